@@ -1,0 +1,49 @@
+# Build helpers: every library is the sources of its folder, so adding a file needs no build edit.
+
+add_library(travenor_options INTERFACE)
+target_compile_options(travenor_options INTERFACE -Wall -Wextra -Werror)
+target_include_directories(travenor_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(travenor_options INTERFACE
+  TRAVENOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(TRAVENOR_SANITIZE)
+  target_compile_options(travenor_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(travenor_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# travenor_library(NAME DIR dir [RECURSE] [DEPS libs...])
+function(travenor_library name)
+  cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  endif()
+  if(NOT srcs)
+    set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC travenor_options ${ARG_DEPS})
+endfunction()
+
+# travenor_test(DIR dir LIBS libs...): one GoogleTest program for the tests of a folder.
+function(travenor_test)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  string(REPLACE "/" "_" tname "test_${ARG_DIR}")
+  add_executable(${tname} ${srcs})
+  target_link_libraries(${tname} PRIVATE travenor_options ${ARG_LIBS} GTest::gtest GTest::gmock
+    GTest::gtest_main)
+  gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# travenor_bench(NAME src LIBS libs...)
+function(travenor_bench name src)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE travenor_options ${ARG_LIBS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,2 @@
+// Placeholder for a library whose folder holds no sources yet.
+namespace travenor_empty {}
