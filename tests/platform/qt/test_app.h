@@ -1,0 +1,40 @@
+// One QApplication for the whole test program, on the offscreen platform unless told otherwise.
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+namespace qtui_test {
+
+inline QApplication& app() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: Qt must outlive every widget a test leaves behind.
+    static int argc = 1;
+    static char name[] = "test_platform_qt";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+// A fresh folder under the build tree for the files a test writes.
+inline std::filesystem::path out_dir(const std::string& test) {
+    std::filesystem::path p = std::filesystem::current_path() / "qt_test_out" / test;
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+// Pixels that differ from the top-left one: a blank image has none.
+inline int pixels_unlike_corner(const QImage& image) {
+    const QRgb corner = image.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != corner;
+    }
+    return n;
+}
+
+} // namespace qtui_test
