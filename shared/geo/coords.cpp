@@ -1,0 +1,21 @@
+#include "shared/geo/coords.h"
+
+#include "shared/numbers/format.h"
+#include "shared/text/columns.h"
+
+namespace shared {
+
+std::string Kord_Str(std::string_view block) {
+    std::string out = "  \xB0    N    \xB0    E +     ";
+    Put_Cols(out, 1, 2, Cols(block, 2, 3));
+    Put_Cols(out, 4, 7, Format(Cols_Val(block, 4, 8) * 0.0006, "00.0"));
+    if (Cols(block, 1, 1) == "-") Put_Cols(out, 8, 8, "S");
+    Put_Cols(out, 10, 12, Cols(block, 10, 12));
+    Put_Cols(out, 14, 17, Format(Cols_Val(block, 13, 17) * 0.0006, "00.0"));
+    if (Cols(block, 9, 9) == "-") Put_Cols(out, 18, 18, "W");
+    Put_Cols(out, 21, 25, Format(Cols_Val(block, 19, 22) / 10.0, "000.0"));
+    if (Cols(block, 18, 18) == "-") Put_Cols(out, 20, 20, "-");
+    return out;
+}
+
+} // namespace shared

@@ -1,0 +1,18 @@
+// Position blocks to coordinate text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace shared {
+
+// The degree sign in the suite's code page (Windows-1252).
+inline constexpr char kDegreeSign = '\xB0';
+
+// Turns a 22-character position block (latitude sign 1, degrees 2-3, fraction 4-8 in 1/100000
+// degree; longitude sign 9, degrees 10-12, fraction 13-17; variation sign 18, tenths 19-22) into
+// the 25-character text "DD°MM.MN DDD°MM.ME +VVV.V". Minutes are the fraction x 0.0006 in "00.0"
+// (nothing carries into the degrees, so 0.99917 degree and more shows as 60.0).
+std::string Kord_Str(std::string_view block);
+
+} // namespace shared

@@ -1,0 +1,20 @@
+// The decimal form of a binary value, rounded for display: shared by the rounding and format rules.
+#pragma once
+
+#include <string>
+
+namespace shared {
+
+// A value as decimal digits with a fixed number of fraction digits.
+struct FixedDigits {
+    bool negative = false; // false whenever every digit is zero
+    std::string int_part;  // at least one digit, no leading zeros ("0" for zero)
+    std::string frac_part; // exactly the requested number of digits
+};
+
+// Takes the value to 15 significant digits (so 2.675 reads as 2.675, not 2.67499999...), then
+// rounds it to `decimals` fraction digits with an exact half going away from zero. A value that
+// is not finite gives zero.
+FixedDigits To_Fixed(double value, int decimals);
+
+} // namespace shared

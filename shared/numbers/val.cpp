@@ -1,0 +1,85 @@
+#include "shared/numbers/val.h"
+
+#include <charconv>
+#include <string>
+
+namespace shared {
+
+namespace {
+
+bool is_skipped(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Walks the text, skipping blanks wherever they stand, and hands out the next significant byte.
+class Cursor {
+public:
+    explicit Cursor(std::string_view t) : text_(t) {}
+    char peek() {
+        while (pos_ < text_.size() && is_skipped(text_[pos_])) ++pos_;
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+    void next() { ++pos_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+double Val(std::string_view text) {
+    Cursor cur(text);
+    std::string buf;
+    char c = cur.peek();
+    if (c == '+' || c == '-') {
+        if (c == '-') buf.push_back('-');
+        cur.next();
+    }
+    bool digits = false;
+    while (is_digit(c = cur.peek())) {
+        buf.push_back(c);
+        digits = true;
+        cur.next();
+    }
+    if (c == '.') {
+        buf.push_back('.');
+        cur.next();
+        while (is_digit(c = cur.peek())) {
+            buf.push_back(c);
+            digits = true;
+            cur.next();
+        }
+    }
+    if (!digits) return 0.0;
+    c = cur.peek();
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+        cur.next();
+        std::string exp = "e";
+        char s = cur.peek();
+        if (s == '+' || s == '-') {
+            exp.push_back(s);
+            cur.next();
+        }
+        bool exp_digits = false;
+        while (is_digit(c = cur.peek())) {
+            exp.push_back(c);
+            exp_digits = true;
+            cur.next();
+        }
+        if (exp_digits) buf += exp;
+    }
+    double value = 0.0;
+    const char* first = buf.data();
+    if (*first == '-') ++first; // from_chars takes no plus and we add the sign ourselves
+    auto [ptr, ec] = std::from_chars(first, buf.data() + buf.size(), value);
+    (void)ptr;
+    if (ec != std::errc()) return 0.0;
+    if (value == 0.0) return 0.0; // no negative zero
+    return buf[0] == '-' ? -value : value;
+}
+
+} // namespace shared

@@ -1,0 +1,14 @@
+// The one number-reading rule of the suite: every column, field or file value read as a number.
+#pragma once
+
+#include <string_view>
+
+namespace shared {
+
+// Reads the number at the start of a text: blanks, tabs and line feeds are skipped wherever they
+// stand, then an optional sign, digits with an optional "." and fraction, and an optional exponent
+// introduced by "E" or "D". Reading stops at the first character that cannot continue the number.
+// A text without digits, or one whose value lies outside double range, gives 0.
+double Val(std::string_view text);
+
+} // namespace shared
