@@ -1,0 +1,69 @@
+// An open upper-wind grid file, read and written by record number.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "shared/uwx/uwx_grid.h"
+#include "shared/uwx/uwx_record.h"
+#include "shared/uwx/uwx_status.h"
+
+namespace shared::uwx {
+
+// Identity of a file on disk at the time it was opened: a replaced or rewritten file differs.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file now; empty when it does not exist.
+std::optional<FileStamp> stamp_of(const std::filesystem::path& path);
+
+class UwxFile {
+public:
+    enum class Mode { read_only, read_write };
+
+    UwxFile() = default;
+    ~UwxFile();
+    UwxFile(UwxFile&& other) noexcept;
+    UwxFile& operator=(UwxFile&& other) noexcept;
+    UwxFile(const UwxFile&) = delete;
+    UwxFile& operator=(const UwxFile&) = delete;
+
+    // Opens the file, takes the grid step from record 1 and checks that the file holds every
+    // record of that grid. On failure the object stays closed.
+    UwxStatus open(const std::filesystem::path& path, Mode mode = Mode::read_only);
+    void close();
+
+    bool is_open() const { return fd_ >= 0; }
+    bool writable() const { return writable_; }
+    const std::filesystem::path& path() const { return path_; }
+    const FileStamp& stamp() const { return stamp_; }
+    // Valid while open.
+    const UwxGrid& grid() const { return *grid_; }
+
+    // Record 1 .. grid().record_count().
+    UwxStatus read(std::int32_t number, UwxRecord& out) const;
+    // `count` records from record `first` into `out` (replaced), in one read.
+    UwxStatus read_range(std::int32_t first, std::int32_t count, std::vector<UwxRecord>& out) const;
+    // The nearest grid point of a position and flight level.
+    UwxStatus read_at(double latitude, double longitude, double flight_level, UwxRecord& out) const;
+
+    // Writes one record as given (the caller puts the grid step into it).
+    UwxStatus write(std::int32_t number, const UwxRecord& rec);
+
+private:
+    int fd_ = -1;
+    bool writable_ = false;
+    std::filesystem::path path_;
+    FileStamp stamp_;
+    std::optional<UwxGrid> grid_;
+};
+
+} // namespace shared::uwx
