@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shared/uwx/uwx_round.h"
+#include "shared/numbers/rounding.h"
 
 namespace shared::uwx {
 
@@ -12,18 +12,18 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 std::int16_t whole(double v) {
-    return static_cast<std::int16_t>(round_even(v));
+    return static_cast<std::int16_t>(Round_Even(v));
 }
 
 // Direction the wind blows from (1-360) and speed of an eastward u and northward v component.
 UwxRecord from_components(double u, double v, double celsius) {
-    const int speed = std::clamp(static_cast<int>(round_even(std::hypot(u, v))), 0, 999);
+    const int speed = std::clamp(static_cast<int>(Round_Even(std::hypot(u, v))), 0, 999);
     int direction = 360;
     if (speed > 0) {
         double from = 270.0 - std::atan2(v, u) * 180.0 / kPi;
         from = std::fmod(from, 360.0);
         if (from < 0) from += 360.0;
-        direction = static_cast<int>(round_even(from));
+        direction = static_cast<int>(Round_Even(from));
         if (direction == 0) direction = 360;
     }
     return UwxRecord{0, static_cast<std::int16_t>(direction), static_cast<std::int16_t>(speed),

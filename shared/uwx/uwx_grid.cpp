@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shared/uwx/uwx_round.h"
+#include "shared/numbers/rounding.h"
 
 namespace shared::uwx {
 
@@ -55,12 +55,12 @@ std::optional<GridPoint> UwxGrid::point_of_record(std::int32_t number) const {
 
 std::optional<int> UwxGrid::row_of_latitude(double latitude) const {
     if (!(latitude >= -90.0 && latitude <= 90.0)) return std::nullopt;
-    return 90 / step_ - static_cast<int>(round_even(latitude / step_));
+    return 90 / step_ - static_cast<int>(Round_Even(latitude / step_));
 }
 
 std::optional<int> UwxGrid::column_of_longitude(double longitude) const {
     if (!(longitude >= -180.0 && longitude <= 180.0)) return std::nullopt;
-    return 180 / step_ + static_cast<int>(round_even(longitude / step_));
+    return 180 / step_ + static_cast<int>(Round_Even(longitude / step_));
 }
 
 std::optional<GridPoint> UwxGrid::point_at(double latitude, double longitude,

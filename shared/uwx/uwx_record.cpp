@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shared/uwx/uwx_round.h"
+#include "shared/numbers/rounding.h"
 
 namespace shared::uwx {
 
@@ -38,7 +38,7 @@ UwxRecord from_bytes(const unsigned char* bytes) {
 
 std::int16_t encode_temperature(double celsius) {
     if (!std::isfinite(celsius)) return 0;
-    const double v = std::clamp(round_even((celsius + 273.25) * 10.0), -32768.0, 32767.0);
+    const double v = std::clamp(Round_Even((celsius + 273.25) * 10.0), -32768.0, 32767.0);
     return static_cast<std::int16_t>(v);
 }
 
@@ -48,7 +48,7 @@ bool temperature_below_zero(std::int16_t stored) {
 
 int temperature_magnitude(std::int16_t stored) {
     const int whole = stored / 10; // remainder dropped, as the integer division of the format
-    return static_cast<int>(round_even(std::fabs(whole - 273.25)));
+    return static_cast<int>(Round_Even(std::fabs(whole - 273.25)));
 }
 
 std::string temperature_text(std::int16_t stored) {
