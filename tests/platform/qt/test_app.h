@@ -19,9 +19,9 @@ inline QApplication& app() {
     return *instance;
 }
 
-// A fresh folder under the build tree for the files a test writes.
+// A fresh folder under the temporary folder for the files a test writes.
 inline std::filesystem::path out_dir(const std::string& test) {
-    std::filesystem::path p = std::filesystem::current_path() / "qt_test_out" / test;
+    std::filesystem::path p = std::filesystem::temp_directory_path() / "travenor_qt_test" / test;
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p;
