@@ -1,0 +1,122 @@
+#include "platform/fs/paths.h"
+
+#include <unistd.h>
+
+#include "platform/text/compare.h"
+
+namespace platform::fs {
+namespace fsys = std::filesystem;
+namespace {
+
+std::vector<std::string_view> split_components(std::string_view p) {
+    std::vector<std::string_view> parts;
+    std::size_t pos = 0;
+    while (pos <= p.size()) {
+        std::size_t end = p.find_first_of("\\/", pos);
+        if (end == std::string_view::npos) end = p.size();
+        if (end > pos) parts.push_back(p.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return parts;
+}
+
+bool ends_with_exe(std::string_view name) {
+    return name.size() > 4 && text::equal_nocase(name.substr(name.size() - 4), ".exe");
+}
+
+// The entry of `folder` named `name` without regard to case: an exact match first, else the
+// first match in sorted order; empty when there is none.
+std::optional<std::string> find_entry(const Path& folder, std::string_view name) {
+    std::error_code ec;
+    if (fsys::exists(folder / native_name(name), ec)) return native_name(name);
+    std::optional<std::string> best;
+    fsys::directory_iterator it(folder, ec);
+    if (ec) return std::nullopt;
+    for (; it != fsys::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::string native = it->path().filename().string();
+        if (!text::equal_nocase(suite_name(native), name)) continue;
+        if (!best || native < *best) best = std::move(native);
+    }
+    return best;
+}
+
+} // namespace
+
+Path resolve_under(const Path& base, std::string_view relative) {
+    Path out = base;
+    std::size_t depth = 0;
+    bool exists_so_far = folder_exists(base);
+    const auto parts = split_components(relative);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string_view part = parts[i];
+        if (part == ".") continue;
+        if (part == "..") {
+            if (depth > 0) {
+                out = out.parent_path();
+                --depth;
+                exists_so_far = folder_exists(out);
+            }
+            continue;
+        }
+        std::optional<std::string> found;
+        if (exists_so_far) {
+            found = find_entry(out, part);
+            if (!found && i + 1 == parts.size() && ends_with_exe(part))
+                found = find_entry(out, part.substr(0, part.size() - 4));
+        }
+        if (found) {
+            out /= *found;
+        } else {
+            out /= native_name(part);
+            exists_so_far = false;
+        }
+        ++depth;
+    }
+    return out;
+}
+
+bool is_plain_name(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
+}
+
+Installation::Installation(Path root) {
+    std::error_code ec;
+    Path abs = fsys::absolute(root, ec);
+    root_ = (ec ? root : abs).lexically_normal();
+    std::string native = root_.string();
+    while (native.size() > 1 && native.back() == '/') native.pop_back();
+    root_ = native;
+    folder_text_ = suite_name(native);
+}
+
+Installation Installation::of_running_program() {
+    std::error_code ec;
+    const Path exe = fsys::read_symlink("/proc/self/exe", ec);
+    if (ec) return Installation(fsys::current_path(ec));
+    return Installation(exe.parent_path());
+}
+
+Path Installation::resolve(std::string_view p) const {
+    const std::string_view root = folder_text_;
+    if (p.size() >= root.size() && p.substr(0, root.size()) == root &&
+        (p.size() == root.size() || p[root.size()] == '\\' || p[root.size()] == '/' || root == "/"))
+        return resolve_under(root_, p.substr(root.size()));
+    if (!p.empty() && p[0] == '/') return resolve_under(Path("/"), p);
+    return resolve_under(root_, p);
+}
+
+std::optional<Path> Installation::resolve_inside(std::string_view folder,
+                                                 std::string_view relative) const {
+    if (!relative.empty() && (relative[0] == '/' || relative[0] == '\\')) {
+        // A leading backslash is the suite's relative form; a leading '/' is a native root.
+        if (relative[0] == '/') return std::nullopt;
+    }
+    if (relative.find(':') != std::string_view::npos) return std::nullopt;
+    for (std::string_view part : split_components(relative))
+        if (part == ".." || part.find('\0') != std::string_view::npos) return std::nullopt;
+    return resolve_under(resolve(folder), relative);
+}
+
+} // namespace platform::fs

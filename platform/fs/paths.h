@@ -1,0 +1,87 @@
+// The installation folder and the suite's backslash paths. The suite names files as
+// "NAVDB\apt.dat" or as the installation folder followed by "\NAVDB\apt.dat", with any letter
+// case; resolve() finds each component without regard to case and spells components that do
+// not exist yet as given, so a new file takes the name as the suite spells it. A last component
+// "NAME.exe" that does not exist means the executable "NAME".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fs/files.h"
+
+namespace platform::fs {
+
+// Resolves `relative` (components separated by '\' or '/') under `base` without regard to case.
+// "." is skipped; ".." goes up one component but never above `base`.
+Path resolve_under(const Path& base, std::string_view relative);
+
+// True for a single file or folder name: not empty, no '\', '/', ':' or NUL, not "." or "..".
+bool is_plain_name(std::string_view name);
+
+class Installation {
+public:
+    // `root` is the installation folder (made absolute).
+    explicit Installation(Path root);
+
+    // The folder of the running program file.
+    static Installation of_running_program();
+
+    const Path& root() const { return root_; }
+    // The installation folder as the suite's text (what the suite's paths begin with).
+    const std::string& folder() const { return folder_text_; }
+
+    // A suite path: relative ("NAVDB\apt.dat", "\NAVDB\apt.dat") is taken under the installation
+    // folder; one that begins with folder() likewise; any other absolute path ('/...') is
+    // resolved from the file-system root. Never climbs above its base with "..".
+    Path resolve(std::string_view suite_path) const;
+
+    // `relative` under the suite folder `folder`, or empty when `relative` is absolute or would
+    // climb out of that folder: for names that come from outside input.
+    std::optional<Path> resolve_inside(std::string_view folder, std::string_view relative) const;
+
+    // The file-system object on suite paths.
+    bool exists(std::string_view p) const { return fs::exists(resolve(p)); }
+    bool file_exists(std::string_view p) const { return fs::file_exists(resolve(p)); }
+    bool folder_exists(std::string_view p) const { return fs::folder_exists(resolve(p)); }
+    bool make_folder(std::string_view p) const { return fs::make_folder(resolve(p)); }
+    bool copy_file(std::string_view from, std::string_view to, bool overwrite = true) const {
+        return fs::copy_file(resolve(from), resolve(to), overwrite);
+    }
+    bool copy_folder(std::string_view from, std::string_view to) const {
+        return fs::copy_folder(resolve(from), resolve(to));
+    }
+    bool move(std::string_view from, std::string_view to) const {
+        return fs::move(resolve(from), resolve(to));
+    }
+    bool delete_file(std::string_view p) const { return fs::delete_file(resolve(p)); }
+    bool delete_folder(std::string_view p) const { return fs::delete_folder(resolve(p)); }
+    std::optional<std::int64_t> modified_time(std::string_view p) const {
+        return fs::modified_time(resolve(p));
+    }
+    std::vector<std::string> list(std::string_view folder, std::string_view patterns = "*",
+                                  Kind kind = Kind::Files) const {
+        return fs::list(resolve(folder), patterns, kind);
+    }
+    bool read_file(std::string_view p, std::string& data) const {
+        return fs::read_file(resolve(p), data);
+    }
+    std::optional<text::Lines> read_lines(std::string_view p) const {
+        return fs::read_lines(resolve(p));
+    }
+    bool write_file_atomic(std::string_view p, std::string_view data) const {
+        return fs::write_file_atomic(resolve(p), data);
+    }
+    bool write_lines_atomic(std::string_view p, const std::vector<std::string>& lines) const {
+        return fs::write_lines_atomic(resolve(p), lines);
+    }
+
+private:
+    Path root_;
+    std::string folder_text_;
+};
+
+} // namespace platform::fs
