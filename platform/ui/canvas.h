@@ -1,0 +1,203 @@
+// A drawing surface (picture boxes, printer pages) that records what is drawn on it as a display
+// list in the user coordinates of the moment; backends render the list to a screen, an image,
+// a PDF or a printer. Each item carries the scale it was drawn under, so a later Scale call
+// changes only what is drawn after it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/ui/font_metrics.h"
+#include "platform/ui/types.h"
+
+namespace ui {
+
+enum DrawStyle : int {
+    vbSolid = 0,
+    vbDash = 1,
+    vbDot = 2,
+    vbDashDot = 3,
+    vbDashDotDot = 4,
+    vbInvisible = 5,
+    vbInsideSolid = 6,
+};
+enum FillStyle : int { vbFSSolid = 0, vbFSTransparent = 1 };
+enum ScaleMode : int { vbUser = 0, vbTwips = 1, vbPoints = 2, vbPixels = 3 };
+
+// The mapping of user coordinates onto the surface: the user rectangle (left, top, width,
+// height) covers the whole surface. Width or height may be negative (a y axis pointing up).
+struct ScaleRect {
+    double left = 0, top = 0, width = 1, height = 1;
+    bool operator==(const ScaleRect&) const = default;
+};
+
+struct Pen {
+    Color color = vbBlack;
+    int width = 1; // pixels
+    int style = vbSolid;
+    bool operator==(const Pen&) const = default;
+};
+
+struct DisplayItem;
+
+struct LineItem {
+    double x1, y1, x2, y2;
+    Pen pen;
+};
+struct BoxItem {
+    double x1, y1, x2, y2;
+    Pen pen;
+    bool filled_with_pen = false; // the BF form: filled with the pen colour
+    Color fill_color = vbBlack;
+    int fill_style = vbFSTransparent;
+};
+// A circle, ellipse (aspect = height / width) or arc. Angles in radians counter-clockwise from
+// east; an arc runs from start to end; a negative angle also draws the radius to that end.
+struct CircleItem {
+    double x, y, radius;
+    Pen pen;
+    double aspect = 1;
+    bool arc = false;
+    double start = 0, end = 0;
+    Color fill_color = vbBlack;
+    int fill_style = vbFSTransparent;
+};
+struct PointItem {
+    double x, y;
+    Color color;
+    int width = 1;
+};
+// One line of text whose top-left corner is at x, y.
+struct TextItem {
+    double x, y;
+    std::string text;
+    Font font;
+    Color color;
+    bool transparent = true;
+};
+// A copy of another canvas's drawing placed with its top-left corner at x, y; width and height
+// in this canvas's user units (0: the source's own size).
+struct PictureItem {
+    double x, y, width, height;
+    std::shared_ptr<const std::vector<DisplayItem>> items;
+    int source_width_twips, source_height_twips;
+    Color source_back_color;
+};
+
+struct DisplayItem {
+    ScaleRect scale;
+    std::variant<LineItem, BoxItem, CircleItem, PointItem, TextItem, PictureItem> shape;
+};
+
+class Canvas {
+public:
+    Canvas();
+    Canvas(int width_twips, int height_twips, double twips_per_pixel = ui::twips_per_pixel);
+
+    // Size of the surface; the scale keeps its user rectangle.
+    void set_size(int width_twips, int height_twips);
+    int width_twips() const { return width_twips_; }
+    int height_twips() const { return height_twips_; }
+    double twips_per_pixel() const { return twips_per_pixel_; }
+    void set_metrics(const FontMetrics* metrics) { metrics_ = metrics; }
+    const FontMetrics& metrics() const { return metrics_ ? *metrics_ : fixed_font_metrics(); }
+
+    // Coordinates.
+    void Scale(double x1, double y1, double x2, double y2);
+    void Scale(); // back to twips with the origin at the top-left corner
+    int ScaleMode() const { return scale_mode_; }
+    void ScaleMode(int mode);
+    double ScaleLeft() const { return scale_.left; }
+    double ScaleTop() const { return scale_.top; }
+    double ScaleWidth() const { return scale_.width; }
+    double ScaleHeight() const { return scale_.height; }
+    void ScaleLeft(double v);
+    void ScaleTop(double v);
+    void ScaleWidth(double v);
+    void ScaleHeight(double v);
+    const ScaleRect& scale() const { return scale_; }
+    double CurrentX() const { return x_; }
+    double CurrentY() const { return y_; }
+    void CurrentX(double x) { x_ = x; }
+    void CurrentY(double y) { y_ = y; }
+    // A user position in twips from the surface's top-left corner, and back.
+    double to_twips_x(double x) const;
+    double to_twips_y(double y) const;
+    double from_twips_x(double twips) const;
+    double from_twips_y(double twips) const;
+
+    // Pen, fill, colours and font.
+    int DrawWidth() const { return pen_.width; }
+    void DrawWidth(int pixels) { pen_.width = pixels < 1 ? 1 : pixels; }
+    int DrawStyle() const { return pen_.style; }
+    void DrawStyle(int style) { pen_.style = style; }
+    Color ForeColor() const { return pen_.color; }
+    void ForeColor(Color c) { pen_.color = c; }
+    Color BackColor() const { return back_color_; }
+    void BackColor(Color c); // clears the surface as a change of background does
+    Color FillColor() const { return fill_color_; }
+    void FillColor(Color c) { fill_color_ = c; }
+    int FillStyle() const { return fill_style_; }
+    void FillStyle(int style) { fill_style_ = style; }
+    bool FontTransparent() const { return font_transparent_; }
+    void FontTransparent(bool on) { font_transparent_ = on; }
+    const ui::Font& Font() const { return font_; }
+    void Font(const ui::Font& font) { font_ = font; }
+    void FontName(const std::string& name) { font_.name = name; }
+    void FontSize(double points) { font_.size = points; }
+    void FontBold(bool on) { font_.bold = on; }
+    void FontItalic(bool on) { font_.italic = on; }
+    void FontUnderline(bool on) { font_.underline = on; }
+    void FontRotation(double degrees) { font_.rotation = degrees; }
+
+    // Drawing. Without a colour the pen colour (ForeColor) is used. The current position moves
+    // to the line's second end, the box's second corner, the circle's centre, the point.
+    void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
+    void LineTo(double x2, double y2, std::optional<Color> color = {});
+    void Box(double x1, double y1, double x2, double y2, std::optional<Color> color = {},
+             bool filled = false);
+    void Circle(double x, double y, double radius, std::optional<Color> color = {},
+                double aspect = 1);
+    void Arc(double x, double y, double radius, double start, double end,
+             std::optional<Color> color = {}, double aspect = 1);
+    void PSet(double x, double y, std::optional<Color> color = {});
+    // Prints text at the current position. With new_line the position goes to the left edge
+    // (ScaleLeft) of the next line, else it moves right by the text's width. Line breaks in
+    // the text (CR LF, LF or CR) start new lines.
+    void Print(std::string_view text, bool new_line = true);
+    double TextWidth(std::string_view text) const;  // widest line, user units
+    double TextHeight(std::string_view text) const; // all lines, user units
+    // Copies the other canvas's drawing onto this one.
+    void PaintPicture(const Canvas& source, double x, double y, double width = 0,
+                      double height = 0);
+    // Clears the drawing and puts the current position at the scale's origin.
+    void Cls();
+
+    const std::vector<DisplayItem>& items() const { return items_; }
+    // Called after every change of the display list (set by the owner: picture box, printer).
+    std::function<void()> on_changed;
+
+private:
+    void add(DisplayItem item);
+    void reset_scale_for_mode();
+
+    int width_twips_, height_twips_;
+    double twips_per_pixel_;
+    const FontMetrics* metrics_ = nullptr;
+    int scale_mode_ = vbTwips;
+    ScaleRect scale_;
+    double x_ = 0, y_ = 0;
+    Pen pen_;
+    Color back_color_ = vbWhite, fill_color_ = vbBlack;
+    int fill_style_ = vbFSTransparent;
+    bool font_transparent_ = true;
+    ui::Font font_;
+    std::vector<DisplayItem> items_;
+};
+
+} // namespace ui

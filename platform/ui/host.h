@@ -1,0 +1,126 @@
+// The one door from the windows to the outside: message and input boxes, common dialogs,
+// modal and modeless windows, program starts, printing, the mouse pointer, the screen, pending
+// events. The Qt backend implements it with real windows; TestHost records and answers from
+// queues.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/font_metrics.h"
+#include "platform/ui/types.h"
+
+namespace ui {
+
+class Form;
+
+struct MessageRequest {
+    std::string text, title; // title already defaulted to the program title
+    int style = vbOKOnly;    // MsgStyle bits
+};
+int message_buttons(int style); // the button set: vbOKOnly .. vbRetryCancel
+int message_icon(int style);    // 0, vbCritical, vbQuestion, vbExclamation or vbInformation
+// The answer of the default button of a style (vbDefaultButton2/3 pick the second or third).
+int message_default_answer(int style);
+
+enum class DialogKind { Open, Save, Font, Printer, Help };
+const char* dialog_kind_name(DialogKind kind);
+
+struct FileDialogRequest {
+    DialogKind kind = DialogKind::Open;
+    std::string title, init_dir, filter, file_name, default_ext;
+    int filter_index = 0, flags = 0;
+};
+struct FontDialogRequest {
+    std::string title;
+    Font font; // in: the current font; out: the chosen one
+};
+struct PrinterDialogRequest {
+    std::string title;
+    int copies = 1;
+};
+struct HelpRequest {
+    std::string help_file, key;
+    int command = 0;
+};
+
+// The printable page of the printer, for platform::printer.
+struct PageSetup {
+    int width_twips = 11906, height_twips = 16838; // A4
+    double twips_per_pixel = 2.4;                  // 600 dots per inch
+};
+
+// Window states of started programs.
+enum WindowStyle : int {
+    vbHide = 0,
+    vbNormalFocus = 1,
+    vbMinimizedFocus = 2,
+    vbMaximizedFocus = 3,
+    vbNormalNoFocus = 4,
+    vbMinimizedNoFocus = 6
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The program's title, the title of a box shown without one ("XVK", "XVK ROUTER").
+    const std::string& app_title() const { return app_title_; }
+    void app_title(std::string title) { app_title_ = std::move(title); }
+
+    // Message box: returns the answer (Answer). An empty title gives the program title.
+    int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
+    // Input box: the text typed, "" when cancelled. An empty title gives the program title.
+    std::string InputBox(const std::string& prompt, const std::string& title = "",
+                         const std::string& default_text = "");
+
+    virtual int message_box(const MessageRequest& request) = 0;
+    // nullopt when cancelled.
+    virtual std::optional<std::string> input_box(const std::string& prompt,
+                                                 const std::string& title,
+                                                 const std::string& default_text) = 0;
+    // The chosen full path, nullopt when cancelled.
+    virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
+    // False when cancelled.
+    virtual bool font_dialog(FontDialogRequest& request) = 0;
+    virtual bool printer_dialog(PrinterDialogRequest& request) = 0;
+    virtual void help(const HelpRequest& request) = 0;
+
+    // Called by Form::Show, Form::Hide and Form::Unload (while shown) after the form changed.
+    virtual void show_form(Form& form) = 0;
+    virtual void hide_form(Form& form) = 0;
+    // Called by Form::ShowModal after the form is shown; returns when the form is hidden or
+    // unloaded (or the program ended).
+    virtual void run_modal(Form& form) = 0;
+
+    // Starts a program file without waiting, with no arguments; false when it could not start.
+    virtual bool start_program(const std::string& path, int window_style = vbNormalFocus) = 0;
+    // Ends the program: no further events are delivered and the event loop stops. The handler
+    // that calls it should return at once.
+    virtual void end_program() { ended_ = true; }
+    bool ended() const { return ended_; }
+
+    // Printing (platform::printer builds the pages).
+    virtual std::vector<std::string> printer_fonts() = 0;
+    virtual PageSetup printer_page() { return {}; }
+    // Prints one document; false when the printer failed.
+    virtual bool print_document(const std::string& name, const std::vector<Canvas>& pages) = 0;
+
+    // Lets pending events run (timers, repaints) inside a long task.
+    virtual void do_events() {}
+    int mouse_pointer() const { return mouse_pointer_; }
+    virtual void mouse_pointer(int pointer) { mouse_pointer_ = pointer; }
+    // Screen size in twips.
+    virtual int screen_width() const = 0;
+    virtual int screen_height() const = 0;
+    virtual const FontMetrics& font_metrics() const { return fixed_font_metrics(); }
+
+private:
+    std::string app_title_;
+    int mouse_pointer_ = vbDefault;
+    bool ended_ = false;
+};
+
+} // namespace ui

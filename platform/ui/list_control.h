@@ -1,0 +1,123 @@
+// List boxes and combo boxes: ordered tables of byte-string rows. Hidden lists serve the
+// programs as data tables, so every operation here is exact and cheap.
+//
+// Rows are numbered from 0. Setting ListIndex from code raises Click exactly as the user's
+// choice does, and only when it changes. A Sorted list keeps its rows in ascending order
+// compared without regard to case (AddItem inserts after the rows that compare equal); a row
+// replaced in place through List(i, text) keeps its place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace ui {
+
+enum MultiSelect : int {
+    vbMultiSelectNone = 0,
+    vbMultiSelectSimple = 1,
+    vbMultiSelectExtended = 2
+};
+
+// Compares bytes without regard to ASCII case, as unsigned char; <0, 0 or >0.
+int compare_no_case(const std::string& a, const std::string& b);
+
+struct ListRow {
+    std::string text;
+    long item_data = 0;
+    bool selected = false;
+};
+
+struct ListState {
+    std::vector<ListRow> rows;
+    int list_index = -1, top_index = 0, new_index = -1;
+    bool sorted = false;
+    int multi_select = vbMultiSelectNone;
+    int style = 0;
+    std::string text; // combo boxes: the edit text
+};
+
+class ListControl : public StatefulControl<ListState> {
+public:
+    using StatefulControl::StatefulControl;
+
+    // Adds a row at the end, at index (0..ListCount), or in sorted order when Sorted and no
+    // index is given. An index out of range is ignored. Rows at or after ListIndex move the
+    // current row along without raising Click.
+    void AddItem(std::string text, int index = -1);
+    // Removes a row; an index out of range is ignored. Removing the current row leaves no
+    // current row (ListIndex -1) without raising Click.
+    void RemoveItem(int index);
+    // Removes every row; ListIndex becomes -1 without raising Click.
+    void Clear();
+    int ListCount() const { return static_cast<int>(s_.rows.size()); }
+    // The row's text; "" out of range.
+    const std::string& List(int index) const;
+    // Replaces the row's text in place (also in a sorted list); ignored out of range.
+    void List(int index, std::string text);
+    long ItemData(int index) const;
+    void ItemData(int index, long value);
+    int ListIndex() const { return s_.list_index; }
+    // -1 clears the current row. Values outside -1..ListCount-1 are ignored. Raises Click when
+    // the value changes.
+    void ListIndex(int index);
+    bool Selected(int index) const;
+    // In a single-select list, selecting a row makes it the current row (with its Click) and
+    // unselecting the current row clears it. In a multi-select list the row's mark changes and
+    // Click runs when it did.
+    void Selected(int index, bool on);
+    int SelCount() const;
+    int TopIndex() const { return s_.top_index; }
+    void TopIndex(int index);
+    int NewIndex() const { return s_.new_index; }
+    bool Sorted() const { return s_.sorted; }
+    // Sorting applies to rows added afterwards, as the design-time property does.
+    void Sorted(bool on);
+    int MultiSelect() const { return s_.multi_select; }
+    void MultiSelect(int mode);
+    const std::vector<ListRow>& rows() const { return s_.rows; }
+
+    bool can_focus() const override { return true; }
+    // The user chose a row: focus first, then ListIndex.
+    void user_choose(int index);
+    // The user marked or unmarked a row of a multi-select list (or chose it in a single one).
+    void user_select(int index, bool on);
+
+protected:
+    // The text of the current row, "" without one.
+    const std::string& current_text() const;
+    virtual void index_changed() {}
+};
+
+class ListBox : public ListControl {
+public:
+    ListBox() : ListControl(ControlKind::ListBox) {}
+    // The current row's text.
+    const std::string& Text() const { return current_text(); }
+    // Style 1 shows check boxes; kept for the backend.
+    int Style() const { return s_.style; }
+    void Style(int style) { s_.style = style; }
+};
+
+enum ComboStyle : int { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 2 };
+
+// A combo box has an edit text besides its rows. Choosing a row (ListIndex) sets the text to
+// the row and raises Click; setting the text from code raises Change when it changes (for a
+// drop-down list, whose text is always a row, it chooses the first row equal to it, compared
+// without regard to case, and raises Click).
+class ComboBox : public ListControl {
+public:
+    ComboBox() : ListControl(ControlKind::ComboBox) {}
+    const std::string& Text() const { return s_.text; }
+    void Text(std::string text);
+    int Style() const { return s_.style; }
+    void Style(int style);
+    // The user typed into the edit part.
+    void user_edit(const std::string& text);
+
+protected:
+    void index_changed() override;
+};
+
+} // namespace ui

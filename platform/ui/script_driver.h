@@ -1,0 +1,48 @@
+// The script interpreter of xvk-drive: runs a program under a TestHost and plays a script of
+// user actions against it, writing one line per event.
+//
+// Script lines (blank lines and lines starting with # are skipped):
+//   set FORM.CONTROL[(i)] TEXT     type TEXT into a text or combo box; 0/1/2 into a check box
+//   choose FORM.CONTROL i          choose row i of a list or combo box, tab i of a tab strip
+//   select FORM.CONTROL i on|off   mark or unmark row i of a list
+//   click FORM.CONTROL[(i)]        click a control
+//   menu FORM.MENUNAME[(i)]        pick a menu item
+//   toolbar FORM.TOOLBAR n|KEY     click tool-bar button n (from 1) or the one with that key
+//   key FORM KEYCODE [SHIFT]       press a key on a form
+//   tick FORM.TIMER[(i)]           one tick of a timer
+//   answer BUTTON                  queue OK, Cancel, Yes, No, Abort, Retry or Ignore
+//   input TEXT / input-cancel      queue the answer of the next input box
+//   file PATH / file-cancel        queue the answer of the next file dialog
+//   dump FORM[.CONTROL[(i)]]       print the control's rows, text or caption, and state
+//   dump-files GLOB                print the installation files matching GLOB with their sizes
+//   quit                           stop
+// Lines read while a modal form is up drive that form; the script goes on with the caller's
+// code when the form hides. The script ends early when the program ends (the line "END").
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace ui {
+
+class Program;
+class TestHost;
+
+class ScriptDriver {
+public:
+    ScriptDriver(Program& program, TestHost& host, std::ostream& out, std::ostream& err);
+    ~ScriptDriver();
+    // Starts the program and plays the script. Returns the exit status: 0 when the script
+    // ran to its end, 2 after a script error (unknown form, control or command, bad
+    // argument; reported with its line number on err), 1 when the program raised an
+    // exception.
+    int run(std::istream& script);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace ui
