@@ -1,0 +1,27 @@
+// Schedule files: plain text, one schedule record a line, each line ended by CR LF, no header.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace shared::schedule {
+
+enum class ScheduleStatus {
+    ok,
+    not_found,    // no such file: the list is left as it was
+    read_failed,  // exists but cannot be read
+    nothing_done, // an empty list: no file is opened, an existing one stays
+    write_failed, // the old file is left as it was
+};
+
+// Reads every line unchanged (line ends CR LF, LF or CR) and appends it to `lines`. An empty
+// file adds nothing.
+ScheduleStatus read_schedule(const std::filesystem::path& path, std::vector<std::string>& lines);
+
+// Writes the lines in order, each followed by CR LF, replacing an existing file whole. An empty
+// list writes nothing.
+ScheduleStatus write_schedule(const std::filesystem::path& path,
+                              const std::vector<std::string>& lines);
+
+} // namespace shared::schedule

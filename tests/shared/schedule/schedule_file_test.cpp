@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "shared/schedule/schedule_file.h"
+#include "shared/schedule/schedule_record.h"
+
+using namespace shared::schedule;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixtures = fs::path(TRAVENOR_SOURCE_DIR) / "tests/fixtures/schedule";
+
+std::string bytes_of(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ScheduleFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("schedule_test_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(ScheduleFileTest, WrittenAndReadBackByteForByte) {
+    std::vector<std::string> lines;
+    ASSERT_EQ(read_schedule(kFixtures / "week.sdl", lines), ScheduleStatus::ok);
+    ASSERT_EQ(lines.size(), 4u);
+    for (const auto& line : lines) EXPECT_EQ(line.size(), 101u);
+    EXPECT_EQ(aircraft_id(lines[2]), "A320-TST-TVA");
+
+    const fs::path out = dir_ / "Schedule.sdl";
+    ASSERT_EQ(write_schedule(out, lines), ScheduleStatus::ok);
+    EXPECT_EQ(bytes_of(out), bytes_of(kFixtures / "week.sdl"));
+
+    std::vector<std::string> again;
+    ASSERT_EQ(read_schedule(out, again), ScheduleStatus::ok);
+    EXPECT_EQ(again, lines);
+}
+
+TEST_F(ScheduleFileTest, LinesAreTakenUnchangedWhateverTheirLineEnds) {
+    std::vector<std::string> lines{"kept"};
+    ASSERT_EQ(read_schedule(kFixtures / "mixed.sdl", lines), ScheduleStatus::ok);
+    ASSERT_EQ(lines.size(), 5u); // appended after what the list held
+    EXPECT_EQ(lines[0], "kept");
+    EXPECT_EQ(lines[1].size(), 101u);
+    EXPECT_EQ(lines[2], "TVA   0005 EGLL");
+    EXPECT_EQ(lines[3].size(), 101u);
+    EXPECT_FALSE(valid_from_day(lines[3]));
+    EXPECT_EQ(lines[4].size(), 101u); // the last line has no line end
+
+    const fs::path out = dir_ / "mixed.sdl";
+    ASSERT_EQ(write_schedule(out, lines), ScheduleStatus::ok);
+    const std::string written = bytes_of(out);
+    EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
+    EXPECT_EQ(written.find('\n'), written.find("\r\n") + 1);
+}
+
+TEST_F(ScheduleFileTest, MissingAndEmptyFiles) {
+    std::vector<std::string> lines{"unchanged"};
+    EXPECT_EQ(read_schedule(dir_ / "Schedule.sdl", lines), ScheduleStatus::not_found);
+    EXPECT_EQ(read_schedule(dir_, lines), ScheduleStatus::read_failed);
+    std::ofstream(dir_ / "empty.sdl").close();
+    EXPECT_EQ(read_schedule(dir_ / "empty.sdl", lines), ScheduleStatus::ok);
+    EXPECT_EQ(lines, std::vector<std::string>{"unchanged"});
+}
+
+TEST_F(ScheduleFileTest, AnEmptyListWritesNothing) {
+    const fs::path out = dir_ / "Schedule.sdl";
+    EXPECT_EQ(write_schedule(out, {}), ScheduleStatus::nothing_done);
+    EXPECT_FALSE(fs::exists(out));
+    std::ofstream(out, std::ios::binary) << "old\r\n";
+    EXPECT_EQ(write_schedule(out, {}), ScheduleStatus::nothing_done);
+    EXPECT_EQ(bytes_of(out), "old\r\n");
+}
+
+TEST_F(ScheduleFileTest, AnExistingFileIsReplacedWhole) {
+    const fs::path out = dir_ / "summer.sdl";
+    std::ofstream(out, std::ios::binary) << std::string(1000, 'x');
+    ASSERT_EQ(write_schedule(out, {"A", "B"}), ScheduleStatus::ok);
+    EXPECT_EQ(bytes_of(out), "A\r\nB\r\n");
+    EXPECT_EQ(write_schedule(dir_ / "no such folder" / "x.sdl", {"A"}),
+              ScheduleStatus::write_failed);
+}
+
+} // namespace
