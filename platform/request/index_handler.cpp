@@ -1,0 +1,278 @@
+#include "platform/request/index_handler.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace platform::request {
+namespace {
+
+// File layout: magic, entry count (32-bit little-endian), then per entry in key order the
+// record number (32-bit), the key length (32-bit) and the key bytes.
+constexpr std::string_view kMagic = "TRVNIDX1";
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+void put_u32(std::string& out, std::uint32_t v) {
+    char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                 static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+    out.append(b, 4);
+}
+
+std::uint32_t get_u32(const char* p) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::uint32_t>(u[0]) | (static_cast<std::uint32_t>(u[1]) << 8) |
+           (static_cast<std::uint32_t>(u[2]) << 16) | (static_cast<std::uint32_t>(u[3]) << 24);
+}
+
+int compare(const char* a, std::size_t alen, const char* b, std::size_t blen) {
+    const std::size_t n = alen < blen ? alen : blen;
+    if (n > 0) {
+        const int c = std::memcmp(a, b, n); // memcmp compares as unsigned char
+        if (c != 0) return c;
+    }
+    if (alen == blen) return 0;
+    return alen < blen ? -1 : 1;
+}
+
+} // namespace
+
+std::string_view index_key(std::string_view text) {
+    const std::size_t nul = text.find('\0');
+    return nul == std::string_view::npos ? text : text.substr(0, nul);
+}
+
+IndexHandler::IndexHandler(fs::Installation base) : base_(std::move(base)) {}
+
+IndexHandler::~IndexHandler() {
+    close_all();
+}
+
+IndexHandler::Slot* IndexHandler::slot_at(int slot) {
+    if (slot < 0 || slot >= kSlots) return nullptr;
+    return &slots_[static_cast<std::size_t>(slot)];
+}
+
+const IndexHandler::Slot* IndexHandler::slot_at(int slot) const {
+    if (slot < 0 || slot >= kSlots) return nullptr;
+    return &slots_[static_cast<std::size_t>(slot)];
+}
+
+bool IndexHandler::is_open(int slot) const {
+    const Slot* s = slot_at(slot);
+    return s != nullptr && s->open;
+}
+
+std::size_t IndexHandler::size(int slot) const {
+    const Slot* s = slot_at(slot);
+    return s != nullptr && s->open ? s->entries.size() : 0;
+}
+
+bool IndexHandler::load(Slot& s, const std::string& data) {
+    if (data.size() < kMagic.size() + 4 || data.compare(0, kMagic.size(), kMagic) != 0)
+        return false;
+    std::size_t pos = kMagic.size();
+    const std::uint32_t count = get_u32(data.data() + pos);
+    pos += 4;
+    if (count > (data.size() - pos) / 8) return false;
+    s.entries.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (data.size() - pos < 8) return false;
+        const auto recno = static_cast<std::int32_t>(get_u32(data.data() + pos));
+        const std::uint32_t len = get_u32(data.data() + pos + 4);
+        pos += 8;
+        if (len > data.size() - pos) return false;
+        s.entries.push_back({static_cast<std::uint32_t>(pos), len, recno});
+        pos += len;
+    }
+    return pos == data.size();
+}
+
+std::string IndexHandler::serialise(const Slot& s) {
+    std::size_t size = kMagic.size() + 4;
+    for (const Entry& e : s.entries) size += 8 + e.length;
+    std::string out;
+    out.reserve(size);
+    out.append(kMagic);
+    put_u32(out, static_cast<std::uint32_t>(s.entries.size()));
+    for (const Entry& e : s.entries) {
+        put_u32(out, static_cast<std::uint32_t>(e.recno));
+        put_u32(out, e.length);
+        out.append(s.keys, e.offset, e.length);
+    }
+    return out;
+}
+
+std::int32_t IndexHandler::open(int slot, std::string_view path) {
+    Slot* s = slot_at(slot);
+    if (s == nullptr) return -1;
+    if (s->open) close(slot);
+    *s = Slot{};
+    s->open = true;
+    s->cursor = kNone;
+    s->path = base_.resolve(path);
+    if (!fs::file_exists(s->path)) return 0;
+    std::string data;
+    if (!fs::read_file(s->path, data)) return -1;
+    s->keys = std::move(data);
+    if (!load(*s, s->keys)) {
+        s->keys.clear();
+        s->entries.clear();
+        return -1;
+    }
+    return 0;
+}
+
+std::int32_t IndexHandler::empty(int slot) {
+    Slot* s = slot_at(slot);
+    if (s == nullptr || !s->open) return -1;
+    s->keys.clear();
+    s->entries.clear();
+    s->sorted = true;
+    s->dirty = true;
+    s->cursor = kNone;
+    return 0;
+}
+
+std::int32_t IndexHandler::insert(int slot, std::string_view key_text, std::int32_t recno) {
+    Slot* s = slot_at(slot);
+    if (s == nullptr || !s->open) return -1;
+    const std::string_view key = index_key(key_text);
+    if (key.size() > std::numeric_limits<std::uint32_t>::max() - s->keys.size()) return -1;
+    const Entry e{static_cast<std::uint32_t>(s->keys.size()),
+                  static_cast<std::uint32_t>(key.size()), recno};
+    s->keys.append(key);
+    if (s->sorted && !s->entries.empty()) {
+        const Entry& last = s->entries.back();
+        if (compare(s->keys.data() + last.offset, last.length, key.data(), key.size()) > 0)
+            s->sorted = false;
+    }
+    s->entries.push_back(e);
+    s->dirty = true;
+    return 0;
+}
+
+void IndexHandler::sort(Slot& s) {
+    if (s.sorted) return;
+    const char* k = s.keys.data();
+    std::sort(s.entries.begin(), s.entries.end(), [k](const Entry& a, const Entry& b) {
+        const int c = compare(k + a.offset, a.length, k + b.offset, b.length);
+        return c != 0 ? c < 0 : a.offset < b.offset; // equal keys keep insertion order
+    });
+    s.sorted = true;
+    s.cursor = kNone;
+}
+
+std::int32_t IndexHandler::close(int slot) {
+    Slot* s = slot_at(slot);
+    if (s == nullptr || !s->open) return -1;
+    std::int32_t result = 0;
+    if (s->dirty) {
+        sort(*s);
+        if (!fs::write_file_atomic(s->path, serialise(*s))) result = -1;
+    }
+    *s = Slot{};
+    return result;
+}
+
+void IndexHandler::close_all() {
+    for (int i = 0; i < kSlots; ++i)
+        if (slots_[static_cast<std::size_t>(i)].open) close(i);
+}
+
+std::size_t IndexHandler::lower_bound(const Slot& s, std::string_view key) const {
+    const char* k = s.keys.data();
+    const auto it = std::lower_bound(
+        s.entries.begin(), s.entries.end(), key, [k](const Entry& e, std::string_view v) {
+            return compare(k + e.offset, e.length, v.data(), v.size()) < 0;
+        });
+    return static_cast<std::size_t>(it - s.entries.begin());
+}
+
+std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, std::int32_t& recno) {
+    Slot* s = slot_at(slot);
+    if (s == nullptr || !s->open) return -1;
+    sort(*s);
+    const std::string_view key = index_key(key_text);
+    const std::size_t pos = lower_bound(*s, key);
+    if (pos >= s->entries.size()) return -1;
+    const Entry& e = s->entries[pos];
+    if (compare(s->keys.data() + e.offset, e.length, key.data(), key.size()) != 0) return -1;
+    recno = e.recno;
+    return 0;
+}
+
+std::int32_t IndexHandler::lookup(int slot, std::string_view key_text, std::int32_t& recno) {
+    return lookup_record(slot, key_text, recno);
+}
+
+std::int32_t IndexHandler::found(Slot& s, std::size_t pos, std::string& key_buffer,
+                                 std::int32_t& recno) {
+    const Entry& e = s.entries[pos];
+    if (key_buffer.size() < e.length + 1) key_buffer.resize(e.length + 1, ' ');
+    key_buffer.replace(0, e.length, s.keys, e.offset, e.length);
+    key_buffer[e.length] = '\0';
+    recno = e.recno;
+    s.cursor = pos;
+    return 0;
+}
+
+std::int32_t IndexHandler::first_not_below(int slot, std::string& key_buffer, std::int32_t& recno) {
+    Slot* s = slot_at(slot);
+    if (s == nullptr || !s->open) return -1;
+    sort(*s);
+    const std::size_t pos = lower_bound(*s, index_key(key_buffer));
+    if (pos >= s->entries.size()) {
+        s->cursor = kNone;
+        return -1;
+    }
+    return found(*s, pos, key_buffer, recno);
+}
+
+std::int32_t IndexHandler::next(int slot, std::string& key_buffer, std::int32_t& recno) {
+    Slot* s = slot_at(slot);
+    if (s == nullptr || !s->open) return -1;
+    sort(*s);
+    std::size_t pos = 0;
+    if (s->cursor != kNone) {
+        pos = s->cursor + 1;
+    } else {
+        const std::string_view key = index_key(key_buffer);
+        const char* k = s->keys.data();
+        const auto it = std::upper_bound(
+            s->entries.begin(), s->entries.end(), key, [k](std::string_view v, const Entry& e) {
+                return compare(v.data(), v.size(), k + e.offset, e.length) < 0;
+            });
+        pos = static_cast<std::size_t>(it - s->entries.begin());
+    }
+    if (pos >= s->entries.size()) {
+        s->cursor = kNone;
+        return -1;
+    }
+    return found(*s, pos, key_buffer, recno);
+}
+
+std::int32_t IndexHandler::call(std::int32_t slot, std::int32_t operation, std::string& key_text,
+                                std::int32_t& recno) {
+    switch (operation) {
+    case kOpen:
+        return open(slot, index_key(key_text));
+    case kClose:
+        return close(slot);
+    case kInsert:
+        return insert(slot, key_text, recno);
+    case kEmpty:
+        return empty(slot);
+    case kLookupRecord:
+        return lookup_record(slot, key_text, recno);
+    case kLookup:
+        return lookup(slot, key_text, recno);
+    case kFirstNotBelow:
+        return first_not_below(slot, key_text, recno);
+    case kNext:
+        return next(slot, key_text, recno);
+    default:
+        return -1;
+    }
+}
+
+} // namespace platform::request

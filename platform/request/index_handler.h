@@ -1,0 +1,112 @@
+// The navigation index handler: four slots, each holding one open index file of keys with the
+// record numbers they point to. Keys are the text up to the first NUL (the whole text when it
+// holds none), ordered as unsigned bytes; equal keys are all kept, in the order inserted. An
+// index is read whole on open and, when changed, written whole on close through a temporary
+// file and a rename, so a reader never sees half an index.
+//
+// Results follow the callers: 0 or more is success or "found", below 0 is failure or "none".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fs/paths.h"
+
+namespace platform::request {
+
+// The key part of a key text: up to the first NUL.
+std::string_view index_key(std::string_view text);
+
+class IndexHandler {
+public:
+    static constexpr int kSlots = 4;
+
+    // Operation codes of the numeric entry call().
+    enum Operation : std::int32_t {
+        kOpen = 1,
+        kClose = 2,
+        kInsert = 3,
+        kEmpty = 11,
+        kLookupRecord = 61,
+        kLookup = 70,
+        kFirstNotBelow = 71,
+        kNext = 72,
+    };
+
+    // Index paths are suite paths (see platform/fs/paths.h), relative ones taken under `base`.
+    explicit IndexHandler(fs::Installation base);
+    IndexHandler(const IndexHandler&) = delete;
+    IndexHandler& operator=(const IndexHandler&) = delete;
+    // Closes every open slot, keeping changed indexes on disk.
+    ~IndexHandler();
+
+    void set_base(fs::Installation base) { base_ = std::move(base); }
+
+    // 1: the slot holds the index file `path` (a slot still open is closed first, its changes
+    // kept). A missing file opens as an empty index (result 0); a file that is not an index of
+    // ours also opens empty, with result -1.
+    std::int32_t open(int slot, std::string_view path);
+    // 11: the open index becomes empty; it is written on close even if nothing is inserted.
+    std::int32_t empty(int slot);
+    // 3: adds the key of `key_text` pointing at `recno`.
+    std::int32_t insert(int slot, std::string_view key_text, std::int32_t recno);
+    // 2: closes the slot; a changed index is written. Below 0 when the write failed (the old
+    // file is then left as it was).
+    std::int32_t close(int slot);
+
+    // 61 and 70: exact lookup of the key of `key_text`; when found, `recno` is set to the
+    // record number of the first entry inserted with that key and the result is 0; otherwise
+    // `recno` is left as passed and the result is -1.
+    std::int32_t lookup_record(int slot, std::string_view key_text, std::int32_t& recno);
+    std::int32_t lookup(int slot, std::string_view key_text, std::int32_t& recno);
+
+    // 71: the first entry whose key is equal to or above the key of `key_buffer`. When found,
+    // the key and a NUL are written over the start of `key_buffer` (which grows when too short),
+    // `recno` is set and the result is 0; otherwise both are left and the result is -1.
+    std::int32_t first_not_below(int slot, std::string& key_buffer, std::int32_t& recno);
+    // 72: the entry after the one last found in this slot, with the results of 71. When the
+    // slot has no current entry (none found yet, or the index changed since), the entry after
+    // the key in `key_buffer` and all its equals is taken.
+    std::int32_t next(int slot, std::string& key_buffer, std::int32_t& recno);
+
+    // The numeric entry: one of the operations above by code; unknown codes give -1.
+    std::int32_t call(std::int32_t slot, std::int32_t operation, std::string& key_text,
+                      std::int32_t& recno);
+
+    void close_all();
+    bool is_open(int slot) const;
+    // Entries in the slot's index (0 when closed).
+    std::size_t size(int slot) const;
+
+private:
+    struct Entry {
+        std::uint32_t offset; // into keys
+        std::uint32_t length;
+        std::int32_t recno;
+    };
+    struct Slot {
+        bool open = false;
+        bool dirty = false;
+        bool sorted = true;
+        fs::Path path;
+        std::string keys; // all key bytes, one after the other
+        std::vector<Entry> entries;
+        std::size_t cursor = 0; // entry last found, or npos
+    };
+
+    Slot* slot_at(int slot);
+    const Slot* slot_at(int slot) const;
+    void sort(Slot& s);
+    std::size_t lower_bound(const Slot& s, std::string_view key) const;
+    std::int32_t found(Slot& s, std::size_t pos, std::string& key_buffer, std::int32_t& recno);
+    static bool load(Slot& s, const std::string& data);
+    static std::string serialise(const Slot& s);
+
+    fs::Installation base_;
+    std::array<Slot, kSlots> slots_;
+};
+
+} // namespace platform::request
