@@ -1,0 +1,62 @@
+// Profile (INI) files: bracketed sections of KEY=value lines, read and written with the
+// semantics of the classic profile-string calls. Sections and keys match without regard to case
+// and with surrounding blanks ignored; the first matching section and key count; a value loses
+// its surrounding blanks and one pair of enclosing quotes. Reading fills a buffer of a given size
+// (256 by default) so at most size - 1 characters come back, cut at a NUL; a missing file,
+// section or key gives the default. Writing creates the file, section or key when missing,
+// keeps every other line as it was, writes CR LF and replaces the file atomically.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fs/paths.h"
+
+namespace platform::profile {
+
+constexpr std::size_t kBufferSize = 256;
+
+// A profile file held in memory, line by line.
+class Profile {
+public:
+    static Profile parse(std::string_view data);
+
+    // The value of `key` in `section` as stored (blanks and quotes removed, not cut), or empty
+    // when the section or key is missing.
+    std::optional<std::string> find(std::string_view section, std::string_view key) const;
+
+    // Sets KEY=value: replaces the first matching key line of the first matching section, or
+    // adds the key after the section's last entry, or adds the section at the end.
+    void set(std::string_view section, std::string_view key, std::string_view value);
+
+    // The lines joined with CR LF after each.
+    std::string serialise() const;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// The read as the callers make it: `value` cut to buffer_size - 1 characters and at a NUL;
+// `default_value` when the file, section or key is missing (cut the same way).
+std::string get_string(const fs::Path& file, std::string_view section, std::string_view key,
+                       std::string_view default_value = "0", std::size_t buffer_size = kBufferSize);
+// Writes KEY=value; false when the file cannot be written (the old file then stays).
+bool put_string(const fs::Path& file, std::string_view section, std::string_view key,
+                std::string_view value);
+
+// The same on suite paths under an installation folder.
+std::string get_string(const fs::Installation& inst, std::string_view file,
+                       std::string_view section, std::string_view key,
+                       std::string_view default_value = "0", std::size_t buffer_size = kBufferSize);
+bool put_string(const fs::Installation& inst, std::string_view file, std::string_view section,
+                std::string_view key, std::string_view value);
+
+// The stored value or empty when missing, uncut (for readers that tell "missing" from "empty").
+std::optional<std::string> find_string(const fs::Path& file, std::string_view section,
+                                       std::string_view key);
+
+} // namespace platform::profile
