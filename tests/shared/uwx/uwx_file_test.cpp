@@ -69,7 +69,7 @@ TEST_F(UwxFileTest, CreatingUnderAnExistingNameReplacesTheFileWhole) {
     UwxRecord last;
     ASSERT_EQ(file.read(148239, last), UwxStatus::ok);
     EXPECT_EQ(last, (UwxRecord{2, 360, 0, 0}));
-    EXPECT_FALSE(fs::exists(path("EMPTY.UWB.tmp~")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(UwxFileTest, CreatingWithABadGridStepWritesNothing) {
