@@ -3,9 +3,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shared::schedule {
+
+// The actual schedule and the folder of every schedule file, under the installation folder.
+inline constexpr std::string_view kActualSchedule = "Flplan\\Company\\Schedule.sdl";
+inline constexpr std::string_view kScheduleFolder = "Flplan\\Company";
 
 enum class ScheduleStatus {
     ok,

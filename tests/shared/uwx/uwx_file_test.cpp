@@ -9,6 +9,7 @@
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
 #include "shared/uwx/uwx_file.h"
+#include "shared/uwx/uwx_paths.h"
 
 using namespace shared::uwx;
 namespace fs = std::filesystem;
@@ -256,6 +257,23 @@ TEST(UwxFields, RealisticJetIsStrongestNearFL340OverTheAtlantic) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(UwxPaths, GridFilesAreTakenFromTheWindFolderOnly) {
+    const fs::path root = fs::temp_directory_path() / ("uwx_paths_" + std::to_string(::getpid()));
+    fs::create_directories(root / "weather" / "uwx");
+    const platform::fs::Installation install(root);
+    const auto manual = uwx_path(install, kManualDatabase);
+    ASSERT_TRUE(manual);
+    EXPECT_EQ(*manual, root / "weather" / "uwx" / "MANUAL.UWB"); // found without regard to case
+    for (const char* bad : {"..\\XVK.INI", "../XVK.INI", "/etc/passwd", "C:\\x.UWB", "", ".."}) {
+        EXPECT_FALSE(uwx_path(install, bad)) << bad;
+    }
+    fs::remove_all(root);
 }
 
 } // namespace

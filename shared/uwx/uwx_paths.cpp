@@ -1,0 +1,11 @@
+#include "shared/uwx/uwx_paths.h"
+
+namespace shared::uwx {
+
+std::optional<platform::fs::Path> uwx_path(const platform::fs::Installation& install,
+                                           std::string_view name) {
+    if (!platform::fs::is_plain_name(name)) return std::nullopt;
+    return install.resolve_inside(kUwxFolder, name);
+}
+
+} // namespace shared::uwx
