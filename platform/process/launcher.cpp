@@ -1,0 +1,114 @@
+#include "platform/process/launcher.h"
+
+#include <cerrno>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform::process {
+
+SystemLauncher::~SystemLauncher() {
+    reap();
+}
+
+void SystemLauncher::reap() {
+    std::vector<int> running;
+    for (int pid : children_) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == 0) running.push_back(pid);
+    }
+    children_ = std::move(running);
+}
+
+bool SystemLauncher::start(const Start& s) {
+    reap();
+    if (s.program.empty()) return false;
+    std::vector<std::string> words;
+    words.push_back(s.program);
+    words.insert(words.end(), s.arguments.begin(), s.arguments.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attr;
+    if (posix_spawnattr_init(&attr) != 0) return false;
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+    pid_t pid = 0;
+    const bool path_search = s.program.find('/') == std::string::npos;
+    const int rc = path_search
+                       ? posix_spawnp(&pid, s.program.c_str(), nullptr, &attr, argv.data(), environ)
+                       : posix_spawn(&pid, s.program.c_str(), nullptr, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) return false;
+    children_.push_back(pid);
+    return true;
+}
+
+bool RecordingLauncher::start(const Start& s) {
+    starts_.push_back(s);
+    if (fixed_) return result_;
+    if (s.program.empty()) return false;
+    if (s.program.find('/') == std::string::npos) return true;
+    return fs::file_exists(s.program);
+}
+
+bool start_program(Launcher& launcher, const fs::Installation& inst, std::string_view suite_path,
+                   Window window) {
+    const fs::Path file = inst.resolve(suite_path);
+    if (!fs::file_exists(file)) return false;
+    return launcher.start(Start{file.string(), {}, window});
+}
+
+std::vector<std::string> split_command_line(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool in_word = false;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            in_word = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (in_word) words.push_back(std::move(word));
+            word.clear();
+            in_word = false;
+        } else {
+            word.push_back(c);
+            in_word = true;
+        }
+    }
+    if (in_word) words.push_back(std::move(word));
+    return words;
+}
+
+bool start_with_argument(Launcher& launcher, std::string_view command_line,
+                         std::string_view argument, Window window) {
+    std::vector<std::string> words = split_command_line(fs::native_name(command_line));
+    if (words.empty()) return false;
+    const std::string native_argument = fs::native_name(argument);
+    bool placed = false;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::size_t at = words[i].find("%1");
+        if (at == std::string::npos) continue;
+        words[i].replace(at, 2, native_argument);
+        placed = true;
+    }
+    if (!placed) words.push_back(native_argument);
+    Start s{words.front(), {words.begin() + 1, words.end()}, window};
+    return launcher.start(s);
+}
+
+bool start_with_file(Launcher& launcher, std::string_view command_line,
+                     const fs::Installation& inst, std::string_view suite_path, Window window) {
+    return start_with_argument(launcher, command_line, fs::suite_name(inst.resolve(suite_path)),
+                               window);
+}
+
+} // namespace platform::process
