@@ -175,7 +175,7 @@ public:
     // Copies the other canvas's drawing onto this one.
     void PaintPicture(const Canvas& source, double x, double y, double width = 0,
                       double height = 0);
-    // Clears the drawing and puts the current position at the scale's origin.
+    // Clears the drawing; CurrentX and CurrentY become 0.
     void Cls();
 
     const std::vector<DisplayItem>& items() const { return items_; }

@@ -146,6 +146,7 @@ public:
     Host* host() const;
 
 protected:
+    friend class Form;
     // Runs the handler unless the form is not loaded or the same event already runs for this
     // control. Returns whether it ran.
     bool raise(Event event, const std::function<void()>& handler);
@@ -158,6 +159,9 @@ protected:
     void items(ItemsChange how, int index);
     void canvas();
     bool events_live() const;
+    // Hooks for kinds that follow their geometry or their form's host.
+    virtual void moved() {}
+    virtual void attached() {}
 
     // Common state, copied by save_design/restore_design of each kind.
     struct Common {

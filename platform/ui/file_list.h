@@ -13,7 +13,7 @@
 namespace ui {
 
 // Whether a file name matches a pattern of "*" and "?" wild cards, without regard to case;
-// several patterns may be joined by ";". An empty pattern matches nothing.
+// several patterns may be joined by ";". An empty pattern matches every name.
 bool matches_pattern(const std::string& name, const std::string& pattern);
 
 // The suite's path as a path on this system: separators become "/", and each existing

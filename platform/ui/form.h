@@ -151,6 +151,7 @@ private:
     std::vector<Observer*> observers_;
     Control* focus_ = nullptr;
     bool loaded_ = false, visible_ = false, modal_ = false, design_saved_ = false;
+    bool unloading_ = false;
     std::string caption_, tag_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool key_preview_ = false, control_box_ = true, max_button_ = true, min_button_ = true;

@@ -28,6 +28,10 @@ public:
     void user_paint();
     void restore_design() override;
 
+protected:
+    void moved() override;
+    void attached() override;
+
 private:
     Canvas canvas_;
 };

@@ -1,0 +1,35 @@
+#include "platform/ui/picture_box.h"
+
+#include "platform/ui/host.h"
+
+namespace ui {
+
+PictureBox::PictureBox() : StatefulControl(ControlKind::PictureBox) {
+    canvas_.on_changed = [this] { canvas(); };
+}
+
+void PictureBox::moved() {
+    canvas_.set_size(Width(), Height());
+}
+
+void PictureBox::attached() {
+    if (Host* h = host()) canvas_.set_metrics(&h->font_metrics());
+}
+
+void PictureBox::user_click() {
+    if (!accepts_user()) return;
+    raise(Event::Click, on_click);
+}
+
+void PictureBox::user_paint() {
+    raise(Event::Paint, on_paint);
+}
+
+void PictureBox::restore_design() {
+    StatefulControl::restore_design();
+    canvas_.set_size(Width(), Height());
+    canvas_.Scale();
+    canvas_.Cls();
+}
+
+} // namespace ui

@@ -1,0 +1,520 @@
+#include "platform/ui/script_driver.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/fs/files.h"
+#include "platform/fs/wildcard.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/file_list.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_control.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/program.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/tab_strip.h"
+#include "platform/ui/test_host.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/tool_bar.h"
+
+namespace ui {
+
+namespace {
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::optional<int> to_int(std::string_view s) {
+    int v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec != std::errc() || p != end || s.empty()) return std::nullopt;
+    return v;
+}
+
+// Splits off the first word; the rest keeps its inner blanks.
+std::string_view next_word(std::string_view& rest) {
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const std::size_t cut = rest.find(' ');
+    std::string_view word = rest.substr(0, cut);
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+    return word;
+}
+
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+std::string hex(Color c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(c));
+    return buf;
+}
+
+std::string state_flags(const Control& c) {
+    return "enabled=" + std::to_string(c.Enabled() ? 1 : 0) +
+           " visible=" + std::to_string(c.Visible() ? 1 : 0);
+}
+
+void dump_items(std::ostream& out, const std::vector<DisplayItem>& items) {
+    for (const DisplayItem& item : items) {
+        std::visit(
+            [&](const auto& s) {
+                using T = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<T, LineItem>)
+                    out << "  LINE " << num(s.x1) << "," << num(s.y1) << " " << num(s.x2) << ","
+                        << num(s.y2) << " color=" << hex(s.pen.color) << " width=" << s.pen.width
+                        << " style=" << s.pen.style << '\n';
+                else if constexpr (std::is_same_v<T, BoxItem>)
+                    out << "  BOX " << num(s.x1) << "," << num(s.y1) << " " << num(s.x2) << ","
+                        << num(s.y2) << " color=" << hex(s.pen.color)
+                        << (s.filled_with_pen ? " filled" : "") << '\n';
+                else if constexpr (std::is_same_v<T, CircleItem>)
+                    out << (s.arc ? "  ARC " : "  CIRCLE ") << num(s.x) << "," << num(s.y)
+                        << " r=" << num(s.radius) << " color=" << hex(s.pen.color) << '\n';
+                else if constexpr (std::is_same_v<T, PointItem>)
+                    out << "  POINT " << num(s.x) << "," << num(s.y) << " color=" << hex(s.color)
+                        << '\n';
+                else if constexpr (std::is_same_v<T, TextItem>)
+                    out << "  TEXT " << num(s.x) << "," << num(s.y) << " " << event_text(s.text)
+                        << '\n';
+                else
+                    out << "  PICTURE " << num(s.x) << "," << num(s.y)
+                        << " items=" << s.items->size() << '\n';
+            },
+            item.shape);
+    }
+}
+
+} // namespace
+
+struct ScriptDriver::Impl {
+    Program& program;
+    TestHost& host;
+    std::ostream& out;
+    std::ostream& err;
+    std::istream* in = nullptr;
+    int line_no = 0;
+    bool stopped = false;
+
+    bool finished() const { return stopped || program.finished(); }
+
+    // Reads and runs lines until `done` holds, the script ends or the program ends.
+    void pump(const std::function<bool()>& done) {
+        std::string line;
+        while (!finished() && !done()) {
+            if (!std::getline(*in, line)) {
+                stopped = true;
+                return;
+            }
+            ++line_no;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            execute(line);
+        }
+    }
+
+    [[noreturn]] void fail(const std::string& message) { throw ScriptError(message); }
+
+    struct Target {
+        Form* form;
+        Control* control;
+        std::string name; // as written
+    };
+
+    Form& find_form(std::string_view name) {
+        Form* f = program.form(name);
+        if (!f) fail("unknown form " + std::string(name));
+        return *f;
+    }
+
+    // FORM.CONTROL or FORM.CONTROL(i)
+    Target target(std::string_view spec, bool control_required = true) {
+        const std::size_t dot = spec.find('.');
+        if (dot == std::string_view::npos) {
+            if (control_required) fail("expected FORM.CONTROL, got " + std::string(spec));
+            return {&find_form(spec), nullptr, std::string(spec)};
+        }
+        Form& form = find_form(spec.substr(0, dot));
+        std::string_view name = spec.substr(dot + 1);
+        int index = -1;
+        if (const std::size_t open = name.find('('); open != std::string_view::npos) {
+            if (name.back() != ')') fail("bad control index in " + std::string(spec));
+            auto i = to_int(name.substr(open + 1, name.size() - open - 2));
+            if (!i || *i < 0) fail("bad control index in " + std::string(spec));
+            index = *i;
+            name = name.substr(0, open);
+        }
+        Control* c = form.control(name, index);
+        if (!c) {
+            if (index < 0 && form.is_array(name))
+                fail("control array " + std::string(spec) + " needs an index");
+            if (index >= 0 && form.is_array(name))
+                fail("control array " + std::string(name) + " of " + form.Name() +
+                     " has no element " + std::to_string(index));
+            fail("unknown control " + std::string(spec));
+        }
+        return {&form, c, std::string(spec)};
+    }
+
+    void require_loaded(const Target& t) {
+        if (!t.form->Loaded()) fail("form " + t.form->Name() + " is not loaded");
+    }
+
+    void note_ignored(const Target& t) {
+        if (!t.control->accepts_user())
+            err << "xvk-drive: line " << line_no << ": " << t.name
+                << " is disabled or hidden; the action has no effect\n";
+    }
+
+    int row_index(std::string_view word, int count, const Target& t) {
+        auto i = to_int(word);
+        if (!i) fail("expected a row number, got " + std::string(word));
+        if (*i < 0 || *i >= count)
+            fail("row " + std::to_string(*i) + " of " + t.name + " out of range (count " +
+                 std::to_string(count) + ")");
+        return *i;
+    }
+
+    void execute(const std::string& raw) {
+        std::string_view rest = raw;
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        if (rest.empty() || rest.front() == '#') return;
+        const std::string_view cmd = next_word(rest);
+        if (cmd == "set") return do_set(rest);
+        if (cmd == "choose") return do_choose(rest);
+        if (cmd == "select") return do_select(rest);
+        if (cmd == "click") return do_click(rest);
+        if (cmd == "menu") return do_menu(rest);
+        if (cmd == "toolbar") return do_toolbar(rest);
+        if (cmd == "key") return do_key(rest);
+        if (cmd == "tick") return do_tick(rest);
+        if (cmd == "answer") {
+            const std::string_view word = next_word(rest);
+            const int a = answer_from_name(std::string(word));
+            if (a == 0) fail("unknown answer " + std::string(word));
+            host.queue_answer(a);
+            return;
+        }
+        if (cmd == "input") return host.queue_input(std::string(rest));
+        if (cmd == "input-cancel") return host.queue_input(std::nullopt);
+        if (cmd == "file") return host.queue_file(std::string(rest));
+        if (cmd == "file-cancel") return host.queue_file(std::nullopt);
+        if (cmd == "dump") return do_dump(next_word(rest));
+        if (cmd == "dump-files") return do_dump_files(next_word(rest));
+        if (cmd == "quit") {
+            stopped = true;
+            return;
+        }
+        fail("unknown command " + std::string(cmd));
+    }
+
+    void do_set(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        const std::string text(rest);
+        note_ignored(t);
+        switch (t.control->kind()) {
+        case ControlKind::TextBox:
+            static_cast<TextBox*>(t.control)->user_edit(text);
+            return;
+        case ControlKind::ComboBox:
+            static_cast<ComboBox*>(t.control)->user_edit(text);
+            return;
+        case ControlKind::CheckBox: {
+            auto v = to_int(text);
+            if (!v || *v < 0 || *v > 2) fail("a check box takes 0, 1 or 2, got " + text);
+            auto* box = static_cast<CheckBox*>(t.control);
+            if (!box->accepts_user()) return;
+            box->SetFocus();
+            box->Value(*v);
+            return;
+        }
+        default:
+            fail("cannot type into " + t.name + " (" + kind_name(t.control->kind()) + ")");
+        }
+    }
+
+    void do_choose(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        const std::string_view word = next_word(rest);
+        note_ignored(t);
+        switch (t.control->kind()) {
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox:
+        case ControlKind::FileListBox:
+        case ControlKind::DirListBox: {
+            auto* list = static_cast<ListControl*>(t.control);
+            list->user_choose(row_index(word, list->ListCount(), t));
+            return;
+        }
+        case ControlKind::TabStrip: {
+            auto* tabs = static_cast<TabStrip*>(t.control);
+            auto i = to_int(word);
+            if (!i || *i < 1 || *i > tabs->TabCount())
+                fail("tab " + std::string(word) + " of " + t.name + " out of range");
+            tabs->user_choose(*i);
+            return;
+        }
+        default:
+            fail("cannot choose in " + t.name + " (" + kind_name(t.control->kind()) + ")");
+        }
+    }
+
+    void do_select(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        const std::string_view word = next_word(rest);
+        const std::string_view state = next_word(rest);
+        const ControlKind k = t.control->kind();
+        if (k != ControlKind::ListBox && k != ControlKind::FileListBox &&
+            k != ControlKind::ComboBox)
+            fail("cannot select in " + t.name + " (" + kind_name(k) + ")");
+        if (state != "on" && state != "off") fail("select takes on or off");
+        auto* list = static_cast<ListControl*>(t.control);
+        const int i = row_index(word, list->ListCount(), t);
+        note_ignored(t);
+        list->user_select(i, state == "on");
+    }
+
+    void do_click(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        if (t.control->kind() == ControlKind::ToolBar) fail("use toolbar for " + t.name);
+        if (t.control->kind() == ControlKind::Timer) fail("use tick for " + t.name);
+        note_ignored(t);
+        t.control->user_click();
+    }
+
+    void do_menu(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        if (t.control->kind() != ControlKind::Menu) fail(t.name + " is not a menu");
+        note_ignored(t);
+        t.control->user_click();
+    }
+
+    void do_toolbar(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        if (t.control->kind() != ControlKind::ToolBar) fail(t.name + " is not a tool bar");
+        auto* bar = static_cast<ToolBar*>(t.control);
+        const std::string word(next_word(rest));
+        int pos = 0;
+        if (auto i = to_int(word))
+            pos = *i;
+        else
+            pos = bar->position_of(word);
+        if (pos < 1 || pos > bar->ButtonCount())
+            fail("tool-bar button " + word + " of " + t.name + " not found");
+        note_ignored(t);
+        bar->user_button_click(pos);
+    }
+
+    void do_key(std::string_view rest) {
+        Form& form = find_form(next_word(rest));
+        if (!form.Loaded()) fail("form " + form.Name() + " is not loaded");
+        const std::string_view code = next_word(rest);
+        auto key = to_int(code);
+        if (!key) fail("expected a key code, got " + std::string(code));
+        int shift = 0;
+        if (const std::string_view s = next_word(rest); !s.empty()) {
+            auto v = to_int(s);
+            if (!v) fail("expected a shift state, got " + std::string(s));
+            shift = *v;
+        }
+        form.user_key_down(*key, shift);
+    }
+
+    void do_tick(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        if (t.control->kind() != ControlKind::Timer) fail(t.name + " is not a timer");
+        host.tick(*static_cast<Timer*>(t.control));
+    }
+
+    void do_dump(std::string_view spec) {
+        if (spec.empty()) fail("dump needs FORM or FORM.CONTROL");
+        Target t = target(spec, false);
+        if (!t.control) {
+            Form& f = *t.form;
+            out << "DUMP " << t.name << " Form loaded=" << (f.Loaded() ? 1 : 0)
+                << " visible=" << (f.Visible() ? 1 : 0) << " caption=" << event_text(f.Caption())
+                << '\n';
+            return;
+        }
+        Control& c = *t.control;
+        out << "DUMP " << t.name << ' ' << kind_name(c.kind()) << ' ' << state_flags(c);
+        switch (c.kind()) {
+        case ControlKind::Label:
+            out << " caption=" << event_text(static_cast<Label&>(c).Caption()) << '\n';
+            break;
+        case ControlKind::Frame:
+            out << " caption=" << event_text(static_cast<Frame&>(c).Caption()) << '\n';
+            break;
+        case ControlKind::CommandButton:
+            out << " caption=" << event_text(static_cast<CommandButton&>(c).Caption()) << '\n';
+            break;
+        case ControlKind::TextBox: {
+            auto& b = static_cast<TextBox&>(c);
+            out << " locked=" << (b.Locked() ? 1 : 0) << " text=" << event_text(b.Text()) << '\n';
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto& b = static_cast<CheckBox&>(c);
+            out << " value=" << b.Value() << " caption=" << event_text(b.Caption()) << '\n';
+            break;
+        }
+        case ControlKind::OptionButton: {
+            auto& b = static_cast<OptionButton&>(c);
+            out << " value=" << (b.Value() ? 1 : 0) << " caption=" << event_text(b.Caption())
+                << '\n';
+            break;
+        }
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox:
+        case ControlKind::FileListBox:
+        case ControlKind::DirListBox: {
+            auto& l = static_cast<ListControl&>(c);
+            out << " count=" << l.ListCount() << " index=" << l.ListIndex();
+            if (c.kind() == ControlKind::ComboBox)
+                out << " text=" << event_text(static_cast<ComboBox&>(c).Text());
+            if (c.kind() == ControlKind::FileListBox)
+                out << " path=" << static_cast<FileListBox&>(c).Path()
+                    << " pattern=" << static_cast<FileListBox&>(c).Pattern();
+            out << '\n';
+            for (int i = 0; i < l.ListCount(); ++i)
+                out << "  [" << i << "]" << (l.Selected(i) ? "* " : "  ") << event_text(l.List(i))
+                    << '\n';
+            break;
+        }
+        case ControlKind::PictureBox: {
+            auto& p = static_cast<PictureBox&>(c);
+            out << " items=" << p.canvas().items().size() << '\n';
+            dump_items(out, p.canvas().items());
+            break;
+        }
+        case ControlKind::Timer:
+            out << " interval=" << static_cast<Timer&>(c).Interval() << '\n';
+            break;
+        case ControlKind::Menu: {
+            auto& m = static_cast<Menu&>(c);
+            out << " checked=" << (m.Checked() ? 1 : 0) << " caption=" << event_text(m.Caption())
+                << '\n';
+            break;
+        }
+        case ControlKind::ToolBar: {
+            auto& b = static_cast<ToolBar&>(c);
+            out << " buttons=" << b.ButtonCount() << '\n';
+            for (int i = 1; i <= b.ButtonCount(); ++i) {
+                const ToolButton& tb = b.Button(i);
+                out << "  [" << i << "] key=" << tb.key << " style=" << tb.style
+                    << " enabled=" << (tb.enabled ? 1 : 0) << " visible=" << (tb.visible ? 1 : 0)
+                    << " pressed=" << (tb.pressed ? 1 : 0) << " image=" << tb.image
+                    << " tip=" << event_text(tb.tooltip) << '\n';
+            }
+            break;
+        }
+        case ControlKind::ProgressBar: {
+            auto& p = static_cast<ProgressBar&>(c);
+            out << " min=" << num(p.Min()) << " max=" << num(p.Max()) << " value=" << num(p.Value())
+                << '\n';
+            break;
+        }
+        case ControlKind::TabStrip: {
+            auto& s = static_cast<TabStrip&>(c);
+            out << " tabs=" << s.TabCount() << " selected=" << s.SelectedItem() << '\n';
+            for (int i = 1; i <= s.TabCount(); ++i)
+                out << "  [" << i << "] " << event_text(s.tab(i).caption) << '\n';
+            break;
+        }
+        case ControlKind::CommonDialog:
+            out << " file=" << event_text(static_cast<CommonDialog&>(c).FileName()) << '\n';
+            break;
+        }
+    }
+
+    // Installation files whose path below the installation folder matches GLOB, component by
+    // component, without regard to case.
+    void do_dump_files(std::string_view glob) {
+        if (glob.empty()) fail("dump-files needs a pattern");
+        std::vector<std::string> parts;
+        std::string part;
+        for (char ch : glob) {
+            if (ch == '\\' || ch == '/') {
+                if (!part.empty()) parts.push_back(part);
+                part.clear();
+            } else {
+                part += ch;
+            }
+        }
+        if (!part.empty()) parts.push_back(part);
+        std::vector<std::pair<std::string, std::filesystem::path>> found;
+        walk(std::filesystem::path(program.install_dir()), "", parts, 0, found);
+        for (const auto& [rel, path] : found) {
+            const auto size = platform::fs::file_size(path);
+            out << "FILE " << rel << ' ' << (size ? *size : 0) << '\n';
+        }
+    }
+
+    void walk(const std::filesystem::path& dir, const std::string& rel,
+              const std::vector<std::string>& parts, std::size_t at,
+              std::vector<std::pair<std::string, std::filesystem::path>>& found) {
+        if (at >= parts.size()) return;
+        const bool last = at + 1 == parts.size();
+        const auto names = platform::fs::list(
+            dir, parts[at], last ? platform::fs::Kind::Files : platform::fs::Kind::Folders);
+        for (const std::string& name : names) {
+            const std::string sub = rel.empty() ? name : rel + "\\" + name;
+            const std::filesystem::path p = dir / platform::fs::native_name(name);
+            if (last)
+                found.emplace_back(sub, p);
+            else
+                walk(p, sub, parts, at + 1, found);
+        }
+    }
+};
+
+ScriptDriver::ScriptDriver(Program& program, TestHost& host, std::ostream& out, std::ostream& err)
+    : impl_(std::make_unique<Impl>(Impl{program, host, out, err})) {}
+
+ScriptDriver::~ScriptDriver() = default;
+
+int ScriptDriver::run(std::istream& script) {
+    Impl& d = *impl_;
+    d.in = &script;
+    d.host.set_log(&d.out);
+    d.host.modal_runner = [&d](Form& form) {
+        d.pump([&form] { return !form.Visible() || !form.Loaded(); });
+    };
+    int status = 0;
+    try {
+        d.program.start();
+        d.pump([] { return false; });
+    } catch (const ScriptError& e) {
+        d.err << "xvk-drive: line " << d.line_no << ": " << e.what() << '\n';
+        status = 2;
+    } catch (const std::exception& e) {
+        d.err << "xvk-drive: line " << d.line_no << ": the program failed: " << e.what() << '\n';
+        status = 1;
+    }
+    if (status == 0 && d.program.finished()) d.out << "END\n";
+    d.host.modal_runner = nullptr;
+    d.host.set_log(nullptr);
+    return status;
+}
+
+} // namespace ui
