@@ -1,0 +1,100 @@
+#include "tests/platform/fs/fs_fixture.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+
+namespace platform::fs {
+namespace {
+
+using FilesTest = testing::TempFolder;
+
+TEST_F(FilesTest, ListingIsSortedWithoutRegardToCaseAndFiltered) {
+    for (const char* n : {"b.dat", "A.dat", "a.DAT", "C.txt", "c.dat", ".hidden.dat"}) put(n, "x");
+    put("Sub/x.dat", "x");
+    put("xvk200303/Cycle.inf", "x");
+    put("XVK200210/Cycle.inf", "x");
+    const Installation inst(dir_);
+    EXPECT_EQ(inst.list("", "*.dat"),
+              (std::vector<std::string>{"A.dat", "a.DAT", "b.dat", "c.dat"}));
+    EXPECT_EQ(inst.list("", "*.txt;*.DAT"),
+              (std::vector<std::string>{"A.dat", "a.DAT", "b.dat", "c.dat", "C.txt"}));
+    EXPECT_EQ(inst.list("", "xvk*", Kind::Folders),
+              (std::vector<std::string>{"XVK200210", "xvk200303"}));
+    EXPECT_TRUE(inst.list("missing").empty());
+}
+
+TEST_F(FilesTest, FileSystemObject) {
+    const Installation inst(dir_);
+    EXPECT_TRUE(inst.make_folder("Flplan\\Backup\\2026"));
+    EXPECT_TRUE(inst.folder_exists("FLPLAN\\backup"));
+    EXPECT_FALSE(inst.file_exists("FLPLAN\\backup"));
+    ASSERT_TRUE(inst.write_file_atomic("Flplan\\a.txt", "one"));
+    EXPECT_TRUE(inst.exists("flplan\\A.TXT"));
+    EXPECT_TRUE(inst.copy_file("flplan\\a.txt", "Flplan\\Backup\\b.txt"));
+    EXPECT_FALSE(inst.copy_file("flplan\\a.txt", "Flplan\\Backup\\b.txt", false));
+    EXPECT_FALSE(inst.copy_file("flplan\\none.txt", "Flplan\\c.txt"));
+    EXPECT_EQ(get("Flplan/Backup/b.txt"), "one");
+    EXPECT_TRUE(inst.move("flplan\\backup\\B.TXT", "Flplan\\moved.txt"));
+    EXPECT_FALSE(inst.exists("Flplan\\Backup\\b.txt"));
+    EXPECT_EQ(get("Flplan/moved.txt"), "one");
+    const auto mtime = inst.modified_time("flplan\\moved.txt");
+    ASSERT_TRUE(mtime.has_value());
+    EXPECT_GT(*mtime, 1700000000);
+    EXPECT_FALSE(inst.modified_time("nothing").has_value());
+    EXPECT_TRUE(inst.copy_folder("Flplan", "Copy"));
+    EXPECT_TRUE(inst.file_exists("copy\\moved.txt"));
+    EXPECT_TRUE(inst.delete_file("Flplan\\moved.txt"));
+    EXPECT_FALSE(inst.delete_file("Flplan\\moved.txt"));
+    EXPECT_FALSE(inst.delete_file("Flplan")); // a folder is not a file
+    EXPECT_TRUE(inst.delete_folder("FLPLAN"));
+    EXPECT_FALSE(inst.exists("Flplan"));
+}
+
+TEST_F(FilesTest, WholeFileWriteReplacesAndReadsBack) {
+    const Installation inst(dir_);
+    put("XVK.INI", "old");
+    ASSERT_TRUE(inst.write_lines_atomic("xvk.ini", {"[A]", "PILOT=X"}));
+    EXPECT_EQ(get("XVK.INI"), "[A]\r\nPILOT=X\r\n");
+    const auto lines = inst.read_lines("XVK.INI");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->lines, (std::vector<std::string>{"[A]", "PILOT=X"}));
+    EXPECT_FALSE(inst.read_lines("none.ini").has_value());
+    EXPECT_EQ(inst.list(""), (std::vector<std::string>{"XVK.INI"})); // no temporary left
+    EXPECT_FALSE(inst.write_file_atomic("NoFolder\\x.txt", "x"));
+}
+
+TEST_F(FilesTest, FailedWholeFileWriteLeavesTheOldFile) {
+    const Installation inst(dir_);
+    put("Schedule.sdl", "old schedule\r\n");
+
+    // A producer that gives up keeps the old file.
+    EXPECT_FALSE(write_file_atomic(inst.resolve("Schedule.sdl"), [](std::string& out) {
+        out = "half";
+        return false;
+    }));
+    EXPECT_EQ(get("Schedule.sdl"), "old schedule\r\n");
+
+    // A write that fails on the disk (file size limit) keeps the old file and leaves no
+    // temporary behind.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = inst.write_file_atomic("schedule.SDL", std::string(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(get("Schedule.sdl"), "old schedule\r\n");
+    EXPECT_EQ(inst.list(""), (std::vector<std::string>{"Schedule.sdl"}));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
+} // namespace
+} // namespace platform::fs

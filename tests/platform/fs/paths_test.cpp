@@ -1,0 +1,79 @@
+#include "tests/platform/fs/fs_fixture.h"
+
+#include "platform/fs/paths.h"
+
+namespace platform::fs {
+namespace {
+
+using PathsTest = testing::TempFolder;
+
+TEST_F(PathsTest, ResolvesComponentsWithoutRegardToCase) {
+    put("NAVDB/apt.dat", "x");
+    put("NAVDB/xvk200303/Cycle.inf", "x");
+    put("Flplan/Outfiles/old.txt", "x");
+    put("XVK_DSET", "#!/bin/sh\n");
+    put("ORTELIA/ortelia", "#!/bin/sh\n");
+    const Installation inst(dir_);
+    struct Case {
+        std::string suite;
+        std::filesystem::path native;
+    };
+    const Case cases[] = {
+        {"navdb\\APT.DAT", dir_ / "NAVDB/apt.dat"},
+        {"\\NAVDB\\apt.dat", dir_ / "NAVDB/apt.dat"},
+        {inst.folder() + "\\navdb\\Apt.Dat", dir_ / "NAVDB/apt.dat"},
+        {inst.folder() + "/NavDB/apt.dat", dir_ / "NAVDB/apt.dat"},
+        {"NAVDB\\XVK200303\\cycle.INF", dir_ / "NAVDB/xvk200303/Cycle.inf"},
+        // A new file takes the name as spelled, under the existing folders as they are spelled.
+        {"navdb\\UAPT.DAT", dir_ / "NAVDB/UAPT.DAT"},
+        {"flplan\\outfiles\\New\\A.txt", dir_ / "Flplan/Outfiles/New/A.txt"},
+        // A program file "NAME.exe" is the executable NAME.
+        {"XVK_DSET.exe", dir_ / "XVK_DSET"},
+        {"\\ORTELIA\\ortelia.exe", dir_ / "ORTELIA/ortelia"},
+        {"XVK_NDED.exe", dir_ / "XVK_NDED.exe"},
+        // ".." never climbs above the installation folder.
+        {"..\\..\\etc\\passwd", dir_ / "etc/passwd"},
+        {"NAVDB\\..\\navdb\\.\\apt.dat", dir_ / "NAVDB/apt.dat"},
+        {"", dir_},
+    };
+    for (const auto& c : cases) EXPECT_EQ(inst.resolve(c.suite), c.native) << c.suite;
+}
+
+TEST_F(PathsTest, FolderTextAndAbsolutePaths) {
+    put("Sim/FS9.exe", "x");
+    const Installation inst(dir_ / "sub/..");
+    EXPECT_EQ(inst.root(), dir_);
+    EXPECT_EQ(inst.folder(), dir_.string());
+    // An absolute path outside the installation folder is resolved from the root.
+    const std::string outside = dir_.string() + "/sim\\fs9.EXE";
+    const Installation other(dir_ / "Other");
+    EXPECT_EQ(other.resolve(outside), dir_ / "Sim/FS9.exe");
+}
+
+TEST_F(PathsTest, NamesFromOutsideStayInTheirFolder) {
+    put("Aircraft/B744-ABC-XYZ/main.dat", "x");
+    const Installation inst(dir_);
+    EXPECT_EQ(inst.resolve_inside("Aircraft", "b744-abc-xyz\\MAIN.DAT"),
+              dir_ / "Aircraft/B744-ABC-XYZ/main.dat");
+    EXPECT_EQ(inst.resolve_inside("Aircraft", "\\sub\\x.dat"), dir_ / "Aircraft/sub/x.dat");
+    EXPECT_FALSE(inst.resolve_inside("Aircraft", "..\\XVK.INI"));
+    EXPECT_FALSE(inst.resolve_inside("Aircraft", "a\\..\\..\\b"));
+    EXPECT_FALSE(inst.resolve_inside("Aircraft", "/etc/passwd"));
+    EXPECT_FALSE(inst.resolve_inside("Aircraft", "C:\\x"));
+
+    EXPECT_TRUE(is_plain_name("EGLL.ADR"));
+    for (const char* bad : {"", ".", "..", "a\\b", "a/b", "c:x"}) EXPECT_FALSE(is_plain_name(bad));
+    EXPECT_FALSE(is_plain_name(std::string("a\0b", 3)));
+}
+
+TEST_F(PathsTest, CodePageNamesLiveAsUtf8OnDisk) {
+    const Installation inst(dir_);
+    ASSERT_TRUE(inst.make_folder("Flplan"));
+    ASSERT_TRUE(inst.write_file_atomic("Flplan\\M\xFCnchen.txt", "x")); // u umlaut
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "Flplan/M\xC3\xBCnchen.txt"));
+    EXPECT_TRUE(inst.file_exists("FLPLAN\\M\xDCNCHEN.TXT"));
+    EXPECT_EQ(inst.list("flplan"), (std::vector<std::string>{"M\xFCnchen.txt"}));
+}
+
+} // namespace
+} // namespace platform::fs
