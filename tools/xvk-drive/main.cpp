@@ -1,0 +1,98 @@
+// xvk-drive [--install DIR] PROGRAM [SCRIPT]: runs a program of the suite under the test host
+// and plays a script of user actions (from SCRIPT or standard input), printing one line per
+// event. Exit status: 0 done, 1 the program failed, 2 usage or script error.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "platform/ui/program.h"
+#include "platform/ui/script_driver.h"
+#include "platform/ui/test_host.h"
+#include "tools/xvk-drive/programs.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: xvk-drive [--install DIR] PROGRAM [SCRIPT]\n";
+    return 2;
+}
+
+bool same_no_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+        if (lower(static_cast<unsigned char>(a[i])) != lower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string install, program_arg, script_path;
+    int i = 1;
+    if (i < argc && std::string(argv[i]) == "--install") {
+        if (i + 1 >= argc) return usage();
+        install = argv[i + 1];
+        i += 2;
+    }
+    if (i >= argc) return usage();
+    program_arg = argv[i++];
+    if (i < argc) script_path = argv[i++];
+    if (i < argc) return usage();
+
+    const std::filesystem::path program_path(program_arg);
+    std::string name = program_path.filename().string();
+    if (name.size() > 4 && same_no_case(std::string_view(name).substr(name.size() - 4), ".exe"))
+        name.resize(name.size() - 4);
+    const xvkdrive::ProgramEntry* entry = nullptr;
+    for (const auto& e : xvkdrive::programs())
+        if (same_no_case(e.name, name)) entry = &e;
+    if (!entry) {
+        std::cerr << "xvk-drive: unknown program " << name << " (known:";
+        for (const auto& e : xvkdrive::programs()) std::cerr << ' ' << e.name;
+        std::cerr << ")\n";
+        return 2;
+    }
+    if (!entry->factory) {
+        std::cerr << "xvk-drive: program " << entry->name << " is not built into this driver\n";
+        return 2;
+    }
+    if (install.empty()) {
+        const std::filesystem::path parent = program_path.parent_path();
+        std::error_code ec;
+        install = (parent.empty() ? std::filesystem::current_path(ec) : parent).string();
+    }
+    if (!std::filesystem::is_directory(install)) {
+        std::cerr << "xvk-drive: installation folder " << install << " not found\n";
+        return 2;
+    }
+
+    std::ifstream file;
+    if (!script_path.empty()) {
+        file.open(script_path, std::ios::binary);
+        if (!file) {
+            std::cerr << "xvk-drive: cannot read script " << script_path << '\n';
+            return 2;
+        }
+    }
+    std::istream& script = script_path.empty() ? std::cin : file;
+
+    ui::TestHost host;
+    ui::ProgramOptions options;
+    options.install_dir = std::filesystem::absolute(install).lexically_normal().string();
+    if (options.install_dir.size() > 1 && options.install_dir.back() == '/')
+        options.install_dir.pop_back();
+    options.small_screen = entry->small_screen;
+    options.host = &host;
+    try {
+        std::unique_ptr<ui::Program> program = entry->factory(options);
+        ui::ScriptDriver driver(*program, host, std::cout, std::cerr);
+        return driver.run(script);
+    } catch (const std::exception& e) {
+        std::cerr << "xvk-drive: " << entry->name << " could not be set up: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,16 @@
+// One line per program file. A program library that offers make_program puts its factory in
+// place of the nullptr (and its header in the includes).
+#include "tools/xvk-drive/programs.h"
+
+namespace xvkdrive {
+
+const std::vector<ProgramEntry>& programs() {
+    static const std::vector<ProgramEntry> table = {
+        {"XVK2003", nullptr, false},  {"XVK2003_L", nullptr, true},   {"XVK_ROUT", nullptr, false},
+        {"XVK_DSET", nullptr, false}, {"XVK_NAVIND", nullptr, false}, {"XVK_ACED", nullptr, false},
+        {"XVK_FS", nullptr, false},   {"ortelia", nullptr, false},
+    };
+    return table;
+}
+
+} // namespace xvkdrive
