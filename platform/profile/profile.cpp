@@ -95,7 +95,8 @@ void Profile::set(std::string_view section, std::string_view key, std::string_vi
         if (section_of(lines_[i])) break;
         const auto k = key_of(lines_[i], nullptr);
         if (k && text::equal_nocase(*k, want_key)) {
-            lines_[i] = std::move(entry);
+            // The key keeps the spelling it has in the file.
+            lines_[i] = std::string(*k) + "=" + std::string(value);
             return;
         }
         if (!trim(lines_[i]).empty()) last_entry = i;

@@ -27,8 +27,9 @@ public:
     // when the section or key is missing.
     std::optional<std::string> find(std::string_view section, std::string_view key) const;
 
-    // Sets KEY=value: replaces the first matching key line of the first matching section, or
-    // adds the key after the section's last entry, or adds the section at the end.
+    // Sets KEY=value: replaces the value of the first matching key of the first matching section
+    // (the key keeps its spelling), or adds the key after the section's last entry, or adds the
+    // section at the end.
     void set(std::string_view section, std::string_view key, std::string_view value);
 
     // The lines joined with CR LF after each.
