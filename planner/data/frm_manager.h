@@ -1,0 +1,87 @@
+// The main window as the planning core sees it: the entry fields that are at once the user's
+// input, the engine's parameters and, for a few, its results. The window's menus, tool bar and
+// panels grow on this class.
+#pragma once
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_control.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/text_box.h"
+
+namespace planner {
+
+class Program;
+
+// The text of an empty airport label and of an empty alternate slot.
+inline constexpr const char* kNone = "*None";
+
+// Rows of Lst_AltApt and elements of Cmd_ALT.
+enum AltSlot : int { kAlt1 = 0, kAlt2 = 1, kDv1 = 2, kDv2 = 3, kTakeOffAlt = 4, kAltSlots = 5 };
+
+class frm_MANAGER : public ui::Form {
+public:
+    explicit frm_MANAGER(Program& program);
+
+    // Frames the option groups and panels sit in.
+    ui::Frame Frame_ALT, Frame_FUEL, Frame_WaB, Frame_COMP, Frame_FLSel;
+
+    // Flight.
+    ui::TextBox Txt_FltNr;
+    ui::ComboBox Cbo_AIRLN, Cbo_ACFT;
+    ui::Label Lbl_DEPAPT, Lbl_DESAPT;
+    ui::TextBox Txt_DATE, Txt_DEPTime, Txt_DESTime, Txt_EET, Txt_Scheduled, Txt_Toff, Txt_Tin;
+    ui::ListBox Lst_Flight;
+
+    // Routes.
+    ui::ListBox Lst_COMP;
+    ui::Label Lbl_COMP;
+    ui::TextBox Txt_via;
+    ui::CheckBox Chk_FAST;
+    ui::Label Lbl_PBR, Lbl_DESPT;
+
+    // Levels.
+    ui::ComboBox Cbo_FLProf;
+    ui::TextBox Txt_FLProf, Txt_CruFL;
+    ui::CheckBox Chk_SelFL;
+    ui::Label Lbl_CruMAX;
+
+    // Alternates.
+    ui::ListBox Lst_AltApt;
+    ui::ControlArray<ui::CommandButton> Cmd_ALT;
+    ui::CommandButton Cmd_AltSetLoad, Cmd_AltSetSave;
+    ui::OptionButton Opt_ALT1, Opt_ALT2, Opt_ALT12, Opt_ALTno;
+    ui::CheckBox Chk_TKOFF;
+
+    // Fuel.
+    ui::OptionButton Opt_FU_min, Opt_FU_eco, Opt_FU_rem, Opt_FU_act;
+    ui::TextBox Txt_FU_rem, Txt_FU_act;
+    ui::CheckBox Chk_FU_CFU, Chk_FU_HFU, Chk_FU_TAXI;
+    ui::TextBox Txt_FU_CFU, Txt_FU_CTM, Txt_FU_HFU, Txt_FU_HTM, Txt_FU_TAXI, Txt_BIAS, Txt_FU_DENS,
+        Txt_FuelLD;
+
+    // Weights.
+    ui::Label Lbl_FULDMAX, Lbl_DOWOPT, Lbl_ZFWMAX, Lbl_TKOMAX, Lbl_LNDMAX, Lbl_FBIAS, Lbl_PassMAX;
+    ui::TextBox Txt_ZFWEXP, Txt_ZFWMAX, Txt_TKOMAX, Txt_LNDMAX;
+    ui::TextBox Txt_Pass, Txt_Bagg, Txt_BaggTOT, Txt_Cargo, Txt_Mail;
+
+    // Winds.
+    ui::OptionButton Opt_WC, Opt_RTG, Opt_DB, Opt_Alias;
+    ui::TextBox Txt_WC;
+
+    // Outputs.
+    ui::ComboBox Cbo_Out_Units;
+
+    // Menu items the planning core reads.
+    ui::Menu mnu_Options, mnu_ps13;
+
+    Program& program() const { return prg_; }
+
+private:
+    Program& prg_;
+};
+
+} // namespace planner

@@ -1,0 +1,91 @@
+#include "planner/data/program.h"
+
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/preferences.h"
+#include "platform/ui/host.h"
+#include "platform/ui/text_box.h"
+
+namespace planner {
+
+Program::Program(const ui::ProgramOptions& options)
+    : ui::Program(options), install_(options.install_dir), request_(install_) {
+    host().app_title("XVK");
+    manager_ = std::make_unique<frm_MANAGER>(*this);
+    dbg_ = std::make_unique<Frm_DBG>(*this);
+    register_form(*manager_);
+    register_form(*dbg_);
+}
+
+Program::~Program() = default;
+
+std::string Program::name() const {
+    return small_screen() ? "XVK2003_L" : "XVK2003";
+}
+
+void Program::Init_State() {
+    fman.rte_ofs = 50;
+    fman.log_name = "_debug.log";
+    fman.crt_code = "AA";
+    fman.uwx_hour = 0;
+    fman.pfont = "";
+    fman.prows = 64;
+    fman.ptop = -800;
+    fman.pleft = -1000;
+    fman.pftsz = 10;
+}
+
+void Program::start() {
+    Init_State();
+    Debug_Log("!");
+    dbg_->Load();
+    if (!PREF_Read(*this)) {
+        host().end_program();
+        return;
+    }
+    manager_->Show();
+}
+
+void Program::attach_report(const ReportLinks& links) {
+    report_ = links;
+    if (report_.Txt_Pilot && report_.Txt_Pilot->Text().empty() && !pilot_name_.empty())
+        report_.Txt_Pilot->Text(pilot_name_);
+    if (report_.Txt_Disp && report_.Txt_Disp->Text().empty() && !disp_name_.empty())
+        report_.Txt_Disp->Text(disp_name_);
+}
+
+std::string Program::Pilot_Name() const {
+    return report_.Txt_Pilot ? report_.Txt_Pilot->Text() : pilot_name_;
+}
+
+void Program::Pilot_Name(std::string name) {
+    if (report_.Txt_Pilot) report_.Txt_Pilot->Text(name);
+    pilot_name_ = std::move(name);
+}
+
+std::string Program::Disp_Name() const {
+    return report_.Txt_Disp ? report_.Txt_Disp->Text() : disp_name_;
+}
+
+void Program::Disp_Name(std::string name) {
+    if (report_.Txt_Disp) report_.Txt_Disp->Text(name);
+    disp_name_ = std::move(name);
+}
+
+void Program::Debug_Log(std::string_view text) const {
+    if (fman.log_name.empty()) return;
+    shared::Debug_Log(install_.resolve(fman.log_name), text);
+}
+
+std::string Program::User_Name() const {
+    std::string first, second, third;
+    request_.get_system_info(first, second, third);
+    const auto nul = second.find('\0');
+    return nul == std::string::npos ? second : second.substr(0, nul);
+}
+
+std::unique_ptr<ui::Program> make_program(const ui::ProgramOptions& options) {
+    return std::make_unique<Program>(options);
+}
+
+} // namespace planner
