@@ -1,0 +1,172 @@
+#include "navindex/create_indices.h"
+
+#include "shared/navdb/files.h"
+#include "shared/navdb/keys.h"
+#include "shared/navdb/record_file.h"
+#include "shared/navdb/record_writer.h"
+#include "shared/navdb/records.h"
+
+namespace navindex {
+
+using namespace shared::navdb;
+
+namespace {
+
+const std::string kBlankKey(50, ' ');
+
+} // namespace
+
+std::string missing_file_status(std::string_view file_name) {
+    return std::string(file_name) + " not found..";
+}
+
+IndexBuild::IndexBuild(const platform::fs::Installation& installation,
+                       platform::request::IndexHandler& handler, Status status)
+    : inst_(installation), handler_(handler), status_(std::move(status)) {}
+
+std::string IndexBuild::index_path(std::string_view suite_name) const {
+    return inst_.folder() + "\\" + std::string(suite_name);
+}
+
+void IndexBuild::show(std::string_view text) const {
+    if (status_) status_(std::string(text));
+}
+
+void IndexBuild::remove_index(std::string_view suite_name) const {
+    if (inst_.file_exists(suite_name)) inst_.delete_file(suite_name);
+}
+
+void IndexBuild::open_index(int slot, std::string_view suite_name) {
+    const std::string path = index_path(suite_name);
+    handler_.open(slot, path);
+    handler_.empty(slot);
+}
+
+void IndexBuild::insert(int slot, const std::string& key, std::int32_t recno) {
+    handler_.insert(slot, insert_form(key), recno);
+}
+
+void IndexBuild::insert_run_key(const std::string& key, std::int32_t recno) {
+    std::string text = insert_form(key);
+    if (text != previous_key_) {
+        handler_.insert(0, text, recno);
+        previous_key_ = std::move(text);
+    }
+}
+
+bool IndexBuild::present(std::string_view suite_name, std::string_view file_name,
+                         std::string_view step_status) const {
+    if (inst_.file_exists(suite_name)) return true;
+    if (!step_status.empty()) show(step_status);
+    show(missing_file_status(file_name));
+    return false;
+}
+
+void IndexBuild::Create_Indices() {
+    nav_step();
+    fir_step();
+    def_step();
+    awy_step();
+    rti_step();
+    show(kStatusDone);
+}
+
+void IndexBuild::nav_step() {
+    show(kStatusNav);
+    if (!present(files::Nav, "nav.dat")) return;
+    for (auto name : {files::NavInd, files::WptInd, files::MapInd, files::NatInd})
+        remove_index(name);
+    open_index(0, files::NavInd);
+    open_index(1, files::WptInd);
+    open_index(2, files::MapInd);
+    open_index(3, files::NatInd);
+    const auto path = inst_.resolve(files::Nav);
+    RecordFile nav;
+    nav.open(path, NavRecord::Length, is_encoded_file(path));
+    nav.scan([&](std::int64_t n, std::string& text) {
+        const NavRecord rec(std::move(text));
+        const auto recno = static_cast<std::int32_t>(n);
+        insert(0, nav_key(rec), recno);
+        insert(1, wpt_key(rec), recno);
+        insert(2, map_key(rec), recno);
+        if (passes_track_filter(rec)) insert(3, nat_key(rec), recno);
+        return true;
+    });
+    nav.close();
+    for (int slot = 3; slot >= 0; --slot) handler_.close(slot);
+}
+
+void IndexBuild::fir_step() {
+    if (!present(files::Fir, "fir.dat", kStatusFir)) return;
+    const auto path = inst_.resolve(files::Fir);
+    const bool encoded = is_encoded_file(path);
+    remove_index(files::FirInd);
+    show(kStatusFir);
+    previous_key_ = kBlankKey;
+    open_index(0, files::FirInd);
+    RecordFile fir;
+    fir.open(path, FirRecord::Length, encoded);
+    fir.scan([&](std::int64_t n, std::string& text) {
+        insert_run_key(fir_key(FirRecord(std::move(text))), static_cast<std::int32_t>(n));
+        return true;
+    });
+    fir.close();
+    handler_.close(0);
+}
+
+void IndexBuild::def_step() {
+    if (!present(files::Def, "def.dat", kStatusDef)) return;
+    const auto path = inst_.resolve(files::Def);
+    const bool encoded = is_encoded_file(path);
+    show(kStatusDef);
+    remove_index(files::DefInd);
+    previous_key_ = kBlankKey;
+    open_index(0, files::DefInd);
+    RecordFile def;
+    def.open(path, ProcedureRecord::Length, encoded);
+    def.scan([&](std::int64_t n, std::string& text) {
+        insert_run_key(def_key(ProcedureRecord(std::move(text))), static_cast<std::int32_t>(n));
+        return true;
+    });
+    def.close();
+    handler_.close(0);
+}
+
+void IndexBuild::awy_step() {
+    show(kStatusAwy);
+    if (!present(files::Awy, "awy.dat")) return;
+    remove_index(files::AwyInd);
+    previous_key_ = kBlankKey;
+    open_index(0, files::AwyInd);
+    const auto path = inst_.resolve(files::Awy);
+    RecordFile awy;
+    awy.open(path, AirwayRecord::Length, is_encoded_file(path));
+    // RTI.dat is written plain from the transformed records, whole, replacing the old file.
+    RecordWriter rti(RtiRecord::Width, false);
+    awy.scan([&](std::int64_t n, std::string& text) {
+        const AirwayRecord rec(std::move(text));
+        insert_run_key(awy_key(rec), static_cast<std::int32_t>(n));
+        rti.add(rti_of(rec).text());
+        return true;
+    });
+    awy.close();
+    rti.write(inst_.resolve(files::Rti));
+    handler_.close(0);
+}
+
+void IndexBuild::rti_step() {
+    show(kStatusRti);
+    if (!present(files::Rti, "RTI.dat")) return;
+    remove_index(files::AwptInd);
+    open_index(0, files::AwptInd);
+    RecordFile rti;
+    rti.open(inst_.resolve(files::Rti), RtiRecord::Length, false);
+    rti.scan([&](std::int64_t n, std::string& text) {
+        insert(0, awpt_key(RtiRecord(std::move(text))), static_cast<std::int32_t>(n));
+        return true;
+    });
+    rti.close();
+    handler_.close(0);
+}
+
+} // namespace navindex

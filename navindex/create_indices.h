@@ -1,0 +1,63 @@
+// The index build of XVK_NAVIND: every main index file of the navigation database and the
+// derived file RTI.dat, in five steps. Each step deletes only its own indexes just before it
+// rebuilds them; the index handler writes each index whole through a temporary file, so a
+// program reading meanwhile finds an index either missing or whole.
+#pragma once
+
+#include "platform/fs/paths.h"
+#include "platform/request/index_handler.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace navindex {
+
+inline constexpr std::string_view kStatusNav = "creating NAV Indices..";
+inline constexpr std::string_view kStatusFir = "creating FIR Index..";
+inline constexpr std::string_view kStatusDef = "Index Airport Procs..";
+inline constexpr std::string_view kStatusAwy = "creating Airway Index..";
+inline constexpr std::string_view kStatusRti = "creating Airway-Waypoints..";
+inline constexpr std::string_view kStatusDone = "Indices done!";
+
+// Shown when a step's record file is missing: the step is skipped, the build goes on.
+std::string missing_file_status(std::string_view file_name);
+
+class IndexBuild {
+public:
+    // `status` shows a text in the status label and repaints the window.
+    using Status = std::function<void(const std::string&)>;
+
+    IndexBuild(const platform::fs::Installation& installation,
+               platform::request::IndexHandler& handler, Status status);
+
+    // The whole build: nav records, FIR records, procedure records, airway records with
+    // RTI.dat, RTI records; then "Indices done!".
+    void Create_Indices();
+
+    void nav_step();
+    void fir_step();
+    void def_step();
+    void awy_step();
+    void rti_step();
+
+private:
+    std::string index_path(std::string_view suite_name) const;
+    void show(std::string_view text) const;
+    void remove_index(std::string_view suite_name) const;
+    void open_index(int slot, std::string_view suite_name);
+    void insert(int slot, const std::string& key, std::int32_t recno);
+    // The run-indexed builds: insert at the first record of each run of equal keys.
+    void insert_run_key(const std::string& key, std::int32_t recno);
+    // False, after showing the step's status (when not shown yet) and the missing-file text,
+    // when the record file is missing.
+    bool present(std::string_view suite_name, std::string_view file_name,
+                 std::string_view step_status = {}) const;
+
+    const platform::fs::Installation& inst_;
+    platform::request::IndexHandler& handler_;
+    Status status_;
+    std::string previous_key_;
+};
+
+} // namespace navindex
