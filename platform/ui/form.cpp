@@ -257,14 +257,14 @@ void Form::user_key_press(int key_ascii) {
         target->raise_with(Event::KeyPress, target->on_key_press, ascii);
         if (ascii == 0 || !loaded_) return;
     }
-    if (ascii == vbKeyReturn) {
-        Control* b = (focus_ && focus_->kind() == ControlKind::CommandButton)
-                         ? focus_
-                         : default_button(false);
-        if (b) b->user_click();
-    } else if (ascii == vbKeyEscape) {
-        if (Control* b = default_button(true)) b->user_click();
-    }
+    // Enter and Esc press the button without moving the focus to it.
+    Control* b = nullptr;
+    if (ascii == vbKeyReturn)
+        b = (focus_ && focus_->kind() == ControlKind::CommandButton) ? focus_
+                                                                     : default_button(false);
+    else if (ascii == vbKeyEscape)
+        b = default_button(true);
+    if (b) static_cast<CommandButton*>(b)->Value(true);
 }
 
 void Form::user_close() {

@@ -29,10 +29,16 @@ void ListControl::AddItem(std::string text, int index) {
     if (index < 0) {
         pos = count;
         if (s_.sorted) {
-            pos = 0;
-            while (pos < count &&
-                   compare_no_case(s_.rows[static_cast<std::size_t>(pos)].text, text) <= 0)
-                ++pos;
+            // binary search, after the rows that compare equal
+            int lo = 0, hi = count;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (compare_no_case(s_.rows[static_cast<std::size_t>(mid)].text, text) <= 0)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            pos = lo;
         }
     } else if (index > count) {
         return;

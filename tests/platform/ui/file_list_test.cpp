@@ -1,0 +1,89 @@
+// The folder scanner: names in ascending order without regard to case, patterns, folders
+// matched without regard to case, refresh.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/file_list.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FolderScanner : ::testing::Test {
+    fs::path root;
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("ui_scan_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "Weather" / "UWX");
+        fs::create_directories(root / "Aircraft" / "B744");
+        for (const char* n : {"UWX_2026.12.15", "uwx_2026.12.14", "UWX_2025.01.01", "notes.txt"})
+            std::ofstream(root / "Weather" / "UWX" / n) << "x";
+        for (const char* n : {"b744.AIR", "A320.air", "md11.Air", "A320.prf"})
+            std::ofstream(root / "Aircraft" / n) << "x";
+    }
+    void TearDown() override { fs::remove_all(root); }
+    std::vector<std::string> names(const ui::FileListBox& f) {
+        std::vector<std::string> out;
+        for (int i = 0; i < f.ListCount(); ++i) out.push_back(f.List(i));
+        return out;
+    }
+};
+
+TEST_F(FolderScanner, ListsMatchingNamesInAscendingOrderWithoutRegardToCase) {
+    struct Case {
+        std::string folder, pattern;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"\\Aircraft", "*.AIR", {"A320.air", "b744.AIR", "md11.Air"}},
+        {"\\AIRCRAFT", "a320.*", {"A320.air", "A320.prf"}},
+        {"\\weather\\uwx", "UWX_*", {"UWX_2025.01.01", "uwx_2026.12.14", "UWX_2026.12.15"}},
+        {"\\Weather\\UWX", "*.txt;*.AIR", {"notes.txt"}},
+        {"\\Weather\\UWX", "UWX_2026.12.1?", {"uwx_2026.12.14", "UWX_2026.12.15"}},
+        {"\\Missing", "*.*", {}},
+    };
+    for (const Case& c : cases) {
+        ui::FileListBox f;
+        f.Path(root.string() + c.folder);
+        f.Pattern(c.pattern);
+        EXPECT_EQ(names(f), c.expected) << c.folder << " " << c.pattern;
+    }
+}
+
+TEST_F(FolderScanner, RefreshSeesNewFilesAndTheLastDatedNameIsTheNewest) {
+    ui::FileListBox f;
+    f.Pattern("");
+    f.Refresh();
+    f.Path(root.string() + "\\Weather\\UWX");
+    f.Pattern("UWX_*");
+    ASSERT_EQ(f.ListCount(), 3);
+    std::ofstream(root / "Weather" / "UWX" / "UWX_2026.12.16") << "x";
+    EXPECT_EQ(f.ListCount(), 3) << "the list changes only with a refresh";
+    f.Refresh();
+    ASSERT_EQ(f.ListCount(), 4);
+    EXPECT_EQ(f.List(f.ListCount() - 1), "UWX_2026.12.16");
+}
+
+TEST_F(FolderScanner, FolderListGivesSubFoldersByFullPath) {
+    ui::DirListBox d;
+    fs::create_directories(root / "Aircraft" / "a320");
+    d.Path(root.string() + "\\Aircraft");
+    ASSERT_EQ(d.ListCount(), 2);
+    EXPECT_EQ(d.List(0), root.string() + "\\Aircraft\\a320");
+    EXPECT_EQ(d.List(1), root.string() + "\\Aircraft\\B744");
+}
+
+TEST(Pattern, WildCardsIgnoreCase) {
+    EXPECT_TRUE(ui::matches_pattern("EGLL.ALT", "*.alt"));
+    EXPECT_TRUE(ui::matches_pattern("abc", "A?C"));
+    EXPECT_FALSE(ui::matches_pattern("abcd", "a?c"));
+    EXPECT_TRUE(ui::matches_pattern("x.dat", "*.txt;*.DAT"));
+}
+
+} // namespace

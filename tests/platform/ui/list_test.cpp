@@ -1,0 +1,108 @@
+// List and combo boxes as ordered tables of rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/list_control.h"
+
+namespace {
+
+std::vector<std::string> rows(const ui::ListControl& l) {
+    std::vector<std::string> out;
+    for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
+    return out;
+}
+
+TEST(ListBox, SortedListsIgnoreCaseAndKeepReplacedRowsInPlace) {
+    ui::ListBox l;
+    l.Sorted(true);
+    for (const char* s : {"delta", "Bravo", "alpha", "BRAVO", "Charlie", "bravo"}) l.AddItem(s);
+    EXPECT_EQ(rows(l),
+              (std::vector<std::string>{"alpha", "Bravo", "BRAVO", "bravo", "Charlie", "delta"}));
+    EXPECT_EQ(l.NewIndex(), 3);
+    l.List(0, "zulu");
+    EXPECT_EQ(l.List(0), "zulu") << "a row replaced in place keeps its place";
+    l.AddItem("echo");
+    EXPECT_EQ(l.List(6), "echo") << "later rows still go by the order of the sorted rest";
+}
+
+TEST(ListBox, SortingComparesBytesAsUnsigned) {
+    ui::ListBox l;
+    l.Sorted(true);
+    l.AddItem("\xC4gypten"); // byte 196 sorts after every ASCII letter
+    l.AddItem("Zulu");
+    l.AddItem("~tilde");
+    EXPECT_EQ(rows(l), (std::vector<std::string>{"Zulu", "~tilde", "\xC4gypten"}));
+    EXPECT_LT(ui::compare_no_case("abc", "ABD"), 0);
+    EXPECT_EQ(ui::compare_no_case("EGLL", "egll"), 0);
+    EXPECT_GT(ui::compare_no_case("ab", "A"), 0);
+}
+
+TEST(ListBox, InsertAndRemoveMoveTheCurrentRowWithoutClick) {
+    ui::ListBox l;
+    int clicks = 0;
+    l.on_click = [&] { ++clicks; };
+    for (const char* s : {"a", "b", "c", "d"}) l.AddItem(s);
+    l.ListIndex(2);
+    ASSERT_EQ(clicks, 1);
+    l.AddItem("front", 0);
+    EXPECT_EQ(l.ListIndex(), 3);
+    EXPECT_EQ(l.Text(), "c");
+    l.RemoveItem(0);
+    EXPECT_EQ(l.ListIndex(), 2);
+    l.RemoveItem(2);
+    EXPECT_EQ(l.ListIndex(), -1);
+    l.AddItem("bad index", 9);
+    l.RemoveItem(9);
+    EXPECT_EQ(rows(l), (std::vector<std::string>{"a", "b", "d"}));
+    l.ListIndex(0);
+    l.Clear();
+    EXPECT_EQ(l.ListCount(), 0);
+    EXPECT_EQ(l.ListIndex(), -1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(l.List(0), "") << "reading past the end gives an empty text";
+}
+
+TEST(ListBox, MultiSelectMarksRowsAndCountsThem) {
+    ui::ListBox l;
+    l.MultiSelect(ui::vbMultiSelectExtended);
+    int clicks = 0;
+    l.on_click = [&] { ++clicks; };
+    for (const char* s : {"r0", "r1", "r2", "r3"}) l.AddItem(s);
+    l.Selected(1, true);
+    l.Selected(3, true);
+    l.Selected(3, true);
+    EXPECT_EQ(l.SelCount(), 2);
+    EXPECT_TRUE(l.Selected(1));
+    EXPECT_FALSE(l.Selected(2));
+    EXPECT_EQ(clicks, 2);
+    l.Selected(1, false);
+    EXPECT_EQ(l.SelCount(), 1);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST(ListBox, ItemDataTravelsWithItsRow) {
+    ui::ListBox l;
+    l.AddItem("a");
+    l.AddItem("b");
+    l.ItemData(1, 42);
+    l.AddItem("first", 0);
+    EXPECT_EQ(l.ItemData(2), 42);
+    EXPECT_EQ(l.ItemData(7), 0);
+}
+
+TEST(ComboBox, ChoosingSetsTheTextAndRaisesOnlyClick) {
+    ui::ComboBox c;
+    std::vector<std::string> log;
+    c.on_click = [&] { log.push_back("click " + c.Text()); };
+    c.on_change = [&] { log.push_back("change " + c.Text()); };
+    c.AddItem("B744");
+    c.AddItem("A320");
+    c.ListIndex(1);
+    c.Text("typed");
+    EXPECT_EQ(c.ListIndex(), 1) << "typing leaves the chosen row";
+    EXPECT_EQ(log, (std::vector<std::string>{"click A320", "change typed"}));
+}
+
+} // namespace
