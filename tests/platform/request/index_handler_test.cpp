@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/request/index_handler.h"
+
+namespace platform::request {
+namespace {
+
+// The insert and lookup forms: the key, one NUL and blanks.
+std::string form(std::string_view key, std::size_t blanks = 50) {
+    return std::string(key) + '\0' + std::string(blanks, ' ');
+}
+
+class IndexHandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/travenor-index-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        std::filesystem::create_directories(dir_ / "NAVDB");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+constexpr int kKeep = -99; // "record number as passed"
+
+struct Step {
+    const char* note;
+    int slot;
+    int op;
+    std::string key;
+    int recno_in;
+    int result;
+    int recno_out;         // kKeep: left as passed
+    std::string found_key; // for 71/72 with a result of 0: the key written back
+};
+
+TEST_F(IndexHandlerTest, OperationsAsTheCallersUseThem) {
+    const fs::Installation inst(dir_);
+    const std::string path = inst.folder() + "\\navdb\\WPT.IND";
+    const std::string ident_field = "ABC" + std::string(37, ' '); // 40 characters, no NUL
+    const Step steps[] = {
+        {"open a missing file", 0, 1, path, 0, 0, kKeep, ""},
+        {"a missing index finds nothing", 0, 71, form("A", 40), 0, -1, kKeep, ""},
+        {"start empty", 0, 11, path, 0, 0, kKeep, ""},
+        {"insert", 0, 3, form("ABC  EUEDV"), 1, 0, kKeep, ""},
+        {"insert longer ident", 0, 3, form("ABCD EUEDN"), 2, 0, kKeep, ""},
+        {"insert equal key", 0, 3, form("ABC  EUEDV"), 3, 0, kKeep, ""},
+        {"insert a prefix", 0, 3, form("AB"), 4, 0, kKeep, ""},
+        {"insert below", 0, 3, form("ABC  AFFAW"), 5, 0, kKeep, ""},
+        {"insert high byte", 0, 3, form("\xC0X"), 6, 0, kKeep, ""},
+        {"insert a key without NUL", 0, 3, "ZZZ", 7, 0, kKeep, ""},
+        {"close keeps it on disk", 0, 2, "", 0, 0, kKeep, ""},
+        {"lookups on a closed slot", 0, 61, form("AB"), 0, -1, kKeep, ""},
+        {"reopen", 0, 1, path, 0, 0, kKeep, ""},
+        {"61 exact: first of equal keys", 0, 61, form("ABC  EUEDV"), 0, 0, 1, ""},
+        {"70 exact", 0, 70, form("ABCD EUEDN", 40), 0, 0, 2, ""},
+        {"61 a prefix is not the key", 0, 61, form("ABC"), 0, -1, 0, ""},
+        {"70 none", 0, 70, form("XYZ", 40), 5, -1, 5, ""},
+        {"70 key without NUL", 0, 70, "ZZZ", 0, 0, 7, ""},
+        {"71 ident field without NUL", 0, 71, ident_field, 0, 0, 5, "ABC  AFFAW"},
+        {"72 next", 0, 72, "", 0, 0, 1, "ABC  EUEDV"},
+        {"72 equal keys in insertion order", 0, 72, "", 0, 0, 3, "ABC  EUEDV"},
+        {"72 longer ident", 0, 72, "", 0, 0, 2, "ABCD EUEDN"},
+        {"72 letters below high bytes", 0, 72, "", 0, 0, 7, "ZZZ"},
+        {"72 high byte last", 0, 72, "", 0, 0, 6, "\xC0X"},
+        {"72 next after last", 0, 72, "", 9, -1, 9, ""},
+        {"71 the prefix key itself", 0, 71, form("AB", 40), 0, 0, 4, "AB"},
+        {"71 above every key", 0, 71, form("\xFF", 40), 0, -1, kKeep, ""},
+        {"unknown operation", 0, 99, "", 0, -1, kKeep, ""},
+        {"slot out of range", 4, 1, path, 0, -1, kKeep, ""},
+        {"close", 0, 2, "", 0, 0, kKeep, ""},
+    };
+    IndexHandler handler(inst);
+    for (const Step& s : steps) {
+        std::string key = s.key;
+        const std::string passed = key;
+        std::int32_t recno = s.recno_in;
+        EXPECT_EQ(handler.call(s.slot, s.op, key, recno), s.result) << s.note;
+        EXPECT_EQ(recno, s.recno_out == kKeep ? s.recno_in : s.recno_out) << s.note;
+        if ((s.op == 71 || s.op == 72) && s.result >= 0) {
+            EXPECT_EQ(index_key(key), s.found_key) << s.note;
+            EXPECT_GE(key.size(), passed.size()) << s.note;
+        } else if (s.op != 72) {
+            EXPECT_EQ(key, passed) << s.note; // left as passed
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "NAVDB/WPT.IND"));
+}
+
+TEST_F(IndexHandlerTest, FoundKeyIsWrittenOverTheBufferStart) {
+    IndexHandler h{fs::Installation(dir_)};
+    h.open(0, "NAVDB\\map.ind");
+    h.empty(0);
+    h.insert(0, form("EURLOEGLL"), 10);
+    std::string buffer = form("EUR", 40);
+    std::int32_t recno = 0;
+    ASSERT_EQ(h.first_not_below(0, buffer, recno), 0);
+    EXPECT_EQ(recno, 10);
+    EXPECT_EQ(buffer, std::string("EURLOEGLL") + '\0' + std::string(34, ' '));
+    std::string small = "E";
+    ASSERT_EQ(h.first_not_below(0, small, recno), 0);
+    EXPECT_EQ(small, std::string("EURLOEGLL") + '\0'); // grows to hold key and NUL
+}
+
+TEST_F(IndexHandlerTest, OpenOnAnOpenSlotTakesTheNewFileAndKeepsTheOld) {
+    IndexHandler h{fs::Installation(dir_)};
+    std::int32_t recno = 0;
+    ASSERT_EQ(h.open(1, "NAVDB\\awy.ind"), 0);
+    h.empty(1);
+    h.insert(1, form("UL9"), 42);
+    ASSERT_EQ(h.open(1, "NAVDB\\uawy.ind"), 0); // the slot now holds the user index
+    EXPECT_EQ(h.lookup_record(1, form("UL9"), recno), -1);
+    EXPECT_EQ(recno, 0);
+    EXPECT_EQ(h.size(1), 0u);
+    ASSERT_EQ(h.open(1, "navdb\\AWY.IND"), 0);
+    EXPECT_EQ(h.lookup_record(1, form("UL9"), recno), 0);
+    EXPECT_EQ(recno, 42);
+    h.close(1);
+    // A reader that opens a missing index and closes it creates no file.
+    h.open(2, "NAVDB\\uwpt.ind");
+    h.close(2);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "NAVDB/uwpt.ind"));
+}
+
+TEST_F(IndexHandlerTest, FourSlotsAtOnceAndTheDestructorKeepsThem) {
+    {
+        IndexHandler h{fs::Installation(dir_)};
+        const char* names[] = {"nav.ind", "wpt.ind", "map.ind", "nat.ind"};
+        for (int slot = 0; slot < 4; ++slot) {
+            ASSERT_EQ(h.open(slot, std::string("NAVDB\\") + names[slot]), 0);
+            h.empty(slot);
+            for (int r = 1; r <= 3; ++r) h.insert(slot, form(std::to_string(slot * 10 + r)), r);
+        }
+        EXPECT_EQ(h.size(3), 3u);
+    } // not closed: the handler keeps every changed index when it goes
+    IndexHandler h{fs::Installation(dir_)};
+    std::int32_t recno = 0;
+    h.open(0, "NAVDB\\map.ind");
+    EXPECT_EQ(h.lookup(0, form("23"), recno), 0);
+    EXPECT_EQ(recno, 3);
+    EXPECT_EQ(h.lookup(0, form("13"), recno), -1);
+}
+
+TEST_F(IndexHandlerTest, AFileThatIsNoIndexOpensEmptyAndAFailedCloseIsReported) {
+    std::ofstream(dir_ / "NAVDB/fir.ind") << "not an index";
+    IndexHandler h{fs::Installation(dir_)};
+    std::int32_t recno = 0;
+    EXPECT_EQ(h.open(0, "NAVDB\\fir.ind"), -1);
+    EXPECT_EQ(h.lookup_record(0, form("EGTT"), recno), -1);
+    EXPECT_EQ(h.open(0, "NoFolder\\fir.ind"), 0);
+    h.empty(0);
+    h.insert(0, form("EGTT"), 1);
+    EXPECT_EQ(h.close(0), -1); // the folder is missing: the write fails and says so
+
+    // Next without a current entry continues after the key passed.
+    h.open(0, "NAVDB\\def.ind");
+    h.empty(0);
+    for (const char* k : {"EDDF", "EGLL", "EGLL", "LFPG"}) h.insert(0, form(k), 1);
+    std::string key = form("EGLL", 40);
+    EXPECT_EQ(h.next(0, key, recno), 0);
+    EXPECT_EQ(index_key(key), "LFPG");
+}
+
+} // namespace
+} // namespace platform::request
