@@ -56,7 +56,7 @@ void Control::items(ItemsChange how, int index) {
     if (form_) form_->notify_items(*this, how, index);
 }
 
-void Control::canvas() {
+void Control::notify_canvas() {
     if (form_) form_->notify_canvas(*this);
 }
 

@@ -157,7 +157,7 @@ protected:
     // Tells the observers of the form.
     void changed(Property what, int index = -1);
     void items(ItemsChange how, int index);
-    void canvas();
+    void notify_canvas();
     bool events_live() const;
     // Hooks for kinds that follow their geometry or their form's host.
     virtual void moved() {}

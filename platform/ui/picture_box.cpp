@@ -5,7 +5,7 @@
 namespace ui {
 
 PictureBox::PictureBox() : StatefulControl(ControlKind::PictureBox) {
-    canvas_.on_changed = [this] { canvas(); };
+    canvas_.on_changed = [this] { notify_canvas(); };
 }
 
 void PictureBox::moved() {
