@@ -143,7 +143,9 @@ std::optional<text::Lines> read_lines(const Path& p) {
 
 bool write_file_atomic(const Path& p, std::string_view data) {
     const Path folder = p.has_parent_path() ? p.parent_path() : Path(".");
-    std::string temp = (folder / ("." + p.filename().string() + ".XXXXXX")).string();
+    std::string temp_name = ".";
+    temp_name.append(p.filename().string()).append(".XXXXXX");
+    std::string temp = (folder / temp_name).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     bool ok = true;

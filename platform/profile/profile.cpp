@@ -6,6 +6,13 @@
 namespace platform::profile {
 namespace {
 
+std::string key_line(std::string_view key, std::string_view value) {
+    std::string line;
+    line.reserve(key.size() + value.size() + 1);
+    line.append(key).append("=").append(value);
+    return line;
+}
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -76,7 +83,7 @@ std::optional<std::string> Profile::find(std::string_view section, std::string_v
 void Profile::set(std::string_view section, std::string_view key, std::string_view value) {
     const std::string_view want_section = trim(section);
     const std::string_view want_key = trim(key);
-    std::string entry = std::string(want_key) + "=" + std::string(value);
+    std::string entry = key_line(want_key, value);
     std::size_t section_line = lines_.size();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = section_of(lines_[i]);
@@ -86,7 +93,9 @@ void Profile::set(std::string_view section, std::string_view key, std::string_vi
         }
     }
     if (section_line == lines_.size()) {
-        lines_.push_back("[" + std::string(want_section) + "]");
+        std::string header = "[";
+        header.append(want_section).append("]");
+        lines_.push_back(std::move(header));
         lines_.push_back(std::move(entry));
         return;
     }
@@ -96,7 +105,7 @@ void Profile::set(std::string_view section, std::string_view key, std::string_vi
         const auto k = key_of(lines_[i], nullptr);
         if (k && text::equal_nocase(*k, want_key)) {
             // The key keeps the spelling it has in the file.
-            lines_[i] = std::string(*k) + "=" + std::string(value);
+            lines_[i] = key_line(*k, value);
             return;
         }
         if (!trim(lines_[i]).empty()) last_entry = i;

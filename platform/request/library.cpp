@@ -67,7 +67,11 @@ SystemInfo Library::system_info() const {
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) == 0) info.computer = as_suite_text(host);
     utsname u{};
-    if (::uname(&u) == 0) info.system = as_suite_text(std::string(u.sysname) + " " + u.release);
+    if (::uname(&u) == 0) {
+        std::string system = u.sysname;
+        system.append(" ").append(u.release);
+        info.system = as_suite_text(system);
+    }
     if (user_override_) {
         info.user = *user_override_;
     } else {
