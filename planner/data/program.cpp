@@ -3,6 +3,7 @@
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/preferences.h"
+#include "planner/data/request_binding.h"
 #include "platform/ui/host.h"
 #include "platform/ui/text_box.h"
 
@@ -36,13 +37,20 @@ void Program::Init_State() {
 }
 
 void Program::start() {
+    // The steps of the start-up that the planning core owns, in their order; the main window
+    // adds its own between them.
     Init_State();
-    Debug_Log("!");
+    Request_Locale(*this);
+    Request_Version(*this);
+    Clock_UTC(*this);
+    Request_WorkDir(*this);
     dbg_->Load();
     if (!PREF_Read(*this)) {
         host().end_program();
         return;
     }
+    fman.apt_target = 0;
+    fman.main_title = manager_->Caption();
     manager_->Show();
 }
 

@@ -140,9 +140,10 @@ TEST_F(ProgramTest, StartUpValuesAndDebugLog) {
     EXPECT_EQ(prg().fman.rte_ofs, 50);
     EXPECT_EQ(prg().fman.crt_code, "AA");
     EXPECT_EQ(prg().fman.log_name, "_debug.log");
-    EXPECT_EQ(read("_debug.log"), "");
+    EXPECT_EQ(read("_debug.log"), "0\r\n"); // started afresh with the locale answer
     prg().Debug_Log("Load APT..");
-    EXPECT_EQ(read("_debug.log"), "Load APT..\r\n");
+    EXPECT_EQ(read("_debug.log"), "0\r\nLoad APT..\r\n");
+    EXPECT_EQ(prg().fman.main_title, "XVK2003");
     EXPECT_TRUE(dbg().Loaded());
     EXPECT_FALSE(dbg().Visible());
     EXPECT_TRUE(main().Visible());
