@@ -1,0 +1,86 @@
+#include "fixture_db.h"
+#include "navindex/frm_navind.h"
+#include "navindex/program.h"
+#include "platform/ui/observer.h"
+#include "platform/ui/test_host.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace navindex {
+namespace {
+
+struct StatusRecorder : ui::Observer {
+    explicit StatusRecorder(Frm_NAVIND& f) : form(f) {}
+    void property_changed(ui::Control& c, ui::Property what, int) override {
+        if (&c == &form.Lbl_Stat && what == ui::Property::Caption)
+            shown.push_back(form.Lbl_Stat.Caption());
+    }
+    Frm_NAVIND& form;
+    std::vector<std::string> shown;
+};
+
+TEST(NavindexProgram, BuildsEveryIndexShowingEachStepAndEndsByItself) {
+    navdb_test::TempFolder tmp;
+    navindex_test::write_fixture_db(tmp.path(), true);
+    ui::TestHost host;
+    auto program = make_program({tmp.path().string(), false, &host});
+    auto& p = static_cast<Program&>(*program);
+    EXPECT_EQ(p.name(), "XVK_NAVIND");
+    StatusRecorder rec(p.frm_navind());
+    p.frm_navind().add_observer(&rec);
+
+    program->start();
+
+    EXPECT_TRUE(program->finished());
+    EXPECT_TRUE(host.ended());
+    EXPECT_FALSE(p.frm_navind().Loaded());
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(rec.shown,
+              (std::vector<std::string>{"creating NAV Indices..", "creating FIR Index..",
+                                        "Index Airport Procs..", "creating Airway Index..",
+                                        "creating Airway-Waypoints..", "Indices done!"}));
+    for (const char* f : {"nav.ind", "wpt.ind", "map.ind", "nat.ind", "fir.ind", "def.ind",
+                          "awy.ind", "awpt.ind", "RTI.dat"})
+        EXPECT_TRUE(std::filesystem::exists(tmp.path() / "NAVDB" / f)) << f;
+    EXPECT_EQ(p.library().program_version(), "XVK_NAVIND V1.0.0");
+    p.frm_navind().remove_observer(&rec);
+}
+
+TEST(NavindexProgram, WindowAsDesignedAndCentredAtLoad) {
+    navdb_test::TempFolder tmp;
+    ui::TestHost host;
+    host.set_screen(12000, 9000);
+    Program p({tmp.path().string(), false, &host});
+    auto& f = p.frm_navind();
+    EXPECT_EQ(f.Caption(), "XVK NAV INDEX CREATOR");
+    EXPECT_FALSE(f.ControlBox());
+    EXPECT_FALSE(f.MinButton());
+    EXPECT_FALSE(f.MaxButton());
+    EXPECT_EQ(f.Lbl_Stat.Alignment(), ui::vbCenter);
+    EXPECT_EQ(f.Lbl_Stat.Font().size, 9.75);
+    EXPECT_TRUE(f.Lbl_Stat.Font().bold);
+    f.Load();
+    EXPECT_EQ(f.Left(), (12000 - 3705) / 2);
+    EXPECT_EQ(f.Top(), (9000 - 4050) / 2);
+    EXPECT_EQ(f.Width(), 3705);
+    EXPECT_EQ(f.Height(), 4050);
+    f.Unload();
+}
+
+TEST(NavindexProgram, EmptyInstallationEndsNormally) {
+    navdb_test::TempFolder tmp; // no NAVDB at all
+    ui::TestHost host;
+    auto program = make_program({tmp.path().string(), false, &host});
+    program->start();
+    EXPECT_TRUE(program->finished());
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(static_cast<Program&>(*program).frm_navind().Lbl_Stat.Caption(), "");
+}
+
+TEST(NavindexProgram, VersionText) {
+    EXPECT_EQ(version_text(1, 2, 8000), std::string("XVK_NAVIND V1.2.8000") + '\0');
+}
+
+} // namespace
+} // namespace navindex
