@@ -1,0 +1,94 @@
+// The aircraft file Aircraft\<id>.AIR: reading (plain or encoded, records told apart in the
+// editor's or the main program's order), the checks that refuse a damaged file before anything
+// of it is used, the completeness mark and the full save.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aircraft_editor/files/aircraft_records.h"
+#include "platform/fs/paths.h"
+
+namespace aircraft {
+
+enum class ReadOrder { Editor, Planner };
+
+// The records of one aircraft file. Of several main, STOPS/EROPS or author records the later
+// one wins; fleet records keep the file order.
+struct AircraftFile {
+    bool encoded = false;
+    std::optional<MainRecord> main;
+    std::vector<FleetRecord> fleets;
+    std::optional<StopsRecord> stops;
+    std::optional<AuthorRecord> author;
+};
+
+// A message for the user in the suite's form: a short upper-case title, a text ending in blanks.
+struct FileProblem {
+    std::string title;
+    std::string text;
+};
+
+// The lines of a file after the line transform.
+struct DecodedLines {
+    std::vector<std::string> lines;
+    bool encoded = false;
+    bool last_line_terminated = true;
+};
+
+// Splits and decodes file data; the first line decides the encoding. Empty without any line.
+std::optional<DecodedLines> Decode_Lines(std::string_view data);
+
+// Sorts decoded lines into records; never fails (every unmarked line is a fleet record).
+AircraftFile Parse_Aircraft_Lines(const std::vector<std::string>& lines, ReadOrder order);
+
+// The first damage found in decoded lines, if any: a missing main record, a main record short
+// of column 140, a line too short to be a record, a line of no known kind, a record without its
+// end mark "<", a last line cut off. `name` is the file name for the message.
+std::optional<FileProblem> Check_Aircraft_Lines(std::string_view name, const DecodedLines& d,
+                                                ReadOrder order);
+
+// Reading result: the records, or the problem that refused the file (then nothing is kept).
+struct AircraftRead {
+    std::optional<AircraftFile> file;
+    std::optional<FileProblem> problem;
+};
+
+AircraftRead Read_Aircraft_File(const platform::fs::Path& file, ReadOrder order);
+AircraftRead Read_Aircraft(const platform::fs::Installation& inst, std::string_view id,
+                           ReadOrder order);
+
+// Line 1 of an aircraft file, decoded (what the simulator export utility reads).
+std::optional<std::string> Read_First_Line(const platform::fs::Path& file);
+
+// "C" when the aircraft folder holds the five NCR files with content (a header with "NCR." at
+// 24-27 and more than 10 bytes stored) and the aircraft has a fleet record; else "D".
+char Completeness_Mark(const platform::fs::Path& folder, bool has_fleet);
+
+// The plain lines of a full save: the main record as it stands; the fleet records in the order
+// given with columns 22-33 from the main record; the STOPS/EROPS record with its mark and the
+// main record's ID; the author record (the password only when `encode`).
+std::vector<std::string> Full_Save_Lines(const AircraftFile& a, std::string_view author,
+                                         std::string_view password, bool encode);
+
+// The fleet list's order: ascending text order of the whole record without regard to case.
+void Sort_Fleet(std::vector<FleetRecord>& fleets);
+
+// Puts the completeness mark into the main record and writes the aircraft file in full,
+// through a temporary file. Refuses a file without main record or with one short of column 140.
+std::optional<FileProblem> Save_Aircraft_File(const platform::fs::Installation& inst,
+                                              std::string_view id, AircraftFile& a,
+                                              std::string_view author, std::string_view password,
+                                              bool encode);
+
+// The whole-aircraft save: every performance file of the aircraft folder re-sorted and written
+// with `encode`, then the aircraft file as Save_Aircraft_File does. The first failure ends it
+// and is reported with the file's name.
+std::optional<FileProblem> Save_Whole_Aircraft(const platform::fs::Installation& inst,
+                                               std::string_view id, AircraftFile& a,
+                                               std::string_view author, std::string_view password,
+                                               bool encode);
+
+} // namespace aircraft

@@ -1,0 +1,82 @@
+#include "aircraft_editor/files/performance_file.h"
+
+#include "aircraft_editor/files/line_codec.h"
+#include "aircraft_editor/files/performance_format.h"
+
+namespace aircraft {
+
+namespace {
+
+std::optional<platform::text::Lines> raw_lines(const platform::fs::Path& file) {
+    std::string data;
+    if (!platform::fs::read_file(file, data)) return std::nullopt;
+    platform::text::Lines lines = platform::text::split_lines(data);
+    if (lines.lines.empty()) return std::nullopt;
+    return lines;
+}
+
+} // namespace
+
+std::optional<PerformanceLines> Read_Performance_Lines(const platform::fs::Path& file) {
+    std::optional<platform::text::Lines> raw = raw_lines(file);
+    if (!raw) return std::nullopt;
+    PerformanceLines out;
+    out.encoded = Is_Encoded_First_Line(raw->lines.front());
+    out.lines = Code_Lines(raw->lines, out.encoded);
+    return out;
+}
+
+std::optional<std::string> Read_Header(const platform::fs::Path& file) {
+    std::optional<platform::text::Lines> raw = raw_lines(file);
+    if (!raw) return std::nullopt;
+    const std::string& first = raw->lines.front();
+    return Code_Line(first, Is_Encoded_First_Line(first));
+}
+
+std::optional<PerformanceList> Open_List(const platform::fs::Path& file) {
+    std::optional<PerformanceLines> read = Read_Performance_Lines(file);
+    if (!read) return std::nullopt;
+    PerformanceList list;
+    list.encoded = read->encoded;
+    list.header = read->lines.front();
+    if (Is_Old_Header(list.header)) {
+        list.header = Widen_Header(list.header);
+        list.widened = true;
+    }
+    bool climb = Header_Type(list.header) == "CLI";
+    for (std::size_t i = 1; i < read->lines.size(); ++i) {
+        std::string line = read->lines[i];
+        if (Is_Old_Value_Line(line)) line = Widen_Value_Line(line, climb);
+        if (Leading_Number(line) != 0) list.values.push_back(std::move(line));
+    }
+    return list;
+}
+
+std::vector<std::string> Sorted_List_Lines(std::string_view header,
+                                           std::vector<std::string> values) {
+    Sort_Value_Lines(values);
+    std::vector<std::string> lines;
+    lines.reserve(values.size() + 1);
+    lines.emplace_back(header);
+    for (std::string& v : values) lines.push_back(std::move(v));
+    return lines;
+}
+
+bool Write_List(const platform::fs::Path& file, std::string_view header,
+                std::vector<std::string> values, bool encode) {
+    return platform::fs::write_lines_atomic(
+        file, Code_Lines(Sorted_List_Lines(header, std::move(values)), encode));
+}
+
+bool Resort_File(const platform::fs::Path& file, bool encode) {
+    std::optional<PerformanceLines> read = Read_Performance_Lines(file);
+    if (!read) return false;
+    std::vector<std::string> values(read->lines.begin() + 1, read->lines.end());
+    return Write_List(file, read->lines.front(), std::move(values), encode);
+}
+
+bool Write_Plain_Lines(const platform::fs::Path& file, const std::vector<std::string>& lines) {
+    return platform::fs::write_lines_atomic(file, lines);
+}
+
+} // namespace aircraft

@@ -1,0 +1,182 @@
+#include "aircraft_editor/files/performance_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/compare.h"
+#include "shared/numbers/format.h"
+#include "shared/numbers/rounding.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+#include "shared/text/trim.h"
+
+namespace aircraft {
+
+namespace {
+
+// `text` padded with blanks (or cut) to `width` characters.
+std::string fit(std::string_view text, std::size_t width) {
+    std::string s(text.substr(0, width));
+    s.resize(width, ' ');
+    return s;
+}
+
+bool all_blank(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
+}
+
+// Writes `text` into `label` from the 1-based character `at`, growing the label as needed up to
+// its 8 characters.
+void put_into(std::string& label, int at, std::string_view text) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        std::size_t pos = static_cast<std::size_t>(at - 1) + k;
+        if (pos < label.size()) label[pos] = text[k];
+    }
+}
+
+} // namespace
+
+std::string Header_Description(std::string_view header) {
+    return std::string(shared::RTrim(shared::Cols(header, 1, 22)));
+}
+std::string Header_File_Name(std::string_view header) {
+    return std::string(shared::Cols(header, 24, 30));
+}
+std::string Header_Set(std::string_view header) {
+    return std::string(shared::Cols(header, 24, 26));
+}
+std::string Header_Type(std::string_view header) {
+    return std::string(shared::Cols(header, 28, 30));
+}
+int Header_Multiplier(std::string_view header) {
+    return static_cast<int>(shared::Cols_Val(header, 32, 32));
+}
+std::string Header_Code(std::string_view header, int i) {
+    int first = 34 + kFieldWidth * i;
+    return fit(shared::Cols(header, first, first + kFieldWidth - 1), kFieldWidth);
+}
+
+std::optional<std::string> Header_Remark(std::string_view header) {
+    if (header.empty() || header.back() != '!') return std::nullopt;
+    if (header.size() < 120) return std::string();
+    return std::string(header.substr(119, header.size() - 120));
+}
+
+bool Is_Old_Header(std::string_view header) {
+    return !all_blank(shared::Cols(header, 39, 41));
+}
+
+std::string Widen_Header(std::string_view header) {
+    std::string out = fit(shared::Cols(header, 1, 33), 33);
+    for (int i = 0; i < kCodeCount; ++i) {
+        int first = 34 + kOldFieldWidth * i;
+        out += fit(shared::Cols(header, first, first + kOldFieldWidth - 1), kOldFieldWidth);
+        out += "   ";
+    }
+    // The whole rest moves, also past old column 119: a remark appended to a new list's header
+    // stands there, and cutting it would lose the remark and its closing "!".
+    out += shared::Mid(header, 69);
+    return out;
+}
+
+bool Is_Old_Value_Line(std::string_view line) {
+    return !all_blank(shared::Cols(line, 7, 8));
+}
+
+std::string Widen_Value_Line(std::string_view line, bool climb) {
+    std::string out;
+    out.reserve(kWideLineLength);
+    for (int i = 0; i < kCodeCount; ++i) {
+        int first = 1 + kOldFieldWidth * i;
+        std::string old =
+            fit(shared::Cols(line, first, first + kOldFieldWidth - 1), kOldFieldWidth);
+        if (shared::Trim(old).empty()) {
+            out += std::string(kFieldWidth, ' ');
+        } else if (i < 5 || (i == 5 && climb)) {
+            // Five old digits always fit the six of a number field.
+            out += Number_Field(shared::Val(old)).value_or(std::string(kFieldWidth, ' '));
+        } else {
+            out += old + "   ";
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Number_Field(double value) {
+    double r = shared::Round_Away(value, 0);
+    if (!std::isfinite(r) || r > 999999 || r < -99999) return std::nullopt;
+    std::string digits = r < 0 ? shared::Format(r, "00000") : shared::Format(r, "000000");
+    return digits + "  ";
+}
+
+std::optional<std::string> Correction_Field(double value, char marker) {
+    double r = shared::Round_Away(value, 0);
+    if (!std::isfinite(r) || r < 0 || r > 999) return std::nullopt;
+    std::string f = shared::Format(r, "000");
+    f += (marker == '%' || marker == 'K') ? marker : ' ';
+    f += "    ";
+    return f;
+}
+
+bool Is_Number_Field(int i, std::string_view code) {
+    return i < 5 || code.substr(0, 4) == "FUEL";
+}
+
+double Field_Value(std::string_view line, int i) {
+    int first = 1 + kFieldWidth * i;
+    return shared::Cols_Val(line, first, first + 5);
+}
+
+double Leading_Number(std::string_view line) {
+    return shared::Val(line);
+}
+
+std::string Column_Label(std::string_view code, std::string_view fuel_unit,
+                         std::string_view perf_unit) {
+    std::string label = fit(code, kFieldWidth);
+    std::string name(shared::Trim(label));
+    if (name == "TOF") {
+        label = fit("TOW", kFieldWidth);
+        name = "TOW";
+    }
+    if (name == "TOW" || name == "GRW") {
+        put_into(label, 4, "-" + fit(perf_unit, 2));
+    } else if (name == "FUEL") {
+        put_into(label, 5, "-" + fit(fuel_unit, 2));
+    } else if (name == "TAS") {
+        put_into(label, 4, "-KTS");
+    } else if (name == "TME") {
+        put_into(label, 4, "-MIN");
+    } else if (name == "TMP") {
+        put_into(label, 4,
+                 "-\xB0"
+                 "C");
+    } else if (name == "TOC" || name == "TOD" || name == "CRU" || name == "DCT" || name == "MAX" ||
+               name == "OPT") {
+        put_into(label, 4, "-FL");
+    } else if (name == "MCH") {
+        put_into(label, 4, "*1000");
+    }
+    return label;
+}
+
+std::string New_List_Header(std::string_view templ, std::string_view set_code,
+                            std::string_view description, bool tas_per_mille, bool fuel_per_mille,
+                            std::string_view remark) {
+    std::string h(templ);
+    shared::Put_Cols(h, 24, 26, platform::text::to_upper(set_code));
+    shared::Put_Cols(h, 1, 22, std::string(22, ' '));
+    shared::Put_Cols(h, 1, 22, platform::text::to_upper(description));
+    if (tas_per_mille) shared::Put_Cols(h, 62, 62, "%");
+    if (fuel_per_mille) shared::Put_Cols(h, 67, 67, "%");
+    if (!remark.empty()) h += platform::text::to_upper(remark) + "!";
+    return h;
+}
+
+void Sort_Value_Lines(std::vector<std::string>& lines) {
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return platform::text::compare_nocase(a, b) < 0;
+    });
+}
+
+} // namespace aircraft

@@ -1,0 +1,70 @@
+// The text layout of performance files: the header with its seven column codes, the value lines
+// of 8-character fields, the older 5-character layout and its widening, and the field forms.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace aircraft {
+
+inline constexpr int kCodeCount = 7;
+inline constexpr int kFieldWidth = 8;
+inline constexpr int kOldFieldWidth = 5;
+inline constexpr int kWideLineLength = kCodeCount * kFieldWidth; // a widened value line
+
+// Header fields.
+std::string Header_Description(std::string_view header); // 1-22, right blanks removed
+std::string Header_File_Name(std::string_view header);   // 24-30, as "NCR.CRS"
+std::string Header_Set(std::string_view header);         // 24-26
+std::string Header_Type(std::string_view header);        // 28-30
+int Header_Multiplier(std::string_view header);          // the number in column 32
+// Column code i (0-6) of an 8-character header, 8 characters (blank-padded).
+std::string Header_Code(std::string_view header, int i);
+// The remark: when the header ends with "!", the text from column 120 up to that "!".
+std::optional<std::string> Header_Remark(std::string_view header);
+
+// The 5-character layout of a header: columns 39-41 are not all blank.
+bool Is_Old_Header(std::string_view header);
+// Columns 1-33, each old code with 3 blanks added, then the rest from old column 69 on.
+std::string Widen_Header(std::string_view header);
+
+// The 5-character layout of a value line: columns 7-8 are not both blank.
+bool Is_Old_Value_Line(std::string_view line);
+// Field by field from the old 5-character fields; 56 characters. `climb` widens field 5 as a
+// number field too.
+std::string Widen_Value_Line(std::string_view line, bool climb);
+
+// A number field: the value rounded to a whole number as six digits ("-" and five digits when
+// negative), then two blanks. Empty when the value does not fit the six characters.
+std::optional<std::string> Number_Field(double value);
+// A correction field: three digits, the marker ('%', 'K' or blank) and four blanks. Empty when
+// the value, rounded, lies outside 0-999.
+std::optional<std::string> Correction_Field(double value, char marker);
+// Fields 0-4 and every field whose code begins with "FUEL" are number fields.
+bool Is_Number_Field(int i, std::string_view code);
+
+// The number of field i (0-6) of an 8-character value line, read from its 6 characters.
+double Field_Value(std::string_view line, int i);
+
+// The leading number of a value line, all blanks skipped; a line whose leading number is 0 is
+// not a table row.
+double Leading_Number(std::string_view line);
+
+// The column label of a code: the code with its unit put in ("GRW-KG", "TAS-KTS", ...); the code
+// "TOF" is taken as "TOW". Eight characters.
+std::string Column_Label(std::string_view code, std::string_view fuel_unit,
+                         std::string_view perf_unit);
+
+// A header of a new list from a 5-character template: the set code over columns 24-26, the
+// description at 1-22, the markers "%" at 62 and 67 when chosen, and "remark!" appended when a
+// remark is given. Everything upper-cased where the user typed it.
+std::string New_List_Header(std::string_view templ, std::string_view set_code,
+                            std::string_view description, bool tas_per_mille, bool fuel_per_mille,
+                            std::string_view remark);
+
+// Value lines in the order a list is written: ascending text order without regard to case.
+void Sort_Value_Lines(std::vector<std::string>& lines);
+
+} // namespace aircraft
