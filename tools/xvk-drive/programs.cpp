@@ -2,12 +2,14 @@
 // place of the nullptr (and its header in the includes).
 #include "tools/xvk-drive/programs.h"
 
+#include "navindex/program.h"
+
 namespace xvkdrive {
 
 const std::vector<ProgramEntry>& programs() {
     static const std::vector<ProgramEntry> table = {
         {"XVK2003", nullptr, false},  {"XVK2003_L", nullptr, true},   {"XVK_ROUT", nullptr, false},
-        {"XVK_DSET", nullptr, false}, {"XVK_NAVIND", nullptr, false}, {"XVK_ACED", nullptr, false},
+        {"XVK_DSET", nullptr, false}, {"XVK_NAVIND", navindex::make_program, false}, {"XVK_ACED", nullptr, false},
         {"XVK_FS", nullptr, false},   {"ortelia", nullptr, false},
     };
     return table;
