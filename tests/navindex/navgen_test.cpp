@@ -1,0 +1,171 @@
+#include "navindex/create_indices.h"
+#include "navindex/gen/compose.h"
+#include "navindex/gen/csv.h"
+#include "navindex/gen/source.h"
+#include "navindex/gen/synthetic.h"
+#include "platform/fs/files.h"
+#include "shared/navdb/files.h"
+#include "shared/navdb/lookup.h"
+#include "shared/navdb/records.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace navindex::gen {
+namespace {
+
+using namespace shared::navdb;
+
+const std::string kDemo = std::string(TRAVENOR_SOURCE_DIR) + "/demo/navdata";
+
+TEST(NavgenCsv, SplitsQuotedAndTrimmedFields) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"a,b,c", {"a", "b", "c"}},
+        {" a , b ,", {"a", "b", ""}},
+        {"\"x, y\",\" padded \",z", {"x, y", " padded ", "z"}},
+        {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
+        {"", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(split_csv_line(c.line), c.fields) << c.line;
+}
+
+TEST(NavgenCsv, TableSkipsCommentsAndReportsBadRows) {
+    CsvTable t;
+    std::string error;
+    ASSERT_TRUE(t.parse("# note\r\nid,name\r\n\r\nA1,one\nB2,two\n", error)) << error;
+    ASSERT_EQ(t.rows().size(), 2u);
+    EXPECT_EQ(t.field(t.rows()[1], "name"), "two");
+    EXPECT_EQ(t.field(t.rows()[1], "none"), "");
+    EXPECT_FALSE(t.parse("id,name\nA1\n", error));
+    EXPECT_EQ(error, "line 2: 1 fields, the header has 2");
+    EXPECT_FALSE(t.parse("# only a comment\n", error));
+}
+
+class DemoData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(read_source_folder(kDemo, src_, error)) << error;
+        ASSERT_TRUE(compose(src_, lines_, error)) << error;
+    }
+    static std::string airport(const NavdbLines& l, std::string_view icao) {
+        for (const auto& a : l.apt)
+            if (a.compare(0, 4, icao) == 0) return a;
+        return {};
+    }
+    SourceData src_;
+    NavdbLines lines_;
+};
+
+TEST_F(DemoData, ComposesEveryTable) {
+    EXPECT_EQ(lines_.cycle, "200303");
+    EXPECT_GE(lines_.apt.size(), 60u);
+    EXPECT_GT(lines_.nav.size(), 200u);
+    EXPECT_GT(lines_.awy.size(), 150u);
+    EXPECT_GT(lines_.def.size(), 80u);
+    EXPECT_GT(lines_.fir.size(), 20u);
+    for (const auto& r : lines_.nav) EXPECT_EQ(r.size(), 160u);
+    for (const auto& r : lines_.def) EXPECT_EQ(r.size(), 190u);
+}
+
+TEST_F(DemoData, AirportRecordColumns) {
+    const AirportRecord egll(airport(lines_, "EGLL"));
+    EXPECT_EQ(egll.get(AirportRecord::Iata), "LHR");
+    EXPECT_EQ(egll.get(AirportRecord::Position), "05147060-0004619400005");
+    EXPECT_EQ(egll.get(AirportRecord::Key), "EG A EGLL ");
+    EXPECT_EQ(egll.get(AirportRecord::Kind), "A");
+    EXPECT_EQ(egll.get(AirportRecord::Runway), "128");
+    EXPECT_EQ(egll.get(AirportRecord::IcaoAgain), "EGLL");
+    EXPECT_EQ(egll.get(AirportRecord::Elevation), "00083");
+    EXPECT_EQ(egll.get(AirportRecord::TransitionAltitude), "06000");
+    const AirportRecord eham(airport(lines_, "EHAM")); // below sea level
+    EXPECT_EQ(eham.get(AirportRecord::Elevation), "-0011");
+    const AirportRecord kjfk(airport(lines_, "KJFK"));
+    EXPECT_EQ(kjfk.get(AirportRecord::TransitionAltitude), "18000");
+    EXPECT_EQ(kjfk.get(AirportRecord::Position).substr(0, 17), "04063980-07377890");
+}
+
+TEST_F(DemoData, IndexesPlainAndEncodedAlike) {
+    for (bool encoded : {false, true}) {
+        navdb_test::TempFolder tmp;
+        std::string error;
+        ASSERT_TRUE(write_navdb((tmp.path() / "NAVDB").string(), lines_, encoded, error)) << error;
+        platform::fs::Installation inst(tmp.path());
+        platform::request::IndexHandler h(inst);
+        IndexBuild(inst, h, {}).Create_Indices();
+
+        RecordFile nav, def, rti;
+        ASSERT_TRUE(nav.open(inst.resolve(files::Nav), NavRecord::Length, encoded));
+        ASSERT_TRUE(def.open(inst.resolve(files::Def), ProcedureRecord::Length, encoded));
+        ASSERT_TRUE(rti.open(inst.resolve(files::Rti), RtiRecord::Length, false));
+        const auto dogal = find_waypoints(h, files::WptInd, "DOGAL", nav);
+        ASSERT_EQ(dogal.size(), 1u);
+        EXPECT_EQ(get(dogal[0].record, NavRecord::Position).substr(0, 17), "05400000-01500000");
+        EXPECT_GT(find_track_point(h, "5520N"), 0);
+        EXPECT_GT(find_track_point(h, "MALOT"), 0);
+        const auto procs = find_procedures(h, "EGLL", def);
+        EXPECT_GT(procs.size(), 10u);
+        for (const auto& p : procs) EXPECT_EQ(get(p.record, ProcedureRecord::Airport), "EGLL");
+        // The airways through DVR: UL9, UL607 and UN857, read from the plain RTI.dat.
+        const auto dvr = find_airway_points(h, files::AwptInd, "EG V DVR  ", rti);
+        EXPECT_EQ(dvr.size(), 3u);
+        std::string rti_bytes;
+        ASSERT_TRUE(platform::fs::read_file(inst.resolve(files::Rti), rti_bytes));
+        EXPECT_EQ(rti_bytes.substr(0, 10), "EG V DVR  ");
+    }
+}
+
+TEST(NavgenCompose, UnknownAndAmbiguousPointsAndDuplicateAirwayKeys) {
+    SourceData src;
+    src.cycle = "200303";
+    SourcePoint p;
+    p.ident = "ABC";
+    p.region = "EG";
+    p.cls = "V";
+    src.points = {p, p};
+    src.points[1].region = "CY";
+    SourcePoint q = p;
+    q.ident = "XYZ";
+    src.points.push_back(q);
+    NavdbLines out;
+    std::string error;
+
+    src.airways = {{"UL1", "H", "", "EU", "FL245", "FL460", "EUR", {"ABC", "XYZ"}}};
+    EXPECT_FALSE(compose(src, out, error));
+    EXPECT_EQ(error, "airway UL1: ambiguous point ABC");
+    src.airways[0].points = {"ABC:CY", "QQQ"};
+    EXPECT_FALSE(compose(src, out, error));
+    EXPECT_EQ(error, "airway UL1: unknown point QQQ");
+    src.airways[0].points = {"ABC:CY", "XYZ"};
+    EXPECT_TRUE(compose(src, out, error)) << error;
+    EXPECT_EQ(get(out.awy[0], AirwayRecord::Key), "CY V ABC  ");
+    src.airways.push_back({"UL2", "H", "", "EU", "FL245", "FL460", "EUR", {"ABC:EG", "XYZ"}});
+    EXPECT_FALSE(compose(src, out, error)); // both airways are keyed "ABC  -XYZ  "
+}
+
+TEST(NavgenSynthetic, ExactCountsAndDeterministic) {
+    WorldSize size;
+    size.nav = 2000;
+    size.airway = 1500;
+    size.airport = 300;
+    size.procedure = 4000;
+    size.fir = 5;
+    const auto a = synthetic_world(size);
+    EXPECT_EQ(a.nav.size(), 2000u);
+    EXPECT_EQ(a.awy.size(), 1500u);
+    EXPECT_EQ(a.apt.size(), 300u);
+    EXPECT_EQ(a.def.size(), 4000u);
+    EXPECT_EQ(a.fir.size(), 150u);
+    const auto b = synthetic_world(size);
+    EXPECT_EQ(a.nav, b.nav);
+    EXPECT_EQ(a.awy, b.awy);
+    size.seed = 2;
+    EXPECT_NE(synthetic_world(size).nav, a.nav);
+}
+
+} // namespace
+} // namespace navindex::gen

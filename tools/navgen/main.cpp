@@ -1,0 +1,75 @@
+// navgen: writes a NAVDB folder (nav.dat, apt.dat, fir.dat, def.dat, awy.dat, Cycle.inf)
+// from our CSV source tables, or a synthetic world-scale database for speed measurements.
+#include "navindex/gen/compose.h"
+#include "navindex/gen/source.h"
+#include "navindex/gen/synthetic.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::fputs("usage: navgen --source DIR --out NAVDB [--encoded]\n"
+               "       navgen --world --out NAVDB [--encoded] [--seed N] [--scale F]\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string source, out;
+    bool world = false, encoded = false;
+    navindex::gen::WorldSize size;
+    double scale = 1.0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (a == "--source" && has_value)
+            source = argv[++i];
+        else if (a == "--out" && has_value)
+            out = argv[++i];
+        else if (a == "--world")
+            world = true;
+        else if (a == "--encoded")
+            encoded = true;
+        else if (a == "--seed" && has_value)
+            size.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--scale" && has_value)
+            scale = std::strtod(argv[++i], nullptr);
+        else
+            return usage();
+    }
+    if (out.empty() || world == !source.empty() || !(scale > 0)) return usage();
+
+    navindex::gen::NavdbLines lines;
+    std::string error;
+    if (world) {
+        const auto scaled = [&](std::size_t n) {
+            return std::max<std::size_t>(1, static_cast<std::size_t>(n * scale));
+        };
+        size.nav = scaled(size.nav);
+        size.airway = scaled(size.airway);
+        size.airport = scaled(size.airport);
+        size.procedure = scaled(size.procedure);
+        size.fir = scaled(size.fir);
+        lines = navindex::gen::synthetic_world(size);
+    } else {
+        navindex::gen::SourceData src;
+        if (!navindex::gen::read_source_folder(source, src, error) ||
+            !navindex::gen::compose(src, lines, error)) {
+            std::fprintf(stderr, "navgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (!navindex::gen::write_navdb(out, lines, encoded, error)) {
+        std::fprintf(stderr, "navgen: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("navgen: %zu nav, %zu airport, %zu FIR, %zu procedure, %zu airway records%s\n",
+                lines.nav.size(), lines.apt.size(), lines.fir.size(), lines.def.size(),
+                lines.awy.size(), encoded ? " (encoded)" : "");
+    return 0;
+}
