@@ -1,0 +1,18 @@
+// Program start for every program file: the Qt application, the desktop host, the program's
+// context made by its library, and the event loop until the program ends.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/program.h"
+
+namespace qtui {
+
+using ProgramFactory = std::function<std::unique_ptr<ui::Program>(const ui::ProgramOptions&)>;
+
+// The installation folder is the folder of the program file, or TRAVENOR_INSTALL when set.
+// Returns the process exit code.
+int run(const char* program_name, const ProgramFactory& make, bool small_screen = false);
+
+} // namespace qtui

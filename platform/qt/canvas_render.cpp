@@ -1,0 +1,223 @@
+#include "platform/qt/canvas_render.h"
+
+#include "platform/qt/colors.h"
+#include "platform/qt/cp1252.h"
+#include "platform/qt/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPen>
+#include <cmath>
+#include <numbers>
+#include <variant>
+
+namespace qtui {
+namespace {
+
+// A surface being painted: its size in twips, its own pixel size, and where it lies on the
+// device (which may stretch it differently across and down, as PaintPicture can).
+struct Surface {
+    double width_twips, height_twips;
+    double twips_per_pixel;
+    ui::Color back;
+    double ox, oy; // device pixel of the top-left corner
+    double kx, ky; // device pixels per twip
+};
+
+double safe(double v) {
+    return v == 0 ? 1 : v;
+}
+
+QPointF device(const Surface& s, const ui::ScaleRect& r, double x, double y) {
+    const double tx = (x - r.left) / safe(r.width) * s.width_twips;
+    const double ty = (y - r.top) / safe(r.height) * s.height_twips;
+    return {s.ox + tx * s.kx, s.oy + ty * s.ky};
+}
+
+// User units along x and y as twips.
+double twips_x(const Surface& s, const ui::ScaleRect& r, double d) {
+    return std::abs(d / safe(r.width) * s.width_twips);
+}
+double twips_y(const Surface& s, const ui::ScaleRect& r, double d) {
+    return std::abs(d / safe(r.height) * s.height_twips);
+}
+
+QPen make_pen(const Surface& s, const ui::Pen& pen) {
+    if (pen.style == ui::vbInvisible) return QPen(Qt::NoPen);
+    QPen p(to_qcolor(pen.color));
+    p.setWidthF(std::max(1.0, pen.width * s.twips_per_pixel * std::min(s.kx, s.ky)));
+    p.setCapStyle(Qt::FlatCap);
+    switch (pen.style) {
+    case ui::vbDash:
+        p.setStyle(Qt::DashLine);
+        break;
+    case ui::vbDot:
+        p.setStyle(Qt::DotLine);
+        break;
+    case ui::vbDashDot:
+        p.setStyle(Qt::DashDotLine);
+        break;
+    case ui::vbDashDotDot:
+        p.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        p.setStyle(Qt::SolidLine);
+        break;
+    }
+    return p;
+}
+
+QBrush make_fill(ui::Color color, int style) {
+    if (style != ui::vbFSSolid) return Qt::NoBrush;
+    return QBrush(to_qcolor(color));
+}
+
+// A font whose em is as many device pixels as the points ask on this surface.
+QFont device_font(QPainter& painter, const Surface& s, const ui::Font& f) {
+    QFont font = make_font({f.name, f.size, f.bold, f.italic, f.underline, false});
+    const double px = f.size * 20.0 * s.ky;
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    font.setPointSizeF(std::max(0.5, px * 72.0 / std::max(1, dpi)));
+    return font;
+}
+
+void render_items(QPainter& painter, const std::vector<ui::DisplayItem>& items, const Surface& s);
+
+struct ItemPainter {
+    QPainter& p;
+    const Surface& s;
+    const ui::ScaleRect& r;
+
+    void operator()(const ui::LineItem& it) const {
+        p.setPen(make_pen(s, it.pen));
+        p.drawLine(device(s, r, it.x1, it.y1), device(s, r, it.x2, it.y2));
+    }
+    void operator()(const ui::BoxItem& it) const {
+        const QRectF rect =
+            QRectF(device(s, r, it.x1, it.y1), device(s, r, it.x2, it.y2)).normalized();
+        if (it.filled_with_pen) {
+            p.fillRect(rect, to_qcolor(it.pen.color));
+            return;
+        }
+        p.setPen(make_pen(s, it.pen));
+        p.setBrush(make_fill(it.fill_color, it.fill_style));
+        p.drawRect(rect);
+        p.setBrush(Qt::NoBrush);
+    }
+    void operator()(const ui::CircleItem& it) const {
+        // The radius is measured across; the aspect shortens the other axis.
+        double rx = twips_x(s, r, it.radius), ry = rx;
+        if (it.aspect < 1)
+            ry = rx * it.aspect;
+        else if (it.aspect > 1)
+            rx = ry / it.aspect;
+        const QPointF c = device(s, r, it.x, it.y);
+        const QRectF rect(c.x() - rx * s.kx, c.y() - ry * s.ky, 2 * rx * s.kx, 2 * ry * s.ky);
+        p.setPen(make_pen(s, it.pen));
+        p.setBrush(make_fill(it.fill_color, it.fill_style));
+        if (!it.arc) {
+            p.drawEllipse(rect);
+        } else {
+            const double a0 = std::abs(it.start), a1 = std::abs(it.end);
+            double span = a1 - a0;
+            if (span < 0) span += 2 * std::numbers::pi;
+            const int start16 = static_cast<int>(std::lround(a0 * 180 / std::numbers::pi * 16));
+            const int span16 = static_cast<int>(std::lround(span * 180 / std::numbers::pi * 16));
+            const bool pie = it.start < 0 && it.end < 0;
+            if (pie) {
+                p.drawPie(rect, start16, span16);
+            } else {
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(rect, start16, span16);
+                auto radius_to = [&](double a) {
+                    p.drawLine(c, QPointF(c.x() + std::cos(a) * rx * s.kx,
+                                          c.y() - std::sin(a) * ry * s.ky));
+                };
+                if (it.start < 0) radius_to(a0);
+                if (it.end < 0) radius_to(a1);
+            }
+        }
+        p.setBrush(Qt::NoBrush);
+    }
+    void operator()(const ui::PointItem& it) const {
+        const QPointF c = device(s, r, it.x, it.y);
+        const double w = std::max(1.0, it.width * s.twips_per_pixel * std::min(s.kx, s.ky));
+        p.fillRect(QRectF(c.x() - w / 2, c.y() - w / 2, w, w), to_qcolor(it.color));
+    }
+    void operator()(const ui::TextItem& it) const {
+        const QFont font = device_font(p, s, it.font);
+        const QFontMetricsF m(font, p.device());
+        const QString text = from_cp1252(it.text);
+        p.save();
+        p.translate(device(s, r, it.x, it.y));
+        if (it.font.rotation != 0) p.rotate(-it.font.rotation);
+        if (!it.transparent) {
+            p.fillRect(QRectF(0, 0, m.horizontalAdvance(text), m.height()), to_qcolor(s.back));
+        }
+        p.setFont(font);
+        p.setPen(to_qcolor(it.color));
+        p.drawText(QPointF(0, m.ascent()), text);
+        p.restore();
+    }
+    void operator()(const ui::PictureItem& it) const {
+        if (!it.items || it.source_width_twips <= 0 || it.source_height_twips <= 0) return;
+        const QPointF at = device(s, r, it.x, it.y);
+        const double w_twips = it.width > 0 ? twips_x(s, r, it.width) : it.source_width_twips;
+        const double h_twips = it.height > 0 ? twips_y(s, r, it.height) : it.source_height_twips;
+        Surface inner{static_cast<double>(it.source_width_twips),
+                      static_cast<double>(it.source_height_twips),
+                      static_cast<double>(ui::twips_per_pixel),
+                      it.source_back_color,
+                      at.x(),
+                      at.y(),
+                      s.kx * w_twips / it.source_width_twips,
+                      s.ky * h_twips / it.source_height_twips};
+        const QRectF area(at.x(), at.y(), inner.width_twips * inner.kx,
+                          inner.height_twips * inner.ky);
+        p.save();
+        p.setClipRect(area, Qt::IntersectClip);
+        p.fillRect(area, to_qcolor(inner.back));
+        render_items(p, *it.items, inner);
+        p.restore();
+    }
+};
+
+void render_items(QPainter& painter, const std::vector<ui::DisplayItem>& items, const Surface& s) {
+    for (const ui::DisplayItem& item : items) {
+        std::visit(ItemPainter{painter, s, item.scale}, item.shape);
+    }
+}
+
+} // namespace
+
+void render_canvas(QPainter& painter, const ui::Canvas& canvas, const Placement& where,
+                   bool paint_background) {
+    const Surface s{static_cast<double>(canvas.width_twips()),
+                    static_cast<double>(canvas.height_twips()),
+                    canvas.twips_per_pixel(),
+                    canvas.BackColor(),
+                    where.origin_x,
+                    where.origin_y,
+                    where.px_per_twip,
+                    where.px_per_twip};
+    const QRectF area(s.ox, s.oy, s.width_twips * s.kx, s.height_twips * s.ky);
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    if (paint_background) painter.fillRect(area, to_qcolor(canvas.BackColor()));
+    render_items(painter, canvas.items(), s);
+    painter.restore();
+}
+
+QImage canvas_image(const ui::Canvas& canvas) {
+    const double tpp = canvas.twips_per_pixel() > 0 ? canvas.twips_per_pixel() : 15.0;
+    const int w = std::max(1, static_cast<int>(std::lround(canvas.width_twips() / tpp)));
+    const int h = std::max(1, static_cast<int>(std::lround(canvas.height_twips() / tpp)));
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    render_canvas(painter, canvas, Placement{0, 0, 1.0 / tpp});
+    painter.end();
+    return image;
+}
+
+} // namespace qtui

@@ -1,0 +1,101 @@
+// The Host of the real desktop: Qt dialogs for boxes and common dialogs, one FormWindow per
+// form, modal windows on nested event loops, timers and DoEvents on the Qt event loop, printing
+// through the system printer (a PDF file when none is installed).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/fs/paths.h"
+#include "platform/process/launcher.h"
+#include "platform/qt/print_job.h"
+#include "platform/qt/qt_font_metrics.h"
+#include "platform/ui/host.h"
+
+namespace ui {
+class Program;
+}
+
+namespace qtui {
+
+class FormWindow;
+
+class QtHost : public QObject, public ui::Host {
+public:
+    // Needs a QApplication.
+    QtHost();
+    ~QtHost() override;
+
+    // Binds every form the program registered, so that timers of loaded forms run before
+    // their window is first shown.
+    void adopt(ui::Program& program);
+    // The installation folder that program starts and help files are found under.
+    void set_install_dir(const std::string& folder);
+    // The window of a form, made on first use.
+    FormWindow& window(ui::Form& form);
+    FormWindow* find_window(const ui::Form& form) const;
+    // Closes every window; the forms may go afterwards.
+    void close_windows();
+
+    // Runs model code from an event, showing any error in a box instead of letting it reach the
+    // event loop. Returns false when it failed.
+    bool guard(const std::function<void()>& action);
+
+    // Where prints go as PDF files when no printer is installed (or the printer set-up chose a
+    // file): the documents folder unless set.
+    void set_pdf_folder(const QString& folder) { pdf_folder_ = folder; }
+    QString pdf_folder() const;
+    // The PDF file the last print job wrote, empty when it went to a printer.
+    QString last_pdf() const { return last_pdf_; }
+    void set_print_target(const PrintTarget& target) { target_ = target; }
+    const PrintTarget& print_target() const { return target_; }
+
+    // Opens help files and pages; the system browser unless replaced (tests replace it).
+    std::function<bool(const QUrl&)> open_url;
+
+    // ui::Host.
+    int message_box(const ui::MessageRequest& request) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override;
+    std::optional<std::string> file_dialog(const ui::FileDialogRequest& request) override;
+    bool font_dialog(ui::FontDialogRequest& request) override;
+    bool printer_dialog(ui::PrinterDialogRequest& request) override;
+    void help(const ui::HelpRequest& request) override;
+    void show_form(ui::Form& form) override;
+    void hide_form(ui::Form& form) override;
+    void run_modal(ui::Form& form) override;
+    bool start_program(const std::string& path, int window_style) override;
+    void end_program() override;
+    std::vector<std::string> printer_fonts() override;
+    ui::PageSetup printer_page() override;
+    bool print_document(const std::string& name, const std::vector<ui::Canvas>& pages) override;
+    void do_events() override;
+    void mouse_pointer(int pointer) override;
+    using ui::Host::mouse_pointer;
+    int screen_width() const override;
+    int screen_height() const override;
+    const ui::FontMetrics& font_metrics() const override { return metrics_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FormWindow* window_of_widget(QWidget* widget) const;
+    QWidget* active_parent() const;
+    QString next_pdf_path(const std::string& name) const;
+
+    QtFontMetrics metrics_;
+    ui::Program* program_ = nullptr;
+    std::unique_ptr<platform::fs::Installation> install_;
+    platform::process::SystemLauncher launcher_;
+    std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
+    PrintTarget target_;
+    QString pdf_folder_, last_pdf_;
+    bool busy_cursor_ = false;
+};
+
+} // namespace qtui

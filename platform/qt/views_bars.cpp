@@ -1,0 +1,173 @@
+#include "platform/qt/cp1252.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/tool_icons.h"
+#include "platform/qt/views.h"
+#include "platform/ui/tab_strip.h"
+#include "platform/ui/tool_bar.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace qtui {
+namespace {
+
+class ToolBarView : public ControlView {
+public:
+    ToolBarView(ui::Control& c, FormWindow& w, QWidget* parent)
+        : ControlView(c, w), bar_(static_cast<ui::ToolBar&>(c)), q_(new QToolBar(parent)) {
+        set_widget(q_);
+        q_->setMovable(false);
+        q_->setFloatable(false);
+        q_->setIconSize(QSize(24, 24));
+        q_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    void sync(ui::Property what, int index) override {
+        if (what == ui::Property::Button) {
+            if (index >= 1 && index <= static_cast<int>(actions_.size()) &&
+                static_cast<int>(actions_.size()) == bar_.ButtonCount())
+                apply_button(index);
+            else
+                rebuild();
+        } else if (what == ui::Property::Geometry) {
+            apply_geometry();
+        } else {
+            ControlView::sync(what, index);
+        }
+    }
+    void sync_all() override {
+        ControlView::sync_all();
+        apply_geometry();
+        rebuild();
+    }
+
+private:
+    // A bar without a width of its own spans the form, as an aligned bar does.
+    void apply_geometry() {
+        const int tpp = ui::twips_per_pixel;
+        QWidget* parent = q_->parentWidget();
+        const int w = bar_.Width() > 0 ? bar_.Width() / tpp : (parent ? parent->width() : 400);
+        const int h = bar_.Height() > 0 ? bar_.Height() / tpp : 32;
+        q_->setGeometry(bar_.Left() / tpp, bar_.Top() / tpp, w, h);
+    }
+    void rebuild() {
+        q_->clear();
+        actions_.clear();
+        for (int pos = 1; pos <= bar_.ButtonCount(); ++pos) {
+            const ui::ToolButton& b = bar_.Button(pos);
+            QAction* a = nullptr;
+            if (b.style == ui::tbrSeparator) {
+                a = q_->addSeparator();
+            } else if (b.style == ui::tbrPlaceholder) {
+                auto* gap = new QWidget(q_);
+                gap->setFixedWidth(24);
+                a = q_->addWidget(gap);
+            } else {
+                a = q_->addAction(QString());
+                QObject::connect(a, &QAction::triggered, q_, [this, pos] {
+                    window_.user(bar_, [this, pos] { bar_.user_button_click(pos); });
+                });
+            }
+            actions_.push_back(a);
+            apply_button(pos);
+        }
+    }
+    void apply_button(int pos) {
+        const ui::ToolButton& b = bar_.Button(pos);
+        QAction* a = actions_[static_cast<std::size_t>(pos - 1)];
+        QSignalBlocker block(a);
+        a->setVisible(b.visible);
+        if (b.style == ui::tbrSeparator || b.style == ui::tbrPlaceholder) return;
+        a->setEnabled(b.enabled);
+        const QString tip = from_cp1252(b.tooltip);
+        a->setToolTip(tip);
+        a->setText(b.caption.empty() ? tip : from_cp1252(b.caption));
+        a->setIcon(tool_icon(b.image, icon_text(from_cp1252(b.key), tip, b.image)));
+        const bool checkable = b.style == ui::tbrCheck || b.style == ui::tbrButtonGroup;
+        a->setCheckable(checkable || b.pressed);
+        a->setChecked(b.pressed);
+    }
+    ui::ToolBar& bar_;
+    QToolBar* q_;
+    std::vector<QAction*> actions_;
+};
+
+// Tabs above a panel; controls placed on the strip sit in the panel's widget.
+class TabStripView : public ControlView {
+public:
+    TabStripView(ui::Control& c, FormWindow& w, QWidget* parent)
+        : ControlView(c, w), strip_(static_cast<ui::TabStrip&>(c)), q_(new QWidget(parent)),
+          tabs_(new QTabBar(q_)), panel_(new QFrame(q_)) {
+        set_widget(q_);
+        panel_->setFrameShape(QFrame::StyledPanel);
+        panel_->lower();
+        tabs_->setDrawBase(false);
+        QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int i) {
+            window_.user(strip_, [this, i] { strip_.user_choose(i + 1); });
+        });
+    }
+    QWidget* child_parent() const override { return q_; }
+    void sync(ui::Property what, int index) override {
+        switch (what) {
+        case ui::Property::Tabs:
+        case ui::Property::Caption:
+            rebuild();
+            break;
+        case ui::Property::ListIndex:
+            apply_current();
+            break;
+        case ui::Property::Geometry:
+            ControlView::sync(what, index);
+            layout_parts();
+            break;
+        default:
+            ControlView::sync(what, index);
+        }
+    }
+    void sync_all() override {
+        ControlView::sync_all();
+        rebuild();
+        layout_parts();
+    }
+
+private:
+    void layout_parts() {
+        const int h = tabs_->sizeHint().height();
+        tabs_->setGeometry(0, 0, q_->width(), h);
+        panel_->setGeometry(0, h - 1, q_->width(), std::max(0, q_->height() - h + 1));
+    }
+    void rebuild() {
+        QSignalBlocker block(tabs_);
+        while (tabs_->count() > 0) tabs_->removeTab(0);
+        for (int pos = 1; pos <= strip_.TabCount(); ++pos) {
+            const ui::Tab& t = strip_.tab(pos);
+            const int i = tabs_->addTab(from_cp1252(t.caption));
+            tabs_->setTabToolTip(i, from_cp1252(t.tooltip));
+        }
+        apply_current();
+        layout_parts();
+    }
+    void apply_current() {
+        QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(strip_.SelectedItem() - 1);
+    }
+    ui::TabStrip& strip_;
+    QWidget* q_;
+    QTabBar* tabs_;
+    QFrame* panel_;
+};
+
+} // namespace
+
+std::unique_ptr<ControlView> make_tool_bar_view(ui::Control& c, FormWindow& w, QWidget* parent) {
+    return std::make_unique<ToolBarView>(c, w, parent);
+}
+std::unique_ptr<ControlView> make_tab_strip_view(ui::Control& c, FormWindow& w, QWidget* parent) {
+    return std::make_unique<TabStripView>(c, w, parent);
+}
+
+} // namespace qtui
