@@ -26,7 +26,7 @@ FixedDigits To_Fixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     FixedDigits out;
     if (!std::isfinite(value) || value == 0.0) {
-        out.int_part = "0";
+        out.int_part.assign(1, '0');
         out.frac_part.assign(static_cast<std::size_t>(decimals), '0');
         return out;
     }
