@@ -24,4 +24,9 @@ float Val_Loc(std::string& text) {
     return static_cast<float>(v);
 }
 
+float Val_Loc(std::string_view text) {
+    std::string copy(text);
+    return Val_Loc(copy);
+}
+
 } // namespace shared

@@ -33,4 +33,9 @@ double HHMM_Min(std::string& text) {
     return Val(view.substr(0, dot)) * 60.0 + Val(view.substr(dot + 1));
 }
 
+double HHMM_Min(std::string_view text) {
+    std::string copy(text);
+    return HHMM_Min(copy);
+}
+
 } // namespace shared

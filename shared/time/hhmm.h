@@ -16,5 +16,7 @@ std::string Min_HHMM(double& minutes);
 // caller's text first. The part after the point counts as minutes ("7.5" gives 425). A text with
 // no separator is read as whole hours.
 double HHMM_Min(std::string& text);
+// The same on a text the caller keeps as it is (a control's text, a record's field).
+double HHMM_Min(std::string_view text);
 
 } // namespace shared

@@ -139,3 +139,14 @@ TEST(ValLoc, TakesTheFirstCommaAsThePoint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ValLoc, ConstTextIsReadFromACopy) {
+    const std::string field = "0012,5";
+    EXPECT_FLOAT_EQ(shared::Val_Loc(field), 12.5f);
+    EXPECT_EQ(field, "0012,5");
+    EXPECT_FLOAT_EQ(shared::Val_Loc("1,25"), 1.25f);
+}
+
+} // namespace

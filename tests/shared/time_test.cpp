@@ -96,3 +96,15 @@ TEST(CheckDATE, FourDigitYearOfNinetyFiveTakesTheCenturyWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HHMMMin, ConstTextIsReadFromACopy) {
+    const std::string field = "12,30";
+    EXPECT_EQ(shared::HHMM_Min(std::string_view(field)), 750);
+    EXPECT_EQ(shared::HHMM_Min(field), 750); // a const text binds to the copying form
+    EXPECT_EQ(field, "12,30");
+    EXPECT_EQ(shared::HHMM_Min("07.05"), 425);
+}
+
+} // namespace
