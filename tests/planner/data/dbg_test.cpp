@@ -152,3 +152,22 @@ TEST_F(DumpTest, MissingServiceFolderIsMade) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgramTest, FolderScannerListsMatchingNamesInAscendingOrder) {
+    for (const char* n :
+         {"20031105.12U", "20031104.18U", "20031105.00u", "MANUAL.UWB", "readme.txt"})
+        write(std::string("Weather/UWX/") + n, "x");
+    planner::Frm_DBG& d = dbg();
+    d.Load();
+    d.File1.Path(prg().install().folder() + "\\WEATHER\\uwx");
+    d.File1.Pattern("*.??U");
+    d.File1.Refresh();
+    ASSERT_EQ(d.File1.ListCount(), 3);
+    EXPECT_EQ(d.File1.List(0), "20031104.18U");
+    EXPECT_EQ(d.File1.List(1), "20031105.00u");
+    EXPECT_EQ(d.File1.List(2), "20031105.12U"); // the last of a dated pattern is the newest
+}
+
+} // namespace
