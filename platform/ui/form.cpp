@@ -58,11 +58,13 @@ void Form::add(ControlArrayBase& array, std::string name) {
 
 void Form::attach_element(Control& control, const std::string& name, int index) {
     control.attach(this, name, index);
-    if (std::find(controls_.begin(), controls_.end(), &control) == controls_.end())
-        controls_.push_back(&control);
+    if (std::find(controls_.begin(), controls_.end(), &control) != controls_.end()) return;
+    controls_.push_back(&control);
+    for (Observer* o : std::vector<Observer*>(observers_)) o->control_added(control);
 }
 
 void Form::detach_element(Control& control) {
+    for (Observer* o : std::vector<Observer*>(observers_)) o->control_removed(control);
     if (focus_ == &control) focus_ = nullptr;
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
 }

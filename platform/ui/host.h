@@ -91,8 +91,8 @@ public:
     // Called by Form::Show, Form::Hide and Form::Unload (while shown) after the form changed.
     virtual void show_form(Form& form) = 0;
     virtual void hide_form(Form& form) = 0;
-    // Called by Form::ShowModal after the form is shown; returns when the form is hidden or
-    // unloaded (or the program ended).
+    // Called by Form::ShowModal after the form is shown (show_form is not called for it);
+    // returns when the form is hidden or unloaded (or the program ended).
     virtual void run_modal(Form& form) = 0;
 
     // Starts a program file without waiting, with no arguments; false when it could not start.

@@ -75,6 +75,10 @@ public:
     // The display list of a picture box's canvas grew or was cleared.
     virtual void canvas_changed(Control& /*picture_box*/) {}
     virtual void form_changed(Form& /*form*/, FormChange /*what*/) {}
+    // An element of a control array was loaded at run time (after it is registered), or is
+    // about to go (before it is destroyed: drop every pointer to it).
+    virtual void control_added(Control& /*control*/) {}
+    virtual void control_removed(Control& /*control*/) {}
 };
 
 } // namespace ui

@@ -1,6 +1,6 @@
 // A timer: raises Timer every Interval milliseconds while Enabled. Backends schedule it from
-// its Interval and Enabled (both reported as Property::Interval); the test host ticks it by
-// hand.
+// its Interval (reported as Property::Interval) and Enabled (Property::Enabled); the test host
+// ticks it by hand.
 #pragma once
 
 #include <functional>

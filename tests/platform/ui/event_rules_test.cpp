@@ -324,3 +324,32 @@ TEST(FormEvents, ObserversHearChangesAfterTheyHappen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormEvents, ObserversHearArrayElementsComeAndGo) {
+    struct Elements : ui::Observer {
+        std::vector<std::string> seen;
+        void control_added(ui::Control& c) override {
+            seen.push_back("+" + c.Name() + std::to_string(c.Index()));
+        }
+        void control_removed(ui::Control& c) override {
+            seen.push_back("-" + c.Name() + std::to_string(c.Index()));
+        }
+    } rec;
+    ui::TestHost host;
+    EntryForm form(host);
+    form.add_observer(&rec);
+    form.Load();
+    form.Cmd_ALT.add(3);
+    form.Cmd_ALT(3).SetFocus();
+    form.Cmd_ALT.remove(3);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    form.Cmd_ALT.add(4);
+    form.Unload();
+    EXPECT_EQ(rec.seen,
+              (std::vector<std::string>{"+Cmd_ALT3", "-Cmd_ALT3", "+Cmd_ALT4", "-Cmd_ALT4"}));
+    form.remove_observer(&rec);
+}
+
+} // namespace
