@@ -150,3 +150,32 @@ TEST(ValLoc, ConstTextIsReadFromACopy) {
 }
 
 } // namespace
+
+namespace {
+
+// Writing a number by a pattern and reading it back by the number-reading rule meet again
+// within half a unit of the last place, across magnitudes and signs.
+TEST(FormatVal, RoundTripWithinHalfAUnit) {
+    std::uint64_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / static_cast<double>(1ULL << 53);
+    };
+    const struct {
+        const char* pattern;
+        double unit;
+    } patterns[] = {{"0", 1}, {"000.0", 0.1}, {"0.00", 0.01}, {"000000", 1}, {"0.00000", 1e-5}};
+    for (int i = 0; i < 5000; ++i) {
+        const double x = (next() - 0.5) * std::pow(10.0, static_cast<int>(next() * 12) - 4);
+        for (const auto& p : patterns) {
+            const std::string text = shared::Format(x, p.pattern);
+            EXPECT_NEAR(shared::Val(text), x, p.unit / 2 + std::fabs(x) * 1e-14)
+                << x << " " << text;
+            EXPECT_DOUBLE_EQ(
+                shared::Val(text),
+                shared::Round_Away(x, static_cast<int>(std::round(-std::log10(p.unit)))));
+        }
+    }
+}
+
+} // namespace
