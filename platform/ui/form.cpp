@@ -47,6 +47,7 @@ Form::~Form() = default;
 
 void Form::add(Control& control, std::string name) {
     control.attach(this, name, -1);
+    control.TabIndex(static_cast<int>(controls_.size()));
     controls_.push_back(&control);
     by_name_[std::move(name)] = &control;
 }
@@ -59,6 +60,7 @@ void Form::add(ControlArrayBase& array, std::string name) {
 void Form::attach_element(Control& control, const std::string& name, int index) {
     control.attach(this, name, index);
     if (std::find(controls_.begin(), controls_.end(), &control) != controls_.end()) return;
+    control.TabIndex(static_cast<int>(controls_.size()));
     controls_.push_back(&control);
     for (Observer* o : std::vector<Observer*>(observers_)) o->control_added(control);
 }
@@ -120,6 +122,7 @@ void Form::Show() {
     notify_form(FormChange::Shown);
     host_.show_form(*this);
     raise(ev_activate, on_activate);
+    focus_first();
 }
 
 void Form::ShowModal() {
@@ -129,6 +132,7 @@ void Form::ShowModal() {
     modal_ = true;
     notify_form(FormChange::Shown);
     raise(ev_activate, on_activate);
+    focus_first();
     if (visible_ && loaded_ && !host_.ended()) host_.run_modal(*this);
     modal_ = false;
 }
@@ -278,13 +282,24 @@ void Form::user_activate() {
     raise(ev_activate, on_activate);
 }
 
-void Form::user_tab(bool backward) {
+std::vector<Control*> Form::tab_order() const {
     std::vector<Control*> order;
     for (Control* c : controls_)
         if (c->can_focus() && c->TabStop() && c->accepts_user()) order.push_back(c);
-    if (order.empty()) return;
     std::stable_sort(order.begin(), order.end(),
                      [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+    return order;
+}
+
+void Form::focus_first() {
+    if (focus_ || !visible_ || !loaded_) return;
+    const std::vector<Control*> order = tab_order();
+    if (!order.empty()) focus(order.front());
+}
+
+void Form::user_tab(bool backward) {
+    const std::vector<Control*> order = tab_order();
+    if (order.empty()) return;
     auto it = std::find(order.begin(), order.end(), focus_);
     const auto n = static_cast<long>(order.size());
     long pos = it == order.end() ? (backward ? 0 : -1) : it - order.begin();

@@ -41,7 +41,8 @@ public:
     const std::string& Name() const { return name_; }
     Host& host() const { return host_; }
 
-    // Registration of controls and control arrays under their names.
+    // Registration of controls and control arrays under their names. The tab order is the
+    // order of registration unless TabIndex is set afterwards.
     void add(Control& control, std::string name);
     void add(ControlArrayBase& array, std::string name);
     // A control by name (and index for an element of a control array); nullptr when unknown.
@@ -52,8 +53,10 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
 
     // Life cycle.
-    void Load();      // runs the load handler once until the next Unload
-    void Show();      // loads if needed, shows without modality, raises Activate
+    void Load(); // runs the load handler once until the next Unload
+    // Loads if needed, shows without modality, raises Activate; the first control in tab
+    // order takes the focus when none has it.
+    void Show();
     void ShowModal(); // loads, shows, and returns when the form is hidden or unloaded
     void Hide();
     // Runs QueryUnload and Unload (either may cancel), hides, and puts the design back.
@@ -141,6 +144,8 @@ public:
 
 private:
     bool raise(unsigned bit, const std::function<void()>& handler);
+    std::vector<Control*> tab_order() const;
+    void focus_first();
     Control* default_button(bool cancel) const;
 
     Host& host_;

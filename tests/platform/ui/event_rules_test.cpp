@@ -353,3 +353,24 @@ TEST(FormEvents, ObserversHearArrayElementsComeAndGo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FormEvents, ShowFocusesTheFirstControlInTabOrderAndTabMovesOn) {
+    ui::TestHost host;
+    EntryForm form(host);
+    form.Txt_B.TabIndex(-1); // before everything else
+    form.Show();
+    EXPECT_EQ(form.ActiveControl(), &form.Txt_B);
+    EXPECT_EQ(form.log, std::vector<std::string>{"Txt_B_GotFocus"});
+    form.user_key_down(ui::vbKeyTab);
+    EXPECT_EQ(form.ActiveControl(), &form.Txt_A);
+    form.user_key_down(ui::vbKeyTab, ui::vbShiftMask);
+    EXPECT_EQ(form.ActiveControl(), &form.Txt_B);
+    form.Txt_A.SetFocus();
+    form.log.clear();
+    form.Cmd_ALT(1).user_click();
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Txt_A_LostFocus", "Cmd_ALT_Click 1"}));
+}
+
+} // namespace
