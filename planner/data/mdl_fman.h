@@ -44,6 +44,8 @@ struct MDL_FMAN {
     std::string rte_cycle;
     double gnd_dist = 0;
     double iaf_idx = 0;
+    double missed_idx = 0;             // missed-approach row of the main route (-1 none)
+    double dep_end = 0, arr_start = 0; // last departure row, row before the arrival part
     std::string crt_code;
     std::string crt_head;
     std::string acft_rec;
@@ -55,6 +57,9 @@ struct MDL_FMAN {
     std::string save_zfw, save_fuelmax;
     std::string flt_header;
     std::int32_t map_zoom = 0;
+    std::string map_centre; // position block at the centre of the report map
+    std::string map_area;   // area key of the report map's navigation layers
+    double max_fl = 0;      // highest level of the main route, for the simulator flight plan
     std::array<std::uint8_t, 2> seg_no{};
 
     // Units, factors and aircraft fuel rules.
