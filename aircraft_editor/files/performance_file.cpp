@@ -2,6 +2,7 @@
 
 #include "aircraft_editor/files/line_codec.h"
 #include "aircraft_editor/files/performance_format.h"
+#include "shared/text/columns.h"
 
 namespace aircraft {
 
@@ -43,6 +44,8 @@ std::optional<PerformanceList> Open_List(const platform::fs::Path& file) {
         list.header = Widen_Header(list.header);
         list.widened = true;
     }
+    // A blank engine multiplier opens as 1, without marking the list changed.
+    if (shared::Cols(list.header, 32, 32) == " ") shared::Put_Cols(list.header, 32, 32, "1");
     bool climb = Header_Type(list.header) == "CLI";
     for (std::size_t i = 1; i < read->lines.size(); ++i) {
         std::string line = read->lines[i];

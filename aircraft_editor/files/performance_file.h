@@ -33,7 +33,8 @@ std::optional<PerformanceLines> Read_Performance_Lines(const platform::fs::Path&
 std::optional<std::string> Read_Header(const platform::fs::Path& file);
 
 // Opens a list for editing: decode, widen the header and the value lines that need it, keep a
-// value line only when its leading number is not 0. Empty when the file cannot be read.
+// value line only when its leading number is not 0; a blank engine multiplier becomes "1".
+// Empty when the file cannot be read.
 std::optional<PerformanceList> Open_List(const platform::fs::Path& file);
 
 // The lines a list is written with: the header, then the value lines in ascending text order

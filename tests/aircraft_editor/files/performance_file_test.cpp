@@ -74,7 +74,10 @@ TEST(PerformanceFile, OpenEncodedAndAlreadyWide) {
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->encoded);
     EXPECT_FALSE(l->widened);
-    EXPECT_EQ(l->header, header);
+    // The blank engine multiplier of the header opens as 1; nothing else changes.
+    std::string with_one = header;
+    with_one[31] = '1';
+    EXPECT_EQ(l->header, with_one);
     EXPECT_EQ(l->values, std::vector<std::string>{"000350  065000  "});
     EXPECT_FALSE(Open_List(tmp.inst().resolve("Aircraft\\T\\NONE.CLI")));
 }
