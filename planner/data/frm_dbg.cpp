@@ -5,7 +5,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "shared/numbers/format.h"
-#include "shared/numbers/val.h"
+#include "shared/numbers/locale_numbers.h"
 
 #include <string>
 #include <vector>
@@ -61,7 +61,8 @@ std::string dump_header(const Frm_DBG& dbg, const frm_MANAGER& m) {
     std::string h = dbg.Lbl_ACFTID.Caption() + " - " + dbg.Lbl_FLEET.Caption() + " : ";
     if (m.Lst_COMP.ListIndex() >= 0) h += m.Lst_COMP.List(m.Lst_COMP.ListIndex()) + " - ";
     if (m.Opt_WC.Value())
-        h += "Fixwinds = " + shared::Format(shared::Val(m.Txt_WC.Text()), "0") + " - ";
+        h += "Fixwinds = " +
+             shared::Format(shared::Val_Loc(std::string_view(m.Txt_WC.Text())), "0") + " - ";
     if (m.Opt_FU_min.Value()) h += "Minimal fuel..";
     if (m.Opt_FU_eco.Value()) h += "ECO fuel..";
     if (m.Opt_FU_rem.Value()) h += "REM fuel = " + m.Txt_FU_rem.Text();
