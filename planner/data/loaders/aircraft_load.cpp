@@ -1,0 +1,150 @@
+// ACFT_DatLoad: the chosen aircraft type becomes the aircraft of the flight.
+#include "aircraft_editor/files/aircraft_records.h"
+#include "planner/data/flight_entry.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loader_util.h"
+#include "planner/data/loaders/loaders.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/data/program.h"
+#include "platform/text/lines.h"
+#include "shared/enc/is_enc.h"
+#include "shared/enc/line_transforms.h"
+#include "shared/text/columns.h"
+#include "shared/text/trim.h"
+
+namespace planner {
+
+void ACFT_DatLoad(Loading& ld) {
+    Program& prg = ld.prg;
+    MDL_FMAN& s = prg.fman;
+    frm_MANAGER& m = prg.frm_manager();
+    Frm_DBG& dbg = prg.frm_dbg();
+    const std::string id = dbg.Lbl_ACFTID.Caption();
+    const std::string file = "Aircraft\\" + id + ".AIR";
+
+    if (id.empty() || Scan_Folder(prg, "Aircraft", id + ".AIR").size() != 1) return;
+    dbg.Lst_ETOCRS.Clear();
+    if (!prg.install().file_exists(file)) {
+        Warn(prg, "File : " + id + ".AIR not found ..  ", "FILE ERROR ..");
+        return;
+    }
+    prg.Debug_Log("ACFT_DatLoad..");
+    if (m.Cbo_Out_Units.ListCount() > 0) m.Cbo_Out_Units.ListIndex(0);
+
+    std::string data;
+    const bool read = prg.install().read_file(file, data);
+    ld.cbo_FLEET.Clear();
+    s.stops_rec.clear();
+    // The previous aircraft's main record must never pass for this one's.
+    s.acft_rec.clear();
+    if (!read) {
+        ld.cbo_FLEET.Enabled(false);
+        Warn(prg, "File : " + id + ".AIR can not be read ..  ", "FILE ERROR ..");
+        return;
+    }
+    const std::vector<std::string> lines = platform::text::split_lines(data).lines;
+    const std::int16_t flag = lines.empty() ? shared::kPlain : shared::Is_Encoded_Line(lines[0]);
+    for (const std::string& raw : lines) {
+        const std::string line = shared::ENCOUT(raw, 0, flag);
+        const aircraft::RecordKind kind = aircraft::Kind_For_Planner(line);
+        if (kind != aircraft::RecordKind::Author) {
+            prg.Debug_Log(raw);
+            prg.Debug_Log(line);
+        }
+        switch (kind) {
+        case aircraft::RecordKind::Main:
+            s.acft_rec = line;
+            prg.Debug_Log("Main Record:");
+            prg.Debug_Log(line);
+            break;
+        case aircraft::RecordKind::StopsErops:
+            s.stops_rec = shared::Cols(line, 35, 35) == "Y" ? line : std::string();
+            break;
+        case aircraft::RecordKind::Author:
+            break;
+        case aircraft::RecordKind::Fleet:
+            prg.Debug_Log("Fleet Record:");
+            ld.cbo_FLEET.AddItem(line);
+            prg.Debug_Log(ld.cbo_FLEET.List(ld.cbo_FLEET.ListCount() - 1));
+            break;
+        }
+    }
+    ld.cbo_FLEET.Enabled(false);
+    if (ld.cbo_FLEET.ListCount() == 0) return;
+    if (s.acft_rec.empty()) {
+        ld.cbo_FLEET.Clear();
+        s.stops_rec.clear();
+        Warn(prg, "File : " + id + ".AIR holds no Aircraft Main Record ..  ", "FILE ERROR ..");
+        return;
+    }
+
+    ld.cbo_FLEET.Enabled(true);
+    ld.cbo_FLEET.ListIndex(0);
+    s.fleet_rec = ld.cbo_FLEET.List(0);
+    Set_Caption(prg);
+
+    const std::string_view code = std::string_view(id).substr(id.size() >= 3 ? id.size() - 3 : 0);
+    for (int i = 0; i < m.Cbo_AIRLN.ListCount(); ++i) {
+        if (shared::Cols(m.Cbo_AIRLN.List(i), 1, 3) == code) {
+            m.Cbo_AIRLN.ListIndex(i);
+            break;
+        }
+    }
+
+    FUEL_Clear(ld);
+
+    ld.Cbo_CRUMod.Clear();
+    const std::string folder = "Aircraft\\" + id;
+    prg.Debug_Log("CBO Cruise:");
+    int default_index = 0;
+    int index = 0;
+    for (const std::string& name : Scan_Folder(prg, folder, "*.CRS")) {
+        auto header = First_Line(prg, folder + "\\" + name);
+        if (!header) continue;
+        if (shared::Is_Encoded_Line(*header) == shared::kEncoded) {
+            prg.Debug_Log(*header);
+            *header = shared::ENCOUT(*header, 0, shared::kEncoded);
+        }
+        prg.Debug_Log(*header);
+        ld.Cbo_CRUMod.AddItem(*header);
+        prg.Debug_Log(ld.Cbo_CRUMod.List(ld.Cbo_CRUMod.ListCount() - 1));
+        if (shared::Cols(*header, 24, 30) == "NCR.CRS") default_index = index;
+        ++index;
+    }
+
+    m.Frame_COMP.Enabled(m.Lst_COMP.ListCount() > 0);
+    if (ld.Cbo_CRUMod.ListCount() == 0) {
+        Warn(prg, "No Cruise Mode available for this Aircraft ..  ", "FILE ERROR ..");
+        return;
+    }
+    ld.Cbo_CRUMod.ListIndex(default_index);
+    FUEL_Frame(ld);
+
+    s.ero_cru = 0;
+    s.stops_lim = 0;
+    s.erops_lim = 0;
+    if (!s.stops_rec.empty()) {
+        const aircraft::StopsRecord stops{s.stops_rec};
+        s.stops_lim = stops.stops_value();
+        if (s.stops_lim > 0) s.ero_cru = -1;
+        if (stops.erops_value() > 0) {
+            s.ero_cru = -1;
+            s.erops_lim = stops.erops_value();
+        }
+    }
+    const std::string table(shared::RTrim(shared::Cols(s.stops_rec, 75, 81)));
+    const std::string table_file = folder + "\\" + table;
+    if (table.empty() || !platform::fs::is_plain_name(table) ||
+        !prg.install().file_exists(table_file)) {
+        s.ero_cru = 0;
+    } else if (auto rows = Decoded_Lines(prg, table_file)) {
+        dbg.Lst_ETOCRS.Clear();
+        for (std::string& r : *rows) dbg.Lst_ETOCRS.AddItem(std::move(r));
+    }
+
+    m.Opt_FU_min.Value(true);
+    ld.Cmd_EROPS.Enabled(!s.stops_rec.empty());
+}
+
+} // namespace planner

@@ -1,0 +1,78 @@
+// Load_CRT: the cruising-level rules of a country; FLProf_Set: the user's level profile.
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loader_util.h"
+#include "planner/data/loaders/loaders.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/data/program.h"
+#include "shared/numbers/format.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+#include "shared/text/trim.h"
+
+namespace planner {
+
+namespace {
+
+std::string Rule_File(std::string_view code) {
+    return "NAVDB\\CRT\\" + std::string(code) + ".CRT";
+}
+
+// A rule-file code names a file in NAVDB\CRT and nothing else.
+bool Usable_Code(std::string_view code) {
+    return !code.empty() && platform::fs::is_plain_name(std::string(code) + ".CRT");
+}
+
+} // namespace
+
+void Load_CRT(Loading& ld, std::string& code) {
+    Program& prg = ld.prg;
+    Frm_DBG& dbg = prg.frm_dbg();
+    if (!Usable_Code(code) || !prg.install().file_exists(Rule_File(code))) {
+        code = code.size() >= 2 && code[1] == 'O' ? "AO" : "AA";
+        if (!prg.install().file_exists(Rule_File(code))) return;
+    }
+    const auto lines = Read_Lines(prg, Rule_File(code));
+    if (!lines) return;
+    dbg.Lst_ODD.Clear();
+    dbg.Lst_EVEN.Clear();
+    prg.fman.crt_head = lines->empty() ? std::string() : lines->front();
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        std::string rule = (*lines)[i];
+        // Empty lines among the rules carry no range and are left out.
+        if (shared::Trim(rule).empty()) continue;
+        if (shared::Val(shared::Mid(rule, 1, 4)) == 3600) shared::Put_Cols(rule, 1, 4, "0000");
+        dbg.Lst_ODD.AddItem(std::move(rule));
+    }
+}
+
+void FLProf_Set(Loading& ld) {
+    frm_MANAGER& m = ld.prg.frm_manager();
+    ui::ComboBox& prof = m.Cbo_FLProf;
+    m.Txt_FLProf.Text("");
+    const int selected = prof.ListIndex();
+    int first = selected;
+    if (shared::Trim(shared::Cols(prof.List(0), 14, 16)).empty()) first = 0;
+    // With no point selected and a profile already there, the level goes from the first point.
+    if (first < 0) first = 0;
+    const double level = shared::Val(m.Txt_CruFL.Text());
+    for (int i = first; i < prof.ListCount(); ++i) {
+        std::string item = prof.List(i);
+        if (i == selected) shared::Put_Cols(item, 17, 17, "<");
+        if (level == 0)
+            shared::Put_Cols(item, 14, 17, "    ");
+        else
+            shared::Put_Cols(item, 14, 16, shared::Format(level, "000"));
+        prof.List(i, std::move(item));
+    }
+    std::string summary;
+    for (int i = 0; i < prof.ListCount(); ++i) {
+        const std::string& item = prof.List(i);
+        if (shared::Cols(item, 17, 17) != "<") continue;
+        summary += " - " + std::string(shared::RTrim(shared::Cols(item, 8, 12))) + "/" +
+                   std::string(shared::Cols(item, 14, 16));
+    }
+    m.Txt_FLProf.Text(summary);
+}
+
+} // namespace planner

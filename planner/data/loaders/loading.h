@@ -1,0 +1,62 @@
+// The loaders of the planning core: airports, airlines, aircraft, cruise modes, the schedule,
+// routes, default alternates and cruising-level rules, and the selection handlers through which
+// the main window's set-up chains run.
+//
+// The loaders need a few controls that the main window, the airport picker and the report
+// window do not carry yet; `Loading` holds them. The main window's stand-ins are registered on
+// frm_MANAGER under their own names, so they take part in its life cycle and the script driver
+// finds them. The start-up makes one Loading per program context (install_loading_handlers)
+// before the main window is loaded, and keeps it for the program's life.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_control.h"
+#include "platform/ui/menu.h"
+
+namespace planner {
+
+class Program;
+
+class Loading {
+public:
+    explicit Loading(Program& program);
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+
+    Program& prg;
+
+    // Main window: the aircraft of the fleet, the cruise modes and their remark, the expected
+    // zero-fuel weight, and the buttons and menu item the set-up enables.
+    ui::ComboBox cbo_FLEET, Cbo_CRUMod;
+    ui::Label Lbl_CRUREM, Lbl_ZFWEXP;
+    ui::CommandButton Cmd_EROPS, Cmd_Calc, Cmd_OUT, Cmd_PBR, Cmd_INFLT;
+    ui::Menu mnu_GETSEG;
+
+    // The airport picker's airport list (Frm_APT.cboAPT): the airport table of every window.
+    ui::ComboBox cboAPT;
+    // The report window's map list (LstMAP): the route's points with a position.
+    ui::ListBox LstMAP;
+
+    // Route index values of the loaded route besides iaf_idx and gnd_dist.
+    double missed_idx = -1, dep_end = -1, arr_start = -1;
+
+    // The handlers of the main window's lists that the set-up chains run through.
+    void Cbo_AIRLN_Click();
+    void Cbo_ACFT_Click();
+    void cbo_FLEET_Click();
+    void Cbo_CRUMod_Click();
+    void Chk_SelFL_Click();
+    void Lst_Flight_Click();
+    void Lst_COMP_Click();
+};
+
+// Makes the loaders' context and installs its handlers on the main window's controls. Call once
+// per program context before the main window is loaded; keep the result as long as the program.
+std::unique_ptr<Loading> install_loading_handlers(Program& program);
+
+} // namespace planner

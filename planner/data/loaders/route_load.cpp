@@ -1,0 +1,187 @@
+// RTE_Load and RTE_Index: a route file of the route list into the calculation tables.
+#include "planner/data/calc_row.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loader_util.h"
+#include "planner/data/loaders/loaders.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/data/program.h"
+#include "platform/text/lines.h"
+#include "shared/enc/is_enc.h"
+#include "shared/enc/line_transforms.h"
+#include "shared/navdb/field.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+#include "shared/text/trim.h"
+
+namespace planner {
+
+namespace {
+
+// A route file as read, before anything of it is taken into the tables.
+struct RouteFile {
+    std::string header, track_name, dep, des;
+    std::vector<std::string> records, track_levels;
+};
+
+// Reads the route file; false when it cannot be opened or ends before its FPL section does.
+bool Read_Route(const Program& prg, const std::string& name, RouteFile& out) {
+    if (!platform::fs::is_plain_name(name)) return false;
+    std::string data;
+    if (!prg.install().read_file("Flplan\\Flightplans\\" + name, data)) return false;
+    const std::vector<std::string> lines = platform::text::split_lines(data).lines;
+    if (lines.size() < 4) return false;
+    const std::int16_t flag = shared::Is_Encoded_Line(lines[0]);
+    std::size_t next = 0;
+    const auto line = [&](std::string& into) {
+        if (next >= lines.size()) return false;
+        into = shared::ENCOUT(lines[next++], 0, flag);
+        return true;
+    };
+    line(out.header);
+    const auto track = out.header.find("N!");
+    if (track != std::string::npos) {
+        out.track_name = out.header.substr(track);
+        out.header.resize(track);
+    }
+    line(out.dep);
+    line(out.des);
+    std::string count;
+    line(count);
+    const double n = shared::Val(count);
+    for (double i = 0; i < n; ++i) {
+        std::string rec;
+        if (!line(rec)) return false;
+        out.records.push_back(std::move(rec));
+    }
+    if (out.track_name.empty()) return true;
+    // The levels of a track route follow three counted sections; what is missing here is
+    // passed over.
+    for (int section = 0; section < 3; ++section) {
+        if (!line(count)) return true;
+        const double k = shared::Val(count);
+        for (double i = 0; i < k && next < lines.size(); ++i) ++next;
+    }
+    if (!line(count)) return true;
+    const double m = shared::Val(count);
+    for (double i = 0; i < m; ++i) {
+        std::string level;
+        if (!line(level)) break;
+        out.track_levels.push_back(std::move(level));
+    }
+    return true;
+}
+
+} // namespace
+
+std::int16_t RTE_Load(Loading& ld, std::int16_t route_index) {
+    Program& prg = ld.prg;
+    MDL_FMAN& s = prg.fman;
+    frm_MANAGER& m = prg.frm_manager();
+    Frm_DBG& dbg = prg.frm_dbg();
+    const std::string name = m.Lst_COMP.List(route_index);
+
+    RouteFile rf;
+    if (name.empty() || !Read_Route(prg, name, rf)) {
+        Error(prg, "Can not open Flightplan " + name + " !   ", "FILE OPEN ERROR!");
+        return -1;
+    }
+    if (rf.records.empty()) {
+        // Nothing to calculate: the previous route stays as it was.
+        Error(prg, "No Route Points in Flightplan " + name + " !   ", "FILE OPEN ERROR!");
+        return -1;
+    }
+
+    // The whole file has been read: take it over.
+    ld.LstMAP.Clear();
+    dbg.Lst_OTS_FL.Clear();
+    s.rte_cycle = "199811";
+    if (shared::Mid(rf.header, 4, 2) == "!C")
+        s.rte_cycle = std::string(shared::Mid(rf.header, 6, 6));
+    const auto via = rf.header.find("!V");
+    m.Txt_via.Text(std::string(via != std::string::npos
+                                   ? shared::Mid(rf.header, static_cast<int>(via) + 5)
+                                   : shared::Mid(rf.header, 14)));
+    m.Lbl_DEPAPT.Caption(rf.dep);
+    ld.LstMAP.AddItem(rf.dep);
+    if (shared::Mid(rf.des, 1, 4) != shared::Mid(m.Lbl_DESAPT.Caption(), 1, 4)) {
+        m.Opt_ALT1.Enabled(false);
+        m.Opt_ALT2.Enabled(false);
+        m.Opt_ALT12.Enabled(false);
+        m.Chk_TKOFF.Enabled(false);
+        for (int i = 0; i < m.Lst_AltApt.ListCount() && i < kAltSlots; ++i)
+            m.Lst_AltApt.List(i, kNone);
+        dbg.Lst_ALT1.Clear();
+        dbg.Lst_ALT2.Clear();
+    }
+    m.Lbl_DESAPT.Caption(rf.des);
+
+    dbg.Lst_Calc.Clear();
+    dbg.Lst_MAIN.Clear();
+    for (const std::string& rec : rf.records) {
+        if (!shared::navdb::blank(rec, {50, 5})) ld.LstMAP.AddItem(rec);
+        const std::string row = Calc_Row(rec, s.rte_ofs);
+        dbg.Lst_Calc.AddItem(row);
+        dbg.Lst_MAIN.AddItem(row);
+    }
+    for (std::string& level : rf.track_levels) dbg.Lst_OTS_FL.AddItem(std::move(level));
+    ld.LstMAP.AddItem(m.Lbl_DESAPT.Caption());
+    for (int i = 0; i < 2; ++i) {
+        dbg.Lst_Calc.AddItem(Reserved_Row(s.rte_ofs));
+        dbg.Lst_MAIN.AddItem(Reserved_Row(s.rte_ofs));
+    }
+
+    const std::int16_t result = RTE_Index(ld, route_index);
+
+    m.Cbo_FLProf.Clear();
+    m.Txt_FLProf.Text("");
+    for (int i = 0; i <= static_cast<int>(s.iaf_idx) && i < dbg.Lst_MAIN.ListCount(); ++i)
+        m.Cbo_FLProf.AddItem(std::string(get(dbg.Lst_MAIN.List(i), calc::IdentBlock)) + "     ");
+    return result;
+}
+
+std::int16_t RTE_Index(Loading& ld, std::int16_t route_index) {
+    Program& prg = ld.prg;
+    MDL_FMAN& s = prg.fman;
+    const ui::ListBox& calc = prg.frm_dbg().Lst_Calc;
+    s.gnd_dist = 0;
+    ld.missed_idx = -1;
+    double level = 0;
+    s.iaf_idx = -1;
+    ld.dep_end = -1;
+    ld.arr_start = -1;
+    for (int i = 0; i <= calc.ListCount() - 3; ++i) {
+        const std::string& row = calc.List(i);
+        const std::string_view section = get(row, calc::Section);
+        if (ld.dep_end < 0 && section != "1") ld.dep_end = i - 1;
+        if (ld.arr_start < 0 && section == "4") ld.arr_start = i - 1;
+        const double leg = get_val(row, calc::LegDist);
+        if (leg != 0) s.gnd_dist += leg;
+        if (level == 0 && section == "5") {
+            level = shared::Cols_Val(row, 174, 176);
+            s.iaf_idx = i;
+        }
+        if (section == "5" && (get(row, calc::PointKind) == "A" || get(row, calc::Missed) == "M" ||
+                               get(row, calc::AirportPoint) == "G")) {
+            ld.missed_idx = i;
+            break;
+        }
+    }
+    if (ld.dep_end < 0) ld.dep_end = 0;
+    if (ld.arr_start < 0) ld.arr_start = s.iaf_idx;
+
+    std::string reason;
+    if (s.gnd_dist == 0) {
+        reason = " Could not calculate Block-Distance..";
+    } else if (s.iaf_idx < 0) {
+        reason = " Missing Initial/Final - Fix";
+        if (ld.missed_idx < 0) reason += " and Missed APP Point";
+    } else if (ld.missed_idx < 0) {
+        reason = " Missing Missed APP Point";
+    }
+    if (reason.empty()) return route_index;
+    Error(prg, "Mismatch in Data-List found :   \r\r" + reason + "    ", "INDEX ERROR!");
+    return -1;
+}
+
+} // namespace planner

@@ -1,0 +1,156 @@
+// The airline, aircraft-type, fleet and cruise-mode choices and the level-profile box.
+#include "planner/data/flight_entry.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loader_util.h"
+#include "planner/data/loaders/loaders.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/data/program.h"
+#include "shared/numbers/format.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+
+namespace planner {
+
+void Loading::Cbo_AIRLN_Click() {
+    frm_MANAGER& m = prg.frm_manager();
+    if (m.Cbo_AIRLN.ListIndex() >= 0)
+        prg.fman.airline_code =
+            std::string(shared::Cols(m.Cbo_AIRLN.List(m.Cbo_AIRLN.ListIndex()), 1, 3));
+    FLT_Check(prg);
+}
+
+void Loading::Cbo_ACFT_Click() {
+    frm_MANAGER& m = prg.frm_manager();
+    prg.frm_dbg().Lbl_ACFTID.Caption(m.Cbo_ACFT.List(m.Cbo_ACFT.ListIndex()));
+    ACFT_DatLoad(*this);
+}
+
+void Loading::cbo_FLEET_Click() {
+    prg.fman.fleet_rec = cbo_FLEET.List(cbo_FLEET.ListIndex());
+    ACFT_Weights(*this);
+}
+
+void Loading::Chk_SelFL_Click() {
+    ui::ComboBox& prof = prg.frm_manager().Cbo_FLProf;
+    for (int i = 0; i < prof.ListCount(); ++i) {
+        std::string item = prof.List(i);
+        shared::Put_Cols(item, 14, 17, "    ");
+        prof.List(i, std::move(item));
+    }
+}
+
+namespace {
+
+// A performance file of the aircraft folder, decoded; a missing file gives the message of an
+// incomplete file set.
+std::optional<std::vector<std::string>> Open_List(Program& prg, const std::string& folder,
+                                                  const std::string& name) {
+    std::optional<std::vector<std::string>> lines;
+    if (platform::fs::is_plain_name(name)) lines = Decoded_Lines(prg, folder + "\\" + name);
+    if (!lines) {
+        Error(prg,
+              "   Open List-File ERROR : " + name + "\r\r" + "   Incomplete Aircraft File-Set !   ",
+              "OPEN FILE ERROR ..");
+    }
+    return lines;
+}
+
+} // namespace
+
+void Loading::Cbo_CRUMod_Click() {
+    const int sel = Cbo_CRUMod.ListIndex();
+    if (sel < 0) return;
+    Frm_DBG& dbg = prg.frm_dbg();
+    frm_MANAGER& m = prg.frm_manager();
+    const std::string item = Cbo_CRUMod.List(sel);
+    const std::string folder = "Aircraft\\" + dbg.Lbl_ACFTID.Caption();
+    const std::string set(shared::Cols(item, 24, 26));
+
+    // Cruise table and its levels.
+    const auto cru = Open_List(prg, folder, std::string(shared::Cols(item, 24, 30)));
+    if (!cru) return;
+    dbg.Lst_CRU.Clear();
+    dbg.Lst_CRU_FL.Clear();
+    std::string last_level;
+    for (const std::string& line : *cru) {
+        const std::string field(shared::Cols(line, 1, 6));
+        if (shared::Val(field) != 0 && field != last_level) {
+            last_level = field;
+            dbg.Lst_CRU_FL.AddItem(shared::Format(shared::Val(field), "000"));
+        }
+        dbg.Lst_CRU.AddItem(line);
+    }
+
+    if (item.size() > 120 && item.back() == '!')
+        Lbl_CRUREM.Caption("Remarks : " + std::string(shared::Mid(
+                                              item, 120, static_cast<int>(item.size()) - 120)));
+    else
+        Lbl_CRUREM.Caption("No Remarks..");
+
+    // The other tables come from the same set, or from NCR where the set lacks one.
+    const auto table_name = [&](const char* type) {
+        const auto names = Scan_Folder(prg, folder, set + "." + type);
+        return names.size() == 1 ? names[0] : std::string("NCR.") + type;
+    };
+    const std::string cli_name = table_name("CLI");
+    const std::string dec_name = table_name("DEC");
+    const std::string fls_name = table_name("FLS");
+    const std::string hld_name = table_name("HLD");
+
+    const auto cli = Open_List(prg, folder, cli_name);
+    if (!cli) return;
+    dbg.Lst_CLI.Clear();
+    dbg.Lst_CLI_TMP.Clear();
+    bool first_block = true;
+    std::string key;
+    for (std::size_t i = 0; i < cli->size(); ++i) {
+        const std::string& line = (*cli)[i];
+        dbg.Lst_CLI.AddItem(line);
+        if (i == 0) continue;
+        const std::string k(shared::Cols(line, 1, 15));
+        if (i == 1) key = k;
+        if (k != key) first_block = false;
+        if (first_block) dbg.Lst_CLI_TMP.AddItem(std::string(shared::Cols(line, 17, 22)));
+    }
+
+    const auto dec = Open_List(prg, folder, dec_name);
+    if (!dec) return;
+    dbg.Lst_DEC.Clear();
+    for (const std::string& line : *dec) dbg.Lst_DEC.AddItem(line);
+
+    const auto fls = Open_List(prg, folder, fls_name);
+    if (!fls) return;
+    dbg.Lst_FLTLVL.Clear();
+    for (std::size_t i = 0; i < fls->size(); ++i) {
+        const std::string& line = (*fls)[i];
+        if (i == 0) {
+            dbg.Lst_FLTLVL.AddItem(line);
+            continue;
+        }
+        if (i == 1) key = std::string(shared::Cols(line, 9, 11));
+        if (shared::Cols(line, 9, 11) == key) dbg.Lst_FLTLVL.AddItem(line);
+    }
+
+    const auto hld = Open_List(prg, folder, hld_name);
+    if (!hld) return;
+    dbg.Lst_HLD.Clear();
+    // The limit is the loaded aircraft's own maximum level: during an aircraft load the label
+    // still shows the previous aircraft's.
+    double limit = shared::Cols_Val(prg.fman.acft_rec, 132, 134);
+    if (limit == 0) limit = shared::Val(m.Lbl_CruMAX.Caption());
+    for (const std::string& line : *hld) {
+        dbg.Lst_HLD.AddItem(line);
+        const double level = shared::Cols_Val(line, 1, 6);
+        if (level > 100 || level > limit) break;
+    }
+
+    const double f = shared::Cols_Val(dbg.Lst_HLD.List(0), 32, 32);
+    const double q = shared::Cols_Val(dbg.Lst_HLD.List(1), 25, 30);
+    const double t = shared::Val(m.Txt_FU_HTM.Text());
+    const double hfu = prg.small_screen() ? t * q / 60 : f * t * q / 60;
+    m.Txt_FU_HFU.Text(shared::Format(hfu, "0"));
+    m.Txt_FU_CFU.Text(m.Txt_FU_HFU.Text());
+}
+
+} // namespace planner
