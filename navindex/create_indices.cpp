@@ -1,7 +1,7 @@
 #include "navindex/create_indices.h"
 
 #include "shared/navdb/files.h"
-#include "shared/navdb/keys.h"
+#include "shared/navdb/index_build.h"
 #include "shared/navdb/record_file.h"
 #include "shared/navdb/record_writer.h"
 #include "shared/navdb/records.h"
@@ -9,12 +9,6 @@
 namespace navindex {
 
 using namespace shared::navdb;
-
-namespace {
-
-const std::string kBlankKey(50, ' ');
-
-} // namespace
 
 std::string missing_file_status(std::string_view file_name) {
     return std::string(file_name) + " not found..";
@@ -37,21 +31,7 @@ void IndexBuild::remove_index(std::string_view suite_name) const {
 }
 
 void IndexBuild::open_index(int slot, std::string_view suite_name) {
-    const std::string path = index_path(suite_name);
-    handler_.open(slot, path);
-    handler_.empty(slot);
-}
-
-void IndexBuild::insert(int slot, const std::string& key, std::int32_t recno) {
-    handler_.insert(slot, insert_form(key), recno);
-}
-
-void IndexBuild::insert_run_key(const std::string& key, std::int32_t recno) {
-    std::string text = insert_form(key);
-    if (text != previous_key_) {
-        handler_.insert(0, text, recno);
-        previous_key_ = std::move(text);
-    }
+    open_empty_index(handler_, slot, index_path(suite_name));
 }
 
 bool IndexBuild::present(std::string_view suite_name, std::string_view file_name,
@@ -83,15 +63,7 @@ void IndexBuild::nav_step() {
     const auto path = inst_.resolve(files::Nav);
     RecordFile nav;
     nav.open(path, NavRecord::Length, is_encoded_file(path));
-    nav.scan([&](std::int64_t n, std::string& text) {
-        const NavRecord rec(std::move(text));
-        const auto recno = static_cast<std::int32_t>(n);
-        insert(0, nav_key(rec), recno);
-        insert(1, wpt_key(rec), recno);
-        insert(2, map_key(rec), recno);
-        if (passes_track_filter(rec)) insert(3, nat_key(rec), recno);
-        return true;
-    });
+    insert_nav_keys(handler_, nav);
     nav.close();
     for (int slot = 3; slot >= 0; --slot) handler_.close(slot);
 }
@@ -102,14 +74,10 @@ void IndexBuild::fir_step() {
     const bool encoded = is_encoded_file(path);
     remove_index(files::FirInd);
     show(kStatusFir);
-    previous_key_ = kBlankKey;
     open_index(0, files::FirInd);
     RecordFile fir;
     fir.open(path, FirRecord::Length, encoded);
-    fir.scan([&](std::int64_t n, std::string& text) {
-        insert_run_key(fir_key(FirRecord(std::move(text))), static_cast<std::int32_t>(n));
-        return true;
-    });
+    insert_fir_keys(handler_, 0, fir);
     fir.close();
     handler_.close(0);
 }
@@ -120,14 +88,10 @@ void IndexBuild::def_step() {
     const bool encoded = is_encoded_file(path);
     show(kStatusDef);
     remove_index(files::DefInd);
-    previous_key_ = kBlankKey;
     open_index(0, files::DefInd);
     RecordFile def;
     def.open(path, ProcedureRecord::Length, encoded);
-    def.scan([&](std::int64_t n, std::string& text) {
-        insert_run_key(def_key(ProcedureRecord(std::move(text))), static_cast<std::int32_t>(n));
-        return true;
-    });
+    insert_def_keys(handler_, 0, def);
     def.close();
     handler_.close(0);
 }
@@ -136,19 +100,13 @@ void IndexBuild::awy_step() {
     show(kStatusAwy);
     if (!present(files::Awy, "awy.dat")) return;
     remove_index(files::AwyInd);
-    previous_key_ = kBlankKey;
     open_index(0, files::AwyInd);
     const auto path = inst_.resolve(files::Awy);
     RecordFile awy;
     awy.open(path, AirwayRecord::Length, is_encoded_file(path));
     // RTI.dat is written plain from the transformed records, whole, replacing the old file.
     RecordWriter rti(RtiRecord::Width, false);
-    awy.scan([&](std::int64_t n, std::string& text) {
-        const AirwayRecord rec(std::move(text));
-        insert_run_key(awy_key(rec), static_cast<std::int32_t>(n));
-        rti.add(rti_of(rec).text());
-        return true;
-    });
+    insert_airway_keys(handler_, 0, awy, rti);
     awy.close();
     rti.write(inst_.resolve(files::Rti));
     handler_.close(0);
@@ -161,10 +119,7 @@ void IndexBuild::rti_step() {
     open_index(0, files::AwptInd);
     RecordFile rti;
     rti.open(inst_.resolve(files::Rti), RtiRecord::Length, false);
-    rti.scan([&](std::int64_t n, std::string& text) {
-        insert(0, awpt_key(RtiRecord(std::move(text))), static_cast<std::int32_t>(n));
-        return true;
-    });
+    insert_rti_keys(handler_, 0, rti);
     rti.close();
     handler_.close(0);
 }

@@ -46,9 +46,6 @@ private:
     void show(std::string_view text) const;
     void remove_index(std::string_view suite_name) const;
     void open_index(int slot, std::string_view suite_name);
-    void insert(int slot, const std::string& key, std::int32_t recno);
-    // The run-indexed builds: insert at the first record of each run of equal keys.
-    void insert_run_key(const std::string& key, std::int32_t recno);
     // False, after showing the step's status (when not shown yet) and the missing-file text,
     // when the record file is missing.
     bool present(std::string_view suite_name, std::string_view file_name,
@@ -57,7 +54,6 @@ private:
     const platform::fs::Installation& inst_;
     platform::request::IndexHandler& handler_;
     Status status_;
-    std::string previous_key_;
 };
 
 } // namespace navindex

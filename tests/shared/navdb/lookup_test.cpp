@@ -1,4 +1,5 @@
 #include "shared/navdb/files.h"
+#include "shared/navdb/index_build.h"
 #include "shared/navdb/keys.h"
 #include "shared/navdb/lookup.h"
 #include "shared/navdb/record_writer.h"
@@ -181,6 +182,29 @@ TEST_F(NavdbLookup, AirwayPointsOfAWaypointKey) {
     const auto hits = find_airway_points(handler_, files::AwptInd, "EG V DVR  ", f);
     EXPECT_EQ(numbers(hits), (std::vector<std::int32_t>{1, 3}));
     EXPECT_EQ(get(hits[1].record, RtiRecord::Descriptor), "UN857/EUR   : BIG  -PON  ");
+}
+
+TEST_F(NavdbLookup, UserWaypointIndexesFromTheSharedInsertLoop) {
+    const std::vector<NavRecord> unav = {point("USR1", "EG", "EUR"), point("USR2", "EG", "EUR")};
+    RecordWriter w(NavRecord::Width, true); // the user file follows an encoded nav.dat
+    for (const auto& r : unav) w.add(r.text());
+    ASSERT_TRUE(w.write(inst_.resolve(files::UserNav)));
+    RecordFile f;
+    ASSERT_TRUE(f.open(inst_.resolve(files::UserNav), NavRecord::Length, true));
+    open_empty_index(handler_, 0, files::UserNavInd);
+    open_empty_index(handler_, 1, files::UserWptInd);
+    open_empty_index(handler_, 2, files::UserMapInd);
+    insert_nav_keys(handler_, f, NavIndexSlots{0, 1, 2, -1});
+    EXPECT_EQ(handler_.size(0), 2u);
+    EXPECT_EQ(handler_.size(1), 2u);
+    EXPECT_EQ(handler_.size(2), 2u);
+    EXPECT_FALSE(handler_.is_open(3));
+    for (int slot = 2; slot >= 0; --slot) handler_.close(slot);
+    const auto hits = find_waypoints(handler_, files::UserWptInd, "USR2", f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].recno, 2);
+    EXPECT_EQ(hits[0].record, unav[1].text() + "\r\n"); // decoded on reading
+    EXPECT_EQ(numbers(find_area_points(handler_, "EUR", f)), (std::vector<std::int32_t>{}));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "shared/navdb/keys.h"
 #include "shared/navdb/position.h"
 #include "shared/navdb/records.h"
+#include "shared/navdb/user_records.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace shared::navdb {
 namespace {
@@ -121,6 +124,33 @@ TEST(NavdbKeys, RunAndRtiKeys) {
     auto p = blank_record<ProcedureRecord>();
     p.set(ProcedureRecord::Airport, "EGLL");
     EXPECT_EQ(def_key(p), "EGLL");
+}
+
+} // namespace
+} // namespace shared::navdb
+
+
+namespace shared::navdb {
+namespace {
+
+TEST(NavdbUserRecords, TemplatesAndSegmentDescriptor) {
+    const auto w = user_waypoint_template().text();
+    ASSERT_EQ(w.size(), 160u);
+    EXPECT_EQ(w.substr(3, 1) + w.substr(74, 1) + w.substr(81, 3) + w.substr(93, 1), "WEU FW");
+    EXPECT_EQ(w.find_first_not_of(' ', 94), std::string::npos);
+    const auto a = user_segment_template().text();
+    ASSERT_EQ(a.size(), 190u);
+    EXPECT_EQ(a.substr(0, 3), "DCT");
+    EXPECT_EQ(a.substr(20, 6), "DCT  /");
+    EXPECT_EQ(a.substr(74, 1), "E");
+    EXPECT_EQ(a.substr(81, 5), " DE C");
+    EXPECT_EQ(a.substr(93, 2), "WR");
+    EXPECT_EQ(a.find_first_not_of(' ', 95), std::string::npos);
+    const auto p = user_airport_template().text();
+    ASSERT_EQ(p.size(), 160u);
+    EXPECT_EQ(p.substr(74, 1) + p.substr(94, 1), "AA");
+    EXPECT_EQ(std::count(p.begin(), p.end(), ' '), 158);
+    EXPECT_EQ(user_segment_descriptor("EUR", "ABC", "DEFGHIJ"), "DCT / EUR   : ABC  -DEFGH");
 }
 
 } // namespace
