@@ -8,9 +8,14 @@ namespace xvkdrive {
 
 const std::vector<ProgramEntry>& programs() {
     static const std::vector<ProgramEntry> table = {
-        {"XVK2003", nullptr, false},  {"XVK2003_L", nullptr, true},   {"XVK_ROUT", nullptr, false},
-        {"XVK_DSET", nullptr, false}, {"XVK_NAVIND", navindex::make_program, false}, {"XVK_ACED", nullptr, false},
-        {"XVK_FS", nullptr, false},   {"ortelia", nullptr, false},
+        {"XVK2003", nullptr, false},
+        {"XVK2003_L", nullptr, true},
+        {"XVK_ROUT", nullptr, false},
+        {"XVK_DSET", nullptr, false},
+        {"XVK_NAVIND", navindex::make_program, false},
+        {"XVK_ACED", nullptr, false},
+        {"XVK_FS", nullptr, false},
+        {"ortelia", nullptr, false},
     };
     return table;
 }
