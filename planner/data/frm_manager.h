@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/ui/buttons.h"
+#include <initializer_list>
+
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
