@@ -138,6 +138,12 @@ std::string New_Record(const std::vector<ItemDefinition>& items) {
 std::vector<std::string> Check_Dictionary(const RecordDictionary& dict) {
     std::vector<std::string> broken;
     const auto& m = dict.main_items;
+    for (char kind : {'M', 'F', 'E'})
+        for (const ItemDefinition& d : dict.items(kind)) {
+            if (d.line.find('=') >= 40) broken.push_back("the label reaches column 41: " + d.label);
+            if (d.start < 1 || d.length < 1)
+                broken.push_back("an item without columns: " + d.label);
+        }
     for (const Needed& n : kMainColumns)
         if (!has_item(m, n.first, n.last))
             broken.push_back(std::string("no main item for the ") + n.what);

@@ -117,8 +117,13 @@ TEST(Dictionary, CheckFindsBrokenRules) {
     broken.fleet_items.insert(broken.fleet_items.begin(), *Parse_Item(def("X", "03402FT")));
     broken.erops_items.erase(broken.erops_items.begin());
     broken.perf_templates.pop_back();
+    broken.fleet_items.push_back(*Parse_Item(std::string(40, 'L') + "=" + std::string(9, ' ')));
     std::vector<std::string> found = Check_Dictionary(broken);
+    const std::string long_label(40, 'L');
     const std::vector<std::string> expected = {
+        "the label reaches column 41: " + long_label,
+        "an item without columns: " + long_label,
+        "the last item of kind F does not end furthest right",
         "a main item covers column 140: MARK",
         "a fleet item covers column 35: X",
         "no STOPS/EROPS approval item at column 35",
