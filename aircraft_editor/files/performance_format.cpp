@@ -160,6 +160,49 @@ std::string Column_Label(std::string_view code, std::string_view fuel_unit,
     return label;
 }
 
+std::vector<std::string> Column_Labels(std::string_view header, std::string_view fuel_unit,
+                                       std::string_view perf_unit) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < kCodeCount; ++i) {
+        std::string code = Header_Code(header, i);
+        if (!all_blank(code)) labels.push_back(Column_Label(code, fuel_unit, perf_unit));
+    }
+    return labels;
+}
+
+namespace {
+
+bool number_column(std::size_t n, const std::string& label) {
+    return Is_Number_Field(static_cast<int>(n), label);
+}
+
+} // namespace
+
+std::optional<std::string> Value_Line(const std::vector<std::string>& labels,
+                                      const std::vector<double>& values) {
+    std::string line;
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        double v = n < values.size() ? values[n] : 0;
+        std::optional<std::string> field =
+            number_column(n, labels[n])
+                ? Number_Field(v)
+                : Correction_Field(v, labels[n].size() > 3 ? labels[n][3] : ' ');
+        if (!field) return std::nullopt;
+        line += *field;
+    }
+    return line;
+}
+
+std::vector<double> Line_Values(std::string_view line, const std::vector<std::string>& labels) {
+    std::vector<double> values;
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        int first = 1 + kFieldWidth * static_cast<int>(n);
+        int width = number_column(n, labels[n]) ? 6 : 3;
+        values.push_back(shared::Cols_Val(line, first, first + width - 1));
+    }
+    return values;
+}
+
 std::string New_List_Header(std::string_view templ, std::string_view set_code,
                             std::string_view description, bool tas_per_mille, bool fuel_per_mille,
                             std::string_view remark) {

@@ -57,6 +57,21 @@ double Leading_Number(std::string_view line);
 std::string Column_Label(std::string_view code, std::string_view fuel_unit,
                          std::string_view perf_unit);
 
+// The labels of the used columns of an 8-character header, in column order (all-blank codes
+// are left out); a value line holds one field per label.
+std::vector<std::string> Column_Labels(std::string_view header, std::string_view fuel_unit,
+                                       std::string_view perf_unit);
+
+// A value line from one value per column: a number field where the label begins with "FUEL" or
+// the field is one of the first five, else a correction field with the label's 4th character as
+// marker when it is "%" or "K". Empty when a value does not fit its field.
+std::optional<std::string> Value_Line(const std::vector<std::string>& labels,
+                                      const std::vector<double>& values);
+
+// The values of a value line as the editor shows them: six characters of a number field, three
+// of a correction field, from the field's first character.
+std::vector<double> Line_Values(std::string_view line, const std::vector<std::string>& labels);
+
 // A header of a new list from a 5-character template: the set code over columns 24-26, the
 // description at 1-22, the markers "%" at 62 and 67 when chosen, and "remark!" appended when a
 // remark is given. Everything upper-cased where the user typed it.

@@ -141,6 +141,24 @@ TEST(PerformanceFormat, ColumnLabels) {
     for (const Case& c : cases) EXPECT_EQ(Column_Label(c.code, "LB", "KG"), c.label) << c.code;
 }
 
+TEST(PerformanceFormat, ValueLinesFromLabels) {
+    std::string h = Widen_Header(old_header("CRU  GRW  MCH  TAS  FUEL KTA% KFFK"));
+    std::vector<std::string> labels = Column_Labels(h, "KG", "TO");
+    ASSERT_EQ(labels.size(), 7u);
+    EXPECT_EQ(labels[1], "GRW-TO  ");
+    EXPECT_EQ(labels[4], "FUEL-KG ");
+    std::optional<std::string> line = Value_Line(labels, {350, 65.4, 780, 450, 2400, 2, 15});
+    EXPECT_EQ(line, std::string("000350  000065  000780  000450  002400  002%    015K    "));
+    EXPECT_EQ(Line_Values(*line, labels), (std::vector<double>{350, 65, 780, 450, 2400, 2, 15}));
+    EXPECT_FALSE(Value_Line(labels, {350, 65, 780, 450, 2400, 1000, 0}));
+    // A FUEL code in a correction place stays a number field; three used columns, 24 characters.
+    std::string three = Widen_Header(old_header("GRW  OPT  FUEL"));
+    std::vector<std::string> l3 = Column_Labels(three, "LB", "KG");
+    EXPECT_EQ(Value_Line(l3, {60000, 370, -5}), std::string("060000  000370  -00005  "));
+    std::vector<std::string> fuel_late = {"A", "B", "C", "D", "E", "FUEL-KG ", "X       "};
+    EXPECT_EQ(Value_Line(fuel_late, {1, 2, 3, 4, 5, 123456, 7})->substr(40), "123456  007     ");
+}
+
 TEST(PerformanceFormat, NewListHeader) {
     std::string t = old_header("CRU  GRW  MCH  TAS  FUEL KTAS KFF ");
     std::string h = New_List_Header(t, "hsc", "high speed", true, true, "my remark");
