@@ -1,0 +1,83 @@
+// End-to-end scripts: every tests/tools/scripts/NAME.xvk runs through xvk-drive on a fresh
+// temporary installation, and its standard output must equal NAME.out byte for byte.
+// Header comments of a script:
+//   # program: PROGRAM        the program file to run (required)
+//   # install: DIR            a fixture installation (relative to the repository) to copy first
+//   # status: N               the expected exit status (default 0)
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Header {
+    std::string program, install;
+    int status = 0;
+};
+
+Header read_header(const fs::path& script) {
+    Header h;
+    std::ifstream in(script, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto value = [&](const std::string& key) -> std::optional<std::string> {
+            const std::string tag = "# " + key + ": ";
+            if (line.rfind(tag, 0) != 0) return std::nullopt;
+            return line.substr(tag.size());
+        };
+        if (auto v = value("program")) h.program = *v;
+        if (auto v = value("install")) h.install = *v;
+        if (auto v = value("status")) h.status = std::stoi(*v);
+    }
+    return h;
+}
+
+TEST(Scripts, EveryScriptPrintsItsExpectedEvents) {
+    const fs::path dir = fs::path(TRAVENOR_SOURCE_DIR) / "tests" / "tools" / "scripts";
+    std::vector<fs::path> scripts;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".xvk") scripts.push_back(e.path());
+    ASSERT_FALSE(scripts.empty());
+    for (const fs::path& script : scripts) {
+        SCOPED_TRACE(script.filename().string());
+        const Header h = read_header(script);
+        ASSERT_FALSE(h.program.empty()) << "no '# program:' line";
+        const fs::path work = fs::temp_directory_path() / ("xvk_script_" + script.stem().string());
+        fs::remove_all(work);
+        const fs::path install = work / "install";
+        fs::create_directories(install);
+        if (!h.install.empty())
+            fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / h.install, install,
+                     fs::copy_options::recursive);
+        const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
+                                install.string() + "' " + h.program + " '" + script.string() +
+                                "' > '" + (work / "out.txt").string() + "' 2> '" +
+                                (work / "err.txt").string() + "'";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << slurp(work / "err.txt");
+        fs::path expected = script;
+        expected.replace_extension(".out");
+        EXPECT_EQ(slurp(work / "out.txt"), slurp(expected));
+        fs::remove_all(work);
+    }
+}
+
+} // namespace
