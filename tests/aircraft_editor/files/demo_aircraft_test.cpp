@@ -8,6 +8,7 @@
 
 #include "aircraft_editor/files/aircraft_file.h"
 #include "aircraft_editor/files/aircraft_paths.h"
+#include "aircraft_editor/files/aircraft_sets.h"
 #include "aircraft_editor/files/performance_file.h"
 #include "aircraft_editor/files/performance_format.h"
 #include "temp_install.h"
