@@ -40,7 +40,7 @@ std::optional<FileProblem> Create_Aircraft(const platform::fs::Installation& ins
         if (!first) first = not_written(file);
     };
     inst.make_folder(Aircraft_Folder(trimmed));
-    if (!inst.write_lines_atomic(Aircraft_File(trimmed), {New_Main_Record(dict, name, id)}))
+    if (!inst.write_lines_atomic(Aircraft_File(trimmed), {New_Main_Record(dict, name, trimmed)}))
         failed(trimmed + ".AIR");
     for (const std::string& t : dict.perf_templates) {
         std::string file = Header_File_Name(t);
