@@ -7,6 +7,7 @@
 #include "shared/numbers/format.h"
 #include "shared/numbers/locale_numbers.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,36 @@ Frm_DBG::Frm_DBG(Program& program) : ui::Form(program.host(), "Frm_DBG"), prg_(p
     Text1.MultiLine(true);
     add(Cmd_DBG_DO, "Cmd_DBG_DO");
     Cmd_DBG_DO.Caption("OUT");
+
+    // A developer's view of the tables: the route tables with their legends in a fixed-pitch
+    // font across the top, the rest in a row of small lists below.
+    Move(0, 0, 12000, 9000);
+    const ui::Font fixed{"Courier New", 8};
+    int top = 120;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Text2, &Lst_Calc, &Lst_MAIN}) {
+        const int h = c == &Text2 ? 300 : 1900;
+        c->Move(120, top, 11640, h);
+        c->Font(fixed);
+        top += h + 60;
+    }
+    Text1.Move(120, top, 11640, 520);
+    Text1.Font(fixed);
+    top += 580;
+    List1.Move(120, top, 11640, 1500);
+    List1.Font(fixed);
+    top += 1560;
+    int left = 120;
+    for (std::size_t i = 2; i < std::size(tables); ++i) {
+        if (tables[i] == &List1) continue;
+        tables[i]->Move(left, top, 520, 900);
+        left += 540;
+    }
+    Lbl_ACFTID.Move(120, top + 960, 1800, 240);
+    Lbl_FLEET.Move(2000, top + 960, 1800, 240);
+    Lbl_ETOPFILE.Move(3900, top + 960, 1800, 240);
+    Lbl_Create.Move(5800, top + 960, 900, 240);
+    File1.Move(6800, top + 960, 2400, 300);
+    Cmd_DBG_DO.Move(10560, top + 960, 1200, 360);
 
     on_load = [this] { Form_Load(); };
     on_key_down = [this](int& key, int shift) { Form_KeyDown(key, shift); };
