@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/ui/form.h"
+#include "platform/ui/host.h"
 
 namespace ui {
 
@@ -31,7 +32,7 @@ Host* Control::host() const {
 }
 
 bool Control::events_live() const {
-    return form_ == nullptr || form_->Loaded();
+    return form_ == nullptr || (form_->Loaded() && !form_->host().ended());
 }
 
 bool Control::raise(Event event, const std::function<void()>& handler) {

@@ -147,8 +147,8 @@ public:
 
 protected:
     friend class Form;
-    // Runs the handler unless the form is not loaded or the same event already runs for this
-    // control. Returns whether it ran.
+    // Runs the handler unless the form is not loaded, the program has ended or the same event
+    // already runs for this control. Returns whether it ran.
     bool raise(Event event, const std::function<void()>& handler);
     template <class F, class... A> bool raise_with(Event event, const F& handler, A&... args) {
         if (!handler) return false;

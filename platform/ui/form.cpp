@@ -85,7 +85,7 @@ bool Form::is_array(std::string_view name) const {
 }
 
 bool Form::raise(unsigned bit, const std::function<void()>& handler) {
-    if (!handler || !loaded_) return false;
+    if (!handler || !loaded_ || host_.ended()) return false;
     const unsigned mask = 1u << bit;
     if (running_ & mask) return false;
     running_ |= mask;

@@ -110,7 +110,7 @@ public:
     void focus(Control* control);
 
     // Form events.
-    std::function<void()> on_load, on_activate, on_deactivate, on_resize, on_paint;
+    std::function<void()> on_load, on_activate;
     std::function<void(int& cancel)> on_unload;
     std::function<void(int& cancel, int mode)> on_query_unload;
     // With KeyPreview on, these run before the focused control's own key handlers; setting the

@@ -201,3 +201,25 @@ TEST(TabStripAndProgress, ChoosingATabRaisesClickAndTheBarKeepsItsRange) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TestHost, NoEventsAfterTheProgramEnds) {
+    ui::TestHost host;
+    ui::Form form(host, "F");
+    ui::CommandButton Cmd_X;
+    form.add(Cmd_X, "Cmd_X");
+    int clicks = 0;
+    Cmd_X.on_click = [&] {
+        ++clicks;
+        host.end_program();
+    };
+    form.Show();
+    Cmd_X.user_click();
+    Cmd_X.user_click();
+    Cmd_X.Value(true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(host.ended());
+}
+
+} // namespace
