@@ -3,7 +3,8 @@
 //
 // Script lines (blank lines and lines starting with # are skipped):
 //   set FORM.CONTROL[(i)] TEXT     type TEXT into a text or combo box; 0/1/2 into a check box
-//   choose FORM.CONTROL i          choose row i of a list or combo box, tab i of a tab strip
+//   choose FORM.CONTROL i          choose row i (from 0) of a list or combo box, tab i (from 1)
+//                                  of a tab strip
 //   select FORM.CONTROL i on|off   mark or unmark row i of a list
 //   click FORM.CONTROL[(i)]        click a control
 //   menu FORM.MENUNAME[(i)]        pick a menu item

@@ -1,10 +1,11 @@
-// List and combo boxes as ordered tables of rows.
+// List and combo boxes as ordered tables of rows; text-box editing.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/ui/list_control.h"
+#include "platform/ui/text_box.h"
 
 namespace {
 
@@ -103,6 +104,31 @@ TEST(ComboBox, ChoosingSetsTheTextAndRaisesOnlyClick) {
     c.Text("typed");
     EXPECT_EQ(c.ListIndex(), 1) << "typing leaves the chosen row";
     EXPECT_EQ(log, (std::vector<std::string>{"click A320", "change typed"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextBox, UserTypingKeepsMaxLengthAndSelectionEditsRaiseChange) {
+    ui::TextBox t;
+    int changes = 0;
+    t.on_change = [&] { ++changes; };
+    t.MaxLength(4);
+    t.user_edit("EGLLX");
+    EXPECT_EQ(t.Text(), "EGLL");
+    t.Text("LONGER FROM CODE");
+    EXPECT_EQ(t.Text(), "LONGER FROM CODE") << "MaxLength limits the user only";
+    t.SelStart(7);
+    t.SelLength(4);
+    EXPECT_EQ(t.SelText(), "FROM");
+    t.SelText("BY");
+    EXPECT_EQ(t.Text(), "LONGER BY CODE");
+    EXPECT_EQ(t.SelStart(), 9);
+    EXPECT_EQ(t.SelLength(), 0);
+    t.SelStart(99);
+    EXPECT_EQ(t.SelStart(), 14);
+    EXPECT_EQ(changes, 3);
 }
 
 } // namespace
