@@ -153,9 +153,9 @@ bool read_source_folder(const std::string& folder, SourceData& out, std::string&
                        p.ident = r.text("ident");
                        const std::string type = r.text("type");
                        if (type == "VOR" || type == "VORDME")
-                           p.cls = p.kind = "V";
+                           p.cls = p.kind = std::string(1, 'V');
                        else if (type == "NDB")
-                           p.cls = p.kind = "N";
+                           p.cls = p.kind = std::string(1, 'N');
                        else
                            return r.fail("type", type, e);
                        p.frequency = r.text("frequency");
@@ -179,8 +179,8 @@ bool read_source_folder(const std::string& folder, SourceData& out, std::string&
                    [&](const TableReader& r, std::string& e) {
                        SourcePoint p;
                        p.ident = r.text("ident");
-                       p.cls = "E";
-                       p.kind = "W";
+                       p.cls = std::string(1, 'E');
+                       p.kind = std::string(1, 'W');
                        p.region = r.text("region");
                        p.area = r.text("area");
                        p.fir = r.text("fir");
