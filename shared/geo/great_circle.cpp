@@ -40,6 +40,9 @@ double GC_Calc(std::string_view pair) {
     else
         angle = kHalfPi - std::atan(x / std::sqrt(1 - x * x));
     const double distance = angle * kNmPerDegree * 180 / kPi;
+    // The half-pi constant lies just below the true one, so points closer than about 0.005 NM
+    // would come out a few thousandths below zero: a distance is never negative.
+    if (distance <= 0) return 0;
     return std::floor(distance * 1000) / 1000;
 }
 

@@ -19,7 +19,8 @@ double ArcCos(double x);
 // Great-circle distance in NM between the two points of a 44-character position pair (latitude
 // 1-8 and longitude 9-17 of point 1, 23-30 and 31-39 of point 2, 1/100000 degree, north and east
 // positive), truncated down to 0.001 NM. Equal latitude-and-longitude texts give 0; points that
-// the formula takes as one place give 0 and antipodal points half the circumference.
+// the formula takes as one place give 0 and antipodal points half the circumference; points
+// closer than the formula's offset (about 0.005 NM) give 0, never a negative distance.
 // The caller keeps the result (the main program in `gc_dist`).
 double GC_Calc(std::string_view pair);
 

@@ -60,10 +60,12 @@ TEST(GCCalc, Distances) {
         double nm;
     };
     const Case cases[] = {
-        {pair(0, 0, 100000, 0), 60.069},             // one degree of latitude
-        {pair(5130000, -45000, 5130000, -45000), 0}, // same place
-        {pair(0, 0, 0, 18000000), 10813.315},        // 180 degrees of longitude
-        {pair(0, 0, 0, 9000000), 5406.655},          // a quarter
+        {pair(0, 0, 100000, 0), 60.069},                 // one degree of latitude
+        {pair(5130000, -45000, 5130000, -45000), 0},     // same place
+        {pair(0, 0, 0, 18000000), 10813.315},            // 180 degrees of longitude
+        {pair(0, 0, 0, 9000000), 5406.655},              // a quarter
+        {pair(5000000, 800000, 5000001, 800000), 0},     // 0.0006 NM apart: never below 0
+        {pair(5000000, 800000, 5000100, 800000), 0.055}, // 0.06 NM less the offset
         // Antipodal as the formula sees them (x is exactly -1): half the circumference.
         {pair(5247500, 0, -5247500, 18000015), 10813.32},
     };
