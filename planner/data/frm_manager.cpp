@@ -12,7 +12,7 @@ const char* const kAltCaptions[kAltSlots] = {"ALT 1", "ALT 2", "DV 1", "DV 2", "
 
 frm_MANAGER::frm_MANAGER(Program& program)
     : ui::Form(program.host(), "frm_MANAGER"), prg_(program) {
-    Caption(program.small_screen() ? "XVK2003_L" : "XVK2003");
+    Caption("TRAVENOR");
 
     add(Frame_ALT, "Frame_ALT");
     add(Frame_FUEL, "Frame_FUEL");

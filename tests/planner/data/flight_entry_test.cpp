@@ -106,14 +106,15 @@ TEST_F(EntryTest, CaptionShowsAircraftFleetAndCityPair) {
         const char* want;
     };
     const Case cases[] = {
-        {"", "", "", "XVK2003 -- [  ]"},
-        {"", "D-ABVA      X", "EDDFKJFK", "XVK2003 -- [  ] - [ EDDF - KJFK ]"},
-        {"B744-GE     ", "", "", "XVK2003 -- [ B744-GE      ]"},
+        {"", "", "", "TRAVENOR - NAVDB Cycle: 0311  -- [  ]"},
+        {"", "D-ABVA      X", "EDDFKJFK",
+         "TRAVENOR - NAVDB Cycle: 0311  -- [  ] - [ EDDF - KJFK ]"},
+        {"B744-GE     ", "", "", "TRAVENOR - NAVDB Cycle: 0311  -- [ B744-GE      ]"},
         {"B744-GE", "D-ABVA              FLEET REST", "EDDFKJFK",
-         "XVK2003 -- [ B744-GE / D-ABVA ] - [ EDDF - KJFK ]"},
-        {"A320", "D-AIPA   ", "", "XVK2003 -- [ A320 / D-AIPA ]"},
+         "TRAVENOR - NAVDB Cycle: 0311  -- [ B744-GE / D-ABVA ] - [ EDDF - KJFK ]"},
+        {"A320", "D-AIPA   ", "", "TRAVENOR - NAVDB Cycle: 0311  -- [ A320 / D-AIPA ]"},
     };
-    prg().fman.main_title = "XVK2003";
+    prg().fman.main_title = "TRAVENOR - NAVDB Cycle: 0311 ";
     for (const auto& c : cases) {
         dbg().Lbl_ACFTID.Caption(c.acft);
         prg().fman.fleet_rec = c.fleet;
@@ -143,7 +144,7 @@ TEST_F(ProgramTest, StartUpValuesAndDebugLog) {
     EXPECT_EQ(read("_debug.log"), "0\r\n"); // started afresh with the locale answer
     prg().Debug_Log("Load APT..");
     EXPECT_EQ(read("_debug.log"), "0\r\nLoad APT..\r\n");
-    EXPECT_EQ(prg().fman.main_title, "XVK2003");
+    EXPECT_EQ(prg().fman.main_title, "TRAVENOR"); // the design caption
     EXPECT_TRUE(dbg().Loaded());
     EXPECT_FALSE(dbg().Visible());
     EXPECT_TRUE(main().Visible());
