@@ -37,6 +37,15 @@ const char* dialog_kind_name(DialogKind kind) {
     return "?";
 }
 
+Host::Host() = default;
+
+Host::~Host() = default;
+
+platform::process::Launcher& Host::launcher() {
+    if (!system_launcher_) system_launcher_ = std::make_unique<platform::process::SystemLauncher>();
+    return *system_launcher_;
+}
+
 int Host::MsgBox(const std::string& text, int style, const std::string& title) {
     return message_box(MessageRequest{text, title.empty() ? app_title_ : title, style});
 }

@@ -4,9 +4,12 @@
 // queues.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/process/launcher.h"
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_metrics.h"
@@ -64,7 +67,10 @@ enum WindowStyle : int {
 
 class Host {
 public:
-    virtual ~Host() = default;
+    Host();
+    virtual ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
 
     // The program's title, the title of a box shown without one ("XVK", "XVK ROUTER").
     const std::string& app_title() const { return app_title_; }
@@ -97,6 +103,9 @@ public:
 
     // Starts a program file without waiting, with no arguments; false when it could not start.
     virtual bool start_program(const std::string& path, int window_style = vbNormalFocus) = 0;
+    // The launcher for commands with arguments (the browser with a page, the compilers), for
+    // the helpers of platform/process: the system's own here, a recorder in the test host.
+    virtual platform::process::Launcher& launcher();
     // Ends the program: no further events are delivered and the event loop stops. The handler
     // that calls it should return at once.
     virtual void end_program() { ended_ = true; }
@@ -118,6 +127,7 @@ public:
     virtual const FontMetrics& font_metrics() const { return fixed_font_metrics(); }
 
 private:
+    std::unique_ptr<platform::process::SystemLauncher> system_launcher_;
     std::string app_title_;
     int mouse_pointer_ = vbDefault;
     bool ended_ = false;

@@ -172,6 +172,18 @@ bool TestHost::start_program(const std::string& path, int /*window_style*/) {
     return !fail_starts_;
 }
 
+bool TestHost::RecordingLauncher::start(const platform::process::Start& start) {
+    std::string line = file_name_of(start.program);
+    std::string given = start.program;
+    for (const std::string& a : start.arguments) {
+        line += ' ' + a;
+        given += ' ' + a;
+    }
+    host_.started_.push_back(given);
+    host_.record("START " + event_text(line) + (host_.fail_starts_ ? " -> failed" : ""));
+    return !host_.fail_starts_;
+}
+
 bool TestHost::print_document(const std::string& name, const std::vector<Canvas>& pages) {
     printed_.push_back(Printed{name, pages});
     record("PRINT " + event_text(name) + "|" + std::to_string(pages.size()));

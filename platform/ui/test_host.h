@@ -9,7 +9,8 @@
 //   INPUT title|prompt -> text                   "-> [Cancel]" when cancelled
 //   DIALOG kind|title -> answer                  kind open/save/font/printer/help; answer the
 //                                                chosen path, OK or Cancel
-//   START program                                the file name of a started program
+//   START program [arguments]                    the file name of a started program, and the
+//                                                arguments of a command
 //   SHOW form / HIDE form
 //   PRINT document|pages
 // An answer taken with nothing queued gets " (default)" after it. CR and LF inside a text are
@@ -57,7 +58,8 @@ public:
     // What was asked, in full.
     const std::vector<MessageRequest>& boxes() const { return boxes_; }
     const std::vector<FileDialogRequest>& file_dialogs() const { return file_dialogs_; }
-    const std::vector<std::string>& started() const { return started_; } // paths as given
+    // Programs and commands as given (a command with its arguments after blanks).
+    const std::vector<std::string>& started() const { return started_; }
     struct Printed {
         std::string name;
         std::vector<Canvas> pages;
@@ -86,6 +88,8 @@ public:
     void hide_form(Form& form) override;
     void run_modal(Form& form) override;
     bool start_program(const std::string& path, int window_style) override;
+    // Records commands as "START name arguments..." and starts nothing.
+    platform::process::Launcher& launcher() override { return launcher_; }
     std::vector<std::string> printer_fonts() override { return fonts_; }
     PageSetup printer_page() override { return page_; }
     bool print_document(const std::string& name, const std::vector<Canvas>& pages) override;
@@ -94,6 +98,16 @@ public:
 
 private:
     bool take_ok(const char* kind, const std::string& title);
+
+    class RecordingLauncher : public platform::process::Launcher {
+    public:
+        explicit RecordingLauncher(TestHost& host) : host_(host) {}
+        bool start(const platform::process::Start& start) override;
+
+    private:
+        TestHost& host_;
+    };
+    RecordingLauncher launcher_{*this};
 
     std::deque<int> answers_;
     std::deque<std::optional<std::string>> inputs_, files_;

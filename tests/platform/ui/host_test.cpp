@@ -223,3 +223,18 @@ TEST(TestHost, NoEventsAfterTheProgramEnds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TestHost, CommandsThroughItsLauncherAreRecordedNotStarted) {
+    ui::TestHost host;
+    EXPECT_TRUE(platform::process::start_with_argument(host.launcher(), "xdg-open",
+                                                       "/inst/Help/route help.htm"));
+    host.fail_starts(true);
+    EXPECT_FALSE(platform::process::start_with_argument(host.launcher(), "/usr/bin/aplc", "x.apl"));
+    EXPECT_EQ(host.events(), (std::vector<std::string>{"START xdg-open /inst/Help/route help.htm",
+                                                       "START aplc x.apl -> failed"}));
+    EXPECT_EQ(host.started().back(), "/usr/bin/aplc x.apl");
+}
+
+} // namespace
