@@ -1,7 +1,7 @@
 // Program file XVK2003.
-#include <cstdio>
+#include "planner/data/program.h"
+#include "platform/qt/app.h"
 
 int main() {
-    std::fputs("XVK2003: this program is not built yet.\n", stderr);
-    return 1;
+    return qtui::run("XVK2003", planner::make_program);
 }

@@ -1,7 +1,7 @@
 // Program file XVK_NAVIND.
-#include <cstdio>
+#include "navindex/program.h"
+#include "platform/qt/app.h"
 
 int main() {
-    std::fputs("XVK_NAVIND: this program is not built yet.\n", stderr);
-    return 1;
+    return qtui::run("XVK_NAVIND", navindex::make_program);
 }

@@ -1,14 +1,43 @@
 #include "platform/qt/app.h"
 
+#include "platform/qt/form_window.h"
 #include "platform/qt/install_folder.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/screenshot.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 #include <exception>
 #include <string>
 
 namespace qtui {
+namespace {
+
+constexpr int kScreenshotDelayMs = 700;
+
+// The first shown form to the file itself, every other shown form beside it with the form's
+// name added ("shot-Frm_REPORT.png").
+void save_shown_windows(QtHost& host, ui::Program& program, const QString& path) {
+    const QFileInfo file(path);
+    bool first = true;
+    for (ui::Form* form : program.forms()) {
+        FormWindow* w = host.find_window(*form);
+        if (!w || !w->isVisible()) continue;
+        const QString out =
+            first ? path
+                  : file.dir().filePath(
+                        QStringLiteral("%1-%2.%3")
+                            .arg(file.completeBaseName(), QString::fromStdString(form->Name()),
+                                 file.suffix().isEmpty() ? QStringLiteral("png") : file.suffix()));
+        if (!save_form_png(host, *form, out)) qWarning("cannot write %s", qPrintable(out));
+        first = false;
+    }
+    if (first) qWarning("no window is shown");
+}
+
+} // namespace
 
 int run(const char* program_name, const ProgramFactory& make, bool small_screen) {
     // The programs take no arguments: Qt sees only the program's name.
@@ -29,6 +58,12 @@ int run(const char* program_name, const ProgramFactory& make, bool small_screen)
     if (!program) return 1;
     host.adopt(*program);
     host.guard([&] { program->start(); });
+    if (const QString shot = qEnvironmentVariable(kScreenshotVariable); !shot.isEmpty()) {
+        QTimer::singleShot(kScreenshotDelayMs, &host, [&host, &program, shot] {
+            save_shown_windows(host, *program, shot);
+            host.end_program();
+        });
+    }
     if (!host.ended() && !program->finished()) code = QApplication::exec();
     // Windows watch the forms: they go before the program that owns the forms.
     host.close_windows();

@@ -11,6 +11,10 @@ namespace qtui {
 
 using ProgramFactory = std::function<std::unique_ptr<ui::Program>(const ui::ProgramOptions&)>;
 
+// With TRAVENOR_SCREENSHOT set to a PNG path, the shown windows are written there shortly after
+// the start-up and the program ends: how scripts and checks look at a program without a display.
+inline constexpr const char* kScreenshotVariable = "TRAVENOR_SCREENSHOT";
+
 // The installation folder is the folder of the program file, or TRAVENOR_INSTALL when set.
 // Returns the process exit code.
 int run(const char* program_name, const ProgramFactory& make, bool small_screen = false);

@@ -162,8 +162,24 @@ void FormWindow::apply_flags() {
 
 void FormWindow::apply_geometry() {
     Applying guard(applying_);
-    const int w = std::max(1, px(form_.Width()) - 2 * kBorderPx);
-    const int h = std::max(1, px(form_.Height()) - 2 * kBorderPx - kCaptionPx);
+    int w = px(form_.Width()) - 2 * kBorderPx;
+    int h = px(form_.Height()) - 2 * kBorderPx - kCaptionPx;
+    // A form that was given no size yet is as large as its controls reach.
+    if (form_.Width() <= 0 || form_.Height() <= 0) {
+        int right = 0, bottom = 0;
+        for (ui::Control* c : form_.controls()) {
+            if (c->Container() != nullptr || c->kind() == ui::ControlKind::Menu ||
+                c->kind() == ui::ControlKind::Timer)
+                continue;
+            right = std::max(right, px(c->Left() + c->Width()));
+            bottom = std::max(bottom, px(c->Top() + c->Height()));
+        }
+        if (form_.Width() <= 0) w = right + 8;
+        if (form_.Height() <= 0)
+            h = bottom + 8 + (menuBar()->isVisible() ? menuBar()->sizeHint().height() : 0);
+    }
+    w = std::max(1, w);
+    h = std::max(1, h);
     move(px(form_.Left()), px(form_.Top()));
     const int border = form_.BorderStyle();
     if (border == 2) {
