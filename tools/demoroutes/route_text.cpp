@@ -1,0 +1,344 @@
+#include "tools/demoroutes/route_text.h"
+
+#include "shared/geo/great_circle.h"
+#include "shared/navdb/field.h"
+#include "shared/navdb/position.h"
+#include "shared/navdb/records.h"
+#include "shared/numbers/format.h"
+#include "shared/numbers/rounding.h"
+#include "shared/text/trim.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace demoroutes {
+
+namespace nav = shared::navdb;
+
+namespace {
+
+constexpr nav::Field kWay{1, 6}, kIdent{8, 5}, kIdentFreq{8, 12}, kName{21, 29}, kCourse{25, 3},
+    kTrue{28, 1}, kDist{29, 5}, kPos{50, 22}, kDescr{84, 5}, kKind{94, 1}, kRole{95, 1},
+    kSection{96, 1}, kLeg{99, 1}, kCheck1{100, 3}, kCheck2{104, 3}, kCrt{92, 2};
+
+std::string pad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+std::string trimmed(std::string_view s) {
+    return std::string(shared::Trim(s));
+}
+
+std::string cruise_table(const std::string& area) {
+    if (area == "CAN") return "CA";
+    if (area == "USA") return "US";
+    return "EU";
+}
+
+} // namespace
+
+Database::Database(const navindex::gen::NavdbLines& db) : db_(db) {}
+
+const std::string* Database::airport(const std::string& icao) const {
+    for (const auto& a : db_.apt)
+        if (nav::get(a, {1, 4}) == pad(icao, 4)) return &a;
+    return nullptr;
+}
+
+const std::string* Database::point(const std::string& ident, const std::string& region,
+                                   std::string& error) const {
+    const std::string* found = nullptr;
+    int n = 0;
+    for (const auto& p : db_.nav) {
+        if (nav::get(p, kIdent) != pad(ident, 5)) continue;
+        if (!region.empty() && nav::get(p, {72, 2}) != region) continue;
+        found = &p;
+        ++n;
+    }
+    if (n != 1) error = "point " + ident + (n == 0 ? " is unknown" : " is ambiguous");
+    return n == 1 ? found : nullptr;
+}
+
+const std::string* Database::point_by_key(const std::string& key) const {
+    for (const auto& p : db_.nav)
+        if (nav::get(p, {72, 10}) == key) return &p;
+    return nullptr;
+}
+
+std::vector<const std::string*> Database::procedure(const std::string& icao,
+                                                    const std::string& name) const {
+    std::vector<const std::string*> legs;
+    for (const auto& d : db_.def)
+        if (nav::get(d, {108, 4}) == pad(icao, 4) && nav::get(d, {1, 6}) == pad(name, 6))
+            legs.push_back(&d);
+    return legs;
+}
+
+std::vector<const std::string*> Database::airway(const std::string& name) const {
+    std::vector<const std::string*> pts;
+    for (const auto& a : db_.awy)
+        if (shared::RTrim(nav::get(a, {21, 5})) == name) pts.push_back(&a);
+    return pts;
+}
+
+namespace {
+
+// Route record of a procedure leg.
+std::string leg_record(const std::string& def, char section) {
+    std::string r = def;
+    nav::put(r, {21, 29}, std::string(29, ' '));
+    const std::string ident = nav::get(def, {77, 5});
+    nav::put(r, kIdent, ident == "     " ? "*Proc" : ident);
+    if (nav::get(def, {84, 1}) == "G") nav::put(r, kKind, "G");
+    nav::put(r, kSection, std::string(1, section));
+    return r;
+}
+
+// Route record of a navaid or waypoint reached by `way`.
+std::string point_record(const std::string& p, const std::string& way, const std::string& crt) {
+    std::string r = p;
+    nav::put(r, kName, std::string(29, ' '));
+    nav::put(r, kWay, pad(way, 6));
+    nav::put(r, kCrt, crt);
+    nav::put(r, kSection, "3");
+    return r;
+}
+
+// Route record of an airport taken as a route point.
+std::string airport_record(const std::string& a, char section) {
+    std::string r = a;
+    const std::string icao = nav::get(a, {1, 4});
+    nav::put(r, {1, 49}, std::string(49, ' '));
+    nav::put(r, kWay, "APT   ");
+    nav::put(r, kIdent, icao + " ");
+    nav::put(r, kKind, "W");
+    nav::put(r, kRole, "A");
+    nav::put(r, {100, 5}, nav::get(a, {124, 5}));
+    nav::put(r, kSection, std::string(1, section));
+    return r;
+}
+
+bool has_position(const std::string& r) {
+    return !nav::blank(r, {50, 5});
+}
+
+// The departure and arrival merge rule: a leg to the point just reached replaces it when the
+// descriptors agree.
+void add_terminal(std::vector<std::string>& plan, std::string line) {
+    if (!has_position(line)) {
+        nav::put(line, kLeg, "T");
+    } else if (!plan.empty() && nav::get(line, kIdentFreq) == nav::get(plan.back(), kIdentFreq)) {
+        if (!nav::blank(line, kCheck1) && !nav::blank(line, kCheck2)) nav::put(line, kLeg, "O");
+        if (nav::get(line, kDescr) == nav::get(plan.back(), kDescr)) {
+            plan.back() = line;
+            return;
+        }
+    } else {
+        const char turn = nav::at(line, 88);
+        if (turn == 'L' || turn == 'R') nav::put(line, kLeg, "P");
+    }
+    plan.push_back(line);
+}
+
+// Course and distance of every leg from the departure airport on.
+void headings(std::vector<std::string>& plan, const std::string& departure) {
+    std::string start = departure;
+    for (std::string& line : plan) {
+        if (!has_position(line) || nav::get(line, kPos) == nav::get(start, kPos)) continue;
+        const nav::Position a = nav::read_position(nav::get(start, kPos));
+        const nav::Position b = nav::read_position(nav::get(line, kPos));
+        double angle = 0, course = 0;
+        shared::GC_Rad(shared::Deg2Rad(a.lat), shared::Deg2Rad(a.lon), shared::Deg2Rad(b.lat),
+                       shared::Deg2Rad(b.lon), angle, course);
+        const double dist = shared::Rad2Deg(angle) * shared::kNmPerDegree;
+        double crs = shared::Round_Even(shared::Rad2Deg(course) - a.var);
+        if (crs <= 0) crs += 360;
+        if (crs > 360) crs -= 360;
+        nav::put(line, kCourse, shared::Format(crs, "000"));
+        if (nav::blank(start, {67, 4})) nav::put(line, kTrue, "T");
+        nav::put(line, kDist, shared::Format(dist, "000.0").substr(0, 5));
+        if (nav::get(line, kLeg) == "P" && nav::blank(line, kCheck1))
+            nav::put(line, {100, 4}, shared::Format(crs, "000") + "*");
+        start = line;
+    }
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    std::stringstream ss(s);
+    std::string p;
+    while (std::getline(ss, p, sep)) parts.push_back(p);
+    return parts;
+}
+
+void section(std::vector<std::string>& lines, const std::vector<std::string>& records) {
+    lines.push_back(std::to_string(records.size()));
+    for (const auto& r : records) lines.push_back(r);
+}
+
+bool build_alternates(const Database& data, const std::vector<std::string>& words, Output& out,
+                      std::string& error) {
+    const std::string* des = data.airport(words[1]);
+    if (!des) {
+        error = "airport " + words[1] + " is unknown";
+        return false;
+    }
+    out.folder = "Flplan/Airports";
+    out.name = words[1] + ".ALT";
+    std::vector<std::string> slots;
+    for (std::size_t i = 2; i < words.size() && slots.size() < 2; ++i) {
+        const std::string* alt = data.airport(words[i]);
+        if (!alt) {
+            error = "airport " + words[i] + " is unknown";
+            return false;
+        }
+        const double gc = shared::GC_Calc(nav::get(*des, {50, 22}) + nav::get(*alt, {50, 22}));
+        std::string row = *alt;
+        nav::put(row, {5, 44}, std::string(44, ' '));
+        nav::put(row, {5, 1}, "*");
+        nav::put(row, {6, 5}, shared::Format(gc + 25, "000"));
+        row += " " + nav::get(*alt, {21, 29});
+        slots.push_back(row);
+    }
+    while (slots.size() < 5) slots.emplace_back("*None");
+    out.lines = slots;
+    out.lines.emplace_back("0");
+    out.lines.emplace_back("-2");
+    out.lines.emplace_back("-2");
+    return true;
+}
+
+} // namespace
+
+std::string Route_Text(const std::vector<std::string>& plan) {
+    if (plan.empty()) return "";
+    std::string text;
+    std::string g = nav::get(plan.front(), kWay), p = nav::get(plan.front(), kIdent);
+    for (const auto& line : plan) {
+        const std::string way = nav::get(line, kWay);
+        if (way == "DCT   " || way != g) {
+            text += " " + trimmed(g) + "-" + trimmed(p) + " /";
+            g = way;
+        }
+        p = nav::get(line, kIdent);
+    }
+    return text + " (" + trimmed(g) + "-" + trimmed(p) + ")";
+}
+
+bool build(const Database& data, const std::string& line, Output& out, std::string& error) {
+    std::vector<std::string> words;
+    for (auto& w : split(line, ' '))
+        if (!w.empty()) words.push_back(w);
+    if (words.size() >= 3 && words[0] == "ALT") return build_alternates(data, words, out, error);
+    if (words.size() < 5 || words[0] != "ROUTE") {
+        error = "expected ROUTE <file> <DEP> <DES> <items> or ALT <DES> <ALT1> [<ALT2>]";
+        return false;
+    }
+    const std::string* dep = data.airport(words[2]);
+    const std::string* des = data.airport(words[3]);
+    if (!dep || !des) {
+        error = "unknown airport";
+        return false;
+    }
+    std::vector<std::string> sid, rtd, ard;
+    std::string crt = "EU";
+    const auto last_ident = [&]() -> std::string {
+        if (!rtd.empty()) return nav::get(rtd.back(), kIdent);
+        if (!sid.empty()) return nav::get(sid.back(), kIdent);
+        return "";
+    };
+    for (std::size_t i = 4; i < words.size(); ++i) {
+        const auto parts = split(words[i], ':');
+        const std::string& kind = parts[0];
+        if (kind == "SID" || kind == "STAR") {
+            const auto legs = data.procedure(kind == "SID" ? words[2] : words[3], parts.at(1));
+            if (legs.empty()) {
+                error = "no procedure " + parts.at(1);
+                return false;
+            }
+            for (const auto* l : legs)
+                (kind == "SID" ? sid : ard).push_back(leg_record(*l, kind == "SID" ? '1' : '2'));
+        } else if (kind == "DAPT") {
+            sid.push_back(airport_record(*dep, '1'));
+        } else if (kind == "AAPT") {
+            ard.push_back(airport_record(*des, '2'));
+        } else if (kind == "DCT" || kind == "AFIX") {
+            const std::string* p = data.point(parts.at(1), parts.size() > 2 ? parts[2] : "", error);
+            if (!p) return false;
+            crt = cruise_table(nav::get(*p, {112, 3}));
+            std::string r = point_record(*p, "DCT", crt);
+            if (kind == "AFIX") {
+                nav::put(r, kSection, "2");
+                ard.push_back(r);
+            } else {
+                rtd.push_back(r);
+            }
+        } else if (kind == "AWY") {
+            const auto pts = data.airway(parts.at(1));
+            const std::string from = last_ident(), to = pad(parts.at(2), 5);
+            int a = -1, b = -1;
+            for (int k = 0; k < static_cast<int>(pts.size()); ++k) {
+                const std::string id = nav::get(*pts[static_cast<std::size_t>(k)], kIdent);
+                if (id == from) a = k;
+                if (id == to) b = k;
+            }
+            if (a < 0 || b < 0 || a == b) {
+                error = "airway " + parts.at(1) + " does not join " + from + " and " + to;
+                return false;
+            }
+            crt = nav::get(*pts.front(), {92, 2});
+            const int step = b > a ? 1 : -1;
+            for (int k = a + step;; k += step) {
+                const std::string* p =
+                    data.point_by_key(nav::get(*pts[static_cast<std::size_t>(k)], {72, 10}));
+                if (!p) {
+                    error = "airway point without a nav record";
+                    return false;
+                }
+                rtd.push_back(point_record(*p, parts.at(1), crt));
+                if (k == b) break;
+            }
+        } else {
+            error = "unknown item " + words[i];
+            return false;
+        }
+    }
+    if (sid.empty() || rtd.empty() || ard.empty()) {
+        error = "a route needs departure, enroute and arrival points";
+        return false;
+    }
+    // Without approach legs every arrival line but the arrival-route legs is final ("5").
+    for (auto& r : ard)
+        if (nav::get(r, kRole) != "E") nav::put(r, kSection, "5");
+
+    std::vector<std::string> plan;
+    for (const auto& r : sid) add_terminal(plan, r);
+    for (const auto& r : rtd) {
+        if (!plan.empty() && nav::get(r, kIdent) == nav::get(plan.back(), kIdent)) {
+            if (nav::get(plan.back(), kRole) == "D") {
+                std::string replaced = r;
+                nav::put(replaced, kRole, "R");
+                plan.back() = replaced;
+            }
+            continue;
+        }
+        plan.push_back(r);
+    }
+    for (const auto& r : ard) add_terminal(plan, r);
+    headings(plan, *dep);
+
+    out.folder = "Flplan/Flightplans";
+    out.name = words[1];
+    out.lines.clear();
+    out.lines.push_back("REM!C" + data.cycle() + "!ATRAVENOR DEMO!V " + Route_Text(plan));
+    out.lines.push_back(*dep);
+    out.lines.push_back(*des);
+    section(out.lines, plan);
+    section(out.lines, sid);
+    section(out.lines, rtd);
+    section(out.lines, ard);
+    return true;
+}
+
+} // namespace demoroutes
