@@ -88,11 +88,13 @@ std::vector<std::string> split_command_line(std::string_view line) {
     return words;
 }
 
-bool start_with_argument(Launcher& launcher, std::string_view command_line,
-                         std::string_view argument, Window window) {
+namespace {
+
+// The command line's words with the native argument in place of "%1" or after the last word.
+bool start_native(Launcher& launcher, std::string_view command_line,
+                  const std::string& native_argument, Window window) {
     std::vector<std::string> words = split_command_line(fs::native_name(command_line));
     if (words.empty()) return false;
-    const std::string native_argument = fs::native_name(argument);
     bool placed = false;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::size_t at = words[i].find("%1");
@@ -105,10 +107,16 @@ bool start_with_argument(Launcher& launcher, std::string_view command_line,
     return launcher.start(s);
 }
 
+} // namespace
+
+bool start_with_argument(Launcher& launcher, std::string_view command_line,
+                         std::string_view argument, Window window) {
+    return start_native(launcher, command_line, fs::native_name(argument), window);
+}
+
 bool start_with_file(Launcher& launcher, std::string_view command_line,
                      const fs::Installation& inst, std::string_view suite_path, Window window) {
-    return start_with_argument(launcher, command_line, fs::suite_name(inst.resolve(suite_path)),
-                               window);
+    return start_native(launcher, command_line, inst.resolve(suite_path).string(), window);
 }
 
 } // namespace platform::process

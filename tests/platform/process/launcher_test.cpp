@@ -104,6 +104,18 @@ TEST(RecordingLauncher, RecordsStartsInsteadOfRunning) {
     EXPECT_EQ(rec.starts(), expected);
 
     rec.clear();
+    char tmpl[] = "/tmp/travenor-process-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::filesystem::path dir = tmpl;
+    std::filesystem::create_directories(dir / "Help");
+    std::ofstream(dir / "Help/schedule.html") << "x";
+    EXPECT_TRUE(start_with_file(rec, "xdg-open", fs::Installation(dir), "HELP\\SCHEDULE.html"));
+    ASSERT_EQ(rec.starts().size(), 1u);
+    EXPECT_EQ(rec.starts()[0].arguments,
+              std::vector<std::string>{(dir / "Help/schedule.html").string()});
+    std::filesystem::remove_all(dir);
+
+    rec.clear();
     rec.set_result(false);
     EXPECT_FALSE(rec.start(Start{"aplc", {"adv.apl"}, Window::Minimized}));
     EXPECT_EQ(rec.starts().size(), 1u);
