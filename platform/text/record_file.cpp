@@ -6,7 +6,7 @@
 namespace platform::text {
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), length_(other.length_),
+    : file_(std::exchange(other.file_, nullptr)), length_(other.length_), size_(other.size_),
       writable_(other.writable_) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
@@ -14,6 +14,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         close();
         file_ = std::exchange(other.file_, nullptr);
         length_ = other.length_;
+        size_ = other.size_;
         writable_ = other.writable_;
     }
     return *this;
@@ -33,6 +34,12 @@ bool RecordFile::open(const std::filesystem::path& path, std::size_t record_leng
         if (file_ == nullptr) file_ = std::fopen(path.c_str(), "w+b");
     }
     if (file_ == nullptr) return false;
+    struct stat st {};
+    if (fstat(fileno(file_), &st) != 0) {
+        close();
+        return false;
+    }
+    size_ = static_cast<std::int64_t>(st.st_size);
     length_ = record_length;
     writable_ = mode == Mode::ReadWrite;
     return true;
@@ -46,10 +53,7 @@ void RecordFile::close() {
 
 std::int64_t RecordFile::record_count() const {
     if (file_ == nullptr) return 0;
-    if (writable_) std::fflush(file_);
-    struct stat st {};
-    if (fstat(fileno(file_), &st) != 0) return 0;
-    return static_cast<std::int64_t>(st.st_size) / static_cast<std::int64_t>(length_);
+    return size_ / static_cast<std::int64_t>(length_);
 }
 
 bool RecordFile::read(std::int64_t recno, std::string& record) {
@@ -76,10 +80,14 @@ bool RecordFile::write(std::int64_t recno, std::string_view record) {
             return false;
         for (std::int64_t r = count + 1; r < recno; ++r)
             if (std::fwrite(blank.data(), 1, length_, file_) != length_) return false;
+        size_ = (recno - 1) * static_cast<std::int64_t>(length_);
     }
     const auto offset = static_cast<off_t>((recno - 1) * static_cast<std::int64_t>(length_));
     if (fseeko(file_, offset, SEEK_SET) != 0) return false;
-    return std::fwrite(data.data(), 1, length_, file_) == length_;
+    if (std::fwrite(data.data(), 1, length_, file_) != length_) return false;
+    const std::int64_t end = recno * static_cast<std::int64_t>(length_);
+    if (end > size_) size_ = end;
+    return true;
 }
 
 bool RecordFile::flush() {

@@ -47,6 +47,7 @@ public:
 private:
     std::FILE* file_ = nullptr;
     std::size_t length_ = 0;
+    std::int64_t size_ = 0; // bytes in the file, kept up to date by write()
     bool writable_ = false;
 };
 
