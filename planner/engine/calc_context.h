@@ -1,0 +1,52 @@
+// What a calculation works on: the program context with its planning state and tables, the
+// loaders' context (cruising-level rules are loaded in the middle of a pass), the controls of
+// windows above the engine that a calculation reads or writes, and the open upper-wind files.
+//
+// The windows that own those controls (report window, upper-wind editor, weather window) live
+// in higher libraries: each hands its controls over when it is made by setting the pointers
+// below. Until then the context's own stand-ins serve, so a calculation always has somewhere
+// to read and write.
+#pragma once
+
+#include <array>
+
+#include "planner/engine/winds/wind_window.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_control.h"
+#include "shared/uwx/uwx_cache.h"
+
+namespace planner {
+
+class Program;
+class Loading;
+
+struct Calc_Context {
+    Calc_Context(Program& program, Loading& loading);
+    Calc_Context(const Calc_Context&) = delete;
+    Calc_Context& operator=(const Calc_Context&) = delete;
+
+    Program& prg;
+    Loading& ld;
+
+    // Report window: the level warnings of the passes, one text a row.
+    ui::ListBox* Lst_ALTWARN;
+    // Weather window: the names of the upper-wind files preselected for the 00, 06, 12 and
+    // 18 h blocks ("none*" for a block without one).
+    std::array<ui::Label*, 4> Lbl_Wsel;
+    // Main window: "Force EDIT" of the manual winds.
+    ui::CheckBox* Chk_RTG;
+    // The upper-wind editor.
+    Wind_Window* frm_Wind;
+
+    // Grid files stay open between rows; a file changed on disk is opened again.
+    shared::uwx::UwxFileCache uwx_cache;
+
+private:
+    ui::ListBox own_altwarn_;
+    std::array<ui::Label, 4> own_wsel_;
+    ui::CheckBox own_chk_rtg_;
+    Least_Wind_Window own_wind_;
+};
+
+} // namespace planner

@@ -1,0 +1,31 @@
+// Cruise-level choice: the level for the weight (ordinary route or organised track), the level
+// the cruising-level rules allow for a magnetic track, and metric levels.
+#pragma once
+
+namespace planner {
+
+struct Calc_Context;
+
+// cru_fl for `weight` (table units) at row `row` of Lst_Calc: the alternate's level, the level
+// profile or the entered level (with the profile ticked), else the level-by-weight table;
+// unchanged when that table has no value line.
+void Get_FL(Calc_Context& cx, double weight, int row);
+
+// cru_fl on the points of an organised track: the level-by-weight table's level raised to one
+// of the track's usable levels (Lst_OTS_FL).
+void Get_FLTLVL(Calc_Context& cx, double weight);
+
+// Replaces `level` by the level the loaded cruising-level rules allow for magnetic track
+// `track` (degrees, 360 read as 0): mode 0 the highest rule level not above the limit, mode 1
+// the next rule level up. Unchanged while on track points or when no rule line qualifies.
+void Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode);
+
+// Hundreds of feet to tens of metres and back, not rounded.
+double FL_ToMetric(double x);
+double FL_FromMetric(double x);
+
+// A level shown as a metric level, in tens of metres rounded to whole tens (halves to even):
+// 350 gives 1070, shown as "S1070".
+double Metric_Tens(double level);
+
+} // namespace planner

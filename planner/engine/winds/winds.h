@@ -1,0 +1,28 @@
+// Upper winds at the calculation rows and the wind component of a leg.
+#pragma once
+
+#include <string>
+
+namespace planner {
+
+struct Calc_Context;
+
+// `path` := the suite path ("Weather\UWX\<name>") of the grid file for the elapsed time
+// trip_time after uwx_base; sets uwx_hour and notes the name in uwx_used.
+void UWX_File(Calc_Context& cx, std::string& path);
+
+// Writes the wind block (columns 74-85) of `row` at `level` (hundreds of feet) from the grid
+// file of the row's time, or the manual database; 12 blanks with a fixed wind component.
+// A missing or short file, or a grid step of 0, ends the calculation (CalcError).
+void Get_UWX(Calc_Context& cx, double level, std::string& row);
+
+// Writes the wind component of the leg into `row` (69-72) and returns the equivalent still-air
+// distance of `distance` NM at `tas` kt. A TAS of 0 or a ground speed of 0 or below ends the
+// calculation (CalcError).
+double Get_WC(Calc_Context& cx, double distance, double tas, std::string& row);
+
+// Fills the upper-wind editor's waypoint list from the manual database MANUAL.UWB and shows the
+// editor when the winds are to be edited.
+void WPT_WindList(Calc_Context& cx);
+
+} // namespace planner
