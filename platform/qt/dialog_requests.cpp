@@ -45,8 +45,11 @@ int box_answer(int style, QMessageBox::StandardButton pressed) {
     for (const BoxButton& b : buttons) {
         if (b.button == pressed) return b.answer;
     }
-    for (const BoxButton& b : buttons) {
-        if (b.answer == ui::vbCancel) return b.answer;
+    // Closing the box counts as its escape button, as Qt picks it: Cancel, else No, else Abort.
+    for (int escape : {ui::vbCancel, ui::vbNo, ui::vbAbort}) {
+        for (const BoxButton& b : buttons) {
+            if (b.answer == escape) return b.answer;
+        }
     }
     return buttons.size() == 1 ? buttons.front().answer : ui::message_default_answer(style);
 }

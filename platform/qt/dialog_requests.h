@@ -17,8 +17,8 @@ struct BoxButton {
 // The buttons of a style's button set in their order, with the answer each gives.
 std::vector<BoxButton> box_buttons(int style);
 QMessageBox::Icon box_icon(int style);
-// The answer of a Qt button, or of closing the box (the Cancel answer when the box has one,
-// else that of its only button).
+// The answer of a Qt button, or of closing the box (Cancel, else No, else Abort, else the only
+// button).
 int box_answer(int style, QMessageBox::StandardButton pressed);
 
 // "Text (*.txt)|*.txt|All|*.*" as Qt name filters: "Text (*.txt)", "All (*.*)". Patterns

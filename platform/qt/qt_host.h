@@ -69,6 +69,7 @@ public:
     void hide_form(ui::Form& form) override;
     void run_modal(ui::Form& form) override;
     bool start_program(const std::string& path, int window_style) override;
+    platform::process::Launcher& launcher() override { return launcher_; }
     void end_program() override;
     std::vector<std::string> printer_fonts() override;
     ui::PageSetup printer_page() override;
