@@ -1,0 +1,198 @@
+// Route file loading and the route index.
+#include "tests/planner/loaders/install_fixture.h"
+
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+
+namespace loaders_test {
+
+namespace {
+
+constexpr const char* kRoute = "Flplan/Flightplans/EIDWKBOS.001";
+
+} // namespace
+
+class RouteTest : public LoadTest {
+protected:
+    void SetUp() override {
+        LoadTest::SetUp();
+        planner::MAINPAGE(ld());
+    }
+    // Puts the files into the route list and loads item `i`.
+    std::int16_t Load(std::vector<std::string> names, std::int16_t i = 0) {
+        m().Lst_COMP.Clear();
+        for (auto& n : names) m().Lst_COMP.AddItem(n);
+        return planner::RTE_Load(ld(), i);
+    }
+    // The route records of a route file (its FPL section).
+    std::vector<std::string> Records(const std::string& rel) {
+        const auto lines = Read(rel);
+        const int n = static_cast<int>(shared::Val(lines[3]));
+        return {lines.begin() + 4, lines.begin() + 4 + n};
+    }
+    // A copy of the demo route whose records are changed by `edit`.
+    void Write_Edited(const std::string& name,
+                      const std::function<void(std::vector<std::string>&)>& edit) {
+        auto lines = Read(kRoute);
+        const int n = static_cast<int>(shared::Val(lines[3]));
+        std::vector<std::string> recs(lines.begin() + 4, lines.begin() + 4 + n);
+        edit(recs);
+        lines.erase(lines.begin() + 3, lines.begin() + 4 + n);
+        lines.insert(lines.begin() + 3, std::to_string(recs.size()));
+        lines.insert(lines.begin() + 4, recs.begin(), recs.end());
+        Write("Flplan/Flightplans/" + name, lines);
+    }
+};
+
+TEST_F(RouteTest, DemoRouteFillsTheTablesAndTheIndex) {
+    const auto recs = Records(kRoute);
+    const auto lines = Read(kRoute);
+    const std::int16_t index = 0;
+    EXPECT_EQ(Load({"EIDWKBOS.001"}, index), 0);
+    const int n = static_cast<int>(recs.size());
+    ASSERT_EQ(dbg().Lst_Calc.ListCount(), n + 2);
+    ASSERT_EQ(dbg().Lst_MAIN.ListCount(), n + 2);
+    EXPECT_EQ(dbg().Lst_Calc.List(n), std::string(204, ' '));
+    EXPECT_EQ(dbg().Lst_MAIN.List(n + 1), std::string(204, ' '));
+    // Record columns 1-49, 50 inserted columns with the leg distance copied to 63-67, the rest.
+    std::string inserted(50, ' ');
+    inserted.replace(13, 5, recs[1].substr(28, 5));
+    EXPECT_EQ(dbg().Lst_Calc.List(1), recs[1].substr(0, 49) + inserted + recs[1].substr(49));
+    double sum = 0;
+    int with_position = 0;
+    for (const auto& r : recs) {
+        sum += shared::Val(r.substr(28, 5));
+        with_position += r.substr(49, 5) != "     ";
+    }
+    EXPECT_NEAR(s().gnd_dist, sum, 1e-6);
+    // SID legs 0-2, the destination as the last point: it is the final fix and the missed
+    // approach point, and no arrival part is marked "4".
+    EXPECT_EQ(ld().dep_end, 2);
+    EXPECT_EQ(s().iaf_idx, n - 1);
+    EXPECT_EQ(ld().missed_idx, n - 1);
+    EXPECT_EQ(ld().arr_start, n - 1);
+    EXPECT_EQ(s().rte_cycle, "200303");
+    EXPECT_EQ(m().Txt_via.Text().substr(0, 10), "STU1A-STU ");
+    EXPECT_EQ(m().Lbl_DEPAPT.Caption(), lines[1]);
+    EXPECT_EQ(m().Lbl_DESAPT.Caption(), lines[2]);
+    EXPECT_EQ(ld().LstMAP.ListCount(), with_position + 2);
+    ASSERT_EQ(m().Cbo_FLProf.ListCount(), n);
+    EXPECT_EQ(m().Cbo_FLProf.List(1), recs[1].substr(0, 13) + "     ");
+    EXPECT_EQ(dbg().Lst_OTS_FL.ListCount(), 0);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(RouteTest, EveryDemoRouteIsAccepted) {
+    for (const auto& e : fs::directory_iterator(root_ / "Flplan/Flightplans")) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(Load({name}), 0) << name;
+        EXPECT_GT(s().gnd_dist, 500) << name;
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(RouteTest, EncodedRouteGivesTheSameRows) {
+    Load({"EIDWKBOS.001"});
+    const auto rows = Rows(dbg().Lst_Calc);
+    Write("Flplan/Flightplans/EIDWKBOS.009", Read(kRoute), true);
+    EXPECT_EQ(Load({"EIDWKBOS.009"}), 0);
+    EXPECT_EQ(Rows(dbg().Lst_Calc), rows);
+}
+
+TEST_F(RouteTest, RefusedRoutesNameTheirReason) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> edit;
+        const char* reason;
+    };
+    const auto put_all = [](int first, int last, const std::string& text) {
+        return [=](std::vector<std::string>& recs) {
+            for (auto& r : recs) shared::Put_Cols(r, first, last, text);
+        };
+    };
+    const Case cases[] = {
+        {"EIDWKBOS.101", put_all(29, 33, "000.0"), " Could not calculate Block-Distance.."},
+        {"EIDWKBOS.102", put_all(96, 96, "3"), " Missing Initial/Final - Fix and Missed APP Point"},
+        {"EIDWKBOS.103",
+         [](std::vector<std::string>& recs) {
+             shared::Put_Cols(recs.back(), 95, 95, "W");
+             shared::Put_Cols(recs.back(), 94, 94, "W");
+         },
+         " Missing Missed APP Point"},
+    };
+    for (const Case& c : cases) {
+        Write_Edited(c.name, c.edit);
+        host().clear_events();
+        std::int16_t counter = 0;
+        EXPECT_EQ(Load({c.name}, counter), -1) << c.name;
+        EXPECT_EQ(counter, 0); // the caller's own index is never touched
+        EXPECT_EQ(Boxes(), std::vector<std::string>{"BOX INDEX ERROR!|Critical|OK|Mismatch in "
+                                                    "Data-List found :   \\r\\r" +
+                                                    std::string(c.reason) + "     -> OK (default)"})
+            << c.name;
+    }
+}
+
+TEST_F(RouteTest, FailedLoadsLeaveThePreviousRouteWhole) {
+    Load({"EIDWKBOS.001"});
+    const auto calc = Rows(dbg().Lst_Calc);
+    const auto prof = Rows(m().Cbo_FLProf);
+    const std::string dep = m().Lbl_DEPAPT.Caption();
+    auto lines = Read("Flplan/Flightplans/KBOSEIDW.001");
+    lines.resize(10); // fewer records than the count says
+    Write("Flplan/Flightplans/KBOSEIDW.201", lines);
+    Write("Flplan/Flightplans/KBOSEIDW.202",
+          {lines[0], lines[1], lines[2], "0", "0", "0", "0"}); // no points
+    struct Case {
+        const char* name;
+        const char* box;
+    };
+    for (const Case& c :
+         {Case{"KBOSEIDW.201", "BOX FILE OPEN ERROR!|Critical|OK|Can not open Flightplan "
+                               "KBOSEIDW.201 !    -> OK (default)"},
+          Case{"KBOSEIDW.202", "BOX FILE OPEN ERROR!|Critical|OK|No Route Points in Flightplan "
+                               "KBOSEIDW.202 !    -> OK (default)"},
+          Case{"KBOSEIDW.404", "BOX FILE OPEN ERROR!|Critical|OK|Can not open Flightplan "
+                               "KBOSEIDW.404 !    -> OK (default)"}}) {
+        host().clear_events();
+        EXPECT_EQ(Load({c.name}), -1);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(Rows(dbg().Lst_Calc), calc) << c.name;
+        EXPECT_EQ(Rows(m().Cbo_FLProf), prof) << c.name;
+        EXPECT_EQ(m().Lbl_DEPAPT.Caption(), dep) << c.name;
+    }
+}
+
+TEST_F(RouteTest, AnotherDestinationDropsTheAlternates) {
+    Load({"EIDWKBOS.001"});
+    m().Lst_AltApt.List(0, "KBDL* row");
+    dbg().Lst_ALT1.AddItem("route row");
+    Load({"EIDWKBOS.002"});
+    EXPECT_EQ(m().Lst_AltApt.List(0), "KBDL* row"); // same destination
+    EXPECT_EQ(dbg().Lst_ALT1.ListCount(), 1);
+    Load({"KBOSEIDW.001"});
+    EXPECT_EQ(Rows(m().Lst_AltApt), std::vector<std::string>(5, "*None"));
+    EXPECT_EQ(dbg().Lst_ALT1.ListCount(), 0);
+    EXPECT_FALSE(m().Opt_ALT1.Enabled());
+}
+
+TEST_F(RouteTest, TrackRouteReadsItsLevelsAndHeaderForms) {
+    auto lines = Read(kRoute);
+    lines[0] = "OTS!C200212  DCT-5520N (APT-KBOS)N!NAT0001.TRK";
+    lines.insert(lines.end(), {"3", "310", "350", "370"});
+    Write("Flplan/Flightplans/EIDWKBOS.301", lines);
+    EXPECT_EQ(Load({"EIDWKBOS.301"}), 0);
+    EXPECT_EQ(Rows(dbg().Lst_OTS_FL), (std::vector<std::string>{"310", "350", "370"}));
+    EXPECT_EQ(s().rte_cycle, "200212");
+    EXPECT_EQ(m().Txt_via.Text(), "DCT-5520N (APT-KBOS)");
+    lines[0] = "REM header without cycle";
+    lines.resize(lines.size() - 3); // a track route whose levels are short
+    lines[0] += "N!NAT0002.TRK";
+    Write("Flplan/Flightplans/EIDWKBOS.302", lines);
+    EXPECT_EQ(Load({"EIDWKBOS.302"}), 0);
+    EXPECT_EQ(Rows(dbg().Lst_OTS_FL), std::vector<std::string>{});
+    EXPECT_EQ(s().rte_cycle, "199811");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+} // namespace loaders_test
