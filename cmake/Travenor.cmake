@@ -2,6 +2,11 @@
 
 add_library(travenor_options INTERFACE)
 target_compile_options(travenor_options INTERFACE -Wall -Wextra -Werror)
+# GCC 12 reports overlapping copies inside std::string concatenation at -O2 and above that
+# cannot happen (a known false positive of its optimiser); every other warning stays an error.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(travenor_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(travenor_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(travenor_options INTERFACE
   TRAVENOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -122,15 +122,16 @@ int main(int argc, char** argv) {
         } else if (a == "--uniform") {
             const auto d = next();
             const auto s = next();
-            const auto dn = d ? whole_number(*d) : std::nullopt;
-            const auto sn = s ? whole_number(*s) : std::nullopt;
-            if (!dn || !sn || *dn < 1 || *dn > 360 || *sn < 0 || *sn > 999) {
+            // -1 stands for a missing or unreadable number (keeps GCC's optimiser quiet too).
+            const long dn = d ? whole_number(*d).value_or(-1) : -1;
+            const long sn = s ? whole_number(*s).value_or(-1) : -1;
+            if (dn < 1 || dn > 360 || sn < 0 || sn > 999) {
                 std::fputs("uwxgen: --uniform takes a direction 1-360 and a speed 0-999\n", stderr);
                 return 2;
             }
             o.field = Options::Field::uniform;
-            o.direction = static_cast<int>(*dn);
-            o.speed = static_cast<int>(*sn);
+            o.direction = static_cast<int>(dn);
+            o.speed = static_cast<int>(sn);
         } else if (a == "--temperature") {
             const auto v = next();
             o.temperature = v ? real_number(*v) : std::nullopt;
