@@ -161,6 +161,10 @@ frm_MANAGER::frm_MANAGER(Program& program)
     mnu_Options.Caption("&Options");
     mnu_ps13.Caption("PS13-Max. Windspeed..");
     mnu_ps13.Parent(&mnu_Options);
+    mnu_Options.Visible(false);
+
+    design_menus();
+    design_panels();
 }
 
 } // namespace planner

@@ -13,6 +13,8 @@
 #include "platform/ui/list_control.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/text_box.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/tool_bar.h"
 
 namespace planner {
 
@@ -27,6 +29,10 @@ enum AltSlot : int { kAlt1 = 0, kAlt2 = 1, kDv1 = 2, kDv2 = 3, kTakeOffAlt = 4, 
 class frm_MANAGER : public ui::Form {
 public:
     explicit frm_MANAGER(Program& program);
+
+    // The 800x600 build's differences of the window's design: captions, clock labels,
+    // timer interval, maximise button.
+    void Design_Small();
 
     // Frames the option groups and panels sit in.
     ui::Frame Frame_ALT, Frame_FUEL, Frame_WaB, Frame_COMP, Frame_FLSel;
@@ -80,9 +86,34 @@ public:
     // Menu items the planning core reads.
     ui::Menu mnu_Options, mnu_ps13;
 
+    // The menu bar, in its order (separators are the t* items).
+    ui::Menu mnu_file, mnu_GETSEQ, mnu_SEGBACK, t1, mnu_DLoad, mnu_CLoad, mnu_AllLoad, t2,
+        mnu_GoSched, t3, mnu_End;
+    ui::Menu mnu_Pref, mnu_PRTPref, t4, mnu_REGPref, t5, mnu_Pilot, mnu_Disp, t6;
+    ui::Menu mnu_RT, mnu_Edit_RT, t7, mnu_EtopsED, t8, mnu_DEL_E_PLN, mnu_DEL_R_PLN, t32, mnu_MSFS;
+    ui::Menu mnu_UTIL, mnu_AcftEd, mnu_ArlnEd, mnu_Setdat, t9, mnu_RESET_A;
+    ui::Menu mnu_Weather, mnu_WOpen, t10, mnu_WSet, t11, mnu_UWXSET, t12, mnu_Metar, t13, mnu_WDEL,
+        mnu_DELMetar;
+    ui::Menu mnu_MESS, mnu_Mail;
+    ui::Menu mnu_HELP, mnu_About, mnu_OPENHELP;
+
+    // Tool bar of 31 buttons, clock and its labels.
+    ui::ToolBar Toolbar1;
+    ui::Timer Timer1;
+    ui::Label Lbl_LOCTM, Lbl_UTCTM;
+
+    // Flight-entry buttons and labels of the panels.
+    ui::Frame Frame_ACT;
+    ui::CommandButton Cmd_DEP, Cmd_DES, Cmd_FLIGHT, Cmd_FLProf, Cmd_AltSetClr;
+    ui::Label Lbl_ALTCALC;
+    ui::CheckBox Chk_RTG;
+
     Program& program() const { return prg_; }
 
 private:
+    void design_menus();
+    void design_panels();
+
     Program& prg_;
 };
 

@@ -1,0 +1,210 @@
+// The main window's menu bar, tool bar, clock and the buttons of its entry panels as designed.
+#include <initializer_list>
+#include <utility>
+
+#include "planner/data/frm_manager.h"
+
+namespace planner {
+
+namespace {
+
+struct Item {
+    ui::Menu* menu;
+    const char* name;
+    const char* caption;
+};
+
+struct Button {
+    const char* key;
+    const char* tooltip;
+    int image;
+};
+
+// Tool-bar buttons 1 to 31; an empty key is a separator.
+const Button kButtons[31] = {
+    {"", "", 0},
+    {"SEQ", "Open Sequence File ...", 1},
+    {"RLS", "Open Release File ...", 2},
+    {"SEGBACK", "Backup Segment Data ...", 3},
+    {"", "", 0},
+    {"FLIGHT", "Select this Flight ...", 4},
+    {"", "", 0},
+    {"DLOAD", "Scheduled Dayload ...", 5},
+    {"CLOAD", "Company Weekdayload ...", 6},
+    {"", "", 0},
+    {"SCHED", "GO SCHEDULER !", 7},
+    {"ROUTER", "GO ROUTER ! ", 8},
+    {"ACED", "AIRCRAFT EDITOR ! ", 9},
+    {"DSET", "DATA IPM/EX TOOL ! ", 10},
+    {"FS", "FS SUPPORT TOOL !", 11},
+    {"", "", 0},
+    {"WREQ", "REQUEST Weather Data ...", 12},
+    {"METAR", "Show Metar Data ...", 13},
+    {"UWXSET", "Select/Edit USER Wind File-Set ..", 14},
+    {"", "", 0},
+    {"EROPS", "STOPS/ETOPS Planning ...", 15},
+    {"PBR", "PBR Planning ...", 16},
+    {"INFLT", "Inflight Planning ...", 17},
+    {"", "", 0},
+    {"CALC", "CALCULATION !", 18},
+    {"OUTPUT", "Show Output-Window ...", 19},
+    {"", "", 0},
+    {"MAIL", "Send Email .. ", 21},
+    {"", "", 0},
+    {"", "", 0},
+    {"END", "", 22},
+};
+
+} // namespace
+
+void frm_MANAGER::design_menus() {
+    // Titles of the menu bar with their items in order.
+    const std::initializer_list<std::pair<Item, std::initializer_list<Item>>> bar = {
+        {{&mnu_file, "mnu_file", "FLIGHT      "},
+         {{&mnu_GETSEQ, "mnu_GETSEQ", "Open Sequence File"},
+          {nullptr, "mnu_GETSEG", ""},
+          {&mnu_SEGBACK, "mnu_SEGBACK", "Backup / Delete Segment Files"},
+          {&t1, "t1", "-"},
+          {&mnu_DLoad, "mnu_DLoad", "Scheduled Dayload"},
+          {&mnu_CLoad, "mnu_CLoad", "Company Weekdayload"},
+          {&mnu_AllLoad, "mnu_AllLoad", "Load whole Schedule"},
+          {&t2, "t2", "-"},
+          {&mnu_GoSched, "mnu_GoSched", "Go Scheduler"},
+          {&t3, "t3", "-"},
+          {&mnu_End, "mnu_End", "END"}}},
+        {{&mnu_Pref, "mnu_Pref", "PREFERENCES      "},
+         {{&mnu_PRTPref, "mnu_PRTPref", "Printer Preferences"},
+          {&t4, "t4", "-"},
+          {&mnu_REGPref, "mnu_REGPref", "Route Reserve : RR20 enable.."},
+          {&t5, "t5", "-"},
+          {&mnu_Pilot, "mnu_Pilot", "Default Pilots Name"},
+          {&mnu_Disp, "mnu_Disp", "Default Dispatchers Name"},
+          {&t6, "t6", "-"}}},
+        {{&mnu_RT, "mnu_RT", "GO !        "},
+         {{&mnu_Edit_RT, "mnu_Edit_RT", "GO Route Planner"},
+          {&t7, "t7", "-"},
+          {&mnu_EtopsED, "mnu_EtopsED", "GO STOPS/EROPS"},
+          {&t8, "t8", "-"},
+          {&mnu_DEL_E_PLN, "mnu_DEL_E_PLN", "Delete FS/Ortelia FLIGHTS"},
+          {&mnu_DEL_R_PLN, "mnu_DEL_R_PLN", "Delete FS/Ortelia ROUTES"},
+          {&t32, "t32", "-"},
+          {&mnu_MSFS, "mnu_MSFS", "GO FS Support Tool"}}},
+        {{&mnu_UTIL, "mnu_UTIL", "COMMON DATA      "},
+         {{&mnu_AcftEd, "mnu_AcftEd", "AIRCRAFT Editor"},
+          {&mnu_ArlnEd, "mnu_ArlnEd", "AIRLINE Editor"},
+          {&mnu_Setdat, "mnu_Setdat", "DATA IMP/EX Tool"},
+          {&t9, "t9", "-"},
+          {&mnu_RESET_A, "mnu_RESET_A", "Reset Aircraft/Airline Lists"}}},
+        {{&mnu_Weather, "mnu_Weather", "WEATHER      "},
+         {{&mnu_WOpen, "mnu_WOpen", "REQUEST Weather Data ..."},
+          {&t10, "t10", "-"},
+          {&mnu_WSet, "mnu_WSet", "Edit Upper Wind Databasel"},
+          {&t11, "t11", "-"},
+          {&mnu_UWXSET, "mnu_UWXSET", "Select/Edit USER Wind File-Set"},
+          {&t12, "t12", "-"},
+          {&mnu_Metar, "mnu_Metar", "Show METAR-TAF"},
+          {&t13, "t13", "-"},
+          {&mnu_WDEL, "mnu_WDEL", "Delete UWX Files"},
+          {&mnu_DELMetar, "mnu_DELMetar", "Delete METAR Files"}}},
+        {{&mnu_MESS, "mnu_MESS", "MESSAGES      "}, {{&mnu_Mail, "mnu_Mail", "Mailer..      "}}},
+        {{&mnu_HELP, "mnu_HELP", "?"},
+         {{&mnu_About, "mnu_About", "About"}, {&mnu_OPENHELP, "mnu_OPENHELP", "QUICK - HELP"}}},
+    };
+    for (const auto& [title, items] : bar) {
+        add(*title.menu, title.name);
+        title.menu->Caption(title.caption);
+        for (const Item& it : items) {
+            // "Open Segment File" is registered by the loaders; the PS13 item moves here.
+            if (!it.menu) continue;
+            add(*it.menu, it.name);
+            it.menu->Caption(it.caption);
+            it.menu->Parent(title.menu);
+        }
+        if (title.menu == &mnu_Pref) mnu_ps13.Parent(&mnu_Pref);
+    }
+    mnu_End.Shortcut(ui::Shortcut::ctrl('E'));
+    mnu_REGPref.Checked(true);
+    t32.Visible(false);
+    mnu_MSFS.Visible(false);
+
+    add(Toolbar1, "Toolbar1");
+    Toolbar1.ImageList("ImageList1");
+    for (const Button& b : kButtons)
+        Toolbar1.add_button(b.key, b.tooltip, *b.key ? ui::tbrDefault : ui::tbrSeparator, b.image);
+    Toolbar1.ButtonVisible(25, false);
+    Toolbar1.ButtonVisible(26, false);
+
+    add(Timer1, "Timer1");
+    Timer1.Interval(30000);
+    add(Lbl_LOCTM, "Lbl_LOCTM");
+    add(Lbl_UTCTM, "Lbl_UTCTM");
+    KeyPreview(true);
+    MaxButton(false);
+}
+
+void frm_MANAGER::Design_Small() {
+    mnu_Setdat.Caption("DATA IMP/EX TOOL");
+    mnu_MESS.Caption("MESSAGES     ");
+    Timer1.Interval(60000);
+    Lbl_LOCTM.Visible(false);
+    Lbl_UTCTM.Visible(false);
+    MaxButton(true);
+}
+
+void frm_MANAGER::design_panels() {
+    add(Frame_ACT, "Frame_ACT");
+    Frame_ACT.Caption("ACTIVE FLIGHT ");
+    Frame_ALT.Caption("ALTERNATES ");
+    Frame_WaB.Caption("WEIGHT AND BALLANCE  (all Weights in KG) ");
+    Frame_COMP.Caption("ROUTE AND COMPARISON CALCULATIONS ");
+
+    add(Cmd_DEP, "Cmd_DEP");
+    add(Cmd_DES, "Cmd_DES");
+    add(Cmd_FLIGHT, "Cmd_FLIGHT");
+    Cmd_DEP.Caption("&DEPARTURE");
+    Cmd_DES.Caption("D&ESTINATION");
+    Cmd_FLIGHT.Caption("&FLIGHT SELECT");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Cmd_DEP, &Cmd_DES, &Cmd_FLIGHT})
+        c->Container(&Frame_ACT);
+
+    add(Cmd_FLProf, "Cmd_FLProf");
+    Cmd_FLProf.Caption("E&NTER");
+    Cmd_FLProf.ToolTipText("Enter Restricted  Flightlevel Data ...");
+    Cmd_FLProf.Container(&Frame_FLSel);
+
+    add(Cmd_AltSetClr, "Cmd_AltSetClr");
+    add(Lbl_ALTCALC, "Lbl_ALTCALC");
+    Cmd_AltSetLoad.Caption("DEF&AULT");
+    Cmd_AltSetSave.Caption("&SAVE");
+    Cmd_AltSetClr.Caption("C&LEAR");
+    Cmd_AltSetLoad.ToolTipText("Get Default Alternate Airport List ...");
+    Cmd_AltSetClr.ToolTipText("Clear Alternate Airport List ...");
+    Cmd_AltSetSave.ToolTipText("Save Alternate Airports as  Default-List ...");
+    Opt_ALT1.ToolTipText("Calculate First only ...");
+    Opt_ALT2.ToolTipText("Calculate 2nd only ...");
+    Opt_ALTno.ToolTipText("No Alternate Calculation !");
+    Chk_TKOFF.ToolTipText("Include TakeOff ...");
+    Lst_AltApt.ToolTipText("Calculated Values ...");
+    Lst_AltApt.FontName("Courier New");
+    Lst_AltApt.FontSize(9);
+    Lbl_ALTCALC.Caption("Airports     ICAO     Dist.        Fuel       Time        FL");
+    Cmd_AltSetClr.Container(&Frame_ALT);
+    Lbl_ALTCALC.Container(&Frame_ALT);
+
+    add(Chk_RTG, "Chk_RTG");
+    Chk_RTG.Caption("Force EDIT");
+    Chk_RTG.ToolTipText("Force edit all Waypoint-Lists ..");
+    Opt_DB.ToolTipText("Get Winds from actual Upper Wind Data Base Files ..");
+    Opt_Alias.ToolTipText("Get Alias-Winds from preselected Upper Wind Data Base Files ..");
+    Opt_RTG.ToolTipText("Set Winds for Calculation at Route-Waypoints..");
+    Txt_WC.ToolTipText("Fix Wind Component: negativ Values for Headwind");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Opt_WC, &Opt_RTG, &Opt_DB,
+                                                              &Opt_Alias, &Txt_WC, &Chk_RTG})
+        c->Container(&Frame_COMP);
+    Opt_DB.Enabled(false);
+    Opt_Alias.Enabled(false);
+    Opt_RTG.Enabled(false);
+    Chk_RTG.Enabled(false);
+}
+
+} // namespace planner
