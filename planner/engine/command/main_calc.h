@@ -1,0 +1,17 @@
+// The main route calculated once: alternate fuel by the alternate option, reserves, the
+// starting landing weight and cruise level, the level profile, the backward pass, holding fuel
+// flow and contingency, then the fuel-load iteration; the rows go back to Lst_MAIN (or, in the
+// second PBR stage, to Lst_PBR).
+#pragma once
+
+namespace planner {
+
+struct Calc_Context;
+class CalcNeighbours;
+
+void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb);
+
+// hold_fuel: kg per minute of holding at the landing weight lw, from Lst_HLD.
+void Hold_Flow(Calc_Context& cx);
+
+} // namespace planner

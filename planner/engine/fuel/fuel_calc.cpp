@@ -1,0 +1,317 @@
+#include "planner/engine/fuel/fuel_calc.h"
+
+#include <cmath>
+#include <string>
+
+#include "planner/data/calc_row.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/program.h"
+#include "planner/engine/calc_context.h"
+#include "planner/engine/calc_error.h"
+#include "planner/engine/command/calc_io.h"
+#include "planner/engine/command/calc_neighbours.h"
+#include "planner/engine/passes/passes.h"
+#include "planner/engine/winds/winds.h"
+#include "platform/ui/host.h"
+#include "platform/ui/menu.h"
+#include "shared/numbers/format.h"
+#include "shared/text/columns.h"
+#include "shared/text/trim.h"
+#include "shared/time/hhmm.h"
+
+namespace planner {
+
+void FUEL_Extras(Calc_Context& cx) {
+    MDL_FMAN& s = cx.prg.fman;
+    frm_MANAGER& m = cx.prg.frm_manager();
+    const ui::ListBox& cru = cx.prg.frm_dbg().Lst_CRU;
+    s.bias_fac = (Num(m.Lbl_FBIAS.Caption()) + Num(m.Txt_BIAS.Text())) / 1000;
+    s.cont_fuel = s.cont_min;
+    s.fix_fuel = 0;
+    s.taxi_fuel = 0;
+    if (m.Chk_FU_TAXI.Value() == ui::vbChecked)
+        s.taxi_fuel = s.fuel_fac * Num(m.Txt_FU_TAXI.Text());
+    double extra = 0;
+    if (m.Chk_FU_CFU.Value() == ui::vbChecked) extra += Num(m.Txt_FU_CFU.Text());
+    if (m.Chk_FU_HFU.Value() == ui::vbChecked) extra += Num(m.Txt_FU_HFU.Text());
+    s.fix_fuel = s.fuel_fac * extra;
+    s.req_res = s.fix_fuel;
+    s.lw = s.wab_fac * Num(m.Txt_ZFWEXP.Text()) + s.req_res;
+
+    s.trip_add = 0;
+    if (cru.ListCount() < 2 || s.perf_fac == 0) return;
+    const double first_level = shared::Cols_Val(cru.List(1), 1, 6);
+    for (int r = 1; r < cru.ListCount(); ++r) {
+        const std::string& row = cru.List(r);
+        if (shared::Cols_Val(row, 1, 6) != first_level) break;
+        if (shared::Cols_Val(row, 9, 14) >= s.lw / s.perf_fac) {
+            s.trip_add = s.fuel_fac * shared::Cols_Val(row, 33, 38) *
+                         shared::Cols_Val(cru.List(0), 32, 32) / 6;
+            break;
+        }
+    }
+}
+
+void Cont_Rule(Calc_Context& cx, bool rr20) {
+    MDL_FMAN& s = cx.prg.fman;
+    s.cont_fuel = s.trip_fuel * s.cont_pct / 100;
+    if (rr20) {
+        // A trip of no fuel or no time has no average burn to stretch.
+        if (s.trip_fuel > 0 && s.trip_time > 0) {
+            s.cont_time = s.trip_time * s.cont_fuel / s.trip_fuel;
+            if (s.cont_time > 0 && s.cont_time < s.rr_min)
+                s.cont_fuel = s.cont_fuel * s.rr_min / s.cont_time;
+        }
+        if (s.cont_fuel < s.cont_min) s.cont_fuel = s.cont_min;
+        return;
+    }
+    if (s.cont_fuel < s.cont_min) s.cont_fuel = s.cont_min;
+    if (s.cont_fuel > s.cont_max) s.cont_fuel = s.cont_max;
+}
+
+namespace {
+
+void Disable_Release(CalcNeighbours& nb) {
+    if (ui::CommandButton* b = nb.report().Cmd_RLS) b->Enabled(false);
+}
+
+void Add(ui::ListBox* list, const std::string& text) {
+    if (list) list->AddItem(text);
+}
+
+} // namespace
+
+void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind) {
+    MDL_FMAN& s = cx.prg.fman;
+    frm_MANAGER& m = cx.prg.frm_manager();
+    const ReportControls& rep = nb.report();
+    const bool rr20 = nb.mnu_REGPref().Checked();
+    const bool eco = m.Opt_FU_eco.Value();
+    const bool act = m.Opt_FU_act.Value();
+    const bool rem_policy = m.Opt_FU_rem.Value();
+    const double C = s.fuel_fac * Num(m.Lbl_FULDMAX.Caption());
+    const double zfw_exp = s.wab_fac * Num(m.Txt_ZFWEXP.Text());
+    const double zfw_max = s.wab_fac * Num(m.Txt_ZFWMAX.Text());
+    const double M = s.wab_fac * Num(m.Txt_LNDMAX.Text());
+    const double N = s.wab_fac * Num(m.Txt_TKOMAX.Text());
+    const double zfw_max_entered = Num(m.Txt_ZFWMAX.Text());
+    const double zfw_exp_entered = Num(m.Txt_ZFWEXP.Text());
+
+    double Z = zfw_exp;
+    if (s.pbr_stage == 0) {
+        if (Z > zfw_max) {
+            Z = zfw_max;
+            Disable_Release(nb);
+        }
+        if (act) {
+            s.tof = s.fuel_fac * Num(m.Txt_FU_act.Text());
+        } else if (eco) {
+            Z = zfw_exp;
+            s.tof = N - Z;
+            if (s.tof > C) s.tof = C;
+        } else {
+            s.tof = C - s.taxi_fuel;
+        }
+    }
+    s.tow = Z + s.tof;
+    s.dep_min = shared::HHMM_Min(std::string_view(m.Txt_DEPTime.Text()));
+    double D = 0;
+    s.trip_fuel = 0;
+    s.pass_last = static_cast<std::int16_t>(s.pbr_stage == 2 ? s.pbr_row : s.tod_idx - 1);
+
+    const std::string S = Status_Text(nb);
+    double B = C, P = 0, T = 0;
+    bool not_converged = false;
+    const double wt_out = s.out_wt_fac != 0 ? s.out_wt_fac : 1;
+    const auto fuel_load = [&] {
+        m.Txt_FuelLD.Text(shared::Format((s.tof + s.taxi_fuel) / s.fuel_fac, s.fuel_fmt));
+    };
+
+    for (int i = 1; i <= 30; ++i) {
+        Clear_List(cx.Lst_ALTWARN);
+        if (s.ifl_fuel > 0) {
+            s.tof = s.ifl_fuel;
+            fuel_load();
+            RTE_Calc(cx, s.pass_wt);
+            s.rem_fuel = s.tof - s.trip_fuel;
+            D = s.rem_fuel - s.req_res;
+            break;
+        }
+        fuel_load();
+        s.tow = Z + s.tof;
+        s.lw = Z + s.req_res;
+        if (s.lw > M) {
+            Z = Z - s.lw + M;
+            s.tow = s.tow - s.lw + M;
+            s.lw = M;
+        }
+        if (s.tow > N) {
+            Z = Z - s.tow + N;
+            s.lw = s.lw - s.tow + N;
+            s.tow = N;
+        } else if (s.tow - s.tof < zfw_exp) {
+            Z = s.tof != C - s.taxi_fuel ? zfw_exp : s.tow - s.tof;
+        }
+        s.fuel_note.clear();
+        s.pass_wt = s.tow;
+        RTE_Calc(cx, s.pass_wt);
+
+        if (kind == kMainRoute && act && s.pbr_stage == 0) {
+            Cont_Rule(cx, rr20);
+            s.req_res = s.fix_fuel + s.cont_fuel + s.fres_fuel + s.alt_fuel;
+            s.rem_fuel = s.tof - s.trip_fuel;
+            D = s.rem_fuel - s.req_res;
+            if (s.rem_fuel < 0) {
+                s.fuel_note = "Actual fuel quantity increased to ";
+                m.Opt_FU_min.Value(true);
+            }
+            break;
+        }
+        if (s.pbr_stage == 2) {
+            s.rem_fuel = s.tof - s.trip_fuel;
+            D = s.rem_fuel - s.req_res;
+            break;
+        }
+        if (s.pbr_stage == 1)
+            s.cont_fuel = s.pbr_fuel;
+        else
+            Cont_Rule(cx, rr20);
+        s.req_res = s.fix_fuel + s.cont_fuel + s.fres_fuel + (s.pbr_stage < 2 ? s.alt_fuel : 0);
+
+        if (eco && s.pbr_stage == 0) {
+            s.rem_fuel = s.tof - s.trip_fuel;
+            if (s.rem_fuel < 0) {
+                // No fuel fits under the take-off limit: nothing to shrink in proportion.
+                if (s.tof <= 0)
+                    Calc_Fail("No fuel can be loaded within the maximum take-off weight.");
+                Z = Z + s.tow * s.rem_fuel / s.tof;
+            } else {
+                if (s.tow - s.trip_fuel <= M) break;
+                const double E = s.tow - s.trip_fuel - M;
+                if (E <= C) s.tof = s.tof - E;
+            }
+        } else {
+            s.rem_fuel = s.tof - s.trip_fuel;
+            T = rem_policy && kind == kMainRoute && s.pbr_stage == 0
+                    ? s.fuel_fac * Num(m.Txt_FU_rem.Text())
+                    : s.req_res + s.ero_fuel;
+            D = s.rem_fuel - T;
+            if (std::fabs(D) == std::fabs(P))
+                D = D * 2 / 3;
+            else
+                P = D;
+            if (std::fabs(D) < 1) break;
+            if (std::fabs(s.tof) < std::fabs(B)) B = s.tof;
+            s.tof = s.tof - D;
+            if (s.tof > C - s.taxi_fuel) {
+                s.tof = C - s.taxi_fuel;
+                Z = Z + D;
+            }
+        }
+        Status_Set(nb, S + ">> PASS " + std::to_string(i) +
+                           " : TOF = " + shared::Format(s.tof / wt_out, s.out_wt_fmt) +
+                           " / DIF = " + shared::Format(D, "0") + " KG");
+        if (i == 30 && m.Opt_FU_min.Value()) not_converged = true;
+    }
+
+    Status_Add(nb, "\r\n");
+    s.tow = Z + s.tof;
+    s.lw = s.tow - s.trip_fuel;
+
+    if (s.wind_mode == "R") {
+        s.wind_db_kind = "M";
+        WPT_WindList(cx);
+    }
+
+    Clear_List(rep.Lst_WARN);
+    if (Z < s.wab_fac * Num(m.Lbl_DOWOPT.Caption())) {
+        Add(rep.Lst_WARN, "Calculated reduced ZFW below DOW : Flight exeeds Aircraft Capacity!");
+        Disable_Release(nb);
+    } else {
+        if (zfw_max_entered <= zfw_exp_entered) {
+            Add(rep.Lst_WARN, "ZFW reduced, Limited Zero Fuel Weight.");
+            Disable_Release(nb);
+        }
+        if (!eco && s.tow + s.wab_fac / 2 >= N)
+            Add(rep.Lst_WARN, "ZFW reduced, Limited  Take Off Weight.");
+        if (!eco && s.lw + s.wab_fac / 2 >= M)
+            Add(rep.Lst_WARN, "ZFW reduced, Limited Landing Weihgt.");
+        if (s.tof + s.taxi_fuel + s.fuel_fac / 2 >= C)
+            Add(rep.Lst_WARN, "Fuel Load reduced. (e.g. Limited Fuel Tank Capacity)");
+    }
+    if (!s.fuel_note.empty())
+        Add(rep.Lst_WARN, s.fuel_note +
+                              shared::Format((s.tof - s.rem_fuel) / s.perf_fac, s.perf_fmt) +
+                              " as insufficient for flight.");
+
+    if (not_converged && m.Lbl_COMP.Caption() != "Compare Routes :") {
+        const int answer = cx.prg.host().MsgBox(
+            "MINIMAL FUEL CALCULATION ended with invalid result!\r"
+            "Try to get more exact values calculating with Actual Fuel Calculation!   ",
+            ui::vbYesNo, kCalcErrorTitle);
+        if (answer == ui::vbYes) {
+            m.Txt_FU_act.Text(shared::Format((B + s.taxi_fuel) / s.fuel_fac, s.fuel_fmt));
+            m.Opt_FU_act.Value(true);
+        }
+    }
+
+    // The rows just calculated tell where the fuel runs short.
+    if (s.tof - s.trip_fuel <= T - 1) {
+        const ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;
+        std::string capacity, out_of_fuel;
+        for (int r = s.pass_first; r <= s.pass_last && r < rows.ListCount(); ++r) {
+            if (r < 0) continue;
+            const std::string& row = rows.List(r);
+            const double u = shared::Cols_Val(row, 51, 56);
+            const std::string w(shared::RTrim(shared::Cols(row, 8, 12)));
+            if (capacity.empty() && s.tof - u < T)
+                capacity = "FUEL CAPACITY INSUFFICIENT, Reaching limit at " + w;
+            if (out_of_fuel.empty() && s.tof - u < 0) out_of_fuel = "OUT OF FUEL at " + w;
+        }
+        if (!capacity.empty()) {
+            Add(rep.Lst_WARN,
+                capacity + ", add fuel " +
+                    shared::Format((s.trip_fuel - s.tof + s.req_res) / s.fuel_fac, s.fuel_fmt) +
+                    " needed.");
+            Disable_Release(nb);
+        }
+        if (!out_of_fuel.empty()) Add(rep.Lst_WARN, out_of_fuel);
+    }
+
+    if (s.rte_cycle < s.navdb_cycle)
+        Add(rep.Lst_WARN, "THIS ROUTE IS BASED ON CYCLE DATE " + s.rte_cycle + " : ACTUALLY " +
+                              s.navdb_cycle + " IN USE!");
+
+    m.Txt_ZFWEXP.Text(shared::Format(Z / s.wab_fac, s.wab_fmt));
+    fuel_load();
+
+    Clear_List(rep.Lst_NOTE);
+    if (Num(m.Txt_BIAS.Text()) != 0)
+        Add(rep.Lst_NOTE, "Fuel Bias rised to " + shared::Format(s.bias_fac * 1000, "0000"));
+    if (Num(m.Txt_FU_DENS.Text()) != 0)
+        Add(rep.Lst_NOTE, "Plan Calculated using Fuel Density of " +
+                              shared::Format(Num(m.Txt_FU_DENS.Text()), "0.00"));
+    if (s.gc_pct > 105) Add(rep.Lst_NOTE, "Route exeeds 105 per cent of GC !");
+    if (m.Opt_ALTno.Value()) {
+        Add(rep.Lst_NOTE, "FLIGHT PLANNED WITHOUT ALTERNATE:");
+        Add(rep.Lst_NOTE, "Holding Fuel (15 Min.) added as Alternate-Fuel");
+    }
+    if (m.Opt_ALT1.Value()) Add(rep.Lst_NOTE, "CALCULATED 1ST ALTERNATE ONLY");
+    if (m.Opt_ALT2.Value()) Add(rep.Lst_NOTE, "CALCULATED 2ND ALTERNATE ONLY");
+    if (m.Opt_ALT12.Value())
+        Add(rep.Lst_NOTE, m.Opt_ALT12.Caption().find("via") != std::string::npos
+                              ? "CALCULATED 2ND ALTERNATE VIA 1ST"
+                              : "CALCULATED HIGHER OF 1ST AND 2ND ALTERNATE");
+    if (!s.uwx_used.empty())
+        Add(rep.Lst_NOTE,
+            "UWX DATA FILES IN USE : " +
+                s.uwx_used.substr(0, s.uwx_used.size() >= 3 ? s.uwx_used.size() - 3 : 0));
+    else if (m.Opt_WC.Value())
+        Add(rep.Lst_NOTE, Num(m.Txt_WC.Text()) != 0 ? "BASED ON FIX WIND CALCULATION"
+                                                    : "BASED ON ZERO WIND CALCULATION");
+    else
+        Add(rep.Lst_NOTE, "BASED ON MANUAL WIND CALCULATION");
+}
+
+} // namespace planner

@@ -1,0 +1,30 @@
+// The fuel load of a flight: the extra fuel the user asked for before the route passes, and
+// the fuel-load iteration that repeats the forward pass until the fuel left at destination
+// meets the fuel that must be left, under the fuel policy, the tank and the weight limits.
+#pragma once
+
+#include <cstdint>
+
+namespace planner {
+
+struct Calc_Context;
+class CalcNeighbours;
+
+// Route kinds of Fuel_Calc.
+inline constexpr std::uint8_t kAltRoute = 0;
+inline constexpr std::uint8_t kMainRoute = 1;
+
+// bias_fac, cont_fuel (= cont_min), taxi_fuel, fix_fuel, req_res, a first lw, and trip_add (ten
+// minutes at the cruise flow of the first cruise level at that weight).
+void FUEL_Extras(Calc_Context& cx);
+
+// The contingency rule: cont_fuel from trip_fuel and cont_pct, with RR20 (rr20 true) at least
+// rr_min minutes of the trip's average burn and no maximum, otherwise within cont_min and
+// cont_max. A trip without fuel or time keeps the percentage rule's bounds.
+void Cont_Rule(Calc_Context& cx, bool rr20);
+
+// The fuel-load iteration (at most 30 passes) over the rows in Lst_Calc; kind 1 main route,
+// 0 alternate route. Writes the status lines, the warnings and notes, Txt_ZFWEXP and Txt_FuelLD.
+void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind);
+
+} // namespace planner
