@@ -1,0 +1,270 @@
+// The commands of the main window's menu bar and tool bar.
+#include "planner/data/flight_entry.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loaders.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/mainwin/main_program.h"
+#include "planner/mainwin/panels.h"
+#include "planner/windows/frm_about.h"
+#include "planner/windows/side_windows.h"
+#include "platform/ui/host.h"
+
+namespace planner {
+
+namespace {
+
+enum Preset { kSegments, kFlightPlans, kRoutePlans, kUpperWinds, kWeatherReports };
+
+struct PresetSpec {
+    const char* folder;
+    std::vector<const char*> patterns;
+    bool backup;
+};
+
+const PresetSpec kPresets[] = {
+    {"Flplan\\Segment", {"*.*", "*.SEQ", "*.RLS"}, true},
+    {"Flplan\\FS2K", {"*_E.PLN", "*.*"}, false},
+    {"Flplan\\FS2K\\ROUTE", {"*.PLN", "*.*"}, false},
+    {"Weather\\UWX", {"*.*U", "*.*"}, true},
+    {"Weather\\METAR", {"*.*"}, true},
+};
+
+const char* const kTip = "Tip: Run Main-Programm again to avoid data errors.. !   ";
+
+} // namespace
+
+void MainProgram::File_Preset(int preset) {
+    const PresetSpec& p = kPresets[preset];
+    Frm_Del_File& d = *del_;
+    d.Load();
+    const std::string folder = install().resolve(p.folder).string();
+    if (p.backup) {
+        const std::string backup = std::string(p.folder) + "\\Backup";
+        if (!install().folder_exists(backup)) install().make_folder(backup);
+    }
+    d.Dir1.Path(folder);
+    d.Dir1.Refresh();
+    d.File1.Path(folder);
+    d.Cbo_Pattern.Clear();
+    for (const char* pat : p.patterns) d.Cbo_Pattern.AddItem(pat);
+    d.Cbo_Pattern.ListIndex(0);
+    d.Frame1.Enabled(p.backup);
+    d.ShowModal();
+}
+
+void MainProgram::Go_Scheduler() {
+    Frm_SCHEDULE& s = *sched_;
+    s.Load();
+    if (s.Cbo_ACFT.ListCount() > 0) {
+        s.Cbo_ACFT.ListIndex(0);
+        std::string first = s.Cbo_ACFT.List(0);
+        while (!first.empty() && first.back() == ' ') first.pop_back();
+        while (!first.empty() && first.front() == ' ') first.erase(0, 1);
+        const std::string tail = first.size() >= 3 ? first.substr(first.size() - 3) : first;
+        for (int i = 0; i < s.Cbo_AIRLN.ListCount(); ++i)
+            if (s.Cbo_AIRLN.List(i).substr(0, 3) == tail) {
+                s.Cbo_AIRLN.ListIndex(i);
+                break;
+            }
+    }
+    s.ShowModal();
+}
+
+void MainProgram::Wind_Editor() {
+    frm_Wind& w = *wind_;
+    w.Load();
+    w.Height(7930);
+    w.Left((host().screen_width() - w.Width()) / 2);
+    w.Pic_WDB.Visible(true);
+    w.Pic_WPT.Visible(false);
+    w.Lst_LAT.ListIndex(18);
+    w.Lst_LON.ListIndex(36);
+    w.Lst_ALVL.ListIndex(1);
+    w.Caption(fman.wind_title);
+    w.Refresh();
+    w.ShowModal();
+}
+
+void MainProgram::Weather(bool file_set) {
+    Frm_METAR& w = *metar_;
+    w.Load();
+    if (file_set) {
+        w.Pic_DB.ZOrder(0);
+        w.Caption("EDIT UWX, METAR and TAF FILE SET");
+    } else {
+        w.Pic_OUT.ZOrder(0);
+        w.Lbl_LastDLOAD.Caption(METAR_Last(*ld_));
+    }
+    w.Show();
+}
+
+void MainProgram::Name_Input(bool pilot) {
+    // A cancelled box keeps the name and the file as they are.
+    const auto answer =
+        host().input_box(pilot ? "Input Default Pilots Name: " : "Input Default Dispatchers Name: ",
+                         host().app_title(), "");
+    if (!answer) return;
+    if (pilot)
+        Pilot_Name(*answer);
+    else
+        Disp_Name(*answer);
+    Save_Preferences();
+}
+
+void MainProgram::About() {
+    about_->ShowModal();
+}
+
+void MainProgram::Help() {
+    ui::HelpRequest r;
+    r.help_file = install().resolve("xvk_help.chm").string();
+    host().help(r);
+}
+
+void MainProgram::Flight_Select() {
+    FLT_Check(*this);
+    if (fman.flt_complete == 1)
+        FLT_Select(*ld_);
+    else
+        host().MsgBox("Incomplete Flight-Setting! - Complete First..   ",
+                      ui::vbOKOnly | ui::vbExclamation, "FLIGHT SETTING ERROR..");
+}
+
+void MainProgram::wire_menus() {
+    frm_MANAGER& m = frm_manager();
+    auto seg = [this](const char* kind) {
+        if (links.Seg_Load) links.Seg_Load(kind);
+    };
+    m.mnu_GETSEQ.on_click = [seg] { seg("SEQ"); };
+    ld_->mnu_GETSEG.on_click = [seg] { seg("RLS"); };
+    m.mnu_SEGBACK.on_click = [this] { File_Preset(kSegments); };
+    m.mnu_DLoad.on_click = [this] { SCHED_Load(*ld_, 0); };
+    m.mnu_CLoad.on_click = [this] { SCHED_Load(*ld_, 1); };
+    m.mnu_AllLoad.on_click = [this] { SCHED_Load(*ld_, 2); };
+    m.mnu_GoSched.on_click = [this] { Go_Scheduler(); };
+    m.mnu_End.on_click = [this] { frm_manager().Unload(); };
+    m.mnu_PRTPref.on_click = [this] {
+        if (links.show_printer_prefs) links.show_printer_prefs();
+    };
+    m.mnu_REGPref.on_click = [&m] { m.mnu_REGPref.Checked(!m.mnu_REGPref.Checked()); };
+    m.mnu_Pilot.on_click = [this] { Name_Input(true); };
+    m.mnu_Disp.on_click = [this] { Name_Input(false); };
+    m.mnu_ps13.on_click = [this, &m] {
+        m.mnu_ps13.Checked(!m.mnu_ps13.Checked());
+        Save_Preferences();
+    };
+    m.mnu_Edit_RT.on_click = [this] { Start_Suite("XVK_ROUT.exe"); };
+    m.mnu_EtopsED.on_click = [this] {
+        if (links.show_stops) links.show_stops();
+    };
+    m.mnu_DEL_E_PLN.on_click = [this] { File_Preset(kFlightPlans); };
+    m.mnu_DEL_R_PLN.on_click = [this] { File_Preset(kRoutePlans); };
+    m.mnu_MSFS.on_click = [this] { Start_Suite("XVK_FS.exe"); };
+    m.mnu_AcftEd.on_click = [this] {
+        host().MsgBox("Reset Aircraft list after changes in Menu COMMON DATA!  ", ui::vbOKOnly,
+                      "XVK");
+        Start_Suite("XVK_ACED.exe");
+    };
+    m.mnu_ArlnEd.on_click = [this] {
+        host().MsgBox("Reset Airline list after changes in Menu COMMON DATA!  ", ui::vbOKOnly,
+                      "XVK");
+        Start_Suite("Pelorix.exe");
+    };
+    m.mnu_Setdat.on_click = [this] {
+        if (!Suite_Exists("XVK_DSET.exe")) return;
+        Start_Suite("XVK_DSET.exe");
+        host().MsgBox(kTip, ui::vbOKOnly | ui::vbInformation, "XVK");
+    };
+    m.mnu_RESET_A.on_click = [this] { AIRLN_Load(*ld_); };
+    m.mnu_WOpen.on_click = [this] { Start_Suite("Request.exe"); };
+    m.mnu_WSet.on_click = [this] { Wind_Editor(); };
+    m.mnu_UWXSET.on_click = [this] { Weather(true); };
+    m.mnu_Metar.on_click = [this] { Weather(false); };
+    // The upper-wind files in both builds: the small build's segment preset here was a slip.
+    m.mnu_WDEL.on_click = [this] { File_Preset(kUpperWinds); };
+    m.mnu_DELMetar.on_click = [this] { File_Preset(kWeatherReports); };
+    m.mnu_Mail.on_click = [this] {
+        mailer_->Load();
+        mailer_->ShowModal();
+    };
+    m.mnu_About.on_click = [this] { About(); };
+    m.mnu_OPENHELP.on_click = [this] { Help(); };
+}
+
+void MainProgram::Toolbar1_ButtonClick(int position) {
+    frm_MANAGER& m = frm_manager();
+    switch (position) {
+    case 2:
+        m.mnu_GETSEQ.on_click();
+        break;
+    case 3:
+        ld_->mnu_GETSEG.on_click();
+        break;
+    case 4:
+        File_Preset(kSegments);
+        break;
+    case 6:
+        Flight_Select();
+        break;
+    case 8:
+        SCHED_Load(*ld_, 0);
+        break;
+    case 9:
+        SCHED_Load(*ld_, 1);
+        break;
+    case 11:
+        Go_Scheduler();
+        break;
+    case 12:
+        Start_Suite("XVK_ROUT.exe");
+        break;
+    case 13:
+        Start_Suite("XVK_ACED.exe");
+        break;
+    case 14:
+        Start_Suite("XVK_DSET.exe");
+        host().MsgBox(kTip, ui::vbOKOnly | ui::vbInformation, "XVK");
+        break;
+    case 15:
+        Start_Suite("XVK_FS.exe");
+        break;
+    case 17:
+        Start_Suite("Request.exe");
+        break;
+    case 18:
+        Weather(false);
+        break;
+    case 19:
+        Weather(true);
+        break;
+    case 21:
+        Scenario_Choice(*this);
+        break;
+    case 22:
+        if (links.PBR_Setup) links.PBR_Setup();
+        break;
+    case 23:
+        if (links.INFLT_Setup) links.INFLT_Setup();
+        break;
+    case 25:
+        // Builds the header first, as the CALCULATION button does, so that a segment file
+        // written by this calculation names the flight as it stands now.
+        flt_header_build(*this);
+        if (links.CALC_Start) links.CALC_Start();
+        break;
+    case 26:
+        if (links.show_report) links.show_report();
+        break;
+    case 28:
+        m.mnu_Mail.on_click();
+        break;
+    case 31:
+        m.Unload();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace planner

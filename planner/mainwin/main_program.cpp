@@ -1,0 +1,302 @@
+#include "planner/mainwin/main_program.h"
+
+#include <ctime>
+#include <thread>
+
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loaders.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/data/preferences.h"
+#include "planner/data/request_binding.h"
+#include "planner/windows/frm_about.h"
+#include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_xvkhello.h"
+#include "planner/windows/side_windows.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/host.h"
+
+namespace planner {
+
+namespace {
+
+std::string Missing_Text(const std::string& file) {
+    return "Incomplete Installation : File " + file + " not found !   ";
+}
+
+std::string Two(int v) {
+    return std::string(1, static_cast<char>('0' + v / 10 % 10)) + static_cast<char>('0' + v % 10);
+}
+
+int Current_Year() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return tm.tm_year + 1900;
+}
+
+} // namespace
+
+MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
+    ld_ = install_loading_handlers(*this);
+    apt_ = std::make_unique<Frm_APT>(*this, ld_->cboAPT, [this] {
+        std::string missing;
+        Load_APT(*ld_, missing);
+    });
+    hello_ = std::make_unique<Frm_XvkHello>(host(), Current_Year);
+    wind_ = std::make_unique<frm_Wind>(*this);
+    metar_ = std::make_unique<Frm_METAR>(*this);
+    sched_ = std::make_unique<Frm_SCHEDULE>(*this);
+    mailer_ = std::make_unique<Frm_MAILER>(*this);
+    del_ = std::make_unique<Frm_Del_File>(*this);
+    const auto registry = std::make_shared<platform::registry::Registry>(
+        platform::registry::Registry::for_installation(install()));
+    about_ = std::make_unique<frmAbout>(
+        host(), AboutIdentity{},
+        [registry](const std::string& key, const std::string& name, std::string& value) {
+            value = registry->read_string(platform::registry::Root::LocalMachine, key, name);
+            return !value.empty();
+        },
+        Current_Year);
+    for (ui::Form* f :
+         std::initializer_list<ui::Form*>{apt_.get(), hello_.get(), wind_.get(), metar_.get(),
+                                          sched_.get(), mailer_.get(), del_.get(), about_.get()})
+        register_form(*f);
+    setup_running = [this] { return install().file_exists("XVK.CFG"); };
+
+    frm_MANAGER& m = frm_manager();
+    if (small_screen()) m.Design_Small();
+    m.on_load = [this] { in_startup_ = startup(); };
+    m.on_unload = [this](int&) { Form_Unload(); };
+    m.on_key_down = [this](int& k, int s) { Form_KeyDown(k, s); };
+    m.Timer1.on_timer = [this] { Timer1_Timer(); };
+    m.Toolbar1.on_button_click = [this](int p) { Toolbar1_ButtonClick(p); };
+    wire_menus();
+    wire_panels();
+}
+
+MainProgram::~MainProgram() = default;
+
+void MainProgram::start() {
+    frm_manager().Load();
+    if (host().ended() || !in_startup_) return;
+    frm_manager().Show();
+}
+
+bool MainProgram::Suite_Exists(std::string_view program_file) const {
+    std::string name(program_file);
+    if (install().file_exists(name)) return true;
+    if (name.size() > 4 && (name.ends_with(".exe") || name.ends_with(".EXE")))
+        return install().file_exists(name.substr(0, name.size() - 4));
+    return false;
+}
+
+bool MainProgram::Start_Suite(std::string_view program_file) {
+    std::string name(program_file);
+    if (!install().file_exists(name) && name.size() > 4) name.resize(name.size() - 4);
+    if (!install().file_exists(name)) return false;
+    return host().start_program(install().resolve(name).string(), ui::vbNormalFocus);
+}
+
+void MainProgram::Read_Dev_Key() {
+    dev_key_setting_ = kDevKeyDefault;
+    dev_key_in_file_ = false;
+    const auto text = install().read_lines(kPrefFile);
+    if (!text) return;
+    const std::string tag = std::string(kDevKeySetting) + "=";
+    for (const std::string& line : text->lines)
+        if (line.rfind(tag, 0) == 0) {
+            dev_key_setting_ = line.substr(tag.size());
+            dev_key_in_file_ = true;
+        }
+}
+
+void MainProgram::Save_Preferences() {
+    if (!PREF_Save(*this) || !dev_key_in_file_) return;
+    // The preferences writer knows only its own keys: the developer key is put back after them.
+    auto text = install().read_lines(kPrefFile);
+    if (!text) return;
+    std::vector<std::string> lines = text->lines;
+    lines.push_back(std::string(kDevKeySetting) + "=" + dev_key_setting_);
+    install().write_lines_atomic(kPrefFile, lines);
+}
+
+void MainProgram::end_startup() {
+    hello_->Unload();
+    host().mouse_pointer(ui::vbDefault);
+}
+
+bool MainProgram::startup() {
+    frm_MANAGER& m = frm_manager();
+    ui::Host& h = host();
+    Init_State();
+    // 1-4: the data-request library, the log and the clock.
+    Request_Locale(*this);
+    if (small_screen()) {
+        fman.log_name = "XVL_debug.log";
+        Debug_Log("!");
+    }
+    Request_Version(*this);
+    Timer1_Timer();
+    Request_WorkDir(*this);
+
+    // 5: a new installation is completed by the set-up tool first. The start-up waits for it,
+    // so that nothing is read while the set-up still writes it.
+    if (install().file_exists("XVK.CFG")) {
+        h.MsgBox("Going to complete Setup first ...  ", ui::vbOKOnly | ui::vbExclamation,
+                 "INCOMPLETE DATA ERROR ...");
+        if (Start_Suite("XVK_DSET.exe") && setup_running) {
+            const auto until = std::chrono::steady_clock::now() + setup_wait_limit;
+            while (setup_running() && std::chrono::steady_clock::now() < until) {
+                h.do_events();
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        }
+        h.MsgBox("Setup completed !", ui::vbOKOnly | ui::vbInformation, "XVK");
+    }
+
+    // 6: without the navigation indexes the index builder makes them first.
+    if (!install().file_exists("NAVDB\\map.ind")) {
+        h.MsgBox("Could not find Indexfiles for Navdatabase      \rgoing to create first!    ",
+                 ui::vbOKOnly | ui::vbExclamation, "INDEX ACCESS ERROR..");
+        Start_Suite("XVK_NAVIND.exe");
+        h.end_program();
+        return false;
+    }
+
+    // 7: a narrow screen hands over to the low-resolution program.
+    if (!small_screen() && h.screen_width() < 15000 && Suite_Exists("XVK2002_L.exe")) {
+        Start_Suite("XVK2002_L.exe");
+        h.end_program();
+        return false;
+    }
+
+    // 8.
+    fman.browser_cmd = platform::registry::Registry::for_installation(install()).read_string(
+        platform::registry::Root::ClassesRoot, "htmlfile\\shell\\open\\command", "");
+
+    // 9: the splash.
+    hello_->Load();
+    hello_->Label1(1).Caption("Loading XVK ...");
+    hello_->Show();
+    hello_->Refresh();
+    h.mouse_pointer(ui::vbHourglass);
+
+    // 10.
+    if (small_screen())
+        m.Move(m.Left(), m.Top(), 12000, 9000);
+    else
+        m.Move(m.Left(), m.Top(), 15360, 11520);
+    m.Move((h.screen_width() - m.Width()) / 2, (h.screen_height() - m.Height()) / 2, m.Width(),
+           m.Height());
+
+    // 11: the secondary windows, loaded hidden until shut-down.
+    apt_->Load();
+    wind_->Load();
+    metar_->Load();
+    hello_->Refresh();
+    frm_dbg().Load();
+
+    // 12: preferences.
+    if (!PREF_Read(*this)) {
+        end_startup();
+        h.end_program();
+        return false;
+    }
+    Read_Dev_Key();
+
+    // 13-14.
+    fman.crt_code = "AA";
+    Load_CRT(*ld_, fman.crt_code);
+    std::string missing;
+    Load_APT(*ld_, missing);
+    if (missing == "apt.dat") {
+        h.MsgBox(Missing_Text("apt.dat"), ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
+        end_startup();
+        h.end_program();
+        return false;
+    }
+    ld_->cboAPT.ListIndex(-1);
+    fman.apt_target = 0;
+
+    // 16.
+    if (!install().file_exists("Aircraft\\AIRLN.dat")) {
+        h.MsgBox(Missing_Text("AIRLN.dat"), ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
+        end_startup();
+        h.end_program();
+        return false;
+    }
+    AIRLN_Load(*ld_);
+    fman.rte_ofs = 50;
+
+    // 18: the tool programs present.
+    const bool router = Suite_Exists("XVK_ROUT.exe");
+    m.mnu_Edit_RT.Enabled(router);
+    m.Toolbar1.ButtonVisible(15, router);
+    m.mnu_AcftEd.Enabled(Suite_Exists("XVK_ACED.exe"));
+    m.mnu_ArlnEd.Enabled(Suite_Exists("Pelorix.exe"));
+    if (Suite_Exists("XVK_FS.exe")) {
+        m.t32.Visible(true);
+        m.mnu_MSFS.Visible(true);
+    }
+
+    // 19-22.
+    fman.main_title = m.Caption();
+    MAINPAGE(*ld_);
+    SCHED_Load(*ld_, 2);
+    end_startup();
+    return true;
+}
+
+std::string MainProgram::Clock_Text(shared::UtcSeconds t) {
+    const shared::CivilDate d = shared::Civil_Of(t);
+    std::int64_t secs = t % shared::kSecondsPerDay;
+    if (secs < 0) secs += shared::kSecondsPerDay;
+    const int hour = static_cast<int>(secs / 3600), minute = static_cast<int>(secs / 60 % 60);
+    return std::to_string(d.year) + "." + Two(d.month) + "." + Two(d.day) + " - " + Two(hour) +
+           ":" + Two(minute);
+}
+
+void MainProgram::Timer1_Timer() {
+    Clock_UTC(*this);
+    if (small_screen()) return;
+    frm_MANAGER& m = frm_manager();
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    const shared::UtcSeconds local = static_cast<shared::UtcSeconds>(now) + tm.tm_gmtoff;
+    m.Lbl_LOCTM.Caption("System Time: " + Clock_Text(local));
+    m.Lbl_UTCTM.Caption("UTC (GMT) : " + Clock_Text(fman.utc_now));
+}
+
+void MainProgram::Form_KeyDown(int& key_code, int /*shift*/) {
+    if (key_code != ui::vbKeyF12) return;
+    auto upper = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return s;
+    };
+    const std::string key = upper(dev_key_setting_);
+    if (small_screen() || fman.dev_key != key) {
+        const std::string answer =
+            host().InputBox("Enter Developer-Key below!   ", "Developer-Key:", "");
+        if (key.empty() || upper(answer) != key) return;
+        if (!small_screen()) fman.dev_key = key;
+    }
+    frm_dbg().Show();
+}
+
+void MainProgram::Form_Unload() {
+    for (ui::Form* f : std::initializer_list<ui::Form*>{apt_.get(), wind_.get(), metar_.get()})
+        f->Unload();
+    if (ui::Form* report = form("Frm_REPORT")) report->Unload();
+    frm_dbg().Unload();
+    if (ui::Form* stops = form("Frm_STOPS")) stops->Unload();
+    host().end_program();
+}
+
+std::unique_ptr<ui::Program> make_main_program(const ui::ProgramOptions& options) {
+    return std::make_unique<MainProgram>(options);
+}
+
+} // namespace planner

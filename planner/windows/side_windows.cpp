@@ -1,0 +1,148 @@
+#include "planner/windows/side_windows.h"
+
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+
+#include "planner/data/frm_manager.h"
+#include "planner/data/program.h"
+#include "platform/ui/host.h"
+
+namespace planner {
+
+namespace {
+
+std::string Degrees(int v, char plus, char minus) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%03d%c", v < 0 ? -v : v, v < 0 ? minus : plus);
+    return b;
+}
+
+} // namespace
+
+frm_Wind::frm_Wind(Program& program) : ui::Form(program.host(), "frm_Wind"), prg_(program) {
+    Caption(kWindTitle);
+    Move(0, 0, 11000, 7930);
+    add(Frame_DB, "Frame_DB");
+    add(Lst_ALVL, "Lst_ALVL");
+    add(Lst_LAT, "Lst_LAT");
+    add(Lst_LON, "Lst_LON");
+    add(Lbl_DBFILE, "Lbl_DBFILE");
+    add(Pic_WDB, "Pic_WDB");
+    add(Pic_WPT, "Pic_WPT");
+    add(Lst_WPT, "Lst_WPT");
+    add(Cmd_EXIT, "Cmd_EXIT");
+    Frame_DB.Caption("EDIT DATA BASE");
+    Frame_DB.Move(120, 120, 10700, 1200);
+    Cmd_EXIT.Caption("LIST &DONE");
+    Lbl_DBFILE.Caption("MANUAL.UWB");
+    on_load = [this] { Form_Load(); };
+    Cmd_EXIT.on_click = [this] { Hide(); };
+}
+
+void frm_Wind::Form_Load() {
+    Lst_ALVL.Clear();
+    for (const char* l : kWindLevels) Lst_ALVL.AddItem(l);
+    Lst_LAT.Clear();
+    for (int lat = 90; lat >= -90; lat -= 5) Lst_LAT.AddItem(Degrees(lat, 'N', 'S'));
+    Lst_LON.Clear();
+    for (int lon = 180; lon >= -180; lon -= 5) Lst_LON.AddItem(Degrees(lon, 'E', 'W'));
+    prg_.fman.wind_title = kWindTitle;
+    frm_MANAGER& m = prg_.frm_manager();
+    ui::FileListBox scan;
+    scan.Path(prg_.install().resolve("Weather\\UWX").string());
+    scan.Pattern("*.??U");
+    if (scan.ListCount() > 0) m.Opt_DB.Enabled(true);
+    if (Lbl_DBFILE.Caption().find('.') != std::string::npos) m.Opt_RTG.Enabled(true);
+}
+
+Frm_METAR::Frm_METAR(Program& program) : ui::Form(program.host(), "Frm_METAR") {
+    Caption("XVK - WEATHER");
+    Move(0, 0, 11000, 8000);
+    add(Pic_OUT, "Pic_OUT");
+    add(Pic_DB, "Pic_DB");
+    add(Lbl_LastDLOAD, "Lbl_LastDLOAD");
+    for (int i = 0; i < 4; ++i) Lbl_Wsel.add(i).Caption("none*");
+    add(Lbl_Wsel, "Lbl_Wsel");
+    add(Cmd_Close, "Cmd_Close");
+    Cmd_Close.Caption("&DONE");
+    Cmd_Close.Cancel(true);
+    Cmd_Close.on_click = [this] { Hide(); };
+}
+
+Frm_SCHEDULE::Frm_SCHEDULE(Program& program)
+    : ui::Form(program.host(), "Frm_SCHEDULE"), prg_(program) {
+    Caption("XVK - SCHEDULE PLANNER");
+    Move(0, 0, 11000, 8000);
+    add(Cbo_AIRLN, "Cbo_AIRLN");
+    add(Cbo_ACFT, "Cbo_ACFT");
+    add(Cmd_DONE, "Cmd_DONE");
+    Cbo_AIRLN.Style(ui::vbComboDropdownList);
+    Cbo_ACFT.Style(ui::vbComboDropdownList);
+    Cmd_DONE.Caption("D&ONE");
+    Cmd_DONE.Cancel(true);
+    on_load = [this] { Form_Load(); };
+    Cmd_DONE.on_click = [this] { Unload(); };
+}
+
+void Frm_SCHEDULE::Form_Load() {
+    frm_MANAGER& m = prg_.frm_manager();
+    Cbo_AIRLN.Clear();
+    for (int i = 0; i < m.Cbo_AIRLN.ListCount(); ++i) Cbo_AIRLN.AddItem(m.Cbo_AIRLN.List(i));
+    Cbo_ACFT.Clear();
+    ui::FileListBox scan;
+    scan.Path(prg_.install().resolve("Aircraft").string());
+    scan.Pattern("*.AIR");
+    for (int i = 0; i < scan.ListCount(); ++i) {
+        std::ifstream in(prg_.install().resolve("Aircraft\\" + scan.List(i)), std::ios::binary);
+        std::string line;
+        if (!std::getline(in, line)) continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Cbo_ACFT.AddItem(line);
+    }
+}
+
+Frm_MAILER::Frm_MAILER(Program& program) : ui::Form(program.host(), "Frm_MAILER") {
+    Caption("XVK - MAILER");
+    Move(0, 0, 9000, 6000);
+    add(Cmd_EXIT, "Cmd_EXIT");
+    Cmd_EXIT.Caption("&DONE");
+    Cmd_EXIT.Cancel(true);
+    Cmd_EXIT.on_click = [this] { Unload(); };
+}
+
+Frm_Del_File::Frm_Del_File(Program& program)
+    : ui::Form(program.host(), "Frm_Del_File"), prg_(program) {
+    Caption("Select Files to delete..");
+    Move(0, 0, 7000, 6000);
+    add(Dir1, "Dir1");
+    add(File1, "File1");
+    add(Cbo_Pattern, "Cbo_Pattern");
+    add(Frame1, "Frame1");
+    add(Cmd_Day, "Cmd_Day");
+    add(Cmd_Week, "Cmd_Week");
+    add(Cmd_Month, "Cmd_Month");
+    add(Cmd_DEL, "Cmd_DEL");
+    add(Cmd_ALL, "Cmd_ALL");
+    add(Cmd_DONE, "Cmd_DONE");
+    Cbo_Pattern.Style(ui::vbComboDropdownList);
+    File1.MultiSelect(ui::vbMultiSelectExtended);
+    Frame1.Caption("BACKUP FILES OLDER THEN");
+    Cmd_Day.Caption("1 &DAY");
+    Cmd_Week.Caption("1 &WEEK");
+    Cmd_Month.Caption("1 &MONTH");
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Cmd_Day, &Cmd_Week, &Cmd_Month})
+        c->Container(&Frame1);
+    Cmd_DEL.Caption("D&ELETE FILES");
+    Cmd_ALL.Caption("Select &All Files");
+    Cmd_DONE.Caption("D&ONE");
+    Cmd_DONE.Cancel(true);
+    Dir1.on_change = [this] { File1.Path(Dir1.Path()); };
+    Cbo_Pattern.on_click = [this] { File1.Pattern(Cbo_Pattern.Text()); };
+    Cmd_ALL.on_click = [this] {
+        for (int i = 0; i < File1.ListCount(); ++i) File1.Selected(i, true);
+    };
+    Cmd_DONE.on_click = [this] { Unload(); };
+}
+
+} // namespace planner
