@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "planner/engine/tables/perf_table.h"
 #include "planner/engine/winds/wind_window.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/label.h"
@@ -41,6 +42,8 @@ struct Calc_Context {
 
     // Grid files stay open between rows; a file changed on disk is opened again.
     shared::uwx::UwxFileCache uwx_cache;
+    // The performance tables read as numbers, read again when their rows change.
+    Perf_Cache perf;
 
 private:
     ui::ListBox own_altwarn_;

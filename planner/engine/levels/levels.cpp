@@ -1,0 +1,113 @@
+#include "planner/engine/levels/levels.h"
+
+#include "planner/data/calc_row.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/program.h"
+#include "planner/engine/calc_context.h"
+#include "shared/numbers/rounding.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+
+namespace planner {
+
+namespace {
+
+// The level of the first value line of Lst_FLTLVL at least as heavy as `weight`; 0 for none.
+double Level_For_Weight(const ui::ListBox& table, double weight) {
+    const auto& rows = table.rows();
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (shared::Cols_Val(rows[i].text, 1, 6) >= weight)
+            return shared::Cols_Val(rows[i].text, 25, 30);
+    return 0;
+}
+
+} // namespace
+
+double FL_ToMetric(double x) {
+    return x * 3.048;
+}
+double FL_FromMetric(double x) {
+    return x / 3.048;
+}
+double Metric_Tens(double level) {
+    return shared::Round_Even(level / 10 * 3.048) * 10;
+}
+
+void Get_FL(Calc_Context& cx, double weight, int row) {
+    MDL_FMAN& f = cx.prg.fman;
+    if (f.alt_fl > 0) {
+        f.cru_fl = f.alt_fl;
+        return;
+    }
+    Frm_DBG& dbg = cx.prg.frm_dbg();
+    if (dbg.Lst_FLTLVL.ListCount() < 2) return;
+    frm_MANAGER& m = cx.prg.frm_manager();
+    double level = 0;
+    if (m.Chk_SelFL.Value() == ui::vbChecked) {
+        const std::string_view planned = get(dbg.Lst_Calc.List(row), calc::PlannedLevel);
+        if (planned != "   ")
+            level = shared::Val(planned);
+        else if (shared::Val(m.Txt_CruFL.Text()) != 0)
+            level = shared::Val(m.Txt_CruFL.Text());
+    }
+    if (level == 0) level = Level_For_Weight(dbg.Lst_FLTLVL, weight);
+    f.cru_fl = level;
+}
+
+void Get_FLTLVL(Calc_Context& cx, double weight) {
+    MDL_FMAN& f = cx.prg.fman;
+    Frm_DBG& dbg = cx.prg.frm_dbg();
+    const auto& rows = dbg.Lst_FLTLVL.rows();
+    bool found = false;
+    double target = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (shared::Cols_Val(rows[i].text, 1, 6) >= weight) {
+            target = shared::Cols_Val(rows[i].text, 25, 30);
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        f.cru_fl = 0;
+        return;
+    }
+    const auto& usable = dbg.Lst_OTS_FL.rows();
+    if (usable.empty()) {
+        f.cru_fl = 0;
+        return;
+    }
+    const double last = shared::Val(usable.back().text);
+    double taken = last;
+    for (const ui::ListRow& r : usable) {
+        const double lv = shared::Val(r.text);
+        if (lv >= target) {
+            taken = lv;
+            break;
+        }
+    }
+    if (taken > last) taken = last;
+    f.cru_fl = taken;
+}
+
+void Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode) {
+    const MDL_FMAN& f = cx.prg.fman;
+    if (f.track_state == 1) return;
+    double limit = level;
+    const double max_fl = shared::Val(cx.prg.frm_manager().Lbl_CruMAX.Caption());
+    if (limit > max_fl) limit = max_fl;
+    const bool metric = shared::Cols(f.crt_head, 10, 10) == "M";
+    if (metric) limit = FL_ToMetric(limit);
+    const double t = track == 360 ? 0 : track;
+    const auto& rules = cx.prg.frm_dbg().Lst_ODD.rows();
+    for (std::size_t i = 1; i < rules.size(); ++i) {
+        const std::string& r = rules[i].text;
+        const double from = shared::Cols_Val(r, 1, 3), to = shared::Cols_Val(r, 5, 7);
+        const double lv = shared::Cols_Val(r, 12, 15);
+        const double step = lv - shared::Cols_Val(rules[i - 1].text, 12, 15);
+        if (from <= t && to >= t && lv - mode * step <= limit)
+            level = metric ? FL_FromMetric(lv) : lv;
+    }
+}
+
+} // namespace planner

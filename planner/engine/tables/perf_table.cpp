@@ -1,0 +1,52 @@
+#include "planner/engine/tables/perf_table.h"
+
+#include "platform/ui/list_control.h"
+#include "shared/text/columns.h"
+
+namespace planner {
+
+namespace {
+
+bool Same_Rows(const ui::ListBox& table, const std::vector<std::string>& rows) {
+    const auto& now = table.rows();
+    if (now.size() != rows.size()) return false;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (now[i].text != rows[i]) return false;
+    return true;
+}
+
+} // namespace
+
+Perf_Table Read_Perf_Table(const ui::ListBox& table) {
+    Perf_Table t;
+    const auto& rows = table.rows();
+    if (rows.empty()) return t;
+    t.factor = shared::Cols_Val(rows[0].text, 32, 32);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        Perf_Line line{};
+        for (int f = 0; f < 6; ++f) line[f] = shared::Cols_Val(rows[i].text, 1 + 8 * f, 6 + 8 * f);
+        t.lines.push_back(line);
+    }
+    if (rows.size() > 1) t.first_line = rows[1].text;
+    return t;
+}
+
+const Perf_Table& Perf_Cache::get(const ui::ListBox& table) {
+    for (Entry& e : entries_) {
+        if (e.table != &table) continue;
+        if (!Same_Rows(table, e.rows)) {
+            e.rows.clear();
+            for (const ui::ListRow& r : table.rows()) e.rows.push_back(r.text);
+            e.parsed = Read_Perf_Table(table);
+        }
+        return e.parsed;
+    }
+    Entry e;
+    e.table = &table;
+    for (const ui::ListRow& r : table.rows()) e.rows.push_back(r.text);
+    e.parsed = Read_Perf_Table(table);
+    entries_.push_back(std::move(e));
+    return entries_.back().parsed;
+}
+
+} // namespace planner

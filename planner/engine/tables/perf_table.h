@@ -1,0 +1,42 @@
+// Performance tables read as numbers. The tables are text rows that a cruise-mode choice
+// loads; the calculation looks them up many times per leg, so each table is read into numbers
+// once and read again only when its rows change.
+#pragma once
+
+#include <array>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace ui {
+class ListBox;
+}
+
+namespace planner {
+
+// The six fields of a value line: the numbers in columns 1-6, 9-14, 17-22, 25-30, 33-38, 41-46.
+using Perf_Line = std::array<double, 6>;
+
+struct Perf_Table {
+    double factor = 0;            // engine-count factor: header column 32
+    std::vector<Perf_Line> lines; // value lines, rows 1 onward, in table order
+    std::string first_line;       // row 1 as text (cruise temperature corrections), "" if none
+};
+
+// Reads tables through a copy of their rows: a table whose rows equal the copy is not read again.
+class Perf_Cache {
+public:
+    const Perf_Table& get(const ui::ListBox& table);
+
+private:
+    struct Entry {
+        const ui::ListBox* table = nullptr;
+        std::vector<std::string> rows;
+        Perf_Table parsed;
+    };
+    std::list<Entry> entries_; // references stay valid as tables are added
+};
+
+Perf_Table Read_Perf_Table(const ui::ListBox& table);
+
+} // namespace planner
