@@ -1,0 +1,36 @@
+// Aircraft files Aircraft\<id>.AIR, plain or encoded: read in the editor's and in the main
+// program's order. A file is either read whole or refused with its message, never both; one
+// read whole is saved and must read back.
+#include <cstdint>
+#include <cstdlib>
+
+#include "aircraft_editor/files/aircraft_file.h"
+#include "fuzz/support/scratch.h"
+
+namespace {
+
+constexpr std::string_view kId = "FUZZ-01";
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Scratch& s = fuzz::scratch();
+    const platform::fs::Installation& inst = s.fresh();
+    const auto path = s.write("Aircraft\\FUZZ-01.AIR", fuzz::as_text(data, size));
+    inst.make_folder("Aircraft\\FUZZ-01");
+
+    (void)aircraft::Read_First_Line(path);
+    for (auto order : {aircraft::ReadOrder::Editor, aircraft::ReadOrder::Planner}) {
+        aircraft::AircraftRead r = aircraft::Read_Aircraft(inst, kId, order);
+        if (r.file.has_value() == r.problem.has_value()) std::abort();
+        if (!r.file || order != aircraft::ReadOrder::Editor) continue;
+        (void)aircraft::Completeness_Mark(inst.resolve("Aircraft\\FUZZ-01"),
+                                          !r.file->fleets.empty());
+        aircraft::Sort_Fleet(r.file->fleets);
+        if (aircraft::Save_Aircraft_File(inst, kId, *r.file, "FUZZ", "", false)) continue;
+        const aircraft::AircraftRead again = aircraft::Read_Aircraft(inst, kId, order);
+        if (!again.file) std::abort();
+    }
+    s.check_contained();
+    return 0;
+}
