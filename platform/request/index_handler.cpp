@@ -81,6 +81,13 @@ bool IndexHandler::load(Slot& s, const std::string& data) {
         const std::uint32_t len = get_u32(data.data() + pos + 4);
         pos += 8;
         if (len > data.size() - pos) return false;
+        // A file whose keys are out of order (damaged, or made by another tool) is sorted before
+        // its first search, or the binary searches would miss keys it holds.
+        if (!s.entries.empty()) {
+            const Entry& last = s.entries.back();
+            if (compare(data.data() + last.offset, last.length, data.data() + pos, len) > 0)
+                s.sorted = false;
+        }
         s.entries.push_back({static_cast<std::uint32_t>(pos), len, recno});
         pos += len;
     }
