@@ -1,6 +1,7 @@
 // The main window's menu bar, tool bar, clock and the buttons of its entry panels as designed.
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "planner/data/frm_manager.h"
 
@@ -59,7 +60,8 @@ const Button kButtons[31] = {
 
 void frm_MANAGER::design_menus() {
     // Titles of the menu bar with their items in order.
-    const std::initializer_list<std::pair<Item, std::initializer_list<Item>>> bar = {
+    // Vectors, not nested initializer lists: an inner list's array would not outlive this line.
+    const std::vector<std::pair<Item, std::vector<Item>>> bar = {
         {{&mnu_file, "mnu_file", "FLIGHT      "},
          {{&mnu_GETSEQ, "mnu_GETSEQ", "Open Sequence File"},
           {nullptr, "mnu_GETSEG", ""},
