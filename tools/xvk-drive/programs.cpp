@@ -3,13 +3,14 @@
 #include "tools/xvk-drive/programs.h"
 
 #include "navindex/program.h"
+#include "planner/mainwin/main_program.h"
 
 namespace xvkdrive {
 
 const std::vector<ProgramEntry>& programs() {
     static const std::vector<ProgramEntry> table = {
-        {"XVK2003", nullptr, false},
-        {"XVK2003_L", nullptr, true},
+        {"XVK2003", planner::make_main_program, false},
+        {"XVK2003_L", planner::make_main_program, true},
         {"XVK_ROUT", nullptr, false},
         {"XVK_DSET", nullptr, false},
         {"XVK_NAVIND", navindex::make_program, false},
