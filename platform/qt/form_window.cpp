@@ -51,8 +51,13 @@ FormWindow::FormWindow(ui::Form& form, QtHost& host)
 }
 
 FormWindow::~FormWindow() {
+    // Widgets going away move the focus; nothing may reach the model from here on.
+    closing_ = true;
     form_.remove_observer(this);
     end_modal();
+    auto views = std::move(views_);
+    views_.clear();
+    views.clear();
 }
 
 bool FormWindow::alive(const ui::Control* control) const {
@@ -215,7 +220,7 @@ void FormWindow::end_modal() {
 }
 
 void FormWindow::user(ui::Control& control, const std::function<void()>& action) {
-    if (!alive(&control) || applying_) return;
+    if (closing_ || !alive(&control) || applying_) return;
     ui::Control* c = &control;
     host_.guard(action);
     if (alive(c)) {
@@ -227,12 +232,12 @@ void FormWindow::user(ui::Control& control, const std::function<void()>& action)
 }
 
 void FormWindow::user_form(const std::function<void()>& action) {
-    if (applying_) return;
+    if (closing_ || applying_) return;
     host_.guard(action);
 }
 
 bool FormWindow::key_pressed(QKeyEvent* event) {
-    if (!form_.Loaded()) return false;
+    if (closing_ || !form_.Loaded()) return false;
     const int shift = vb_shift(event->modifiers());
     const int code = vb_key_code(event->key(), event->modifiers());
     // A menu shortcut is used up by the menu.
@@ -269,7 +274,7 @@ bool FormWindow::key_pressed(QKeyEvent* event) {
 }
 
 void FormWindow::widget_focused(QWidget* widget) {
-    if (applying_ || !form_.Loaded()) return;
+    if (closing_ || applying_ || !form_.Loaded()) return;
     for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
         for (auto& [c, v] : views_) {
             if (v->widget() != w) continue;

@@ -102,6 +102,7 @@ private:
     bool built_ = false;
     int applying_ = 0;
     bool deactivated_ = false;
+    bool closing_ = false;
     QPointer<QEventLoop> modal_loop_;
 };
 

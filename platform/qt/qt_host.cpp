@@ -44,7 +44,7 @@ QtHost::QtHost() : open_url([](const QUrl& url) { return QDesktopServices::openU
 QtHost::~QtHost() {
     qApp->removeEventFilter(this);
     if (busy_cursor_) QApplication::restoreOverrideCursor();
-    windows_.clear();
+    close_windows();
 }
 
 void QtHost::set_install_dir(const std::string& folder) {
@@ -64,7 +64,10 @@ FormWindow& QtHost::window(ui::Form& form) {
 
 void QtHost::close_windows() {
     program_ = nullptr;
+    // The windows may still hear of focus changes while they go: they find none.
+    auto windows = std::move(windows_);
     windows_.clear();
+    windows.clear();
 }
 
 FormWindow* QtHost::find_window(const ui::Form& form) const {

@@ -42,7 +42,12 @@ public:
     void sync_all() override {
         ControlView::sync_all();
         apply_geometry();
-        rebuild();
+        // Buttons stay as they are while their number does: a click is still being delivered.
+        if (static_cast<int>(actions_.size()) != bar_.ButtonCount()) {
+            rebuild();
+        } else {
+            for (int pos = 1; pos <= bar_.ButtonCount(); ++pos) apply_button(pos);
+        }
     }
 
 private:
@@ -55,7 +60,10 @@ private:
         q_->setGeometry(bar_.Left() / tpp, bar_.Top() / tpp, w, h);
     }
     void rebuild() {
-        q_->clear();
+        for (QAction* a : actions_) {
+            q_->removeAction(a);
+            a->deleteLater();
+        }
         actions_.clear();
         for (int pos = 1; pos <= bar_.ButtonCount(); ++pos) {
             const ui::ToolButton& b = bar_.Button(pos);
@@ -130,7 +138,10 @@ public:
     }
     void sync_all() override {
         ControlView::sync_all();
-        rebuild();
+        if (same_tabs())
+            apply_current();
+        else
+            rebuild();
         layout_parts();
     }
 
@@ -139,6 +150,13 @@ private:
         const int h = tabs_->sizeHint().height();
         tabs_->setGeometry(0, 0, q_->width(), h);
         panel_->setGeometry(0, h - 1, q_->width(), std::max(0, q_->height() - h + 1));
+    }
+    bool same_tabs() const {
+        if (tabs_->count() != strip_.TabCount()) return false;
+        for (int pos = 1; pos <= strip_.TabCount(); ++pos) {
+            if (tabs_->tabText(pos - 1) != from_cp1252(strip_.tab(pos).caption)) return false;
+        }
+        return true;
     }
     void rebuild() {
         QSignalBlocker block(tabs_);

@@ -109,6 +109,7 @@ protected:
 TEST_F(FormWindowTest, ShownFormFollowsTheModelAndSendsUserActionsBack) {
     qtui::QtHost host;
     SmallProgram program(host);
+    qtui_test::WindowsClosed closed{host};
     host.adopt(program);
     program.start();
     qtui::FormWindow& w = host.window(program.form);
@@ -153,12 +154,12 @@ TEST_F(FormWindowTest, ShownFormFollowsTheModelAndSendsUserActionsBack) {
     // Disabled in the model, disabled on the screen; the model ignores the user then.
     program.form.Cmd_Add.Enabled(false);
     EXPECT_FALSE(add->isEnabled());
-    host.close_windows();
 }
 
 TEST_F(FormWindowTest, FormAndPictureRenderToPngsOfTheirSize) {
     qtui::QtHost host;
     SmallProgram program(host);
+    qtui_test::WindowsClosed closed{host};
     host.adopt(program);
     program.start();
     program.form.Lst_Items.AddItem("EGLL");
@@ -186,12 +187,12 @@ TEST_F(FormWindowTest, FormAndPictureRenderToPngsOfTheirSize) {
     bool blue = false;
     for (int x = 105; x <= 115 && !blue; ++x) blue = QColor(pic.pixel(x, 46)).blue() == 255;
     EXPECT_TRUE(blue);
-    host.close_windows();
 }
 
 TEST_F(FormWindowTest, ModalFormReturnsWhenHidden) {
     qtui::QtHost host;
     SmallProgram program(host);
+    qtui_test::WindowsClosed closed{host};
     host.adopt(program);
     bool ran = false;
     QTimer::singleShot(0, [&] {
@@ -206,12 +207,12 @@ TEST_F(FormWindowTest, ModalFormReturnsWhenHidden) {
     EXPECT_TRUE(ran);
     EXPECT_FALSE(program.form.Visible());
     EXPECT_FALSE(host.window(program.form).isVisible());
-    host.close_windows();
 }
 
 TEST_F(FormWindowTest, TimersTickOnTheEventLoopWhileTheFormIsLoaded) {
     qtui::QtHost host;
     SmallProgram program(host);
+    qtui_test::WindowsClosed closed{host};
     ui::Timer Timer1;
     program.form.add(Timer1, "Timer1");
     int ticks = 0;
@@ -228,7 +229,6 @@ TEST_F(FormWindowTest, TimersTickOnTheEventLoopWhileTheFormIsLoaded) {
     QTimer::singleShot(30, &idle, &QEventLoop::quit);
     idle.exec();
     EXPECT_EQ(ticks, 3);
-    host.close_windows();
 }
 
 TEST_F(FormWindowTest, HostPrintsPagesToAPdfWhenNoPrinterIsChosen) {
@@ -261,11 +261,11 @@ TEST_F(FormWindowTest, HostPrintsPagesToAPdfWhenNoPrinterIsChosen) {
 TEST_F(FormWindowTest, EndingTheProgramEndsAModalRun) {
     qtui::QtHost host;
     SmallProgram program(host);
+    qtui_test::WindowsClosed closed{host};
     host.adopt(program);
     QTimer::singleShot(0, [&] { host.end_program(); });
     program.form.ShowModal();
     EXPECT_TRUE(host.ended());
-    host.close_windows();
 }
 
 } // namespace

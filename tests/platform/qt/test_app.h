@@ -19,6 +19,12 @@ inline QApplication& app() {
     return *instance;
 }
 
+// Closes the host's windows before the forms they watch go, whichever way a test ends.
+template <class Host> struct WindowsClosed {
+    Host& host;
+    ~WindowsClosed() { host.close_windows(); }
+};
+
 // A fresh folder under the temporary folder for the files a test writes.
 inline std::filesystem::path out_dir(const std::string& test) {
     std::filesystem::path p = std::filesystem::temp_directory_path() / "travenor_qt_test" / test;
