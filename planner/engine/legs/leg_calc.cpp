@@ -1,0 +1,210 @@
+#include "planner/engine/legs/leg_calc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "planner/data/calc_row.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/program.h"
+#include "planner/engine/calc_context.h"
+#include "planner/engine/calc_error.h"
+#include "planner/engine/levels/levels.h"
+#include "planner/engine/tables/performance.h"
+#include "planner/engine/winds/winds.h"
+#include "shared/numbers/format.h"
+#include "shared/numbers/locale_numbers.h"
+#include "shared/numbers/rounding.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+
+namespace planner {
+
+namespace {
+
+constexpr int kTocBase = 184;
+
+// A marker row: the name and ident of the row marked, the marker name, "D-" and a distance,
+// and the index of the row marked.
+void Write_Marker(Calc_Context& cx, bool toc, int row_idx, double dist) {
+    const MDL_FMAN& f = cx.prg.fman;
+    ui::ListBox& calc = cx.prg.frm_dbg().Lst_Calc;
+    if (calc.ListCount() < 2) return;
+    std::string m(toc ? kTocBase : f.rte_ofs + kReservedRowBase, ' ');
+    shared::Put_Cols(m, 1, 13, shared::Cols(calc.List(row_idx), 1, 13));
+    shared::Put_Cols(m, 1, 6, toc ? "* TOC " : "* TOD ");
+    shared::Put_Cols(m, 14, 18, ("D-" + shared::Format(dist, "000")).substr(0, 5));
+    shared::Put_Cols(m, f.rte_ofs + 70, f.rte_ofs + 74, shared::Format(row_idx, "00000"));
+    calc.List(calc.ListCount() - (toc ? 2 : 1), std::move(m));
+}
+
+double Cruise_Factor(Calc_Context& cx) {
+    return shared::Cols_Val(cx.prg.frm_dbg().Lst_CRU.List(0), 32, 32);
+}
+
+void Need_Tas(double tas, const std::string& row) {
+    if (!(tas > 0))
+        Calc_Fail("No true air speed at " + std::string(get(row, calc::Ident)) +
+                  ": the cruise mode's performance tables give 0 kt.");
+}
+
+} // namespace
+
+double Restriction_Level(const std::string& row, int first_col) {
+    if (shared::Cols(row, first_col, first_col + 1) == "FL")
+        return shared::Cols_Val(row, first_col + 2, first_col + 4);
+    return shared::Cols_Val(row, first_col, first_col + 4) / 100;
+}
+
+void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row, double wt_idx,
+              int row_idx, std::uint8_t& phase) {
+    MDL_FMAN& f = cx.prg.fman;
+    frm_MANAGER& m = cx.prg.frm_manager();
+    const double dist = get_val(row, calc::LegDist);
+    double rst_min = Restriction_Level(row, calc::MinAlt.first);
+    double rst_max = Restriction_Level(row, calc::MaxAlt.first);
+    if (get(row, calc::PointKind) != "R" && rst_max > 0 && rst_min == 0) rst_max = 0;
+
+    const double cru_max = shared::Val(m.Lbl_CruMAX.Caption());
+    double cap = 0;
+    if (m.Chk_SelFL.Value() == ui::vbChecked && f.prof_active == -1) {
+        const double planned = row_idx < m.Cbo_FLProf.ListCount()
+                                   ? shared::Cols_Val(m.Cbo_FLProf.List(row_idx), 14, 16)
+                                   : 0;
+        cap = planned > 0 ? planned : shared::Val(m.Txt_CruFL.Text());
+        if (rst_min > 0 && rst_min > cap) m.Txt_CruFL.Text(shared::Format(rst_min, "000"));
+        rst_max = cap;
+    } else {
+        cap = cru_max;
+    }
+    if (f.alt_fl != 0) cap = f.alt_fl;
+    if (rst_max > cap) rst_max = cap;
+
+    const double course = get_val(row, calc::Course);
+    const double climb_spd = shared::Cols_Val(f.acft_rec, 95, 97);
+    const double desc_spd = shared::Cols_Val(f.acft_rec, 100, 102);
+    double weight = wt_idx; // Get_CRU may raise it to the table's first weight
+    double tas = 0, esad = 0;
+
+    if (to_fl > from_fl) {
+        if (rst_min > 0) {
+            double lowest = rst_min;
+            Get_CRT_FL(cx, lowest, course, 1);
+            if (to_fl < lowest) to_fl = lowest;
+        }
+        if (phase != kPhaseBackward) {
+            if (rst_max > 0 && to_fl > rst_max) to_fl = rst_max;
+            Get_CRT_FL(cx, to_fl, course, 0);
+            Get_UWX(cx, from_fl, row);
+            Get_CLI(cx, to_fl, from_fl, weight, row);
+            const double rise = to_fl - from_fl;
+            tas = climb_spd;
+            if (from_fl < 100 && tas > 250) tas = 250;
+            esad = Get_WC(cx, dist, tas, row);
+            if (f.gc_dist > esad) {
+                const double s = esad / f.gc_dist;
+                f.leg_fuel *= s;
+                f.leg_time *= s;
+                to_fl = from_fl + rise * s;
+            } else {
+                phase |= kPhaseClimbing;
+                const double climb_fuel = f.leg_fuel, climb_time = f.leg_time;
+                const double rest = esad - f.gc_dist;
+                Get_CRU(cx, to_fl, weight, tas, row);
+                esad = Get_WC(cx, dist, tas, row);
+                f.ff_fac = Cruise_Factor(cx);
+                f.leg_time = climb_time + rest * 60 / tas;
+                f.leg_fuel = climb_fuel + rest * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
+                if (phase == kPhaseClimbing) Write_Marker(cx, true, row_idx, rest);
+                phase = kPhaseCruise;
+            }
+        } else {
+            // Backward: the leg is a descent flown forward from to_fl down to from_fl.
+            Get_UWX(cx, from_fl, row);
+            Get_DEC(cx, to_fl);
+            const double d_to = f.gc_dist, t_to = f.leg_time, fu_to = f.leg_fuel;
+            Get_DEC(cx, from_fl);
+            f.gc_dist = d_to - f.gc_dist;
+            f.leg_time = t_to - f.leg_time;
+            f.leg_fuel = fu_to - f.leg_fuel;
+            const double rise = to_fl - from_fl;
+            tas = desc_spd;
+            if (to_fl < 100 && tas > 250) tas = 250;
+            esad = Get_WC(cx, dist, tas, row);
+            if (f.gc_dist > esad) {
+                const double s = esad / f.gc_dist;
+                f.leg_fuel *= s;
+                f.leg_time *= s;
+                to_fl = from_fl + rise * s;
+            } else {
+                const double dec_fuel = f.leg_fuel, dec_time = f.leg_time;
+                const double rest = esad - f.gc_dist;
+                Get_CRU(cx, to_fl, weight, tas, row);
+                Need_Tas(tas, row);
+                f.ff_fac = Cruise_Factor(cx);
+                f.leg_time = dec_time + rest * 60 / tas;
+                f.leg_fuel = dec_fuel + rest * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
+                phase = kPhaseCruise;
+                f.tod_idx = row_idx;
+                Write_Marker(cx, false, row_idx, dist - rest);
+            }
+        }
+    } else if (to_fl < from_fl) {
+        int mode = 0;
+        if (rst_max > 0) {
+            to_fl = std::min(to_fl, rst_max);
+        } else if (rst_min > 0) {
+            to_fl = std::max(to_fl, rst_min);
+            mode = 1;
+        }
+        Get_CRT_FL(cx, to_fl, course, mode);
+        Get_UWX(cx, from_fl, row);
+        Get_DEC(cx, to_fl);
+        const double d_to = f.gc_dist, t_to = f.leg_time, fu_to = f.leg_fuel;
+        Get_DEC(cx, from_fl);
+        f.gc_dist -= d_to;
+        f.leg_time -= t_to;
+        f.leg_fuel -= fu_to;
+        const double rise = to_fl - from_fl;
+        tas = desc_spd;
+        if (to_fl < 100 && tas > 250) tas = 250;
+        esad = Get_WC(cx, dist, tas, row);
+        if (f.gc_dist > esad) {
+            const double s = esad / f.gc_dist;
+            f.leg_fuel *= s;
+            f.leg_time *= s;
+            to_fl = from_fl + rise * s;
+        } else {
+            const double dec_fuel = f.leg_fuel, dec_time = f.leg_time;
+            const double rest = esad - f.gc_dist;
+            Get_CRU(cx, to_fl, weight, tas, row);
+            Need_Tas(tas, row);
+            f.ff_fac = Cruise_Factor(cx);
+            f.leg_time = dec_time + rest * 60 / tas;
+            f.leg_fuel = dec_fuel + rest * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
+        }
+    } else {
+        if (rst_max > 0 && to_fl > rst_max) to_fl = rst_max;
+        Get_CRT_FL(cx, to_fl, course, 0);
+        Get_UWX(cx, from_fl, row);
+        if (std::fmod(to_fl, 10) != 0) to_fl = shared::Round_Even(to_fl / 10) * 10;
+        Get_CRU(cx, to_fl, weight, tas, row);
+        esad = Get_WC(cx, dist, tas, row);
+        f.ff_fac = Cruise_Factor(cx);
+        f.leg_time = esad * 60 / tas;
+        f.leg_fuel = esad * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
+    }
+
+    put(row, calc::Esad, shared::Fmt_Dot(esad, "000.0").substr(0, 5));
+    put(row, calc::Tas, shared::Format(tas, "0000"));
+    const std::string where(shared::Cols(row, 1, 12));
+    if (rst_min > 0 && rst_min > cru_max)
+        cx.Lst_ALTWARN->AddItem("Altitude Restriction : MIN FL at " + where +
+                                " exeeds MAX FL of Aircraft!");
+    if (phase == kPhaseCruise && to_fl - from_fl < -100)
+        cx.Lst_ALTWARN->AddItem("Altitude Step from FL" + shared::Format(from_fl, "000") +
+                                " to FL" + shared::Format(to_fl, "000") + " at " + where +
+                                " exeeds 10000 Ft!");
+}
+
+} // namespace planner
