@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "mainwin_fixture.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/mainwin/panels.h"
+#include "planner/windows/frm_about.h"
+#include "planner/windows/frm_apt.h"
+#include "platform/ui/types.h"
+
+namespace {
+
+using mainwin_test::Started;
+
+std::string Slurp(const mainwin_test::fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct KeyCase {
+    const char* ini_line; // appended to XVK.INI, "" for none
+    const char* typed;
+    bool opens;
+};
+
+class DeveloperKey : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(DeveloperKey, FollowsTheSetting) {
+    Started s("devkey");
+    if (*GetParam().ini_line)
+        std::ofstream(s.dir / "XVK.INI", std::ios::app) << GetParam().ini_line;
+    planner::MainProgram& p = s.make();
+    p.start();
+    s.host.queue_input(std::string(GetParam().typed));
+    p.frm_manager().user_key_down(ui::vbKeyF12);
+    EXPECT_EQ(p.frm_dbg().Visible(), GetParam().opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DeveloperKey,
+                         ::testing::Values(KeyCase{"", "qubal", true}, KeyCase{"", "QUBA", false},
+                                           KeyCase{"DEVKEY=Secret7\r\n", "SECRET7", true},
+                                           KeyCase{"DEVKEY=Secret7\r\n", "QUBAL", false}));
+
+TEST(Names, CancelChangesNothingAndSavesNothing) {
+    Started s("names");
+    planner::MainProgram& p = s.make();
+    p.start();
+    const std::string before = Slurp(s.dir / "XVK.INI");
+    s.host.queue_input(std::nullopt);
+    p.frm_manager().mnu_Pilot.user_click();
+    EXPECT_EQ(p.Pilot_Name(), "TEST PILOT");
+    EXPECT_EQ(Slurp(s.dir / "XVK.INI"), before);
+    s.host.queue_input(std::string("NEW DISP"));
+    p.frm_manager().mnu_Disp.user_click();
+    EXPECT_EQ(p.Disp_Name(), "NEW DISP");
+    EXPECT_NE(Slurp(s.dir / "XVK.INI").find("DISP=NEW DISP"), std::string::npos);
+}
+
+TEST(Toolbar, CalculationButtonBuildsTheHeaderFirst) {
+    Started s("tb25");
+    planner::MainProgram& p = s.make();
+    std::string header_seen;
+    p.links.CALC_Start = [&] { header_seen = p.fman.flt_header; };
+    p.start();
+    p.frm_manager().Txt_FltNr.Text("7");
+    p.Toolbar1_ButtonClick(25);
+    ASSERT_EQ(header_seen.size(), 101u);
+    EXPECT_EQ(header_seen.substr(0, 15), "TVA   0007 EGLL");
+    EXPECT_EQ(header_seen.substr(88, 12), "A320-DEM-TVA");
+    EXPECT_EQ(header_seen[100], ' ');
+}
+
+TEST(Toolbar, DataToolTipShownWithoutTheProgram) {
+    Started s("tb14");
+    planner::MainProgram& p = s.make();
+    p.start();
+    s.host.clear_events();
+    p.Toolbar1_ButtonClick(14);
+    ASSERT_EQ(s.host.boxes().size(), 1u);
+    EXPECT_EQ(s.host.boxes().back().text,
+              "Tip: Run Main-Programm again to avoid data errors.. !   ");
+    for (const std::string& e : s.host.events()) EXPECT_EQ(e.find("START"), std::string::npos);
+}
+
+struct FieldCase {
+    const char* box;
+    const char* typed;
+    const char* shown;
+};
+
+class EntryField : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(EntryField, LeavesTheBoxFormatted) {
+    Started s("fields");
+    planner::MainProgram& p = s.make();
+    p.start();
+    planner::frm_MANAGER& m = p.frm_manager();
+    // The route and level frames open with a route; the fixture has none.
+    m.Frame_COMP.Enabled(true);
+    m.Frame_FLSel.Enabled(true);
+    m.Lbl_CruMAX.Caption("410");
+    auto* box = dynamic_cast<ui::TextBox*>(m.control(GetParam().box));
+    ASSERT_NE(box, nullptr);
+    box->SetFocus();
+    box->user_edit(GetParam().typed);
+    m.Cmd_DEP.SetFocus(); // focus leaves the box
+    EXPECT_EQ(box->Text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryField,
+    ::testing::Values(FieldCase{"Txt_FltNr", "12345", "1234"}, FieldCase{"Txt_FltNr", "7", "0007"},
+                      FieldCase{"Txt_FltNr", "ab", "0000"},
+                      FieldCase{"Txt_DEPTime", "9.30", "12.00"},
+                      FieldCase{"Txt_DEPTime", "24.10", "12.00"},
+                      FieldCase{"Txt_DEPTime", "23.75", "23.75"},
+                      FieldCase{"Txt_DEPTime", "12.3", "12.30"},
+                      FieldCase{"Txt_Scheduled", "s", "S"}, FieldCase{"Txt_Scheduled", "x", "N"},
+                      FieldCase{"Txt_Scheduled", " ", "N"}, FieldCase{"Txt_Scheduled", "", ""},
+                      FieldCase{"Txt_WC", "20.4", "20"}, FieldCase{"Txt_CruFL", "0", ""},
+                      FieldCase{"Txt_CruFL", "450", "410"}, FieldCase{"Txt_WC", "-35", "-35"}));
+
+TEST(EntryFields, FixedWindText) {
+    EXPECT_EQ(planner::Fixed_Wind_Text(20), " 020");
+    EXPECT_EQ(planner::Fixed_Wind_Text(-35), "-035");
+    EXPECT_EQ(planner::Fixed_Wind_Text(0), " 000");
+}
+
+TEST(FlightSelect, ArrivalEstimate) {
+    EXPECT_EQ(planner::STA_Estimate(22.30, 1000, 440), "00.30");
+    EXPECT_EQ(planner::STA_Estimate(10.00, 220, 440), "10.40");
+}
+
+TEST(AirportPicker, CodeSearchesKeepTheLastMatch) {
+    Started s("picker");
+    planner::MainProgram& p = s.make();
+    p.start();
+    planner::Frm_APT& a = p.frm_apt();
+    a.Show();
+    a.TxtIATA.user_edit("FR");
+    EXPECT_EQ(a.TxtIATA.Text(), "FR"); // two characters search nothing
+    a.TxtIATA.user_edit("FRA");
+    ASSERT_GE(a.cboAPT.ListIndex(), 0);
+    EXPECT_EQ(a.cboAPT.List(a.cboAPT.ListIndex()).substr(0, 4), "EDDF");
+    EXPECT_EQ(a.TxtIATA.Text(), "");
+    p.fman.apt_target = 8; // no target: hides, writes nothing
+    const std::string dep = p.frm_manager().Lbl_DEPAPT.Caption();
+    a.Cmd_OK.user_click();
+    EXPECT_FALSE(a.Visible());
+    EXPECT_EQ(p.frm_manager().Lbl_DEPAPT.Caption(), dep);
+}
+
+TEST(About, VersionLabel) {
+    EXPECT_EQ(planner::Version_Label(1, 2, 8000), "Version 1.2.8.000");
+    EXPECT_EQ(planner::Version_Label(1, 3, 1), "Version 1.3.0.001");
+    EXPECT_EQ(planner::Version_Label(1, 2, 950), "Version 1.2.0.950");
+}
+
+} // namespace

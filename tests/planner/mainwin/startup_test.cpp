@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "mainwin_fixture.h"
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/windows/frm_xvkhello.h"
+#include "platform/ui/types.h"
+
+namespace {
+
+using mainwin_test::Started;
+
+bool Has(const ui::TestHost& h, const std::string& line) {
+    for (const std::string& e : h.events())
+        if (e.find(line) != std::string::npos) return true;
+    return false;
+}
+
+TEST(Startup, ReachesTheMainPageWithTheFirstFlight) {
+    Started s("main_page");
+    planner::MainProgram& p = s.make();
+    p.start();
+    ASSERT_FALSE(p.host().ended());
+    planner::frm_MANAGER& m = p.frm_manager();
+    EXPECT_TRUE(m.Visible());
+    // The design caption, the cycle, then the flight set up by the schedule load.
+    EXPECT_EQ(m.Caption().rfind("TRAVENOR - NAVDB Cycle: 200303", 0), 0u) << m.Caption();
+    EXPECT_NE(m.Caption().find("[ EGLL - EDDF ]"), std::string::npos) << m.Caption();
+    EXPECT_EQ(m.Txt_FltNr.Text(), "0001");
+    EXPECT_EQ(m.Lbl_DEPAPT.Caption().substr(0, 4), "EGLL");
+    EXPECT_EQ(m.Lbl_DESAPT.Caption().substr(0, 4), "EDDF");
+    EXPECT_FALSE(p.splash().Loaded());
+    EXPECT_EQ(p.host().mouse_pointer(), ui::vbDefault);
+    // No tool programs in the fixture.
+    EXPECT_FALSE(m.mnu_Edit_RT.Enabled());
+    EXPECT_FALSE(m.mnu_MSFS.Visible());
+    EXPECT_FALSE(m.Toolbar1.ButtonVisible(15));
+    EXPECT_EQ(m.Width(), 15360);
+    EXPECT_EQ(m.Height(), 11520);
+}
+
+struct MissingCase {
+    const char* file;
+    const char* text;
+};
+
+class MissingFile : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingFile, EndsWithItsMessage) {
+    Started s(std::string("missing_") + std::to_string(std::hash<std::string>{}(GetParam().file)));
+    mainwin_test::fs::remove(s.dir / GetParam().file);
+    planner::MainProgram& p = s.make();
+    p.start();
+    EXPECT_TRUE(p.host().ended());
+    ASSERT_FALSE(s.host.boxes().empty());
+    EXPECT_EQ(s.host.boxes().back().text, GetParam().text);
+    EXPECT_FALSE(p.frm_manager().Visible());
+    EXPECT_FALSE(p.splash().Loaded());
+    EXPECT_EQ(p.host().mouse_pointer(), ui::vbDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MissingFile,
+    ::testing::Values(
+        MissingCase{"XVK.INI", "Incomplete Installation : File XVK.INI not found !   "},
+        MissingCase{"NAVDB/apt.dat", "Incomplete Installation : File apt.dat not found !   "},
+        MissingCase{"Aircraft/AIRLN.dat",
+                    "Incomplete Installation : File AIRLN.dat not found !   "},
+        MissingCase{"NAVDB/map.ind", "Could not find Indexfiles for Navdatabase      \r"
+                                     "going to create first!    "}));
+
+TEST(Startup, SetupIsAwaitedBeforeItsCompletionIsSaid) {
+    Started s("setup_wait");
+    std::ofstream(s.dir / "XVK.CFG") << "x";
+    std::ofstream(s.dir / "XVK_DSET") << "x";
+    planner::MainProgram& p = s.make();
+    int polls = 0;
+    std::size_t boxes_while_running = 0;
+    p.setup_running = [&] {
+        boxes_while_running = s.host.boxes().size();
+        if (++polls < 3) return true;
+        mainwin_test::fs::remove(s.dir / "XVK.CFG");
+        return false;
+    };
+    p.start();
+    EXPECT_EQ(polls, 3);
+    ASSERT_GE(s.host.boxes().size(), 2u);
+    EXPECT_EQ(boxes_while_running, 1u); // only "Going to complete Setup first"
+    EXPECT_EQ(s.host.boxes()[1].text, "Setup completed !");
+    EXPECT_TRUE(Has(s.host, "START XVK_DSET"));
+    EXPECT_TRUE(p.frm_manager().Visible());
+}
+
+TEST(Startup, NarrowScreenHandsOverOnlyWithTheLowResolutionProgram) {
+    for (bool present : {false, true}) {
+        Started s(present ? "narrow_on" : "narrow_off");
+        if (present) std::ofstream(s.dir / "XVK2002_L") << "x";
+        s.host.set_screen(12000, 9000);
+        planner::MainProgram& p = s.make();
+        p.start();
+        EXPECT_EQ(p.host().ended(), present);
+        EXPECT_EQ(Has(s.host, "START XVK2002_L"), present);
+    }
+}
+
+TEST(Startup, ToolProgramsEnableTheirMenus) {
+    Started s("tools");
+    std::ofstream(s.dir / "XVK_FS") << "x";
+    std::ofstream(s.dir / "XVK_ACED") << "x";
+    planner::MainProgram& p = s.make();
+    p.start();
+    planner::frm_MANAGER& m = p.frm_manager();
+    EXPECT_TRUE(m.mnu_MSFS.Visible());
+    EXPECT_TRUE(m.t32.Visible());
+    EXPECT_FALSE(m.Toolbar1.ButtonVisible(15)); // follows the route builder
+    EXPECT_TRUE(m.mnu_AcftEd.Enabled());
+    EXPECT_FALSE(m.mnu_ArlnEd.Enabled());
+}
+
+TEST(Startup, SmallBuildDifferences) {
+    Started s("small");
+    planner::MainProgram& p = s.make(true);
+    p.start();
+    planner::frm_MANAGER& m = p.frm_manager();
+    EXPECT_EQ(m.Width(), 12000);
+    EXPECT_EQ(m.Height(), 9000);
+    EXPECT_EQ(m.Timer1.Interval(), 60000);
+    EXPECT_EQ(m.mnu_Setdat.Caption(), "DATA IMP/EX TOOL");
+    EXPECT_EQ(m.mnu_MESS.Caption(), "MESSAGES     ");
+    EXPECT_TRUE(m.Lbl_UTCTM.Caption().empty());
+    EXPECT_TRUE(mainwin_test::fs::exists(s.dir / "XVL_debug.log"));
+}
+
+TEST(Clock, LabelTextOfAKnownInstant) {
+    EXPECT_EQ(planner::MainProgram::Clock_Text(1400000000), "2014.05.13 - 16:53");
+    EXPECT_EQ(planner::MainProgram::Clock_Text(0), "1970.01.01 - 00:00");
+}
+
+} // namespace
