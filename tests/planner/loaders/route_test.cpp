@@ -2,7 +2,9 @@
 #include "tests/planner/loaders/install_fixture.h"
 
 #include "shared/numbers/val.h"
+
 #include "shared/text/columns.h"
+#include <algorithm>
 
 namespace loaders_test {
 
@@ -89,6 +91,18 @@ TEST_F(RouteTest, EveryDemoRouteIsAccepted) {
         EXPECT_GT(s().gnd_dist, 500) << name;
     }
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(RouteTest, DemoRouteAirportsAreTheDatabasesRecords) {
+    const auto apt = Read("NAVDB/apt.dat");
+    for (const auto& e : fs::directory_iterator(root_ / "Flplan/Flightplans")) {
+        const auto lines = Read("Flplan/Flightplans/" + e.path().filename().string());
+        ASSERT_GE(lines.size(), 3u);
+        for (int i : {1, 2})
+            EXPECT_NE(std::find(apt.begin(), apt.end(), lines[static_cast<std::size_t>(i)]),
+                      apt.end())
+                << e.path().filename();
+    }
 }
 
 TEST_F(RouteTest, EncodedRouteGivesTheSameRows) {
