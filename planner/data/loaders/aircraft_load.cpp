@@ -145,6 +145,8 @@ void ACFT_DatLoad(Loading& ld) {
 
     m.Opt_FU_min.Value(true);
     ld.Cmd_EROPS.Enabled(!s.stops_rec.empty());
+    // The output window's button follows the STOPS/EROPS record, as it always has.
+    m.Toolbar1.ButtonVisible(26, !s.stops_rec.empty());
 }
 
 } // namespace planner

@@ -103,7 +103,9 @@ void Loading::Lst_COMP_Click() {
     const int selected = m.Lst_COMP.SelCount();
     if (selected == 0) return;
     Cmd_Calc.Enabled(false);
+    m.Toolbar1.ButtonVisible(25, false);
     Cmd_OUT.Enabled(false);
+    m.Toolbar1.ButtonVisible(26, false);
     m.Lbl_PBR.Caption("");
     m.Lbl_DESPT.Caption("");
     Cmd_PBR.Enabled(false);
@@ -144,6 +146,7 @@ void Loading::Lst_COMP_Click() {
         }
         if (m.Cbo_FLProf.ListCount() > 0) m.Cbo_FLProf.ListIndex(0);
         Cmd_Calc.Enabled(true);
+        m.Toolbar1.ButtonVisible(25, true);
     }
     m.Frame_FLSel.Enabled(true);
 }

@@ -169,6 +169,7 @@ void FLT_Select(Loading& ld) {
 
     m.Frame_ALT.Enabled(true);
     ld.Cmd_OUT.Enabled(false);
+    m.Toolbar1.ButtonVisible(26, false);
     m.Opt_Alias.Enabled(true);
 
     FLT_Check(prg);
@@ -181,6 +182,8 @@ void FLT_Select(Loading& ld) {
     s.save_zfw.clear();
     s.save_fuelmax.clear();
     ld.Cmd_Calc.Caption("&CALCULATION");
+    m.Toolbar1.ButtonImage(25, 18);
+    m.Toolbar1.ButtonToolTip(25, "NORMAL CALCULATION !");
 }
 
 std::string METAR_Last(Loading& ld) {

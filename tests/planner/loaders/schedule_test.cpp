@@ -112,6 +112,9 @@ TEST_F(ScheduleTest, EveryFlightOfTheDemoScheduleSetsUpWithoutAMessage) {
             EXPECT_GT(dbg().Lst_Calc.ListCount(), 2);
             EXPECT_EQ(dbg().Lst_Calc.List(0), dbg().Lst_MAIN.List(0));
             EXPECT_TRUE(ld().Cmd_Calc.Enabled());
+            EXPECT_TRUE(m().Toolbar1.Button(25).visible);
+            EXPECT_EQ(m().Toolbar1.Button(25).tooltip, "NORMAL CALCULATION !");
+            EXPECT_FALSE(m().Toolbar1.Button(26).visible);
             EXPECT_GT(s().gnd_dist, 500);
         } else {
             EXPECT_EQ(m().Lst_COMP.ListCount(), 0);
