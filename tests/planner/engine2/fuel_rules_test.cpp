@@ -1,0 +1,104 @@
+// The contingency rule, the alternate-fuel options and the extra fuel.
+#include "planner/engine/command/calc_command.h"
+#include "planner/engine/fuel/fuel_calc.h"
+#include "shared/numbers/locale_numbers.h"
+#include "shared/text/columns.h"
+#include "tests/planner/engine2/calc_fixture.h"
+
+namespace engine2_test {
+
+struct ContCase {
+    bool rr20;
+    double trip_fuel, trip_time, pct, min, max, rr_min, want;
+};
+
+TEST_F(CalcTest, ContingencyRule) {
+    const ContCase cases[] = {
+        {true, 3000, 300, 5, 0, 1000, 20, 200},    // 150 kg cover 15 min: stretched to 20 min
+        {false, 3000, 300, 5, 0, 1000, 20, 150},   // the percentage within its bounds
+        {true, 6000, 300, 5, 0, 350, 20, 400},     // no maximum under RR20
+        {false, 6000, 300, 5, 500, 1000, 20, 500}, // raised to the minimum
+        {false, 6000, 300, 5, 500, 250, 20, 250},  // the maximum is applied last
+        {true, 6000, 300, 5, 0, 350, 0, 300},      // rr_min 0: the percentage stands
+        {true, 0, 0, 5, 120, 350, 20, 120},        // no trip: the minimum, no division
+    };
+    for (const auto& c : cases) {
+        s().trip_fuel = c.trip_fuel;
+        s().trip_time = c.trip_time;
+        s().cont_pct = c.pct;
+        s().cont_min = c.min;
+        s().cont_max = c.max;
+        s().rr_min = c.rr_min;
+        planner::Cont_Rule(cx(), c.rr20);
+        EXPECT_DOUBLE_EQ(s().cont_fuel, c.want) << c.trip_fuel << " rr20 " << c.rr20;
+    }
+}
+
+TEST_F(CalcTest, ExtraFuelAndTenMinutesOfCruise) {
+    ASSERT_TRUE(Choose_Flight("0061"));
+    m().Chk_FU_TAXI.Value(ui::vbChecked);
+    m().Txt_FU_TAXI.Text("200");
+    m().Chk_FU_CFU.Value(ui::vbChecked);
+    m().Txt_FU_CFU.Text("300");
+    m().Chk_FU_HFU.Value(ui::vbUnchecked);
+    m().Txt_FU_HFU.Text("900");
+    m().Txt_BIAS.Text("20");
+    planner::FUEL_Extras(cx());
+    const double ff = s().fuel_fac;
+    EXPECT_DOUBLE_EQ(s().taxi_fuel, 200 * ff);
+    EXPECT_DOUBLE_EQ(s().fix_fuel, 300 * ff);
+    EXPECT_DOUBLE_EQ(s().req_res, s().fix_fuel);
+    EXPECT_DOUBLE_EQ(s().cont_fuel, s().cont_min);
+    EXPECT_NEAR(s().bias_fac, (double{shared::Val_Loc(m().Lbl_FBIAS.Caption())} + 20) / 1000,
+                1e-12);
+    // The first cruise row of the lowest level heavy enough for the landing weight.
+    const auto& cru = dbg().Lst_CRU;
+    double flow = 0;
+    for (int r = 1; r < cru.ListCount(); ++r) {
+        if (shared::Cols_Val(cru.List(r), 1, 6) != shared::Cols_Val(cru.List(1), 1, 6)) break;
+        if (shared::Cols_Val(cru.List(r), 9, 14) >= s().lw / s().perf_fac) {
+            flow = shared::Cols_Val(cru.List(r), 33, 38);
+            break;
+        }
+    }
+    EXPECT_DOUBLE_EQ(s().trip_add, ff * flow * shared::Cols_Val(cru.List(0), 32, 32) / 6);
+}
+
+struct AltOption {
+    const char* name;
+    int option; // 0 none, 1 first, 2 second, 3 higher, 4 second via first
+    int choice_bits;
+};
+
+TEST_F(CalcTest, AlternateFuelByOption) {
+    const AltOption cases[] = {{"no alt fuel", 0, 0},
+                               {"1st only", 1, 4},
+                               {"2nd only", 2, 8},
+                               {"higher", 3, -1},
+                               {"2nd via 1st", 4, 12}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Choose_Flight("0061")) << c.name;
+        ASSERT_NE(m().Lst_AltApt.List(0), planner::kNone);
+        ASSERT_NE(m().Lst_AltApt.List(1), planner::kNone);
+        m().Opt_ALT12.Caption(c.option == 4 ? "2nd via 1st" : "Higher");
+        ui::OptionButton* opts[] = {&m().Opt_ALTno, &m().Opt_ALT1, &m().Opt_ALT2, &m().Opt_ALT12,
+                                    &m().Opt_ALT12};
+        opts[c.option]->Value(true);
+        host().queue_answer(ui::vbNo);
+        planner::CALC_Start(cx(), win());
+        const double f1 = shared::Cols_Val(m().Lst_AltApt.List(0), 12, 17);
+        const double f2 = shared::Cols_Val(m().Lst_AltApt.List(1), 12, 17);
+        EXPECT_GT(f1, 0) << c.name;
+        EXPECT_GT(f2, 0) << c.name;
+        const double hold = s().fuel_fac * shared::Cols_Val(dbg().Lst_HLD.List(1), 25, 30) / 4;
+        const double want[] = {hold, f1, f2, std::max(f1, f2), f1 + f2};
+        EXPECT_DOUBLE_EQ(s().alt_fuel, want[c.option]) << c.name;
+        const int bits = c.choice_bits >= 0 ? c.choice_bits : (f2 > f1 ? 8 : 4);
+        EXPECT_EQ(s().alt_bits, 3 + bits) << c.name;
+        // The alternate's time is hours and minutes.
+        const std::string t(shared::Cols(m().Lst_AltApt.List(0), 19, 23));
+        EXPECT_LT(shared::Cols_Val(t, 4, 5), 60) << t;
+    }
+}
+
+} // namespace engine2_test
