@@ -9,6 +9,7 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/data/preferences.h"
 #include "planner/data/request_binding.h"
+#include "planner/mainwin/calc_parts.h"
 #include "planner/windows/frm_about.h"
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/frm_xvkhello.h"
@@ -37,6 +38,8 @@ int Current_Year() {
 
 } // namespace
 
+MainProgram::~MainProgram() = default;
+
 MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     ld_ = install_loading_handlers(*this);
     apt_ = std::make_unique<Frm_APT>(*this, ld_->cboAPT, [this] {
@@ -62,6 +65,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
          std::initializer_list<ui::Form*>{apt_.get(), hello_.get(), wind_.get(), metar_.get(),
                                           sched_.get(), mailer_.get(), del_.get(), about_.get()})
         register_form(*f);
+    assemble_calculation();
     setup_running = [this] { return install().file_exists("XVK.CFG"); };
 
     frm_MANAGER& m = frm_manager();
@@ -74,8 +78,6 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     wire_menus();
     wire_panels();
 }
-
-MainProgram::~MainProgram() = default;
 
 void MainProgram::start() {
     frm_manager().Load();
@@ -196,6 +198,7 @@ bool MainProgram::startup() {
     metar_->Load();
     hello_->Refresh();
     frm_dbg().Load();
+    load_calc_windows();
 
     // 12: preferences.
     if (!PREF_Read(*this)) {

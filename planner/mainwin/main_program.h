@@ -22,6 +22,7 @@ class Frm_METAR;
 class Frm_SCHEDULE;
 class Frm_MAILER;
 class Frm_Del_File;
+struct Calc_Parts;
 
 // The developer key's setting in XVK.INI and its default.
 inline constexpr const char* kDevKeySetting = "DEVKEY";
@@ -96,6 +97,9 @@ private:
     void Help();
     void Flight_Select();
     void Alt_Slot(int k);
+    // The calculation, its report window, scenario and in-flight windows and the outputs.
+    void assemble_calculation();
+    void load_calc_windows();
 
     std::unique_ptr<Loading> ld_;
     std::unique_ptr<Frm_APT> apt_;
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<Frm_SCHEDULE> sched_;
     std::unique_ptr<Frm_MAILER> mailer_;
     std::unique_ptr<Frm_Del_File> del_;
+    std::unique_ptr<Calc_Parts> calc_;
     std::string dev_key_setting_ = kDevKeyDefault;
     bool dev_key_in_file_ = false;
     bool in_startup_ = false;

@@ -1,0 +1,44 @@
+// The main program's assembly of the calculation: the engine's context, the windows of the
+// report and scenario library offered to it, and the output driver, wired to the main window.
+#include <memory>
+
+#include "planner/data/frm_manager.h"
+#include "planner/engine/command/calc_command.h"
+#include "planner/engine/inflight/inflt_setup.h"
+#include "planner/mainwin/calc_parts.h"
+#include "planner/mainwin/main_program.h"
+#include "planner/windows/side_windows.h"
+
+namespace planner {
+
+void MainProgram::assemble_calculation() {
+    calc_ = std::make_unique<Calc_Parts>(*this, *ld_);
+    Calc_Parts& c = *calc_;
+    frm_MANAGER& m = frm_manager();
+    c.windows.regpref = &m.mnu_REGPref;
+    c.cx.Chk_RTG = &m.Chk_RTG;
+    for (int i = 0; i < 4; ++i) c.cx.Lbl_Wsel[i] = &metar_->Lbl_Wsel(i);
+    c.cx.Lst_ALTWARN = c.windows.report_window.controls().Lst_ALTWARN
+                           ? c.windows.report_window.controls().Lst_ALTWARN
+                           : c.cx.Lst_ALTWARN;
+    register_form(c.windows.report_window);
+    register_form(c.windows.inflt_window);
+    register_form(c.windows.stops_window);
+
+    links.CALC_Start = [&c] { CALC_Start(c.cx, c.windows); };
+    links.PBR_Setup = [&c] { PBR_Setup(c.cx, c.windows); };
+    links.INFLT_Setup = [&c] { INFLT_Setup(c.cx, c.windows); };
+    links.show_report = [&c] { c.windows.report_window.Show(); };
+    links.show_stops = [&c] { c.windows.stops_window.ShowModal(); };
+    links.map_text_view = [&c] {
+        c.windows.report_window.Txt_OUT.ZOrder(0);
+        c.windows.report_window.Cmd_MAP.Caption("MAP");
+    };
+}
+
+void MainProgram::load_calc_windows() {
+    calc_->windows.report_window.Load();
+    calc_->windows.stops_window.Load();
+}
+
+} // namespace planner

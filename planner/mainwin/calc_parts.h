@@ -1,0 +1,20 @@
+// The calculation's parts that the main program owns: the engine's context, the windows of the
+// report and scenario library offered to it, and the output driver.
+#pragma once
+
+#include "planner/engine/calc_context.h"
+#include "planner/output/output_driver.h"
+#include "planner/scenario/calc_windows.h"
+
+namespace planner {
+
+struct Calc_Parts {
+    Calc_Parts(Program& prg, Loading& ld) : cx(prg, ld), windows(prg, ld), out(prg, windows) {
+        windows.outputs = &out;
+    }
+    Calc_Context cx;
+    CalcWindows windows;
+    Output_Driver out;
+};
+
+} // namespace planner
