@@ -89,6 +89,8 @@ protected:
             m().Txt_DATE.Text("26.12.17");
             if (m().Lst_COMP.ListCount() == 0) return false;
             m().Lst_COMP.Selected(0, true);
+            // What the route choice itself said is not the calculation's.
+            host_->clear_events();
             return true;
         }
         return false;
