@@ -1,7 +1,7 @@
 // Program file XVK2003.
-#include "planner/data/program.h"
+#include "planner/mainwin/main_program.h"
 #include "platform/qt/app.h"
 
 int main() {
-    return qtui::run("XVK2003", planner::make_program);
+    return qtui::run("XVK2003", planner::make_main_program);
 }

@@ -118,6 +118,8 @@ void FormWindow::reconcile() {
 void FormWindow::build() {
     Applying guard(applying_);
     built_ = true;
+    apply_flags();
+    apply_geometry();
     reconcile();
     for (auto& [c, v] : views_) v->sync_all();
     rebuild_menus();
@@ -374,6 +376,13 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    if (built_) {
+        // Tool bars without a width of their own span the window.
+        Applying guard(applying_);
+        for (auto& [c, v] : views_) {
+            if (v->kind() == ui::ControlKind::ToolBar) v->sync(ui::Property::Geometry, -1);
+        }
+    }
     if (applying_ || !built_ || !form_.Loaded() || form_.BorderStyle() != 2) return;
     const int w = (width() + 2 * kBorderPx) * ui::twips_per_pixel;
     const int h = (height() + 2 * kBorderPx + kCaptionPx) * ui::twips_per_pixel;

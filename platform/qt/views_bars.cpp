@@ -54,8 +54,8 @@ private:
     // A bar without a width of its own spans the form, as an aligned bar does.
     void apply_geometry() {
         const int tpp = ui::twips_per_pixel;
-        QWidget* parent = q_->parentWidget();
-        const int w = bar_.Width() > 0 ? bar_.Width() / tpp : (parent ? parent->width() : 400);
+        // The window's own width: its client area is laid out only later.
+        const int w = bar_.Width() > 0 ? bar_.Width() / tpp : window_.width();
         const int h = bar_.Height() > 0 ? bar_.Height() / tpp : 32;
         q_->setGeometry(bar_.Left() / tpp, bar_.Top() / tpp, w, h);
     }
