@@ -165,6 +165,7 @@ frm_MANAGER::frm_MANAGER(Program& program)
 
     design_menus();
     design_panels();
+    layout();
 }
 
 } // namespace planner

@@ -113,6 +113,9 @@ public:
 private:
     void design_menus();
     void design_panels();
+    void layout();
+    // Scales every control's place and size (the 800x600 build's smaller window).
+    void scale_layout(double factor);
 
     Program& prg_;
 };

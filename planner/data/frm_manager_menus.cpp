@@ -151,6 +151,7 @@ void frm_MANAGER::Design_Small() {
     Lbl_LOCTM.Visible(false);
     Lbl_UTCTM.Visible(false);
     MaxButton(true);
+    scale_layout(12000.0 / 15360.0);
 }
 
 void frm_MANAGER::design_panels() {

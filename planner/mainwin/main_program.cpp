@@ -69,6 +69,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     setup_running = [this] { return install().file_exists("XVK.CFG"); };
 
     frm_MANAGER& m = frm_manager();
+    Place_Loader_Controls();
     if (small_screen()) m.Design_Small();
     m.on_load = [this] { in_startup_ = startup(); };
     m.on_unload = [this](int&) { Form_Unload(); };
@@ -77,6 +78,28 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     m.Toolbar1.on_button_click = [this](int p) { Toolbar1_ButtonClick(p); };
     wire_menus();
     wire_panels();
+}
+
+void MainProgram::Place_Loader_Controls() {
+    frm_MANAGER& m = frm_manager();
+    Loading& ld = *ld_;
+    ld.Cbo_CRUMod.Container(&m.Frame_FLSel);
+    ld.Cbo_CRUMod.Move(4620, 750, 1200, 315);
+    ld.Lbl_CRUREM.Container(&m.Frame_FLSel);
+    ld.Lbl_CRUREM.Move(120, 1140, 7140, 255);
+    ld.cbo_FLEET.Move(5700, 280, 1560, 315);
+    ld.Lbl_ZFWEXP.Move(120, 1620, 1200, 255);
+    int left = 120;
+    for (ui::CommandButton* b : {&ld.Cmd_EROPS, &ld.Cmd_PBR, &ld.Cmd_INFLT, &ld.Cmd_OUT}) {
+        b->Move(left, 9960, 1620, 420);
+        left += 1740;
+    }
+    ld.Cmd_Calc.Move(7680, 9960, 7440, 420);
+    ld.Cmd_EROPS.ToolTipText("Select STOPS / EROPS Scenario ..");
+    ld.Cmd_INFLT.ToolTipText("Inflight Planning for selected Route ...");
+    ld.Cmd_PBR.ToolTipText("PBR-Planning for selected Route ...");
+    ld.Cmd_OUT.ToolTipText("Show Output-Window of calculated Route(s)");
+    ld.Cmd_Calc.ToolTipText("Proceed Calculation(s)");
 }
 
 void MainProgram::start() {

@@ -85,6 +85,8 @@ public:
 private:
     bool startup(); // false: the program ended during the start-up
     void end_startup();
+    // Places of the controls the loaders register on the main window.
+    void Place_Loader_Controls();
     void wire_menus();
     void wire_panels();
     void Read_Dev_Key();

@@ -1,0 +1,136 @@
+// Positions and sizes of the main window's controls (twips, relative to their frame): the
+// flight and alternates panels on top, routes and levels in the middle, weights and fuel below.
+#include <initializer_list>
+
+#include "planner/data/frm_manager.h"
+
+namespace planner {
+
+namespace {
+
+struct Place {
+    ui::Control* c;
+    int left, top, width, height;
+};
+
+void Put(std::initializer_list<Place> places, ui::Control* frame = nullptr) {
+    for (const Place& p : places) {
+        p.c->Move(p.left, p.top, p.width, p.height);
+        if (frame) p.c->Container(frame);
+    }
+}
+
+} // namespace
+
+void frm_MANAGER::layout() {
+    Put({{&Lbl_LOCTM, 120, 60, 3600, 255},
+         {&Lbl_UTCTM, 3840, 60, 3600, 255},
+         {&Frame_ACT, 120, 360, 7440, 3480},
+         {&Frame_ALT, 7680, 360, 7440, 3480},
+         {&Frame_COMP, 120, 3960, 7440, 3000},
+         {&Frame_FLSel, 7680, 3960, 7440, 1440},
+         {&Frame_WaB, 120, 7080, 7440, 2760},
+         {&Frame_FUEL, 7680, 5520, 7440, 4320}});
+    Put({{&Lst_Flight, 120, 240, 7200, 1140},
+         {&Cbo_AIRLN, 120, 1440, 3540, 315},
+         {&Cbo_ACFT, 3780, 1440, 3540, 315},
+         {&Cmd_DEP, 120, 1860, 1560, 375},
+         {&Lbl_DEPAPT, 1800, 1900, 5520, 300},
+         {&Cmd_DES, 120, 2280, 1560, 375},
+         {&Lbl_DESAPT, 1800, 2320, 5520, 300},
+         {&Txt_FltNr, 120, 2820, 720, 315},
+         {&Txt_DATE, 960, 2820, 1020, 315},
+         {&Txt_DEPTime, 2100, 2820, 720, 315},
+         {&Txt_DESTime, 2940, 2820, 720, 315},
+         {&Txt_EET, 3780, 2820, 720, 315},
+         {&Txt_Scheduled, 4620, 2820, 360, 315},
+         {&Txt_Toff, 5100, 2820, 420, 315},
+         {&Txt_Tin, 5640, 2820, 420, 315},
+         {&Cmd_FLIGHT, 6180, 2790, 1140, 375}},
+        &Frame_ACT);
+    Lst_Flight.FontName("Courier New");
+    Lst_Flight.FontSize(8);
+    Lbl_DEPAPT.FontName("Courier New");
+    Lbl_DESAPT.FontName("Courier New");
+    for (int i = 0; i < kAltSlots; ++i) Cmd_ALT(i).Move(120, 480 + i * 330, 900, 315);
+    Put({{&Lbl_ALTCALC, 1140, 240, 6180, 255},
+         {&Lst_AltApt, 1140, 480, 6180, 1380},
+         {&Opt_ALT1, 1140, 1980, 1380, 300},
+         {&Opt_ALT2, 2580, 1980, 1380, 300},
+         {&Opt_ALT12, 4020, 1980, 1620, 300},
+         {&Opt_ALTno, 5700, 1980, 1620, 300},
+         {&Chk_TKOFF, 1140, 2400, 1380, 300},
+         {&Cmd_AltSetLoad, 2580, 2940, 1500, 375},
+         {&Cmd_AltSetClr, 4140, 2940, 1500, 375},
+         {&Cmd_AltSetSave, 5700, 2940, 1500, 375}},
+        &Frame_ALT);
+    Lst_AltApt.ToolTipText("Calculated Values ...");
+    Put({{&Lbl_COMP, 120, 240, 2400, 255},
+         {&Lst_COMP, 120, 480, 3360, 1500},
+         {&Txt_via, 3600, 480, 3720, 315},
+         {&Chk_FAST, 3600, 900, 3720, 300},
+         {&Lbl_PBR, 3600, 1260, 3720, 255},
+         {&Lbl_DESPT, 3600, 1560, 3720, 255},
+         {&Opt_DB, 120, 2160, 1680, 300},
+         {&Opt_Alias, 1860, 2160, 1680, 300},
+         {&Opt_RTG, 3600, 2160, 1680, 300},
+         {&Chk_RTG, 5340, 2160, 1500, 300},
+         {&Opt_WC, 120, 2580, 1680, 300},
+         {&Txt_WC, 1860, 2560, 720, 315}},
+        &Frame_COMP);
+    Put({{&Chk_SelFL, 120, 300, 1560, 300},
+         {&Cbo_FLProf, 1740, 270, 1500, 315},
+         {&Txt_FLProf, 3300, 270, 3960, 315},
+         {&Txt_CruFL, 1740, 780, 720, 315},
+         {&Cmd_FLProf, 2520, 750, 1140, 375},
+         {&Lbl_CruMAX, 3780, 800, 720, 255}},
+        &Frame_FLSel);
+    Put({{&Txt_Pass, 120, 300, 840, 315},
+         {&Lbl_PassMAX, 1020, 330, 720, 255},
+         {&Txt_Bagg, 1800, 300, 600, 315},
+         {&Txt_BaggTOT, 2460, 300, 960, 315},
+         {&Txt_Cargo, 3540, 300, 960, 315},
+         {&Txt_Mail, 4620, 300, 960, 315},
+         {&Txt_ZFWEXP, 120, 900, 1200, 315},
+         {&Txt_ZFWMAX, 1440, 900, 1200, 315},
+         {&Txt_TKOMAX, 2760, 900, 1200, 315},
+         {&Txt_LNDMAX, 4080, 900, 1200, 315},
+         {&Lbl_ZFWMAX, 1440, 1320, 1200, 255},
+         {&Lbl_TKOMAX, 2760, 1320, 1200, 255},
+         {&Lbl_LNDMAX, 4080, 1320, 1200, 255},
+         {&Lbl_DOWOPT, 120, 1320, 1200, 255},
+         {&Lbl_FULDMAX, 5400, 1320, 1200, 255},
+         {&Lbl_FBIAS, 5400, 900, 1200, 255}},
+        &Frame_WaB);
+    Put({{&Opt_FU_min, 120, 300, 2400, 300},
+         {&Opt_FU_eco, 120, 660, 2400, 300},
+         {&Opt_FU_rem, 120, 1020, 2400, 300},
+         {&Txt_FU_rem, 2580, 1000, 1080, 315},
+         {&Opt_FU_act, 120, 1380, 2400, 300},
+         {&Txt_FU_act, 2580, 1360, 1080, 315},
+         {&Chk_FU_CFU, 3900, 300, 1560, 300},
+         {&Txt_FU_CFU, 5520, 280, 900, 315},
+         {&Txt_FU_CTM, 6480, 280, 720, 315},
+         {&Chk_FU_HFU, 3900, 660, 1560, 300},
+         {&Txt_FU_HFU, 5520, 640, 900, 315},
+         {&Txt_FU_HTM, 6480, 640, 720, 315},
+         {&Chk_FU_TAXI, 3900, 1020, 1560, 300},
+         {&Txt_FU_TAXI, 5520, 1000, 900, 315},
+         {&Txt_BIAS, 3900, 1860, 900, 315},
+         {&Txt_FU_DENS, 4920, 1860, 900, 315},
+         {&Txt_FuelLD, 5940, 1860, 1260, 315},
+         {&Cbo_Out_Units, 120, 1860, 2400, 315}},
+        &Frame_FUEL);
+}
+
+void frm_MANAGER::scale_layout(double factor) {
+    for (ui::Control* c : controls()) {
+        if (c->kind() == ui::ControlKind::Menu || c->kind() == ui::ControlKind::Timer ||
+            c->kind() == ui::ControlKind::ToolBar)
+            continue;
+        c->Move(static_cast<int>(c->Left() * factor), static_cast<int>(c->Top() * factor),
+                static_cast<int>(c->Width() * factor), static_cast<int>(c->Height() * factor));
+    }
+}
+
+} // namespace planner
