@@ -160,3 +160,36 @@ TEST(About, VersionLabel) {
 }
 
 } // namespace
+
+namespace {
+
+// Chooses `code` in the picker for alternate slot `k` of the main window.
+void Choose_Alt(mainwin_test::Started& s, int k, const std::string& code) {
+    planner::MainProgram& p = *s.prg;
+    s.host.queue_modal([&p, code](ui::Form&) {
+        p.frm_apt().txtICAO.user_edit(code);
+        p.frm_apt().Cmd_OK.user_click();
+    });
+    p.frm_manager().Cmd_ALT(k).user_click();
+}
+
+TEST(Alternates, SlotChoicesResetLaterSlotsAndRefuseALT1AsALT2) {
+    mainwin_test::Started s("alts");
+    planner::MainProgram& p = s.make();
+    p.start();
+    planner::frm_MANAGER& m = p.frm_manager();
+    p.Toolbar1_ButtonClick(6); // select the flight: the panel opens
+    Choose_Alt(s, planner::kAlt1, "EDDM");
+    Choose_Alt(s, planner::kTakeOffAlt, "EDDL");
+    EXPECT_EQ(m.Lst_AltApt.List(planner::kTakeOffAlt).substr(0, 5), "EDDL*");
+    EXPECT_EQ(m.Lst_AltApt.List(planner::kAlt1).substr(0, 5), "EDDM*");
+    Choose_Alt(s, planner::kAlt2, "EDDM");
+    EXPECT_EQ(m.Lst_AltApt.List(planner::kAlt2), planner::kNone);
+    EXPECT_EQ(s.host.boxes().back().title, "INVALID ENTRY OF ALTERNATE 2");
+    EXPECT_TRUE(m.Opt_ALT1.Value());
+    Choose_Alt(s, planner::kAlt1, "EDDH");
+    for (int k = planner::kAlt2; k < planner::kAltSlots; ++k)
+        EXPECT_EQ(m.Lst_AltApt.List(k), planner::kNone) << k;
+}
+
+} // namespace
