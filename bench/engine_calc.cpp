@@ -1,0 +1,194 @@
+// Speed of the calculation command on the demo installation: one 150-point route across the
+// North Atlantic with its alternates and winds from a 2-degree upper-wind grid, and a
+// comparison of ten such routes.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loaders.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/data/program.h"
+#include "planner/engine/calc_context.h"
+#include "planner/engine/command/calc_command.h"
+#include "planner/output/output_driver.h"
+#include "planner/scenario/calc_windows.h"
+#include "platform/text/lines.h"
+#include "platform/ui/test_host.h"
+#include "shared/numbers/format.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+#include "shared/uwx/uwx_create.h"
+#include "shared/uwx/uwx_fields.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Source(const std::string& rel) {
+    return fs::path(TRAVENOR_SOURCE_DIR) / rel;
+}
+
+std::string Coord(double v, int degree_digits) {
+    const long n = std::lround(std::fabs(v) * 100000);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%c%0*ld", v < 0 ? '-' : '0', degree_digits + 5, n % 100000000);
+    return buf;
+}
+
+// The demo route BIKF-KJFK with its en-route legs cut into pieces until it has `points`
+// points: each inserted point lies on the straight line between its neighbours.
+void Write_Long_Route(const fs::path& from, const fs::path& to, int points) {
+    std::ifstream in(from, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), {});
+    auto lines = platform::text::split_lines(data).lines;
+    const int n = static_cast<int>(shared::Val(lines[3]));
+    std::vector<std::string> recs(lines.begin() + 4, lines.begin() + 4 + n);
+    std::vector<std::string> out;
+    const int extra = points - n;
+    int legs = 0;
+    for (int i = 1; i < n; ++i)
+        if (shared::Cols(recs[i], 96, 96) == "3" && shared::Cols(recs[i - 1], 96, 96) == "3")
+            ++legs;
+    const int per_leg = legs > 0 ? (extra + legs - 1) / legs : 0;
+    int left = extra;
+    out.push_back(recs[0]);
+    for (int i = 1; i < n; ++i) {
+        std::string rec = recs[i];
+        const std::string& prev = recs[i - 1];
+        if (left > 0 && shared::Cols(rec, 96, 96) == "3" && shared::Cols(prev, 96, 96) == "3") {
+            const int k = std::min(per_leg, left);
+            left -= k;
+            const double lat0 = shared::Cols_Val(prev, 50, 57) / 100000,
+                         lon0 = shared::Cols_Val(prev, 58, 66) / 100000;
+            const double lat1 = shared::Cols_Val(rec, 50, 57) / 100000,
+                         lon1 = shared::Cols_Val(rec, 58, 66) / 100000;
+            const double dist = shared::Cols_Val(rec, 29, 33) / (k + 1);
+            for (int j = 1; j <= k; ++j) {
+                std::string p = rec;
+                const double f = static_cast<double>(j) / (k + 1);
+                shared::Put_Cols(p, 1, 6, "DCT   ");
+                char id[16];
+                std::snprintf(id, sizeof id, "X%04d", static_cast<int>(out.size() % 10000));
+                shared::Put_Cols(p, 8, 12, id);
+                shared::Put_Cols(p, 29, 33, shared::Format(dist, "000.0"));
+                shared::Put_Cols(p, 50, 57, Coord(lat0 + (lat1 - lat0) * f, 2));
+                shared::Put_Cols(p, 58, 66, Coord(lon0 + (lon1 - lon0) * f, 3));
+                out.push_back(p);
+            }
+            shared::Put_Cols(rec, 29, 33, shared::Format(dist, "000.0"));
+        }
+        out.push_back(rec);
+    }
+    std::ofstream o(to, std::ios::binary);
+    for (int i = 0; i < 3; ++i) o << lines[i] << "\r\n";
+    o << out.size() << "\r\n";
+    for (const auto& r : out) o << r << "\r\n";
+    for (std::size_t i = 4 + n; i < lines.size(); ++i) o << lines[i] << "\r\n";
+}
+
+struct Setup {
+    fs::path root;
+    ui::TestHost host;
+    std::unique_ptr<planner::Program> prg;
+    std::unique_ptr<planner::Loading> ld;
+    std::unique_ptr<planner::CalcWindows> win;
+    std::unique_ptr<planner::Output_Driver> out;
+    std::unique_ptr<planner::Calc_Context> cx;
+
+    explicit Setup(int routes) {
+        root = fs::temp_directory_path() / ("travenor_bench_calc_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+        fs::create_directories(root);
+        fs::copy(Source("demo/planner"), root, copy);
+        fs::copy(Source("demo/aircraft"), root / "Aircraft", copy);
+        fs::copy(Source("tests/fixtures/loaders"), root, copy);
+        fs::create_directories(root / "Flplan" / "Company");
+        fs::copy_file(Source("demo/schedule/Schedule.sdl"),
+                      root / "Flplan" / "Company" / "Schedule.sdl");
+        fs::create_directories(root / "Weather" / "UWX");
+        shared::uwx::write_grid(root / "Weather" / "UWX" / "20261217.12U", 2,
+                                shared::uwx::realistic_field(12));
+        const fs::path plans = root / "Flplan" / "Flightplans";
+        for (const auto& e : fs::directory_iterator(plans))
+            if (e.path().filename().string().rfind("BIKFKJFK", 0) == 0 &&
+                e.path().filename() != "BIKFKJFK.001")
+                fs::remove(e.path());
+        for (int i = 0; i < routes; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "BIKFKJFK.%03d", 101 + i);
+            Write_Long_Route(plans / "BIKFKJFK.001", plans / name, 150);
+        }
+        fs::remove(plans / "BIKFKJFK.001");
+
+        ui::ProgramOptions o;
+        o.install_dir = root.string();
+        o.host = &host;
+        prg = std::make_unique<planner::Program>(o);
+        ld = planner::install_loading_handlers(*prg);
+        prg->Init_State();
+        prg->request().set_clock([] { return 1797422400; });
+        prg->fman.utc_now = 1797422400;
+        prg->frm_dbg().Load();
+        prg->frm_manager().Load();
+        win = std::make_unique<planner::CalcWindows>(*prg, *ld);
+        win->report_window.Load();
+        out = std::make_unique<planner::Output_Driver>(*prg, *win);
+        win->outputs = out.get();
+        cx = std::make_unique<planner::Calc_Context>(*prg, *ld);
+        planner::MAINPAGE(*ld);
+        std::string missing;
+        planner::Load_APT(*ld, missing);
+        planner::AIRLN_Load(*ld);
+        planner::SCHED_Load(*ld, 2);
+        auto& m = prg->frm_manager();
+        for (int i = 0; i < m.Lst_Flight.ListCount(); ++i)
+            if (m.Lst_Flight.List(i).substr(6, 4) == "0061") m.Lst_Flight.ListIndex(i);
+        m.Txt_DATE.Text("26.12.17");
+        for (int i = 0; i < m.Lst_COMP.ListCount(); ++i) m.Lst_COMP.Selected(i, true);
+        if (routes > 1) m.Chk_FAST.Value(ui::vbUnchecked);
+        prg->fman.fix_wind = 0;
+        m.Opt_DB.Value(true);
+        // Answers for the fuel question of the tank-limited flight.
+        for (int i = 0; i < 100000; ++i) host.queue_answer(ui::vbNo);
+    }
+    ~Setup() { fs::remove_all(root); }
+
+    void Run() {
+        planner::CALC_Start(*cx, *win);
+        host.clear_events();
+    }
+};
+
+void BM_CalcStart_SingleRoute(benchmark::State& state) {
+    Setup setup(1);
+    for (auto _ : state) {
+        setup.Run();
+        benchmark::DoNotOptimize(setup.prg->fman.trip_fuel);
+    }
+    state.counters["points"] = setup.prg->frm_dbg().Lst_MAIN.ListCount() - 2;
+}
+BENCHMARK(BM_CalcStart_SingleRoute)->Unit(benchmark::kMillisecond);
+
+void BM_CalcStart_Comparison10(benchmark::State& state) {
+    Setup setup(10);
+    for (auto _ : state) {
+        setup.Run();
+        benchmark::DoNotOptimize(setup.prg->fman.trip_fuel);
+    }
+    state.counters["routes"] = setup.prg->frm_manager().Lst_COMP.SelCount();
+}
+BENCHMARK(BM_CalcStart_Comparison10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
