@@ -9,6 +9,9 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <map>
+#include <string>
 
 #include "planner/engine/tables/perf_table.h"
 #include "planner/engine/winds/wind_window.h"
@@ -44,6 +47,9 @@ struct Calc_Context {
     shared::uwx::UwxFileCache uwx_cache;
     // The performance tables read as numbers, read again when their rows change.
     Perf_Cache perf;
+    // Grid files looked for in Weather\UWX, by name (an empty path: not there). The folder is
+    // searched once per name and calculation; the backward pass starts each calculation afresh.
+    std::map<std::string, std::filesystem::path> uwx_found;
 
 private:
     ui::ListBox own_altwarn_;

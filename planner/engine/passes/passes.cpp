@@ -88,6 +88,13 @@ void Put_Level(const MDL_FMAN& f, std::string& row, double& level) {
     put(row, calc::Level, shared::Format(level, "000"));
 }
 
+// Reads the performance tables once for the pass.
+Perf_Cache::Hold Hold_Tables(Calc_Context& cx) {
+    Frm_DBG& d = cx.prg.frm_dbg();
+    for (const ui::ListBox* t : {&d.Lst_CLI, &d.Lst_CRU, &d.Lst_DEC}) cx.perf.get(*t);
+    return Perf_Cache::Hold(cx.perf);
+}
+
 } // namespace
 
 void DES_Calc(Calc_Context& cx) {
@@ -97,6 +104,8 @@ void DES_Calc(Calc_Context& cx) {
     if (iaf < 0 || iaf > calc.ListCount() - 3) Calc_Fail("The route has no initial/final fix.");
     Clear_Marker(cx, true);
     Clear_Marker(cx, false);
+    cx.uwx_found.clear();
+    const Perf_Cache::Hold hold = Hold_Tables(cx);
 
     std::string fix = calc.List(iaf);
     double from = Restriction_Level(fix, Col(f, 124));
@@ -148,6 +157,7 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
     frm_MANAGER& m = cx.prg.frm_manager();
     ui::ListBox& calc = cx.prg.frm_dbg().Lst_Calc;
     Clear_Marker(cx, true);
+    const Perf_Cache::Hold hold = Hold_Tables(cx);
     std::uint8_t phase = kPhaseClimbing;
     f.track_state = 0;
     f.trip_time = 0;

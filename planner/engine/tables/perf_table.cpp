@@ -34,7 +34,7 @@ Perf_Table Read_Perf_Table(const ui::ListBox& table) {
 const Perf_Table& Perf_Cache::get(const ui::ListBox& table) {
     for (Entry& e : entries_) {
         if (e.table != &table) continue;
-        if (!Same_Rows(table, e.rows)) {
+        if (!held_ && !Same_Rows(table, e.rows)) {
             e.rows.clear();
             for (const ui::ListRow& r : table.rows()) e.rows.push_back(r.text);
             e.parsed = Read_Perf_Table(table);

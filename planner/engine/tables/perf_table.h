@@ -28,13 +28,28 @@ class Perf_Cache {
 public:
     const Perf_Table& get(const ui::ListBox& table);
 
+    // While held, the tables are taken as unchanged since they were last read: a route pass
+    // changes no performance table, so it checks them once instead of on every lookup.
+    class Hold {
+    public:
+        explicit Hold(Perf_Cache& c) : c_(c), was_(c.held_) { c_.held_ = true; }
+        ~Hold() { c_.held_ = was_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Perf_Cache& c_;
+        bool was_;
+    };
+
 private:
     struct Entry {
         const ui::ListBox* table = nullptr;
         std::vector<std::string> rows;
         Perf_Table parsed;
     };
-    std::list<Entry> entries_; // references stay valid as tables are added
+    std::list<Entry> entries_;
+    bool held_ = false; // references stay valid as tables are added
 };
 
 Perf_Table Read_Perf_Table(const ui::ListBox& table);

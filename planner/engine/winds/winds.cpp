@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "planner/data/calc_row.h"
 #include "planner/data/frm_dbg.h"
@@ -33,14 +34,29 @@ std::string Name_Of(std::string_view path) {
     return std::string(path);
 }
 
+// The file of a grid-file name in Weather\UWX, when it exists.
+std::optional<std::filesystem::path> Find_Grid(Calc_Context& cx, const std::string& name) {
+    const auto hit = cx.uwx_found.find(name);
+    if (hit != cx.uwx_found.end()) {
+        if (hit->second.empty()) return std::nullopt;
+        return hit->second;
+    }
+    const auto file = shared::uwx::uwx_path(cx.prg.install(), name);
+    const bool found = file && platform::fs::file_exists(*file);
+    cx.uwx_found.emplace(name, found ? *file : std::filesystem::path());
+    if (!found) return std::nullopt;
+    return *file;
+}
+
 // The open grid file of a suite path in Weather\UWX; ends the calculation when it cannot be read.
 const shared::uwx::UwxFile& Open_Grid(Calc_Context& cx, const std::string& path) {
     const std::string name = Name_Of(path);
     if (name.empty()) Calc_Fail("No upper-wind file is present in Weather\\UWX.");
-    const auto file = shared::uwx::uwx_path(cx.prg.install(), name);
-    if (!file) Calc_Fail("The upper-wind file name " + name + " is not a file of Weather\\UWX.");
-    shared::uwx::UwxStatus status = shared::uwx::UwxStatus::ok;
-    const shared::uwx::UwxFile* grid = cx.uwx_cache.get(*file, status);
+    if (!platform::fs::is_plain_name(name))
+        Calc_Fail("The upper-wind file name " + name + " is not a file of Weather\\UWX.");
+    shared::uwx::UwxStatus status = shared::uwx::UwxStatus::not_found;
+    const auto file = Find_Grid(cx, name);
+    const shared::uwx::UwxFile* grid = file ? cx.uwx_cache.get(*file, status) : nullptr;
     if (!grid)
         Calc_Fail("Upper-wind file Weather\\UWX\\" + name + ": " +
                   std::string(shared::uwx::status_text(status)) + ".");
@@ -84,8 +100,7 @@ void UWX_File(Calc_Context& cx, std::string& path) {
     } else {
         const shared::CivilDate d = shared::Civil_Of(t);
         name = shared::uwx::download_name(static_cast<int>(d.year), d.month, d.day, block * 6);
-        const auto file = shared::uwx::uwx_path(cx.prg.install(), name);
-        if (!file || !platform::fs::file_exists(*file)) name = f.uwx_default;
+        if (!Find_Grid(cx, name)) name = f.uwx_default;
     }
     if (!name.empty() && f.uwx_used.find(name) == std::string::npos) f.uwx_used += name + " / ";
     path = std::string(kUwxPrefix) + name;
