@@ -30,27 +30,39 @@ struct Three {
 
 // The two-key lookup by level and weight over the considered lines; `cols` name the three
 // values.
-Three Two_Key(const std::vector<const Perf_Line*>& lines, double level, double weight,
-              const int (&cols)[3]) {
+// The lines considered: all, or (climb) those of one temperature key.
+struct Considered {
+    const std::vector<Perf_Line>& all;
+    bool by_key;
+    double key;
+
+    template <class F> void each(F&& f) const {
+        for (const Perf_Line& l : all)
+            if (!by_key || l[kF3] == key)
+                if (!f(&l)) return;
+    }
+};
+
+Three Two_Key(const Considered& lines, double level, double weight, const int (&cols)[3]) {
     double lower_level = 0, upper_level = 0;
     bool has_lower = false, has_upper = false;
-    for (const Perf_Line* l : lines) {
+    lines.each([&](const Perf_Line* l) {
         const double lv = (*l)[kF1];
         if (lv > level) {
             has_upper = true;
             upper_level = lv;
-            break;
+            return false;
         }
         has_lower = true;
         lower_level = lv;
-        if (lv == level) break;
-    }
+        return lv != level;
+    });
     const Perf_Line *lo_light = nullptr, *lo_heavy = nullptr, *up_light = nullptr,
                     *up_heavy = nullptr;
-    for (const Perf_Line* l : lines) {
+    lines.each([&](const Perf_Line* l) {
         const double lv = (*l)[kF1], wt = (*l)[kF2];
         if (has_lower && lv == lower_level) {
-            if (lo_heavy) continue;
+            if (lo_heavy) return true;
             if (wt <= weight)
                 lo_light = l;
             else
@@ -58,11 +70,14 @@ Three Two_Key(const std::vector<const Perf_Line*>& lines, double level, double w
         } else if (has_upper && lv == upper_level) {
             if (wt > weight) {
                 up_heavy = l;
-                break;
+                return false;
             }
             up_light = l;
+        } else if (has_upper && lv > upper_level) {
+            return false; // past both blocks
         }
-    }
+        return true;
+    });
     auto at_level = [&](const Perf_Line* light, const Perf_Line* heavy) {
         Three r;
         for (int i = 0; i < 3; ++i) {
@@ -155,12 +170,8 @@ void Get_DEC(Calc_Context& cx, double level) {
 void CLI_Table(Calc_Context& cx, double level, double weight, double key, double& fuel,
                double& time, double& dist) {
     const Perf_Table& t = Table(cx, cx.prg.frm_dbg().Lst_CLI, "climb table");
-    std::vector<const Perf_Line*> lines;
-    lines.reserve(t.lines.size());
-    for (const Perf_Line& l : t.lines)
-        if (l[kF3] == key) lines.push_back(&l);
     const int cols[3] = {kF6, kF5, kF4};
-    const Three r = Two_Key(lines, level, weight, cols);
+    const Three r = Two_Key({t.lines, true, key}, level, weight, cols);
     fuel = r.v[0];
     time = r.v[1];
     dist = r.v[2];
@@ -212,11 +223,8 @@ void Get_CRU(Calc_Context& cx, double level, double& weight, double& tas, std::s
     const Perf_Table& t = Table(cx, cx.prg.frm_dbg().Lst_CRU, "cruise table");
     const double L = std::max(level, t.lines.front()[kF1]);
     if (weight < t.lines.front()[kF2]) weight = t.lines.front()[kF2];
-    std::vector<const Perf_Line*> lines;
-    lines.reserve(t.lines.size());
-    for (const Perf_Line& l : t.lines) lines.push_back(&l);
     const int cols[3] = {kF5, kF4, kF3};
-    const Three r = Two_Key(lines, L, weight, cols);
+    const Three r = Two_Key({t.lines, false, 0}, L, weight, cols);
     double ff = r.v[0], speed = r.v[1], mach = r.v[2];
     if (row.size() > 100 && f.fix_wind == 0) {
         const double d = ISA_Deviation(row, level);
