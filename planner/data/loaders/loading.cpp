@@ -23,8 +23,9 @@ Loading::Loading(Program& program) : prg(program) {
     Lbl_ZFWEXP.Container(&m.Frame_WaB);
     Cmd_EROPS.Caption("STOPS / EROPS");
     Cmd_Calc.Caption("&CALCULATION");
-    Cmd_OUT.Caption("OUTPUT");
     mnu_GETSEG.Caption("Open Segment File");
+    mnu_GETSEG.Parent(&m.mnu_file); // an item of the FLIGHT menu, not a title of its own
+    Cmd_OUT.Caption("&OUTPUT");
     cboAPT.Style(ui::vbComboDropdownList);
 
     m.Cbo_AIRLN.on_click = [this] { Cbo_AIRLN_Click(); };
