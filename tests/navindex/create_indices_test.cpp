@@ -4,7 +4,7 @@
 #include "platform/request/index_handler.h"
 #include "shared/navdb/keys.h"
 #include "shared/navdb/record_file.h"
-#include "temp_folder.h"
+#include "tests/shared/navdb/temp_folder.h"
 
 #include <gtest/gtest.h>
 

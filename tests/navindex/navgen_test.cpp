@@ -7,7 +7,7 @@
 #include "shared/navdb/files.h"
 #include "shared/navdb/lookup.h"
 #include "shared/navdb/records.h"
-#include "temp_folder.h"
+#include "tests/shared/navdb/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "navindex/program.h"
 #include "platform/ui/observer.h"
 #include "platform/ui/test_host.h"
-#include "temp_folder.h"
+#include "tests/shared/navdb/temp_folder.h"
 
 #include <gtest/gtest.h>
 
