@@ -129,7 +129,6 @@ TEST(NavdbKeys, RunAndRtiKeys) {
 } // namespace
 } // namespace shared::navdb
 
-
 namespace shared::navdb {
 namespace {
 
