@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# End to end on the demo installation: lay it out from this build, plan the demo flight headless
+# and check that it calculates without an error box; then, where the Qt programs are built, open
+# the real main window under the offscreen platform and check its screenshot.
+#   demo_flight.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+src=$1
+build=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-demo-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+inst="$work/install"
+"$src/tools/make-demo" "$build" "$inst" >/dev/null
+
+out="$work/plan.out"
+"$build/bin/xvk-drive" --install "$inst" XVK2003 "$src/demo/scripts/plan-flight.xvk" >"$out"
+fail() { echo "demo flight: $1" >&2; cat "$out" >&2; exit 1; }
+grep -q '^SHOW frm_MANAGER$' "$out" || fail "the main window was not shown"
+grep -q 'CALCULATION ERROR' "$out" && fail "the calculation ended with an error box"
+legs=$(sed -n 's/^DUMP Frm_DBG.Lst_MAIN ListBox .*count=\([0-9]*\).*/\1/p' "$out")
+[ "${legs:-0}" -ge 10 ] || fail "Lst_MAIN holds ${legs:-no} rows, expected the legs of the route"
+grep -q '^  \[[0-9]*\]  APT    EIDW ' "$out" || fail "the calculated legs do not end at EIDW"
+grep -q 'TOF = ' "$out" || fail "the report window shows no fuel-load pass"
+
+if [ -x "$inst/XVK2003" ] && ! grep -q 'not built yet' "$inst/XVK2003"; then
+    shot="$work/main.png"
+    (cd "$inst" && QT_QPA_PLATFORM=offscreen TRAVENOR_SCREENSHOT="$shot" timeout 60 ./XVK2003) \
+        >/dev/null 2>&1 || fail "XVK2003 did not run under the offscreen platform"
+    [ -s "$shot" ] || fail "XVK2003 wrote no screenshot"
+    # PNG header: width and height as big-endian numbers at bytes 16-23.
+    read -r w h < <(od -An -tu1 -j16 -N8 "$shot" |
+        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$w" -ge 800 ] && [ "$h" -ge 600 ] || fail "main window screenshot is ${w}x${h}"
+    [ "$(stat -c %s "$shot")" -gt 20000 ] || fail "main window screenshot looks blank"
+fi
+echo "demo flight: ${legs} legs, no error box"
