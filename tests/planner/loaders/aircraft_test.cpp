@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitTest,
                                                     1 / 2.2046218, "42150", "4960", "62983", "809",
                                                     1100 / 2.2046218},
                                            UnitCase{"KGTOKG", "FUEL CALCULATION (all in KG)", 1,
-                                                    "42150.00", "2.25", "42159.45", "809", 1100}));
+                                                    "42150.00", "2.25", "42159.45", "809", 1100}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(AircraftTest, OutputUnitsFollowTheChosenItem) {
     Choose();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <fstream>
 
 #include "mainwin_fixture.h"
@@ -42,7 +44,8 @@ TEST_P(DeveloperKey, FollowsTheSetting) {
 INSTANTIATE_TEST_SUITE_P(Keys, DeveloperKey,
                          ::testing::Values(KeyCase{"", "qubal", true}, KeyCase{"", "QUBA", false},
                                            KeyCase{"DEVKEY=Secret7\r\n", "SECRET7", true},
-                                           KeyCase{"DEVKEY=Secret7\r\n", "QUBAL", false}));
+                                           KeyCase{"DEVKEY=Secret7\r\n", "QUBAL", false}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Names, CancelChangesNothingAndSavesNothing) {
     Started s("names");
@@ -121,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"Txt_Scheduled", "s", "S"}, FieldCase{"Txt_Scheduled", "x", "N"},
                       FieldCase{"Txt_Scheduled", " ", "N"}, FieldCase{"Txt_Scheduled", "", ""},
                       FieldCase{"Txt_WC", "20.4", "20"}, FieldCase{"Txt_CruFL", "0", ""},
-                      FieldCase{"Txt_CruFL", "450", "410"}, FieldCase{"Txt_WC", "-35", "-35"}));
+                      FieldCase{"Txt_CruFL", "450", "410"}, FieldCase{"Txt_WC", "-35", "-35"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST(EntryFields, FixedWindText) {
     EXPECT_EQ(planner::Fixed_Wind_Text(20), " 020");

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "planner/mainwin/main_program.h"
 #include "platform/ui/test_host.h"
 
@@ -13,7 +15,9 @@ namespace mainwin_test {
 namespace fs = std::filesystem;
 
 inline fs::path Fresh_Install(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("mainwin_" + name);
+    // One folder per process: ctest runs the cases of a table side by side.
+    const fs::path dir =
+        fs::temp_directory_path() / ("mainwin_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "tests/fixtures/mainwin/install", dir,
              fs::copy_options::recursive);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <fstream>
 
 #include "mainwin_fixture.h"
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"Aircraft/AIRLN.dat",
                     "Incomplete Installation : File AIRLN.dat not found !   "},
         MissingCase{"NAVDB/map.ind", "Could not find Indexfiles for Navdatabase      \r"
-                                     "going to create first!    "}));
+                                     "going to create first!    "}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Startup, SetupIsAwaitedBeforeItsCompletionIsSaid) {
     Started s("setup_wait");
