@@ -23,8 +23,9 @@ void Put(std::initializer_list<Place> places, ui::Control* frame = nullptr) {
 } // namespace
 
 void frm_MANAGER::layout() {
-    Put({{&Lbl_LOCTM, 120, 60, 3600, 255},
-         {&Lbl_UTCTM, 3840, 60, 3600, 255},
+    // The clock stands right of the tool bar's buttons, the two times one above the other.
+    Put({{&Lbl_LOCTM, 11040, 0, 4200, 180},
+         {&Lbl_UTCTM, 11040, 180, 4200, 180},
          {&Frame_ACT, 120, 360, 7440, 3480},
          {&Frame_ALT, 7680, 360, 7440, 3480},
          {&Frame_COMP, 120, 3960, 7440, 3000},
@@ -48,6 +49,7 @@ void frm_MANAGER::layout() {
          {&Txt_Tin, 5640, 2820, 420, 315},
          {&Cmd_FLIGHT, 6180, 2790, 1140, 375}},
         &Frame_ACT);
+    for (ui::Label* clock : {&Lbl_LOCTM, &Lbl_UTCTM}) clock->FontSize(7);
     Lst_Flight.FontName("Courier New");
     Lst_Flight.FontSize(8);
     Lbl_DEPAPT.FontName("Courier New");
