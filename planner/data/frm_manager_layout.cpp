@@ -126,11 +126,16 @@ void frm_MANAGER::layout() {
 }
 
 void frm_MANAGER::scale_layout(double factor) {
+    // The tool bar keeps its height, so the panels below it keep their distance from the top.
+    constexpr int kBelowToolBar = 360;
+    const int shift = kBelowToolBar - static_cast<int>(kBelowToolBar * factor);
     for (ui::Control* c : controls()) {
         if (c->kind() == ui::ControlKind::Menu || c->kind() == ui::ControlKind::Timer ||
             c->kind() == ui::ControlKind::ToolBar)
             continue;
-        c->Move(static_cast<int>(c->Left() * factor), static_cast<int>(c->Top() * factor),
+        const bool panel = c->Container() == nullptr && c->Top() >= kBelowToolBar;
+        c->Move(static_cast<int>(c->Left() * factor),
+                static_cast<int>(c->Top() * factor) + (panel ? shift : 0),
                 static_cast<int>(c->Width() * factor), static_cast<int>(c->Height() * factor));
     }
 }
