@@ -86,6 +86,31 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
     double weight = wt_idx; // Get_CRU may raise it to the table's first weight
     double tas = 0, esad = 0;
 
+    // A descent from from_fl to to_fl whose table values (distance, time, fuel) stand in f: it
+    // is cut to the leg when it does not fit, else the rest of the leg is cruised at to_fl.
+    // Returns the ESAD left for that cruise, or -1 when the descent takes the whole leg.
+    const auto descend_within_leg = [&]() -> double {
+        const double rise = to_fl - from_fl;
+        tas = desc_spd;
+        if (to_fl < 100 && tas > 250) tas = 250;
+        esad = Get_WC(cx, dist, tas, row);
+        if (f.gc_dist > esad) {
+            const double s = esad / f.gc_dist;
+            f.leg_fuel *= s;
+            f.leg_time *= s;
+            to_fl = from_fl + rise * s;
+            return -1;
+        }
+        const double dec_fuel = f.leg_fuel, dec_time = f.leg_time;
+        const double rest = esad - f.gc_dist;
+        Get_CRU(cx, to_fl, weight, tas, row);
+        Need_Tas(tas, row);
+        f.ff_fac = Cruise_Factor(cx);
+        f.leg_time = dec_time + rest * 60 / tas;
+        f.leg_fuel = dec_fuel + rest * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
+        return rest;
+    };
+
     if (to_fl > from_fl) {
         if (rst_min > 0) {
             double lowest = rst_min;
@@ -127,23 +152,8 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
             f.gc_dist = d_to - f.gc_dist;
             f.leg_time = t_to - f.leg_time;
             f.leg_fuel = fu_to - f.leg_fuel;
-            const double rise = to_fl - from_fl;
-            tas = desc_spd;
-            if (to_fl < 100 && tas > 250) tas = 250;
-            esad = Get_WC(cx, dist, tas, row);
-            if (f.gc_dist > esad) {
-                const double s = esad / f.gc_dist;
-                f.leg_fuel *= s;
-                f.leg_time *= s;
-                to_fl = from_fl + rise * s;
-            } else {
-                const double dec_fuel = f.leg_fuel, dec_time = f.leg_time;
-                const double rest = esad - f.gc_dist;
-                Get_CRU(cx, to_fl, weight, tas, row);
-                Need_Tas(tas, row);
-                f.ff_fac = Cruise_Factor(cx);
-                f.leg_time = dec_time + rest * 60 / tas;
-                f.leg_fuel = dec_fuel + rest * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
+            const double rest = descend_within_leg();
+            if (rest >= 0) {
                 phase = kPhaseCruise;
                 f.tod_idx = row_idx;
                 Write_Marker(cx, false, row_idx, dist - rest);
@@ -165,24 +175,7 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
         f.gc_dist -= d_to;
         f.leg_time -= t_to;
         f.leg_fuel -= fu_to;
-        const double rise = to_fl - from_fl;
-        tas = desc_spd;
-        if (to_fl < 100 && tas > 250) tas = 250;
-        esad = Get_WC(cx, dist, tas, row);
-        if (f.gc_dist > esad) {
-            const double s = esad / f.gc_dist;
-            f.leg_fuel *= s;
-            f.leg_time *= s;
-            to_fl = from_fl + rise * s;
-        } else {
-            const double dec_fuel = f.leg_fuel, dec_time = f.leg_time;
-            const double rest = esad - f.gc_dist;
-            Get_CRU(cx, to_fl, weight, tas, row);
-            Need_Tas(tas, row);
-            f.ff_fac = Cruise_Factor(cx);
-            f.leg_time = dec_time + rest * 60 / tas;
-            f.leg_fuel = dec_fuel + rest * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
-        }
+        descend_within_leg();
     } else {
         if (rst_max > 0 && to_fl > rst_max) to_fl = rst_max;
         Get_CRT_FL(cx, to_fl, course, 0);
