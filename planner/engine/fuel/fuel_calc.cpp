@@ -83,6 +83,10 @@ void Add(ui::ListBox* list, const std::string& text) {
 } // namespace
 
 void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind) {
+    Fuel_Calc(cx, nb, kind, [](Calc_Context& c, double& weight) { RTE_Calc(c, weight); });
+}
+
+void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const Route_Pass& pass) {
     MDL_FMAN& s = cx.prg.fman;
     frm_MANAGER& m = cx.prg.frm_manager();
     const ReportControls& rep = nb.report();
@@ -133,7 +137,7 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind) {
         if (s.ifl_fuel > 0) {
             s.tof = s.ifl_fuel;
             fuel_load();
-            RTE_Calc(cx, s.pass_wt);
+            pass(cx, s.pass_wt);
             s.rem_fuel = s.tof - s.trip_fuel;
             D = s.rem_fuel - s.req_res;
             break;
@@ -155,7 +159,7 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind) {
         }
         s.fuel_note.clear();
         s.pass_wt = s.tow;
-        RTE_Calc(cx, s.pass_wt);
+        pass(cx, s.pass_wt);
 
         if (kind == kMainRoute && act && s.pbr_stage == 0) {
             Cont_Rule(cx, rr20);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace planner {
 
@@ -23,8 +24,13 @@ void FUEL_Extras(Calc_Context& cx);
 // cont_max. A trip without fuel or time keeps the percentage rule's bounds.
 void Cont_Rule(Calc_Context& cx, bool rr20);
 
+// The forward pass that each pass of the iteration runs with the pass weight: RTE_Calc, which
+// sets trip_fuel and trip_time. A caller may give another (a test, a pass of its own).
+using Route_Pass = std::function<void(Calc_Context& cx, double& weight)>;
+
 // The fuel-load iteration (at most 30 passes) over the rows in Lst_Calc; kind 1 main route,
 // 0 alternate route. Writes the status lines, the warnings and notes, Txt_ZFWEXP and Txt_FuelLD.
 void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind);
+void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const Route_Pass& pass);
 
 } // namespace planner
