@@ -1,6 +1,8 @@
 #include "shared/numbers/decimal.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,9 +22,46 @@ bool increment(std::string& digits) {
     return false;
 }
 
+constexpr int kQuickDecimals = 6;
+constexpr double kPow10[kQuickDecimals + 1] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+constexpr std::uint64_t kPow10Int[kQuickDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// Scaled to units of the last decimal, a value below 10^9 moves by less than 10^-5 units when
+// taken to 15 significant digits (and by far less when scaled in binary), so one that lies more
+// than 10^-4 units off a half rounds to the same whole number either way.
+constexpr double kQuickLimit = 1e9;
+constexpr double kHalfMargin = 1e-4;
+
+void put_digits(std::string& out, std::uint64_t n, std::size_t width) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, n);
+    const std::size_t len = static_cast<std::size_t>(res.ptr - buf);
+    out.clear();
+    if (len < width) out.append(width - len, '0');
+    out.append(buf, len);
+}
+
 } // namespace
 
 FixedDigits To_Fixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (decimals > kQuickDecimals || !std::isfinite(value) || value == 0.0)
+        return To_Fixed_General(value, decimals);
+    const double scaled = std::fabs(value) * kPow10[decimals];
+    if (!(scaled < kQuickLimit)) return To_Fixed_General(value, decimals);
+    const double whole = std::floor(scaled);
+    const double frac = scaled - whole;
+    if (!(std::fabs(frac - 0.5) > kHalfMargin)) return To_Fixed_General(value, decimals);
+    const std::uint64_t n = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    const std::uint64_t unit = kPow10Int[decimals];
+    FixedDigits out;
+    put_digits(out.int_part, n / unit, 1);
+    if (decimals > 0) put_digits(out.frac_part, n % unit, static_cast<std::size_t>(decimals));
+    out.negative = value < 0 && n != 0;
+    return out;
+}
+
+FixedDigits To_Fixed_General(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     FixedDigits out;
     if (!std::isfinite(value) || value == 0.0) {

@@ -15,6 +15,13 @@ struct FixedDigits {
 // Takes the value to 15 significant digits (so 2.675 reads as 2.675, not 2.67499999...), then
 // rounds it to `decimals` fraction digits with an exact half going away from zero. A value that
 // is not finite gives zero.
+//
+// Values of the sizes the suite writes (below 10^9 in units of the last decimal, up to 6
+// decimals) that lie clearly off a half are done in integer arithmetic, with the same result;
+// the rest go the general way.
 FixedDigits To_Fixed(double value, int decimals);
+
+// The general way for any value: through the 15-digit decimal form.
+FixedDigits To_Fixed_General(double value, int decimals);
 
 } // namespace shared

@@ -71,9 +71,45 @@ std::string fill_fraction(std::string_view pat, std::string digits) {
     return out;
 }
 
+bool all_zeros(std::string_view pat) {
+    return pat.find_first_not_of('0') == std::string_view::npos;
+}
+
+// The common patterns "000", "000.0": zeros only, around at most one point. Their text is the
+// integer digits padded with zeros to the pattern's width, then the fraction digits.
+bool plain_zeros(std::string_view pattern, std::size_t dot) {
+    if (dot == std::string_view::npos) return all_zeros(pattern);
+    return all_zeros(pattern.substr(0, dot)) && all_zeros(pattern.substr(dot + 1));
+}
+
+std::string format_zeros(double value, std::string_view pattern, std::size_t dot) {
+    const std::size_t int_width = dot == std::string_view::npos ? pattern.size() : dot;
+    const int decimals =
+        dot == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
+    const FixedDigits d = To_Fixed(value, decimals);
+    const std::string_view int_digits = d.int_part == "0" ? std::string_view() : d.int_part;
+    std::string out;
+    out.reserve(pattern.size() + int_digits.size() + 1);
+    if (d.negative) out.push_back('-');
+    if (int_digits.size() < int_width) out.append(int_width - int_digits.size(), '0');
+    out += int_digits;
+    if (dot != std::string_view::npos) {
+        out.push_back('.');
+        out += d.frac_part;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string Format(double value, std::string_view pattern) {
+    if (pattern.empty()) return plain(value);
+    const auto dot = pattern.find('.');
+    if (plain_zeros(pattern, dot)) return format_zeros(value, pattern, dot);
+    return Format_General(value, pattern);
+}
+
+std::string Format_General(double value, std::string_view pattern) {
     if (pattern.empty()) return plain(value);
     const auto dot = pattern.find('.');
     const std::string_view int_pat = pattern.substr(0, dot);

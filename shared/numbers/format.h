@@ -14,4 +14,8 @@ namespace shared {
 // negative value that does not round to zero. An empty pattern gives the plain decimal form.
 std::string Format(double value, std::string_view pattern);
 
+// The same formatter without the quick path that Format takes for patterns of zeros around at
+// most one point ("000", "000.0").
+std::string Format_General(double value, std::string_view pattern);
+
 } // namespace shared

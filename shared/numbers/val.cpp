@@ -1,6 +1,7 @@
 #include "shared/numbers/val.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 namespace shared {
@@ -31,7 +32,7 @@ private:
 
 } // namespace
 
-double Val(std::string_view text) {
+double Val_General(std::string_view text) {
     Cursor cur(text);
     std::string buf;
     char c = cur.peek();
@@ -80,6 +81,47 @@ double Val(std::string_view text) {
     if (ec != std::errc()) return 0.0;
     if (value == 0.0) return 0.0; // no negative zero
     return buf[0] == '-' ? -value : value;
+}
+
+namespace {
+
+constexpr int kQuickDigits = 15;
+constexpr double kPow10[kQuickDigits + 1] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+} // namespace
+
+// Columns of the tables hold a few digits: up to 15 digits without an exponent make a whole
+// number and a power of ten that are both exact, and their quotient is the nearest double to
+// the text, as the general reading gives it.
+double Val(std::string_view text) {
+    Cursor cur(text);
+    char c = cur.peek();
+    const bool negative = c == '-';
+    if (c == '+' || c == '-') cur.next();
+    std::uint64_t whole = 0;
+    int digits = 0, decimals = 0;
+    while (is_digit(c = cur.peek())) {
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        ++digits;
+        cur.next();
+        if (digits > kQuickDigits) return Val_General(text);
+    }
+    if (c == '.') {
+        cur.next();
+        while (is_digit(c = cur.peek())) {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            ++decimals;
+            cur.next();
+            if (digits > kQuickDigits) return Val_General(text);
+        }
+    }
+    if (digits == 0) return 0.0;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return Val_General(text);
+    if (whole == 0) return 0.0;
+    const double value = static_cast<double>(whole) / kPow10[decimals];
+    return negative ? -value : value;
 }
 
 } // namespace shared

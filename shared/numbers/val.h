@@ -9,6 +9,12 @@ namespace shared {
 // stand, then an optional sign, digits with an optional "." and fraction, and an optional exponent
 // introduced by "E" or "D". Reading stops at the first character that cannot continue the number.
 // A text without digits, or one whose value lies outside double range, gives 0.
+//
+// Texts of up to 15 digits without an exponent are read in integer arithmetic, with the same
+// result.
 double Val(std::string_view text);
+
+// The same reading without that quick path: through the library's correctly rounded conversion.
+double Val_General(std::string_view text);
 
 } // namespace shared
