@@ -1,0 +1,152 @@
+// A direct alternate leg over small tables of round numbers: one cruise level (FL 200) with a
+// fuel flow that grows with the weight, so that how the cruise is cut into pieces shows in the
+// fuel; a 30 NM descent; a climb that depends on the weight.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "planner/engine/alternates/alt_calc.h"
+#include "shared/numbers/format.h"
+#include "shared/text/columns.h"
+#include "shared/time/hhmm.h"
+#include "tests/planner/engine2/calc_fixture.h"
+
+namespace engine2_test {
+
+namespace {
+
+// A value line of six-character fields eight columns apart.
+std::string Line(std::initializer_list<long> fields) {
+    std::string s;
+    for (long v : fields) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%06ld  ", v);
+        s += buf;
+    }
+    return s;
+}
+
+// A table header with the engine-count factor 1 at column 32.
+std::string Header() {
+    std::string h(60, ' ');
+    h[31] = '1';
+    return h;
+}
+
+void Fill(ui::ListBox& t, const std::vector<std::string>& rows) {
+    t.Clear();
+    for (const auto& r : rows) t.AddItem(r);
+}
+
+constexpr double kLanding = 60000, kContMin = 100, kTas = 300;
+
+// Fuel flow per hour of the cruise table at a weight index between 50000 and 70000.
+double Flow(double w) {
+    return 2000 + (w - 50000) * 1000 / 20000;
+}
+
+} // namespace
+
+class DirectAlternate : public CalcTest {
+protected:
+    void SetUp() override {
+        CalcTest::SetUp();
+        planner::Frm_DBG& d = dbg();
+        Fill(d.Lst_CRU_FL, {"100", "200"});
+        Fill(d.Lst_DEC, {Header(), Line({200, 0, 30, 8, 150})});
+        Fill(d.Lst_CRU,
+             {Header(), Line({200, 50000, 50, 300, 2000}), Line({200, 70000, 50, 300, 3000})});
+        Fill(d.Lst_CLI,
+             {Header(), Line({200, 50000, 0, 40, 10, 900}), Line({200, 70000, 0, 50, 12, 1100})});
+        Fill(d.Lst_CLI_TMP, {"000000"});
+        s().fuel_fac = s().wab_fac = s().perf_fac = s().bias_fac = 1;
+        s().cont_min = kContMin;
+        s().lw = kLanding;
+        // Fuel factors of climb, cruise and descent 1.0; second speed 320 kt.
+        s().acft_rec = std::string(140, ' ');
+        shared::Put_Cols(s().acft_rec, 48, 59, "100010001000");
+        shared::Put_Cols(s().acft_rec, 100, 102, "320");
+    }
+};
+
+struct Expect {
+    double fuel, time;
+};
+
+// The direct leg worked backwards from the landing weight: the minimum contingency, the
+// descent, the cruise pieces each at the weight the pieces after it (in flight order) left,
+// the climb, less the cruise over the climb's distance.
+Expect Integrate(const std::vector<double>& pieces) {
+    double fuel = kContMin + 150, time = 8, wt = kLanding;
+    for (double p : pieces) {
+        const double f = p * Flow(std::floor(wt)) / kTas;
+        fuel += f;
+        time += p * 60 / kTas;
+        wt += f;
+    }
+    const double k = (std::floor(wt) - 50000) / 20000;
+    const double climb_fuel = 900 + 200 * k, climb_time = 10 + 2 * k, climb_dist = 40 + 10 * k;
+    fuel += climb_fuel;
+    time += climb_time;
+    wt += climb_fuel;
+    fuel -= climb_dist * Flow(std::floor(wt)) / kTas;
+    time -= climb_dist * 60 / kTas;
+    return {fuel, time};
+}
+
+struct PieceCase {
+    double distance;
+    std::vector<double> pieces;
+};
+
+TEST_F(DirectAlternate, CruisedInPiecesOf50) {
+    const PieceCase cases[] = {
+        {120, {50, 40}},     // 90 NM after the 30 NM descent
+        {130, {50, 50}},     // exactly 50 left after the first piece: one more of 50
+        {150, {50, 50, 20}}, //
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        planner::ALT_DirCalc(cx(), 0, c.distance);
+        const Expect want = Integrate(c.pieces);
+        EXPECT_EQ(s().cru_fl, 200);
+        EXPECT_NEAR(s().trip_fuel, want.fuel, 1e-6);
+        EXPECT_NEAR(s().trip_time, want.time, 1e-9);
+        // One piece of the whole cruise would burn less: the flow at the landing weight.
+        const double whole = Integrate({c.distance - 30}).fuel;
+        EXPECT_GT(std::fabs(s().trip_fuel - whole), 1e-3);
+    }
+}
+
+TEST_F(DirectAlternate, OnlyTheFilledDiversionSlotIsWritten) {
+    std::string row(150, ' ');
+    shared::Put_Cols(row, 1, 4, "EINN");
+    shared::Put_Cols(row, 6, 10, "120");
+    shared::Put_Cols(row, 124, 128, "00000");
+    ui::ListBox& alt = m().Lst_AltApt;
+    for (int i = 0; i < 5; ++i) alt.List(i, planner::kNone);
+    alt.List(2, row);
+    m().Opt_ALTno.Value(true);
+    s().alt_fuel = 1234;
+    planner::ALT_Calc(cx(), win());
+    const Expect want = Integrate({50, 40});
+    const std::string got = alt.List(2);
+    EXPECT_EQ(got.substr(0, 11), row.substr(0, 11));
+    EXPECT_EQ(shared::Cols(got, 12, 17), shared::Format(want.fuel, "000000"));
+    double minutes = want.time;
+    EXPECT_EQ(shared::Cols(got, 19, 23), shared::Min_HHMM(minutes));
+    EXPECT_EQ(shared::Cols(got, 25, 27), "200");
+    EXPECT_EQ(got.substr(27), row.substr(27));
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(alt.List(i), planner::kNone) << i;
+    EXPECT_EQ(s().alt_fuel, 0);
+
+    // 59.7 minutes show as an hour, not as "00.60".
+    shared::Put_Cols(row, 6, 10, "278.5");
+    alt.List(2, row);
+    planner::ALT_Calc(cx(), win());
+    EXPECT_NEAR(s().trip_time, 59.7, 1e-9);
+    EXPECT_EQ(shared::Cols(alt.List(2), 19, 23), "01.00");
+}
+
+} // namespace engine2_test
