@@ -66,7 +66,7 @@ TEST(MainRecord, DemoFields) {
     EXPECT_EQ(m.max_zero_fuel_weight(), 62500);
     EXPECT_EQ(m.max_takeoff_weight(), 78000);
     EXPECT_EQ(m.max_landing_weight(), 66000);
-    EXPECT_EQ(m.max_fuel(), 19000);
+    EXPECT_EQ(m.max_fuel(), 26000);
     EXPECT_EQ(m.speed(), 430);
     EXPECT_EQ(m.second_speed(), 360);
     EXPECT_EQ(m.taxi_fuel(), 200);

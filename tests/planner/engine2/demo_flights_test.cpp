@@ -23,15 +23,7 @@ TEST_P(DemoFlights, CalculatesWithinTheLimits) {
     ASSERT_TRUE(Choose_Flight(GetParam()));
     host().queue_answer(ui::vbNo);
     planner::CALC_Start(cx(), win());
-    // EIDW-KBOS is tank-limited: its payload is cut by the shortfall of each pass, which the
-    // 30 passes do not bring below 1 kg, so the minimum-fuel iteration says so.
-    if (std::string(GetParam()) == "0051") {
-        ASSERT_EQ(Boxes().size(), 1u);
-        EXPECT_NE(Boxes()[0].find("MINIMAL FUEL CALCULATION ended with invalid result!"),
-                  std::string::npos);
-    } else {
-        EXPECT_EQ(Boxes(), std::vector<std::string>{});
-    }
+    EXPECT_EQ(Boxes(), std::vector<std::string>{});
     const auto& st = s();
     const auto num = [](const std::string& t) { return shared::Val_Loc(t); };
     const double Z = st.wab_fac * num(m().Txt_ZFWEXP.Text());
