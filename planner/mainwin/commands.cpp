@@ -74,10 +74,7 @@ void MainProgram::Go_Scheduler() {
 void MainProgram::Wind_Editor() {
     frm_Wind& w = *wind_;
     w.Load();
-    w.Height(7930);
-    w.Left((host().screen_width() - w.Width()) / 2);
-    w.Pic_WDB.Visible(true);
-    w.Pic_WPT.Visible(false);
+    w.Database_Layout();
     w.Lst_LAT.ListIndex(18);
     w.Lst_LON.ListIndex(36);
     w.Lst_ALVL.ListIndex(1);

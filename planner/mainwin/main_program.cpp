@@ -78,6 +78,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     m.Toolbar1.on_button_click = [this](int p) { Toolbar1_ButtonClick(p); };
     wire_menus();
     wire_panels();
+    wire_fuel_and_wind();
 }
 
 void MainProgram::Place_Loader_Controls() {

@@ -89,6 +89,7 @@ private:
     void Place_Loader_Controls();
     void wire_menus();
     void wire_panels();
+    void wire_fuel_and_wind();
     void Read_Dev_Key();
     void File_Preset(int preset);
     void Go_Scheduler();

@@ -271,18 +271,6 @@ void MainProgram::wire_panels() {
     m.Txt_CruFL.on_key_down = [&ld](int& k, int) {
         if (k == ui::vbKeyReturn) FLProf_Set(ld);
     };
-    m.Txt_WC.on_lost_focus = [&m, &s] {
-        if (m.Txt_WC.Text().empty()) return;
-        const double v = shared::Val(m.Txt_WC.Text());
-        m.Txt_WC.Text(shared::Format(v, "0"));
-        s.wind_mode = Fixed_Wind_Text(shared::Val(m.Txt_WC.Text()));
-    };
-    m.Opt_WC.on_click = [this, &m, &s] {
-        s.wind_mode = Fixed_Wind_Text(shared::Val(m.Txt_WC.Text()));
-        s.fix_wind = 1;
-        wind_->Caption(s.wind_title);
-        m.Chk_RTG.Enabled(false);
-    };
 }
 
 } // namespace planner

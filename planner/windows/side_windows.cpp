@@ -56,6 +56,20 @@ void frm_Wind::Form_Load() {
     if (Lbl_DBFILE.Caption().find('.') != std::string::npos) m.Opt_RTG.Enabled(true);
 }
 
+void frm_Wind::Database_Layout() {
+    Height(7930);
+    Left((host().screen_width() - Width()) / 2);
+    Pic_WDB.Visible(true);
+    Pic_WPT.Visible(false);
+}
+
+void frm_Wind::Waypoint_Layout() {
+    Height(Frame_DB.Top() + 360);
+    Left((host().screen_width() - Width()) / 2);
+    Pic_WDB.Visible(false);
+    Pic_WPT.Visible(true);
+}
+
 Frm_METAR::Frm_METAR(Program& program) : ui::Form(program.host(), "Frm_METAR") {
     Caption("XVK - WEATHER");
     Move(0, 0, 11000, 8000);

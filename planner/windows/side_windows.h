@@ -37,6 +37,10 @@ public:
     // Fills the level and grid lists, sets wind_title and enables the main window's wind
     // options whose data exists.
     void Form_Load();
+    // The wind-database view: full height, centred across the screen.
+    void Database_Layout();
+    // The waypoint view: cut below the database frame, centred across the screen.
+    void Waypoint_Layout();
 
 private:
     Program& prg_;

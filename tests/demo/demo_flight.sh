@@ -20,6 +20,7 @@ legs=$(sed -n 's/^DUMP Frm_DBG.Lst_MAIN ListBox .*count=\([0-9]*\).*/\1/p' "$out
 [ "${legs:-0}" -ge 10 ] || fail "Lst_MAIN holds ${legs:-no} rows, expected the legs of the route"
 grep -q '^  \[[0-9]*\]  APT    EIDW ' "$out" || fail "the calculated legs do not end at EIDW"
 grep -q 'TOF = ' "$out" || fail "the report window shows no fuel-load pass"
+grep -q 'UWX DATA FILES IN USE : ' "$out" || fail "the flight was not planned with the grid winds"
 
 if [ -x "$inst/XVK2003" ] && ! grep -q 'not built yet' "$inst/XVK2003"; then
     shot="$work/main.png"
