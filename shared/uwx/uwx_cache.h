@@ -2,6 +2,7 @@
 // from the same few files. A file replaced or changed on disk by anyone else is opened again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <list>
@@ -29,11 +30,43 @@ public:
     void clear() { files_.clear(); }
     std::size_t open_count() const { return files_.size(); }
 
+    // While held, a file is checked on disk once, at its first use in the hold, and then taken
+    // as unchanged, and the records read from it are kept: a route pass reads a record for
+    // every row from the same few files and changes none of them in between. Writes through
+    // the cache stay visible. Holds nest; the outermost one decides.
+    class Hold {
+    public:
+        explicit Hold(UwxFileCache& c);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        UwxFileCache& c_;
+    };
+
 private:
-    UwxFile* find_fresh(const std::filesystem::path& path, bool writable, UwxStatus& status);
+    // Records kept during a hold, by record number; a slot of an earlier hold is empty.
+    struct Kept {
+        std::uint64_t hold = 0;
+        std::int32_t number = 0;
+        UwxRecord rec;
+    };
+    static constexpr std::size_t kKeptSlots = 256;
+
+    struct Entry {
+        UwxFile file;
+        std::uint64_t checked = 0; // the hold in which it was last checked on disk
+        std::array<Kept, kKeptSlots> kept{};
+    };
+
+    Entry* find_fresh(const std::filesystem::path& path, bool writable, UwxStatus& status);
+    bool held() const { return holds_ > 0; }
 
     std::size_t capacity_;
-    std::list<UwxFile> files_; // most recently used first
+    std::list<Entry> files_; // most recently used first
+    int holds_ = 0;
+    std::uint64_t hold_ = 0; // numbers the outermost holds from 1; 0 while none has begun
 };
 
 } // namespace shared::uwx

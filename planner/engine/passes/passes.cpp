@@ -17,6 +17,7 @@
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
 #include "shared/time/hhmm.h"
+#include "shared/uwx/uwx_cache.h"
 
 namespace planner {
 
@@ -88,11 +89,17 @@ void Put_Level(const MDL_FMAN& f, std::string& row, double& level) {
     put(row, calc::Level, shared::Format(level, "000"));
 }
 
-// Reads the performance tables once for the pass.
-Perf_Cache::Hold Hold_Tables(Calc_Context& cx) {
+// What a pass reads without a change in between: the performance tables, read once, and the
+// upper-wind files, each checked on disk once.
+struct Pass_Hold {
+    Perf_Cache::Hold tables;
+    shared::uwx::UwxFileCache::Hold winds;
+};
+
+Pass_Hold Hold_Tables(Calc_Context& cx) {
     Frm_DBG& d = cx.prg.frm_dbg();
     for (const ui::ListBox* t : {&d.Lst_CLI, &d.Lst_CRU, &d.Lst_DEC}) cx.perf.get(*t);
-    return Perf_Cache::Hold(cx.perf);
+    return Pass_Hold{Perf_Cache::Hold(cx.perf), shared::uwx::UwxFileCache::Hold(cx.uwx_cache)};
 }
 
 } // namespace
@@ -105,7 +112,7 @@ void DES_Calc(Calc_Context& cx) {
     Clear_Marker(cx, true);
     Clear_Marker(cx, false);
     cx.uwx_found.clear();
-    const Perf_Cache::Hold hold = Hold_Tables(cx);
+    const Pass_Hold hold = Hold_Tables(cx);
 
     std::string fix = calc.List(iaf);
     double from = Restriction_Level(fix, Col(f, 124));
@@ -157,7 +164,7 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
     frm_MANAGER& m = cx.prg.frm_manager();
     ui::ListBox& calc = cx.prg.frm_dbg().Lst_Calc;
     Clear_Marker(cx, true);
-    const Perf_Cache::Hold hold = Hold_Tables(cx);
+    const Pass_Hold hold = Hold_Tables(cx);
     std::uint8_t phase = kPhaseClimbing;
     f.track_state = 0;
     f.trip_time = 0;

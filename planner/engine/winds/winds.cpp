@@ -17,6 +17,7 @@
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 #include "shared/time/dates.h"
+#include "shared/uwx/uwx_cache.h"
 #include "shared/uwx/uwx_grid.h"
 #include "shared/uwx/uwx_names.h"
 #include "shared/uwx/uwx_paths.h"
@@ -48,8 +49,14 @@ std::optional<std::filesystem::path> Find_Grid(Calc_Context& cx, const std::stri
     return *file;
 }
 
+// An open grid file of Weather\UWX: where it lies, and the file as the cache keeps it.
+struct Grid_File {
+    std::filesystem::path file;
+    const shared::uwx::UwxFile* grid;
+};
+
 // The open grid file of a suite path in Weather\UWX; ends the calculation when it cannot be read.
-const shared::uwx::UwxFile& Open_Grid(Calc_Context& cx, const std::string& path) {
+Grid_File Open_Grid(Calc_Context& cx, const std::string& path) {
     const std::string name = Name_Of(path);
     if (name.empty()) Calc_Fail("No upper-wind file is present in Weather\\UWX.");
     if (!platform::fs::is_plain_name(name))
@@ -60,15 +67,15 @@ const shared::uwx::UwxFile& Open_Grid(Calc_Context& cx, const std::string& path)
     if (!grid)
         Calc_Fail("Upper-wind file Weather\\UWX\\" + name + ": " +
                   std::string(shared::uwx::status_text(status)) + ".");
-    return *grid;
+    return {*file, grid};
 }
 
-shared::uwx::UwxRecord Read_Grid(Calc_Context& cx, const shared::uwx::UwxFile& grid,
-                                 const std::string& path, double number) {
+shared::uwx::UwxRecord Read_Grid(Calc_Context& cx, const Grid_File& grid, const std::string& path,
+                                 double number) {
     shared::uwx::UwxRecord rec;
     const double n = shared::Round_Even(number);
-    const auto st = n >= 1 && n <= grid.grid().record_count()
-                        ? grid.read(static_cast<std::int32_t>(n), rec)
+    const auto st = n >= 1 && n <= grid.grid->grid().record_count()
+                        ? cx.uwx_cache.read(grid.file, static_cast<std::int32_t>(n), rec)
                         : shared::uwx::UwxStatus::bad_record_number;
     if (st != shared::uwx::UwxStatus::ok)
         Calc_Fail("Upper-wind file " + path + ": " + std::string(shared::uwx::status_text(st)) +
@@ -82,6 +89,46 @@ shared::uwx::UwxRecord Read_Grid(Calc_Context& cx, const shared::uwx::UwxFile& g
 std::string Temperature_Part(std::int16_t stored) {
     return std::string(shared::uwx::temperature_below_zero(stored) ? "-" : "0") +
            shared::uwx::three_digits(shared::uwx::temperature_magnitude(stored));
+}
+
+// The waypoint rows of the calculation rows but the last two, with the winds of the manual
+// database. The database is checked on disk once for the list; the editor, shown afterwards,
+// may change it.
+void Fill_Waypoints(Calc_Context& cx, ui::ListBox& wpt) {
+    MDL_FMAN& f = cx.prg.fman;
+    const shared::uwx::UwxFileCache::Hold hold(cx.uwx_cache);
+    const std::string path = std::string(kUwxPrefix) + std::string(shared::uwx::kManualDatabase);
+    const Grid_File grid = Open_Grid(cx, path);
+    const double g = grid.grid->grid().step();
+    const ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;
+    for (int i = 0; i + 2 < rows.ListCount(); ++i) {
+        const std::string& row = rows.List(i);
+        std::string line(shared::Cols(row, 1, 34));
+        line.resize(34, ' ');
+        line += std::string(28, ' ');
+        if (shared::Cols(row, 100, 104).find_first_not_of(' ') != std::string_view::npos &&
+            !shared::Cols(row, 100, 104).empty()) {
+            const double lat = shared::Cols_Val(row, 100, 107) / 100000;
+            const double lon = shared::Cols_Val(row, 108, 116) / 100000;
+            const double G = shared::Round_Even(lat / g) * g, H = shared::Round_Even(lon / g) * g;
+            const int L = shared::uwx::level_index(shared::Cols_Val(row, 21, 23));
+            shared::Put_Cols(line, 36, 37, shared::Format(std::abs(G), "00"));
+            shared::Put_Cols(line, 38, 38, G < 0 ? "S" : "N");
+            shared::Put_Cols(line, 40, 42, shared::Format(std::abs(H), "000"));
+            shared::Put_Cols(line, 43, 43, H < 0 ? "W" : "E");
+            shared::Put_Cols(line, 45, 47, shared::uwx::level_text(L));
+            // The database counts its rows from 90 N southwards, as the editor writes them.
+            const double number = (180 / g + 1) * (360 / g + 1) * L + (360 / g + 1) * (90 - G) / g +
+                                  (180 + H) / g + 1;
+            const shared::uwx::UwxRecord rec = Read_Grid(cx, grid, path, number);
+            shared::Put_Cols(line, 50, 61,
+                             "--" + shared::uwx::three_digits(rec.direction) +
+                                 shared::uwx::three_digits(rec.speed) +
+                                 Temperature_Part(rec.temperature));
+        }
+        if (cx.Chk_RTG->Value() == ui::vbChecked && f.wind_edit == 0) f.wind_edit = 1;
+        wpt.AddItem(std::move(line));
+    }
 }
 
 } // namespace
@@ -113,6 +160,8 @@ void Get_UWX(Calc_Context& cx, double level, std::string& row) {
         return;
     }
     cx.prg.host().mouse_pointer(ui::vbDefault);
+    // The file is checked on disk once for the row, or once for the pass that holds the cache.
+    const shared::uwx::UwxFileCache::Hold hold(cx.uwx_cache);
     const int L = shared::uwx::level_index(level);
     const bool manual = cx.prg.frm_manager().Opt_RTG.Value();
     std::string path;
@@ -120,8 +169,8 @@ void Get_UWX(Calc_Context& cx, double level, std::string& row) {
         path = std::string(kUwxPrefix) + cx.frm_Wind->Lbl_DBFILE().Caption();
     else
         UWX_File(cx, path);
-    const shared::uwx::UwxFile& grid = Open_Grid(cx, path);
-    const double g = grid.grid().step();
+    const Grid_File grid = Open_Grid(cx, path);
+    const double g = grid.grid->grid().step();
     f.uwx_grid = g;
     double lon = shared::Round_Even(shared::Cols_Val(row, 108, 113) / 100);
     if (lon == 180) lon = -180;
@@ -181,38 +230,7 @@ void WPT_WindList(Calc_Context& cx) {
     Wind_Window& wind = *cx.frm_Wind;
     ui::ListBox& wpt = wind.Lst_WPT();
     wpt.Clear();
-    const std::string path = std::string(kUwxPrefix) + std::string(shared::uwx::kManualDatabase);
-    const shared::uwx::UwxFile& grid = Open_Grid(cx, path);
-    const double g = grid.grid().step();
-    const ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;
-    for (int i = 0; i + 2 < rows.ListCount(); ++i) {
-        const std::string& row = rows.List(i);
-        std::string line(shared::Cols(row, 1, 34));
-        line.resize(34, ' ');
-        line += std::string(28, ' ');
-        if (shared::Cols(row, 100, 104).find_first_not_of(' ') != std::string_view::npos &&
-            !shared::Cols(row, 100, 104).empty()) {
-            const double lat = shared::Cols_Val(row, 100, 107) / 100000;
-            const double lon = shared::Cols_Val(row, 108, 116) / 100000;
-            const double G = shared::Round_Even(lat / g) * g, H = shared::Round_Even(lon / g) * g;
-            const int L = shared::uwx::level_index(shared::Cols_Val(row, 21, 23));
-            shared::Put_Cols(line, 36, 37, shared::Format(std::abs(G), "00"));
-            shared::Put_Cols(line, 38, 38, G < 0 ? "S" : "N");
-            shared::Put_Cols(line, 40, 42, shared::Format(std::abs(H), "000"));
-            shared::Put_Cols(line, 43, 43, H < 0 ? "W" : "E");
-            shared::Put_Cols(line, 45, 47, shared::uwx::level_text(L));
-            // The database counts its rows from 90 N southwards, as the editor writes them.
-            const double number = (180 / g + 1) * (360 / g + 1) * L + (360 / g + 1) * (90 - G) / g +
-                                  (180 + H) / g + 1;
-            const shared::uwx::UwxRecord rec = Read_Grid(cx, grid, path, number);
-            shared::Put_Cols(line, 50, 61,
-                             "--" + shared::uwx::three_digits(rec.direction) +
-                                 shared::uwx::three_digits(rec.speed) +
-                                 Temperature_Part(rec.temperature));
-        }
-        if (cx.Chk_RTG->Value() == ui::vbChecked && f.wind_edit == 0) f.wind_edit = 1;
-        wpt.AddItem(std::move(line));
-    }
+    Fill_Waypoints(cx, wpt);
     if (f.wind_edit != 0) wind.Show_Waypoints();
     wind.form().Caption(f.wind_title);
 }

@@ -1,0 +1,121 @@
+// A held cache checks each file once and keeps what it read; every new hold, and every read
+// outside one, sees the file as it is on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "shared/uwx/uwx_cache.h"
+#include "shared/uwx/uwx_create.h"
+#include "shared/uwx/uwx_fields.h"
+#include "shared/uwx/uwx_record.h"
+
+using namespace shared::uwx;
+namespace fs = std::filesystem;
+
+namespace {
+
+class UwxCacheHoldTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("uwx_hold_test_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        file_ = dir_ / "20260614.12U";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Another program puts a new file in place, as a download does.
+    void Replace(int grid_step, int speed) {
+        const fs::path tmp = dir_ / "new.tmp";
+        ASSERT_EQ(write_grid(tmp, grid_step, uniform_field(270, speed)), UwxStatus::ok);
+        fs::rename(tmp, file_);
+    }
+    // Another program changes one record in place, so quickly that the file's time stays.
+    void Poke(std::int32_t number, const UwxRecord& rec) {
+        const auto time = fs::last_write_time(file_);
+        {
+            std::fstream out(file_, std::ios::binary | std::ios::in | std::ios::out);
+            out.seekp(static_cast<std::streamoff>(number - 1) * 8);
+            const auto b = to_bytes(rec);
+            out.write(reinterpret_cast<const char*>(b.data()),
+                      static_cast<std::streamsize>(b.size()));
+        }
+        fs::last_write_time(file_, time);
+    }
+    std::int16_t Speed(UwxFileCache& cache, std::int32_t number) {
+        UwxRecord rec;
+        EXPECT_EQ(cache.read(file_, number, rec), UwxStatus::ok);
+        return rec.speed;
+    }
+
+    fs::path dir_, file_;
+};
+
+TEST_F(UwxCacheHoldTest, APassSeesOneFileAndTheNextPassTheNewOne) {
+    ASSERT_EQ(write_grid(file_, 5, uniform_field(270, 50)), UwxStatus::ok);
+    UwxFileCache cache;
+    UwxStatus status;
+    {
+        const UwxFileCache::Hold pass(cache);
+        EXPECT_EQ(Speed(cache, 11423), 50);
+        Replace(2, 80);
+        // Checked once for the pass: the rest of the pass reads the file it began with.
+        EXPECT_EQ(Speed(cache, 11423), 50);
+        EXPECT_EQ(Speed(cache, 24309), 50);
+        ASSERT_NE(cache.get(file_, status), nullptr);
+        EXPECT_EQ(cache.get(file_, status)->grid().step(), 5);
+        {
+            const UwxFileCache::Hold inner(cache); // a nested hold changes nothing
+            EXPECT_EQ(Speed(cache, 11423), 50);
+        }
+        EXPECT_EQ(cache.get(file_, status)->grid().step(), 5);
+    }
+    // The next pass, and a read outside any pass, see the new file.
+    {
+        const UwxFileCache::Hold pass(cache);
+        EXPECT_EQ(cache.get(file_, status)->grid().step(), 2);
+        EXPECT_EQ(Speed(cache, 11423), 80);
+    }
+    Replace(5, 30);
+    EXPECT_EQ(Speed(cache, 11423), 30);
+    EXPECT_EQ(cache.open_count(), 1u);
+}
+
+TEST_F(UwxCacheHoldTest, RecordsKeptInAPassAreForgottenAfterIt) {
+    ASSERT_EQ(write_grid(file_, 5, uniform_field(270, 50)), UwxStatus::ok);
+    UwxFileCache cache;
+    {
+        const UwxFileCache::Hold pass(cache);
+        EXPECT_EQ(Speed(cache, 11423), 50);
+        // Writes through the cache are seen at once, kept or not; slots that share a place
+        // (11423 and 11423 + 256) do not mix.
+        ASSERT_EQ(cache.write(file_, 11423, {5, 200, 33, 2282}), UwxStatus::ok);
+        EXPECT_EQ(Speed(cache, 11423), 33);
+        EXPECT_EQ(Speed(cache, 11423 + 256), 50);
+        EXPECT_EQ(Speed(cache, 11423), 33);
+        ASSERT_EQ(cache.write(file_, 100, {5, 10, 11, 2732}), UwxStatus::ok);
+        EXPECT_EQ(Speed(cache, 100), 11);
+    }
+    Poke(11423, {5, 90, 44, 2732});
+    EXPECT_EQ(Speed(cache, 11423), 44);
+    {
+        const UwxFileCache::Hold pass(cache);
+        EXPECT_EQ(Speed(cache, 11423), 44);
+        EXPECT_EQ(Speed(cache, 100), 11);
+    }
+    // A file gone before a pass fails the pass's first read; one made again is found.
+    fs::remove(file_);
+    {
+        const UwxFileCache::Hold pass(cache);
+        UwxRecord rec;
+        EXPECT_EQ(cache.read(file_, 1, rec), UwxStatus::not_found);
+        Replace(5, 60);
+        EXPECT_EQ(Speed(cache, 1), 60);
+    }
+}
+
+} // namespace
