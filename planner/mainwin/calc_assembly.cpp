@@ -12,7 +12,7 @@
 namespace planner {
 
 void MainProgram::assemble_calculation() {
-    calc_ = std::make_unique<Calc_Parts>(*this, *ld_);
+    calc_ = std::make_unique<Calc_Parts>(*this, *ld_, *wind_);
     Calc_Parts& c = *calc_;
     frm_MANAGER& m = frm_manager();
     c.windows.regpref = &m.mnu_REGPref;

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <initializer_list>
 
+#include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/program.h"
+#include "planner/data/waypoint_winds.h"
 #include "platform/ui/host.h"
 
 namespace planner {
@@ -37,7 +39,11 @@ frm_Wind::frm_Wind(Program& program) : ui::Form(program.host(), "frm_Wind"), prg
     Cmd_EXIT.Caption("LIST &DONE");
     Lbl_DBFILE.Caption("MANUAL.UWB");
     on_load = [this] { Form_Load(); };
-    Cmd_EXIT.on_click = [this] { Hide(); };
+    // LIST DONE: in the waypoint layout the edited winds go back into the calculation first.
+    Cmd_EXIT.on_click = [this] {
+        if (Pic_WPT.Visible()) Copy_Waypoint_Winds(Lst_WPT, prg_.frm_dbg());
+        Hide();
+    };
 }
 
 void frm_Wind::Form_Load() {
