@@ -171,14 +171,20 @@ bool MainProgram::startup() {
     if (install().file_exists("XVK.CFG")) {
         h.MsgBox("Going to complete Setup first ...  ", ui::vbOKOnly | ui::vbExclamation,
                  "INCOMPLETE DATA ERROR ...");
-        if (Start_Suite("XVK_DSET.exe") && setup_running) {
-            const auto until = std::chrono::steady_clock::now() + setup_wait_limit;
-            while (setup_running() && std::chrono::steady_clock::now() < until) {
-                h.do_events();
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (!Start_Suite("XVK_DSET.exe")) {
+            // Without the set-up tool nothing was completed; saying so is the honest answer.
+            h.MsgBox("Setup program XVK_DSET.exe not found: Setup not completed !   ",
+                     ui::vbOKOnly | ui::vbCritical, "INCOMPLETE DATA ERROR ...");
+        } else {
+            if (setup_running) {
+                const auto until = std::chrono::steady_clock::now() + setup_wait_limit;
+                while (setup_running() && std::chrono::steady_clock::now() < until) {
+                    h.do_events();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                }
             }
+            h.MsgBox("Setup completed !", ui::vbOKOnly | ui::vbInformation, "XVK");
         }
-        h.MsgBox("Setup completed !", ui::vbOKOnly | ui::vbInformation, "XVK");
     }
 
     // 6: without the navigation indexes the index builder makes them first.

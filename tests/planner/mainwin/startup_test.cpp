@@ -96,6 +96,19 @@ TEST(Startup, SetupIsAwaitedBeforeItsCompletionIsSaid) {
     EXPECT_TRUE(p.frm_manager().Visible());
 }
 
+TEST(Startup, MissingSetupToolIsNotReportedAsCompleted) {
+    Started s("setup_missing");
+    std::ofstream(s.dir / "XVK.CFG") << "x";
+    planner::MainProgram& p = s.make();
+    p.start();
+    ASSERT_GE(s.host.boxes().size(), 2u);
+    EXPECT_EQ(s.host.boxes()[1].text,
+              "Setup program XVK_DSET.exe not found: Setup not completed !   ");
+    for (const auto& b : s.host.boxes()) EXPECT_NE(b.text, "Setup completed !");
+    EXPECT_FALSE(Has(s.host, "START XVK_DSET"));
+    EXPECT_TRUE(p.frm_manager().Visible());
+}
+
 TEST(Startup, NarrowScreenHandsOverOnlyWithTheLowResolutionProgram) {
     for (bool present : {false, true}) {
         Started s(present ? "narrow_on" : "narrow_off");
