@@ -12,6 +12,10 @@
 // to the calculation command, the in-flight and PBR set-ups.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace ui {
 class CommandButton;
 class Control;
@@ -34,12 +38,18 @@ struct ReportControls {
     ui::Control* Pic_OUT = nullptr; // the button panel
 };
 
+// The in-flight/PBR dialog's estimate of the leg from a decision row to a PBR airport record:
+// the text its label shows, or nothing when the choice cannot serve (the user has been told).
+using Pbr_Leg_Estimate =
+    std::function<std::optional<std::string>(const std::string& row, const std::string& airport)>;
+
 struct InfltControls {
     ui::Form* Frm_INFLT = nullptr;
     ui::Label *Lbl_RTG = nullptr, *Lbl_PBR_APT_TIT = nullptr, *Lbl_PBR_APT = nullptr;
     ui::ListBox* Lst_RTG = nullptr;
     ui::Control* Pic_INFLT = nullptr;
     ui::TextBox *Txt_OFL = nullptr, *Txt_FUEL = nullptr, *Txt_ZFW_EFF = nullptr;
+    Pbr_Leg_Estimate* pbr_leg = nullptr; // set by the set-up commands
 };
 
 // The output driver's calls, implemented by the outputs library.

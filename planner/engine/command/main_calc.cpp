@@ -29,6 +29,23 @@ void Hold_Flow(Calc_Context& cx) {
     }
 }
 
+void Cruise_Level(Calc_Context& cx) {
+    MDL_FMAN& s = cx.prg.fman;
+    frm_MANAGER& m = cx.prg.frm_manager();
+    const ui::ListBox& fls = cx.prg.frm_dbg().Lst_FLTLVL;
+    s.cru_fl = Num(m.Txt_CruFL.Text());
+    if (s.cru_fl == 0) s.cru_fl = shared::Cols_Val(fls.List(0), 1, 6);
+    if (s.perf_fac == 0) return;
+    const double w = static_cast<double>(static_cast<long long>(s.pass_wt / s.perf_fac));
+    double table_level = 0;
+    for (int r = 0; r < fls.ListCount(); ++r)
+        if (shared::Cols_Val(fls.List(r), 1, 6) >= w) {
+            table_level = shared::Cols_Val(fls.List(r), 25, 30);
+            break;
+        }
+    if (table_level > 0 && m.Chk_SelFL.Value() != ui::vbChecked) s.cru_fl = table_level;
+}
+
 void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb) {
     MDL_FMAN& s = cx.prg.fman;
     frm_MANAGER& m = cx.prg.frm_manager();
@@ -76,19 +93,7 @@ void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb) {
     s.lw = s.wab_fac * Num(m.Txt_ZFWEXP.Text()) + s.req_res;
     s.pass_wt = s.lw;
 
-    s.cru_fl = Num(m.Txt_CruFL.Text());
-    const ui::ListBox& fls = dbg.Lst_FLTLVL;
-    if (s.cru_fl == 0) s.cru_fl = shared::Cols_Val(fls.List(0), 1, 6);
-    if (s.perf_fac != 0) {
-        const double w = static_cast<double>(static_cast<long long>(s.pass_wt / s.perf_fac));
-        double table_level = 0;
-        for (int r = 0; r < fls.ListCount(); ++r)
-            if (shared::Cols_Val(fls.List(r), 1, 6) >= w) {
-                table_level = shared::Cols_Val(fls.List(r), 25, 30);
-                break;
-            }
-        if (table_level > 0 && m.Chk_SelFL.Value() != ui::vbChecked) s.cru_fl = table_level;
-    }
+    Cruise_Level(cx);
 
     Status_Add(nb, "- Calculating Route ...\r\n");
 

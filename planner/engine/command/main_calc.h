@@ -11,6 +11,10 @@ class CalcNeighbours;
 
 void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb);
 
+// cru_fl: the entered cruise level (the level table's first weight when none), replaced by the
+// level the level table gives for the weight pass_wt unless the level profile is chosen.
+void Cruise_Level(Calc_Context& cx);
+
 // hold_fuel: kg per minute of holding at the landing weight lw, from Lst_HLD.
 void Hold_Flow(Calc_Context& cx);
 

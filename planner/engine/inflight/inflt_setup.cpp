@@ -6,6 +6,7 @@
 #include "planner/data/program.h"
 #include "planner/engine/calc_context.h"
 #include "planner/engine/command/calc_neighbours.h"
+#include "planner/engine/inflight/pbr_leg.h"
 #include "platform/ui/form.h"
 #include "platform/ui/host.h"
 #include "platform/ui/label.h"
@@ -24,6 +25,17 @@ bool Route_Chosen(Program& prg, const char* missing) {
         return false;
     }
     return true;
+}
+
+// The dialog's PBR leg estimate works with this calculation.
+void Attach_Estimate(Calc_Context& cx, const InfltControls& d) {
+    if (!d.pbr_leg) return;
+    *d.pbr_leg = [&cx](const std::string& row,
+                       const std::string& airport) -> std::optional<std::string> {
+        const std::optional<Pbr_Leg> leg = PBR_Leg(cx, row, airport);
+        if (!leg) return std::nullopt;
+        return Pbr_Leg_Text(airport, *leg);
+    };
 }
 
 void Fill_Rows(const InfltControls& d, const ui::ListBox& rows, int last) {
@@ -45,6 +57,7 @@ void INFLT_Setup(Calc_Context& cx, CalcNeighbours& nb) {
     m.Lbl_DESPT.Caption("");
     RTE_Load(cx.ld, static_cast<std::int16_t>(m.Lst_COMP.ListIndex()));
     const InfltControls& d = nb.inflt();
+    Attach_Estimate(cx, d);
     d.Frm_INFLT->Caption("INFLIGHT PLANNING");
     d.Lbl_RTG->Caption("Select Waypoint to calculate from :");
     d.Lbl_PBR_APT_TIT->Caption("Inflight to :");
@@ -64,6 +77,7 @@ void PBR_Setup(Calc_Context& cx, CalcNeighbours& nb) {
     nb.Lbl_DESPT_TIT().Caption("Decision :");
     RTE_Load(cx.ld, static_cast<std::int16_t>(m.Lst_COMP.ListIndex()));
     const InfltControls& d = nb.inflt();
+    Attach_Estimate(cx, d);
     d.Frm_INFLT->Caption("PBR - PLANNING");
     d.Lbl_RTG->Caption("Select Decision Waypoint:");
     d.Lbl_PBR_APT_TIT->Caption("PBR Airport :");

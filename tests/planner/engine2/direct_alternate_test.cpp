@@ -1,8 +1,5 @@
-// A direct alternate leg over small tables of round numbers: one cruise level (FL 200) with a
-// fuel flow that grows with the weight, so that how the cruise is cut into pieces shows in the
-// fuel; a 30 NM descent; a climb that depends on the weight.
+// A direct alternate leg over small tables of round numbers.
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,40 +8,13 @@
 #include "shared/text/columns.h"
 #include "shared/time/hhmm.h"
 #include "tests/planner/engine2/calc_fixture.h"
+#include "tests/planner/engine2/small_tables.h"
 
 namespace engine2_test {
 
 namespace {
 
-// A value line of six-character fields eight columns apart.
-std::string Line(std::initializer_list<long> fields) {
-    std::string s;
-    for (long v : fields) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%06ld  ", v);
-        s += buf;
-    }
-    return s;
-}
-
-// A table header with the engine-count factor 1 at column 32.
-std::string Header() {
-    std::string h(60, ' ');
-    h[31] = '1';
-    return h;
-}
-
-void Fill(ui::ListBox& t, const std::vector<std::string>& rows) {
-    t.Clear();
-    for (const auto& r : rows) t.AddItem(r);
-}
-
-constexpr double kLanding = 60000, kContMin = 100, kTas = 300;
-
-// Fuel flow per hour of the cruise table at a weight index between 50000 and 70000.
-double Flow(double w) {
-    return 2000 + (w - 50000) * 1000 / 20000;
-}
+constexpr double kLanding = 60000, kContMin = 100;
 
 } // namespace
 
@@ -52,21 +22,9 @@ class DirectAlternate : public CalcTest {
 protected:
     void SetUp() override {
         CalcTest::SetUp();
-        planner::Frm_DBG& d = dbg();
-        Fill(d.Lst_CRU_FL, {"100", "200"});
-        Fill(d.Lst_DEC, {Header(), Line({200, 0, 30, 8, 150})});
-        Fill(d.Lst_CRU,
-             {Header(), Line({200, 50000, 50, 300, 2000}), Line({200, 70000, 50, 300, 3000})});
-        Fill(d.Lst_CLI,
-             {Header(), Line({200, 50000, 0, 40, 10, 900}), Line({200, 70000, 0, 50, 12, 1100})});
-        Fill(d.Lst_CLI_TMP, {"000000"});
-        s().fuel_fac = s().wab_fac = s().perf_fac = s().bias_fac = 1;
+        Use_Small_Tables(prg());
         s().cont_min = kContMin;
         s().lw = kLanding;
-        // Fuel factors of climb, cruise and descent 1.0; second speed 320 kt.
-        s().acft_rec = std::string(140, ' ');
-        shared::Put_Cols(s().acft_rec, 48, 59, "100010001000");
-        shared::Put_Cols(s().acft_rec, 100, 102, "320");
     }
 };
 
