@@ -54,11 +54,13 @@ public:
             apply_style();
         else
             ControlView::sync(what, index);
+        update_wrap();
     }
     void sync_all() override {
         ControlView::sync_all();
         q_->setText(strip_mnemonic(from_cp1252(label_.Caption())));
         apply_style();
+        update_wrap();
     }
 
 private:
@@ -70,6 +72,12 @@ private:
             return false;
         }
     };
+    // A label one line tall shows its first line cut at its width, as a label of the original
+    // platform does, instead of the top of a second wrapped line.
+    void update_wrap() {
+        const bool wrap = q_->height() >= 2 * q_->fontMetrics().lineSpacing();
+        if (q_->wordWrap() != wrap) q_->setWordWrap(wrap);
+    }
     void apply_style() {
         q_->setAlignment(alignment_of(label_.Alignment()) | Qt::AlignTop);
         q_->setAutoFillBackground(label_.BackStyle() == 1);
