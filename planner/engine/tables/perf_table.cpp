@@ -1,5 +1,8 @@
 #include "planner/engine/tables/perf_table.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/list_control.h"
 #include "shared/text/columns.h"
 
@@ -28,7 +31,26 @@ Perf_Table Read_Perf_Table(const ui::ListBox& table) {
         t.lines.push_back(line);
     }
     if (rows.size() > 1) t.first_line = rows[1].text;
+    t.all_lines = Two_Key_Index::Build(t.lines, false, 0);
+    std::vector<double> keys;
+    for (const Perf_Line& l : t.lines)
+        if (std::isfinite(l[2])) keys.push_back(l[2]); // no key equals a key that is not a number
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (double k : keys) t.keys.push_back(Two_Key_Index::Build(t.lines, true, k));
     return t;
+}
+
+const Two_Key_Index& Perf_Table::Key_Lines(double key) const {
+    const auto it = std::lower_bound(keys.begin(), keys.end(), key,
+                                     [](const Two_Key_Index& i, double k) { return i.key < k; });
+    if (it != keys.end() && it->key == key) return *it;
+    static const Two_Key_Index none = [] {
+        Two_Key_Index i;
+        i.by_key = true;
+        return i;
+    }();
+    return none;
 }
 
 const Perf_Table& Perf_Cache::get(const ui::ListBox& table) {

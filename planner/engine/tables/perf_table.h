@@ -8,19 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "planner/engine/tables/two_key.h"
+
 namespace ui {
 class ListBox;
 }
 
 namespace planner {
 
-// The six fields of a value line: the numbers in columns 1-6, 9-14, 17-22, 25-30, 33-38, 41-46.
-using Perf_Line = std::array<double, 6>;
-
 struct Perf_Table {
-    double factor = 0;            // engine-count factor: header column 32
-    std::vector<Perf_Line> lines; // value lines, rows 1 onward, in table order
-    std::string first_line;       // row 1 as text (cruise temperature corrections), "" if none
+    double factor = 0;               // engine-count factor: header column 32
+    std::vector<Perf_Line> lines;    // value lines, rows 1 onward, in table order
+    std::string first_line;          // row 1 as text (cruise temperature corrections), "" if none
+    Two_Key_Index all_lines;         // the two-key lookup over every line
+    std::vector<Two_Key_Index> keys; // ... over the lines of each temperature key, by key
+
+    // The lines of temperature key `key` (none when the table has no line of it).
+    const Two_Key_Index& Key_Lines(double key) const;
 };
 
 // Reads tables through a copy of their rows: a table whose rows equal the copy is not read again.

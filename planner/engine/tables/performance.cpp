@@ -7,6 +7,7 @@
 #include "planner/engine/calc_context.h"
 #include "planner/engine/calc_error.h"
 #include "planner/engine/tables/perf_table.h"
+#include "planner/engine/tables/two_key.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/rounding.h"
 #include "shared/text/columns.h"
@@ -22,81 +23,6 @@ constexpr int kF1 = 0, kF2 = 1, kF3 = 2, kF4 = 3, kF5 = 4, kF6 = 5;
 double Interp(double k, double k_lo, double v_lo, double k_hi, double v_hi) {
     if (k_hi == k_lo) return v_hi;
     return v_hi - (k_hi - k) * (v_hi - v_lo) / (k_hi - k_lo);
-}
-
-struct Three {
-    double v[3] = {0, 0, 0};
-};
-
-// The two-key lookup by level and weight over the considered lines; `cols` name the three
-// values.
-// The lines considered: all, or (climb) those of one temperature key.
-struct Considered {
-    const std::vector<Perf_Line>& all;
-    bool by_key;
-    double key;
-
-    template <class F> void each(F&& f) const {
-        for (const Perf_Line& l : all)
-            if (!by_key || l[kF3] == key)
-                if (!f(&l)) return;
-    }
-};
-
-Three Two_Key(const Considered& lines, double level, double weight, const int (&cols)[3]) {
-    double lower_level = 0, upper_level = 0;
-    bool has_lower = false, has_upper = false;
-    lines.each([&](const Perf_Line* l) {
-        const double lv = (*l)[kF1];
-        if (lv > level) {
-            has_upper = true;
-            upper_level = lv;
-            return false;
-        }
-        has_lower = true;
-        lower_level = lv;
-        return lv != level;
-    });
-    const Perf_Line *lo_light = nullptr, *lo_heavy = nullptr, *up_light = nullptr,
-                    *up_heavy = nullptr;
-    lines.each([&](const Perf_Line* l) {
-        const double lv = (*l)[kF1], wt = (*l)[kF2];
-        if (has_lower && lv == lower_level) {
-            if (lo_heavy) return true;
-            if (wt <= weight)
-                lo_light = l;
-            else
-                lo_heavy = l;
-        } else if (has_upper && lv == upper_level) {
-            if (wt > weight) {
-                up_heavy = l;
-                return false;
-            }
-            up_light = l;
-        } else if (has_upper && lv > upper_level) {
-            return false; // past both blocks
-        }
-        return true;
-    });
-    auto at_level = [&](const Perf_Line* light, const Perf_Line* heavy) {
-        Three r;
-        for (int i = 0; i < 3; ++i) {
-            if (heavy) {
-                const double wl = light ? (*light)[kF2] : 0, vl = light ? (*light)[cols[i]] : 0;
-                r.v[i] = Interp(weight, wl, vl, (*heavy)[kF2], (*heavy)[cols[i]]);
-            } else {
-                r.v[i] = light ? (*light)[cols[i]] : 0;
-            }
-        }
-        return r;
-    };
-    const Three lower = at_level(lo_light, lo_heavy);
-    if (!has_upper) return lower;
-    const Three upper = at_level(up_light, up_heavy);
-    Three r;
-    const double lo_lv = has_lower ? lower_level : 0;
-    for (int i = 0; i < 3; ++i) r.v[i] = Interp(level, lo_lv, lower.v[i], upper_level, upper.v[i]);
-    return r;
 }
 
 const Perf_Table& Table(Calc_Context& cx, const ui::ListBox& list, const char* name) {
@@ -171,7 +97,7 @@ void CLI_Table(Calc_Context& cx, double level, double weight, double key, double
                double& time, double& dist) {
     const Perf_Table& t = Table(cx, cx.prg.frm_dbg().Lst_CLI, "climb table");
     const int cols[3] = {kF6, kF5, kF4};
-    const Three r = Two_Key({t.lines, true, key}, level, weight, cols);
+    const Three r = Two_Key(t.lines, t.Key_Lines(key), level, weight, cols);
     fuel = r.v[0];
     time = r.v[1];
     dist = r.v[2];
@@ -224,7 +150,7 @@ void Get_CRU(Calc_Context& cx, double level, double& weight, double& tas, std::s
     const double L = std::max(level, t.lines.front()[kF1]);
     if (weight < t.lines.front()[kF2]) weight = t.lines.front()[kF2];
     const int cols[3] = {kF5, kF4, kF3};
-    const Three r = Two_Key({t.lines, false, 0}, L, weight, cols);
+    const Three r = Two_Key(t.lines, t.all_lines, L, weight, cols);
     double ff = r.v[0], speed = r.v[1], mach = r.v[2];
     if (row.size() > 100 && f.fix_wind == 0) {
         const double d = ISA_Deviation(row, level);
