@@ -91,13 +91,14 @@ std::string Temperature_Part(std::int16_t stored) {
            shared::uwx::three_digits(shared::uwx::temperature_magnitude(stored));
 }
 
-// The waypoint rows of the calculation rows but the last two, with the winds of the manual
-// database. The database is checked on disk once for the list; the editor, shown afterwards,
-// may change it.
+// The waypoint rows of the calculation rows but the last two, with the winds of the database
+// open in the editor: the one the manual-wind calculation read, and the one the editor's
+// entries go to. The database is checked on disk once for the list; the editor, shown
+// afterwards, may change it.
 void Fill_Waypoints(Calc_Context& cx, ui::ListBox& wpt) {
     MDL_FMAN& f = cx.prg.fman;
     const shared::uwx::UwxFileCache::Hold hold(cx.uwx_cache);
-    const std::string path = std::string(kUwxPrefix) + std::string(shared::uwx::kManualDatabase);
+    const std::string path = std::string(kUwxPrefix) + cx.frm_Wind->Lbl_DBFILE().Caption();
     const Grid_File grid = Open_Grid(cx, path);
     const double g = grid.grid->grid().step();
     const ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;

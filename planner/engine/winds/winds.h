@@ -21,8 +21,9 @@ void Get_UWX(Calc_Context& cx, double level, std::string& row);
 // calculation (CalcError).
 double Get_WC(Calc_Context& cx, double distance, double tas, std::string& row);
 
-// Fills the upper-wind editor's waypoint list from the manual database MANUAL.UWB and shows the
-// editor when the winds are to be edited.
+// Fills the upper-wind editor's waypoint list from the manual database open in the editor
+// (Lbl_DBFILE, "MANUAL.UWB" unless the user opened another) and shows the editor modally when
+// the winds are to be edited; LIST DONE there carries the waypoint winds into the rows.
 void WPT_WindList(Calc_Context& cx);
 
 } // namespace planner
