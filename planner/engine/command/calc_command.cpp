@@ -98,8 +98,7 @@ void Single_Route(Calc_Context& cx, CalcNeighbours& nb) {
         s.pbr_stage = 1;
         const double r =
             s.trip_fuel - shared::Cols_Val(dbg.Lst_Calc.List(static_cast<int>(s.pbr_row)), 51, 56);
-        s.pbr_fuel = r * s.cont_pct / 100;
-        if (s.pbr_fuel > s.cont_max) s.pbr_fuel = s.cont_max;
+        s.pbr_fuel = Pbr_Contingency(cx, r);
         Report_Refresh(nb);
         MAIN_Calc(cx, nb);
         nb.Out_Gen();

@@ -70,6 +70,12 @@ void Cont_Rule(Calc_Context& cx, bool rr20) {
     if (s.cont_fuel > s.cont_max) s.cont_fuel = s.cont_max;
 }
 
+double Pbr_Contingency(const Calc_Context& cx, double fuel) {
+    const MDL_FMAN& s = cx.prg.fman;
+    const double c = fuel * s.cont_pct / 100;
+    return c > s.cont_max ? s.cont_max : c;
+}
+
 namespace {
 
 void Disable_Release(CalcNeighbours& nb) {

@@ -28,6 +28,9 @@ void Cont_Rule(Calc_Context& cx, bool rr20);
 // sets trip_fuel and trip_time. A caller may give another (a test, a pass of its own).
 using Route_Pass = std::function<void(Calc_Context& cx, double& weight)>;
 
+// The decision-point contingency of PBR planning: cont_pct per cent of `fuel`, at most cont_max.
+double Pbr_Contingency(const Calc_Context& cx, double fuel);
+
 // The fuel-load iteration (at most 30 passes) over the rows in Lst_Calc; kind 1 main route,
 // 0 alternate route. Writes the status lines, the warnings and notes, Txt_ZFWEXP and Txt_FuelLD.
 void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind);

@@ -95,8 +95,7 @@ std::optional<Pbr_Leg> PBR_Leg(Calc_Context& cx, const std::string& decision_row
             w = Whole(s.pass_wt / s.perf_fac);
         }
 
-        s.pbr_fuel = F * s.cont_pct / 100;
-        if (s.pbr_fuel > s.cont_max) s.pbr_fuel = s.cont_max;
+        s.pbr_fuel = Pbr_Contingency(cx, F);
         F += s.pbr_fuel;
         leg = Pbr_Leg{D, F, t, s.cru_fl};
     });

@@ -1,0 +1,203 @@
+// The planning modes of the calculation command: the PBR stages, the in-flight start, the
+// set-ups that choose them, and a comparison in which no route gives a time. The windows'
+// calls (scenario step, outputs, comparison summary) are watched through a stand-in.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "planner/data/calc_row.h"
+#include "planner/engine/command/calc_command.h"
+#include "planner/engine/fuel/fuel_calc.h"
+#include "planner/engine/inflight/inflt_setup.h"
+#include "shared/text/columns.h"
+#include "tests/planner/engine2/calc_fixture.h"
+
+namespace engine2_test {
+
+namespace {
+
+class WatchedWindows : public planner::CalcWindows {
+public:
+    WatchedWindows(planner::Program& p, planner::Loading& l) : CalcWindows(p, l), p_(p) {}
+
+    std::function<void()> on_erops_wpt, on_out_gen;
+    std::function<void(int)> on_rc_report;
+    int out_gens = 0;
+
+    void EROPS_WPT() override {
+        CalcWindows::EROPS_WPT();
+        if (on_erops_wpt) on_erops_wpt();
+    }
+    void Out_Gen() override {
+        CalcWindows::Out_Gen();
+        ++out_gens;
+        if (on_out_gen) on_out_gen();
+    }
+    void RC_Report(int i) override {
+        CalcWindows::RC_Report(i);
+        if (on_rc_report) on_rc_report(i);
+    }
+
+private:
+    planner::Program& p_;
+};
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+} // namespace
+
+class PlanningModes : public CalcTest {
+protected:
+    void SetUp() override {
+        CalcTest::SetUp();
+        ww_ = std::make_unique<WatchedWindows>(prg(), ld());
+        ww_->report_window.Load();
+        ASSERT_TRUE(Choose_Flight("0061"));
+        host().queue_answer(ui::vbNo); // a minimum-fuel question, should one come
+    }
+    void TearDown() override {
+        cx().Lst_ALTWARN = win().report_window.controls().Lst_ALTWARN;
+        ww_.reset();
+        CalcTest::TearDown();
+    }
+    std::unique_ptr<WatchedWindows> ww_;
+};
+
+struct PbrFuelCase {
+    double remaining, pct, max, want;
+};
+
+TEST_F(PlanningModes, DecisionPointContingency) {
+    const PbrFuelCase cases[] = {{40000, 5, 1500, 1500}, {40000, 5, 2500, 2000}, {0, 5, 100, 0}};
+    for (const auto& c : cases) {
+        s().cont_pct = c.pct;
+        s().cont_max = c.max;
+        EXPECT_DOUBLE_EQ(planner::Pbr_Contingency(cx(), c.remaining), c.want) << c.max;
+    }
+}
+
+TEST_F(PlanningModes, PbrRunsTheRouteThreeTimesAndOutputsTwice) {
+    const int k = 4; // the decision row
+    m().Lbl_COMP.Caption("PBR Planning :");
+    s().pbr_row = k;
+    dbg().Lst_ETOP.AddItem("EIDW scenario"); // so that the waypoint step follows the first pass
+    double first_trip = -1, used_at_k = -1;
+    ww_->on_erops_wpt = [&] {
+        first_trip = s().trip_fuel;
+        used_at_k = shared::Cols_Val(dbg().Lst_Calc.List(k), 51, 56);
+    };
+    std::vector<int> stages;
+    std::vector<std::string> main_after_stage1;
+    double stage1_cont = -1, stage1_pbr = -1;
+    ww_->on_out_gen = [&] {
+        stages.push_back(s().pbr_stage);
+        if (s().pbr_stage == 1) {
+            main_after_stage1 = Rows(dbg().Lst_MAIN);
+            stage1_cont = s().cont_fuel;
+            stage1_pbr = s().pbr_fuel;
+        }
+    };
+    planner::CALC_Start(cx(), *ww_);
+    ASSERT_GT(first_trip, 0);
+    EXPECT_EQ(stages, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Count(ww_->report_window.Txt_OUT.Text(), "- Calculating Route ...\r\n"), 3);
+    const double r = first_trip - used_at_k;
+    EXPECT_DOUBLE_EQ(stage1_pbr, std::min(r * s().cont_pct / 100, s().cont_max));
+    EXPECT_DOUBLE_EQ(stage1_cont, stage1_pbr); // the first stage's contingency
+    // The second stage leaves the main route as the first stage made it and keeps its rows
+    // up to the decision point apart.
+    EXPECT_EQ(Rows(dbg().Lst_MAIN), main_after_stage1);
+    ASSERT_EQ(dbg().Lst_PBR.ListCount(), k + 1);
+    for (int i = 0; i <= k; ++i) EXPECT_EQ(dbg().Lst_PBR.List(i), dbg().Lst_Calc.List(i));
+    EXPECT_EQ(s().pbr_stage, 2);
+    EXPECT_EQ(ww_->report_window.Caption(), "OPERATING ACTUAL ROUTE");
+}
+
+TEST_F(PlanningModes, InflightStartsAfterTheChosenRow) {
+    const int k = 3;
+    m().Lbl_COMP.Caption("Inflight Planning :");
+    s().pbr_row = k;
+    s().ifl_fuel = 30000;
+    s().pbr_fuel = 777;
+    planner::CALC_Start(cx(), *ww_);
+    EXPECT_EQ(s().pass_first, k + 1);
+    EXPECT_EQ(s().tof, 30000); // one pass with the fuel found on board
+    EXPECT_EQ(s().pbr_fuel, 0);
+    EXPECT_EQ(ww_->out_gens, 1);
+}
+
+TEST_F(PlanningModes, OrdinaryCalculationClearsTheModes) {
+    m().Lbl_COMP.Caption("Actual Route :");
+    s().pbr_row = 3;
+    s().ifl_fuel = 30000;
+    m().Lbl_PBR.Caption("EGPF");
+    m().Lbl_DESPT.Caption("ROW");
+    planner::CALC_Start(cx(), *ww_);
+    EXPECT_EQ(s().pbr_row, -1);
+    EXPECT_EQ(s().ifl_fuel, 0);
+    EXPECT_LE(s().pass_first, 1); // from the departure on (the backward pass takes 0 as 1)
+    EXPECT_EQ(m().Lbl_PBR.Caption(), "");
+    EXPECT_EQ(m().Lbl_DESPT.Caption(), "");
+}
+
+TEST_F(PlanningModes, SetUpsOfferTheRoutesRows) {
+    // No selected route: the message, and the captions stay.
+    m().Lst_COMP.Selected(0, false);
+    const std::string caption = m().Lbl_COMP.Caption();
+    host().clear_events();
+    planner::INFLT_Setup(cx(), *ww_);
+    planner::PBR_Setup(cx(), *ww_);
+    ASSERT_EQ(host().boxes().size(), 2u);
+    EXPECT_EQ(host().boxes()[0].text, "Select Route for Inflight Planning !   ");
+    EXPECT_EQ(host().boxes()[1].text, "Select Route for PBR Planning !   ");
+    EXPECT_EQ(host().boxes()[1].title, "CALCULATION ERROR !");
+    EXPECT_EQ(m().Lbl_COMP.Caption(), caption);
+
+    m().Lst_COMP.Selected(0, true);
+    planner::Frm_INFLT& d = ww_->inflt_window;
+    planner::INFLT_Setup(cx(), *ww_);
+    EXPECT_EQ(m().Lbl_COMP.Caption(), "Inflight Planning :");
+    EXPECT_EQ(d.Caption(), "INFLIGHT PLANNING");
+    EXPECT_EQ(d.Lst_RTG.ListCount(), dbg().Lst_Calc.ListCount() - 2);
+    EXPECT_TRUE(d.Pic_INFLT.Visible());
+    EXPECT_EQ(s().pbr_row, -1);
+
+    planner::PBR_Setup(cx(), *ww_);
+    EXPECT_EQ(m().Lbl_COMP.Caption(), "PBR Planning :");
+    EXPECT_EQ(d.Caption(), "PBR - PLANNING");
+    EXPECT_EQ(d.Lst_RTG.ListCount(), s().iaf_idx + 1);
+    EXPECT_FALSE(d.Pic_INFLT.Visible());
+    EXPECT_EQ(d.Lbl_PBR_APT.Caption(), "");
+
+    // In-flight planning set up and the dialog closed without OK: an ordinary calculation.
+    planner::INFLT_Setup(cx(), *ww_);
+    d.Hide();
+    planner::CALC_Start(cx(), *ww_);
+    EXPECT_LE(s().pass_first, 1);
+    EXPECT_EQ(s().pbr_row, -1);
+}
+
+TEST_F(PlanningModes, ComparisonWithoutATimeCalculatesNoFastestRoute) {
+    ASSERT_TRUE(Choose_Flight("0051"));
+    m().Lst_COMP.Selected(1, true);
+    ASSERT_TRUE(m().Chk_FAST.Enabled());
+    m().Chk_FAST.Value(ui::vbChecked);
+    // Every compared route takes a day or more.
+    ww_->on_rc_report = [&](int) { s().trip_time = 1440; };
+    const int current = m().Lst_COMP.ListIndex();
+    host().clear_events();
+    planner::CALC_Start(cx(), *ww_);
+    EXPECT_EQ(ww_->out_gens, 0);
+    EXPECT_EQ(ww_->report_window.Caption(), "COMPARING SELECTED ROUTES ");
+    EXPECT_EQ(m().Lst_COMP.ListIndex(), current);
+    bool said = false;
+    for (const auto& b : host().boxes())
+        said = said || b.text.find("no fastest route") != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
+} // namespace engine2_test
