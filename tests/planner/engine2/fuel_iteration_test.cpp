@@ -277,4 +277,49 @@ TEST_F(FuelIteration, ShortFuelNamesTheWaypoints) {
     EXPECT_FALSE(rep().Cmd_RLS.Enabled());
 }
 
+struct NoteCase {
+    const char* name;
+    const char* rte_cycle;
+    const char* uwx_used;
+    bool fix_wind;
+    const char* wc;
+    const char* cycle_warning; // "" none
+    const char* wind_note;
+};
+
+TEST_F(FuelIteration, CycleWarningAndWindNote) {
+    const NoteCase cases[] = {
+        {"older cycle", "2401", "", true, "0",
+         "THIS ROUTE IS BASED ON CYCLE DATE 2401 : ACTUALLY 2412 IN USE!",
+         "BASED ON ZERO WIND CALCULATION"},
+        {"newer cycle", "2501", "", true, "-20", "", "BASED ON FIX WIND CALCULATION"},
+        {"same cycle, grid winds", "2412", "20261216.12U / 20261216.18U / ", false, "0", "",
+         "UWX DATA FILES IN USE : 20261216.12U / 20261216.18U"},
+        {"manual winds", "2412", "", false, "0", "", "BASED ON MANUAL WIND CALCULATION"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s().rte_cycle = c.rte_cycle;
+        s().navdb_cycle = "2412";
+        s().uwx_used = c.uwx_used;
+        s().wind_mode = "";
+        if (c.fix_wind)
+            m().Opt_WC.Value(true);
+        else
+            m().Opt_DB.Value(true);
+        m().Txt_WC.Text(c.wc);
+        Run({0});
+        const auto warnings = Rows(rep().Lst_WARN);
+        bool cycle = false;
+        for (const auto& w : warnings) cycle = cycle || w.rfind("THIS ROUTE IS BASED", 0) == 0;
+        EXPECT_EQ(cycle, *c.cycle_warning != 0);
+        if (*c.cycle_warning) {
+            EXPECT_TRUE(Warned(c.cycle_warning));
+        }
+        const auto notes = Rows(rep().Lst_NOTE);
+        ASSERT_FALSE(notes.empty());
+        EXPECT_EQ(notes.back(), c.wind_note);
+    }
+}
+
 } // namespace engine2_test

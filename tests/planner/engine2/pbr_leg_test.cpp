@@ -270,4 +270,78 @@ TEST_F(PbrDialog, InflightOk) {
     }
 }
 
+TEST_F(PbrDialog, AirportChoice) {
+    const std::string record = Airport("EGPF", 53, -6);
+    std::string picked = record;
+    dlg().pick_airport = [&] {
+        EXPECT_EQ(s().apt_target, 11);
+        dlg().Lbl_PBR_APT.Caption(picked);
+    };
+    // PBR planning: the record becomes the PBR label, no route file is asked for.
+    planner::PBR_Setup(cx(), win());
+    m().Lbl_PBR.Caption("old");
+    dlg().Cmd_PBR_APT_Click();
+    EXPECT_EQ(m().Lbl_PBR.Caption(), record);
+    EXPECT_TRUE(host().file_dialogs().empty());
+    // The picker left without a choice: both fields stay empty.
+    picked.clear();
+    dlg().Cmd_PBR_APT_Click();
+    EXPECT_EQ(m().Lbl_PBR.Caption(), "");
+    EXPECT_EQ(dlg().Lbl_PBR_APT.Caption(), "");
+
+    // In-flight planning to another airport: its route file is chosen in the route list.
+    picked = m().Lbl_DESAPT.Caption();
+    const std::string dest = picked.substr(0, 4);
+    planner::INFLT_Setup(cx(), win());
+    ASSERT_GE(m().Lst_COMP.ListCount(), 2);
+    const std::string second = m().Lst_COMP.List(1);
+    dlg().Txt_FUEL.Text("9000");
+    host().queue_file((root_ / "Flplan" / "Flightplans" / second).string());
+    dlg().Cmd_PBR_APT_Click();
+    ASSERT_EQ(host().file_dialogs().size(), 1u);
+    EXPECT_EQ(host().file_dialogs()[0].title, "Open Flightplan ..");
+    EXPECT_EQ(host().file_dialogs()[0].filter, "Flightplans (*.*)|????" + dest + ".*");
+    for (int i = 0; i < m().Lst_COMP.ListCount(); ++i)
+        EXPECT_EQ(m().Lst_COMP.Selected(i), i == 1) << i;
+    EXPECT_EQ(dlg().Txt_FUEL.Text(), "");
+    EXPECT_TRUE(dlg().Pic_INFLT.Visible());
+    EXPECT_EQ(dlg().Lst_RTG.ListCount(), dbg().Lst_Calc.ListCount() - 2);
+    // Cancelled: the in-flight panel stays hidden.
+    dlg().Cmd_PBR_APT_Click();
+    EXPECT_FALSE(dlg().Pic_INFLT.Visible());
+}
+
+struct EntryCase {
+    const char* text;
+    bool stays;
+};
+
+TEST_F(PbrDialog, EntriesWithinTheAircraftsLimits) {
+    planner::INFLT_Setup(cx(), win());
+    m().Lbl_CruMAX.Caption("390");
+    m().Lbl_FULDMAX.Caption("18000");
+    m().Lbl_ZFWMAX.Caption("62000");
+    const EntryCase levels[] = {
+        {"0", false}, {"391", false}, {"390", true}, {"350", true}, {"", false}};
+    for (const auto& c : levels) {
+        s().cru_fl = 1;
+        dlg().Txt_OFL.Text(c.text);
+        dlg().Txt_OFL_LostFocus();
+        EXPECT_EQ(dlg().Txt_OFL.Text(), c.stays ? c.text : "") << c.text;
+        EXPECT_EQ(s().cru_fl, c.stays ? std::stod(c.text) : 1) << c.text;
+    }
+    const EntryCase fuels[] = {{"0", false}, {"18001", false}, {"18000", true}};
+    for (const auto& c : fuels) {
+        dlg().Txt_FUEL.Text(c.text);
+        dlg().Txt_FUEL_LostFocus();
+        EXPECT_EQ(dlg().Txt_FUEL.Text(), c.stays ? c.text : "") << c.text;
+    }
+    const EntryCase weights[] = {{"62001", false}, {"61000", true}};
+    for (const auto& c : weights) {
+        dlg().Txt_ZFW_EFF.Text(c.text);
+        dlg().Txt_ZFW_EFF_LostFocus();
+        EXPECT_EQ(dlg().Txt_ZFW_EFF.Text(), c.stays ? c.text : "") << c.text;
+    }
+}
+
 } // namespace engine2_test
