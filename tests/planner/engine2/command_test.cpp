@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "planner/engine/command/calc_command.h"
+#include "shared/text/columns.h"
 #include "shared/time/dates.h"
 #include "tests/planner/engine2/calc_fixture.h"
 
@@ -109,6 +110,61 @@ TEST_F(CalcTest, AircraftTooSmall) {
         boxes.back().find("AIRCRAFT ERROR|Critical|OK|Aircraft to small for this flight! ..    "),
         std::string::npos)
         << boxes.back();
+}
+
+TEST_F(CalcTest, RunTimeFailureEndsWithOneBox) {
+    ASSERT_TRUE(Choose_Flight("0061"));
+    const auto main_before = Rows(dbg().Lst_MAIN);
+    const auto alternates_before = Rows(m().Lst_AltApt);
+    dbg().Lst_DEC.Clear(); // no descent table
+    host().clear_events();
+    planner::CALC_Start(cx(), win());
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("BOX CALCULATION ERROR..|Critical|OK|", 0), 0u) << boxes[0];
+    // The tables are as they were, and the report window's buttons are usable again.
+    EXPECT_EQ(Rows(dbg().Lst_MAIN), main_before);
+    EXPECT_EQ(Rows(m().Lst_AltApt), alternates_before);
+    EXPECT_TRUE(rep().Pic_OUT.Enabled());
+}
+
+TEST_F(CalcTest, SamePositionKeepsTheFullPercentage) {
+    ASSERT_TRUE(Choose_Flight("0061"));
+    m().Lbl_DESAPT.Caption(m().Lbl_DEPAPT.Caption());
+    host().queue_answer(ui::vbNo);
+    planner::CALC_Start(cx(), win());
+    // gc_dist is the passes' scratch value by now; the percentage tells.
+    EXPECT_EQ(s().gc_pct, 100);
+    for (const auto& n : Rows(rep().Lst_NOTE))
+        EXPECT_EQ(n.find("per cent of GC"), std::string::npos);
+}
+
+TEST_F(CalcTest, DryOperatingWeightEqualToTheZeroFuelWeightPasses) {
+    ASSERT_TRUE(Choose_Flight("0061"));
+    host().queue_answer(ui::vbNo);
+    planner::CALC_Start(cx(), win());
+    m().Lbl_DOWOPT.Caption(m().Txt_ZFWEXP.Text());
+    host().clear_events();
+    host().queue_answer(ui::vbNo);
+    planner::CALC_Start(cx(), win());
+    for (const auto& b : Boxes()) EXPECT_EQ(b.find("AIRCRAFT ERROR"), std::string::npos) << b;
+}
+
+TEST_F(CalcTest, HigherOfEqualAlternatesTakesTheFirst) {
+    ASSERT_TRUE(Choose_Flight("0061"));
+    // The same airport flown directly in both slots gives the same fuel.
+    dbg().Lst_ALT1.Clear();
+    dbg().Lst_ALT2.Clear();
+    m().Lst_AltApt.List(1, m().Lst_AltApt.List(0));
+    m().Opt_ALT12.Caption("Higher");
+    m().Opt_ALT12.Value(true);
+    host().queue_answer(ui::vbNo);
+    planner::CALC_Start(cx(), win());
+    const double f1 = shared::Cols_Val(m().Lst_AltApt.List(0), 12, 17);
+    ASSERT_GT(f1, 0);
+    ASSERT_EQ(shared::Cols_Val(m().Lst_AltApt.List(1), 12, 17), f1);
+    EXPECT_EQ(s().alt_bits, 3 + 4);
+    EXPECT_EQ(s().alt_fuel, f1);
 }
 
 } // namespace engine2_test

@@ -107,4 +107,30 @@ TEST_F(DirectAlternate, OnlyTheFilledDiversionSlotIsWritten) {
     EXPECT_EQ(shared::Cols(alt.List(2), 19, 23), "01.00");
 }
 
+struct LevelCase {
+    double distance;
+    std::vector<std::string> levels; // the cruise table's levels as the level list holds them
+    double want;
+};
+
+TEST_F(DirectAlternate, LevelSearch) {
+    const LevelCase cases[] = {
+        // A 30 NM descent above a quarter of 100 NM: FL 200 x 100 / 30 / 40, whole, x 10.
+        {100, {"100", "200"}, 160},
+        {120, {"100", "200"}, 200},
+        // The first level that fails the distance test is the one flown.
+        {120, {"050", "100", "200"}, 100},
+        // Every level fits: the highest.
+        {1000, {"050", "100", "200"}, 200},
+        // Fewer than two levels: no search, level 0.
+        {120, {"200"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        Fill(dbg().Lst_CRU_FL, c.levels);
+        planner::ALT_DirCalc(cx(), 0, c.distance);
+        EXPECT_EQ(s().cru_fl, c.want);
+    }
+}
+
 } // namespace engine2_test

@@ -1,5 +1,6 @@
 // The contingency rule, the alternate-fuel options and the extra fuel.
 #include "planner/engine/command/calc_command.h"
+#include "planner/engine/command/main_calc.h"
 #include "planner/engine/fuel/fuel_calc.h"
 #include "shared/numbers/locale_numbers.h"
 #include "shared/text/columns.h"
@@ -98,6 +99,35 @@ TEST_F(CalcTest, AlternateFuelByOption) {
         // The alternate's time is hours and minutes.
         const std::string t(shared::Cols(m().Lst_AltApt.List(0), 19, 23));
         EXPECT_LT(shared::Cols_Val(t, 4, 5), 60) << t;
+    }
+}
+
+struct LevelForWeight {
+    const char* entered;
+    bool profile; // Chk_SelFL
+    double weight;
+    double want;
+};
+
+TEST_F(CalcTest, CruiseLevelForTheWeight) {
+    ASSERT_TRUE(Choose_Flight("0061"));
+    s().perf_fac = 1;
+    ui::ListBox& fls = dbg().Lst_FLTLVL;
+    fls.Clear();
+    fls.AddItem("050000  000000  000000  000370");
+    fls.AddItem("070000  000000  000000  000330");
+    const LevelForWeight cases[] = {
+        {"310", false, 45000, 370}, // the table's level replaces the entry
+        {"310", false, 65000, 330}, {"310", true, 45000, 310}, // the level profile keeps the entry
+        {"310", false, 80000, 310}, // heavier than the table: the entry stays
+        {"", false, 80000, 50000},  // no entry: the table's first figure
+    };
+    for (const auto& c : cases) {
+        m().Txt_CruFL.Text(c.entered);
+        m().Chk_SelFL.Value(c.profile ? ui::vbChecked : ui::vbUnchecked);
+        s().pass_wt = c.weight;
+        planner::Cruise_Level(cx());
+        EXPECT_EQ(s().cru_fl, c.want) << c.entered << " " << c.weight;
     }
 }
 
