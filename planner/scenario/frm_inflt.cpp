@@ -140,7 +140,7 @@ void Frm_INFLT::Choose_Route_File() {
     }
     if (!found) {
         m.Lst_COMP.AddItem(name);
-        m.Lst_COMP.Selected(m.Lst_COMP.ListCount() - 1, true);
+        m.Lst_COMP.Selected(m.Lst_COMP.NewIndex(), true);
     }
     const ui::ListBox& rows = prg_.frm_dbg().Lst_Calc;
     Lst_RTG.Clear();
