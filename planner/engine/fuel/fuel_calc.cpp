@@ -1,5 +1,6 @@
 #include "planner/engine/fuel/fuel_calc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -124,6 +125,9 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             s.tof = C - s.taxi_fuel;
         }
     }
+    // The zero-fuel weight that a cut of the passes gives back to: the expected one, or its
+    // maximum where that cut it at the start.
+    const double Z_start = Z;
     s.tow = Z + s.tof;
     s.dep_min = shared::HHMM_Min(std::string_view(m.Txt_DEPTime.Text()));
     double D = 0;
@@ -161,7 +165,15 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             s.lw = s.lw - s.tow + N;
             s.tow = N;
         } else if (s.tow - s.tof < zfw_exp) {
-            Z = s.tof != C - s.taxi_fuel ? zfw_exp : s.tow - s.tof;
+            if (s.tof != C - s.taxi_fuel) {
+                // Less fuel: a cut of this pass or an earlier one is given back, but no further
+                // than the weight limits allow, and the pass flies the weight given back.
+                Z = std::min({Z_start, N - s.tof, M - s.req_res});
+                s.tow = Z + s.tof;
+                s.lw = Z + s.req_res;
+            } else {
+                Z = s.tow - s.tof;
+            }
         }
         s.fuel_note.clear();
         s.pass_wt = s.tow;

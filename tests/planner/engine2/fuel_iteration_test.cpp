@@ -9,6 +9,7 @@
 #include "planner/data/calc_row.h"
 #include "planner/engine/fuel/fuel_calc.h"
 #include "shared/numbers/format.h"
+#include "shared/numbers/locale_numbers.h"
 #include "tests/planner/engine2/calc_fixture.h"
 
 namespace engine2_test {
@@ -319,6 +320,51 @@ TEST_F(FuelIteration, CycleWarningAndWindNote) {
         const auto notes = Rows(rep().Lst_NOTE);
         ASSERT_FALSE(notes.empty());
         EXPECT_EQ(notes.back(), c.wind_note);
+    }
+}
+
+struct LimitCase {
+    const char* name;
+    const char* zfwmax;
+    const char* tkomax;
+    const char* lndmax;
+    const char* dow;
+    std::vector<std::string> warnings;
+    bool release; // Cmd_RLS stays enabled
+};
+
+TEST_F(FuelIteration, WeightLimitWarnings) {
+    const std::string zfw = "ZFW reduced, Limited Zero Fuel Weight.";
+    const std::string tow = "ZFW reduced, Limited  Take Off Weight.";
+    const std::string lw = "ZFW reduced, Limited Landing Weihgt.";
+    const std::string dow = "Calculated reduced ZFW below DOW : Flight exeeds Aircraft Capacity!";
+    // The route burns 8000 kg; 1600 kg must be left; 50000 kg expected without fuel.
+    const LimitCase cases[] = {
+        {"none", "90000", "200000", "200000", "30000", {}, true},
+        {"zero-fuel weight", "48000", "200000", "200000", "30000", {zfw}, false},
+        {"take-off weight", "90000", "58000", "200000", "30000", {tow}, true},
+        {"landing weight", "90000", "200000", "51000", "30000", {lw}, true},
+        // Cut below the dry operating weight: that warning alone.
+        {"below DOW", "90000", "200000", "40000", "45000", {dow}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m().Txt_ZFWEXP.Text(shared::Format(kZfw, "0"));
+        m().Txt_ZFWMAX.Text(c.zfwmax);
+        m().Txt_TKOMAX.Text(c.tkomax);
+        m().Txt_LNDMAX.Text(c.lndmax);
+        m().Lbl_DOWOPT.Caption(c.dow);
+        rep().Cmd_RLS.Enabled(true);
+        Run({}, planner::kMainRoute, 8000);
+        EXPECT_EQ(Rows(rep().Lst_WARN), c.warnings);
+        EXPECT_EQ(rep().Cmd_RLS.Enabled(), c.release);
+        // Whatever binds, the weights written back keep within the limits.
+        const double z = shared::Val_Loc(m().Txt_ZFWEXP.Text());
+        EXPECT_LE(z, std::min<double>(kZfw, shared::Val_Loc(c.zfwmax)) + 0.5);
+        EXPECT_LE(s().tow, shared::Val_Loc(c.tkomax) + 0.5);
+        EXPECT_LE(s().lw, shared::Val_Loc(c.lndmax) + 0.5);
+        EXPECT_NEAR(s().tow, z + s().tof, 0.5);
+        EXPECT_NEAR(s().lw, s().tow - s().trip_fuel, 1e-6);
     }
 }
 
