@@ -1,8 +1,6 @@
 #include "planner/engine/winds/wind_window.h"
 
-#include "planner/data/calc_row.h"
-#include "planner/data/frm_dbg.h"
-#include "shared/text/columns.h"
+#include "planner/data/waypoint_winds.h"
 #include "shared/uwx/uwx_paths.h"
 
 namespace planner {
@@ -19,12 +17,7 @@ Least_Wind_Window::Least_Wind_Window(ui::Host& host, Frm_DBG& dbg)
 }
 
 void Least_Wind_Window::Cmd_EXIT_Click() {
-    ui::ListBox& calc = dbg_.Lst_Calc;
-    for (int i = 0; i < Lst_WPT_.ListCount() && i < calc.ListCount(); ++i) {
-        std::string row = calc.List(i);
-        put(row, calc::WindBlock, shared::Cols(Lst_WPT_.List(i), 50, 61));
-        calc.List(i, std::move(row));
-    }
+    Copy_Waypoint_Winds(Lst_WPT_, dbg_);
     Hide();
 }
 
