@@ -131,6 +131,11 @@ TEST_F(DirectAlternate, LevelSearch) {
         planner::ALT_DirCalc(cx(), 0, c.distance);
         EXPECT_EQ(s().cru_fl, c.want);
     }
+    // FL 230 with a 60 NM descent on a 100 NM leg: FL 90.
+    Fill(dbg().Lst_CRU_FL, {"100", "230"});
+    Fill(dbg().Lst_DEC, {Header(), Line({230, 0, 60, 14, 250})});
+    planner::ALT_DirCalc(cx(), 0, 100);
+    EXPECT_EQ(s().cru_fl, 90);
 }
 
 } // namespace engine2_test
