@@ -7,6 +7,7 @@
 #include "planner/engine/inflight/inflt_setup.h"
 #include "planner/mainwin/calc_parts.h"
 #include "planner/mainwin/main_program.h"
+#include "planner/windows/frm_apt.h"
 #include "planner/windows/side_windows.h"
 
 namespace planner {
@@ -24,6 +25,12 @@ void MainProgram::assemble_calculation() {
     register_form(c.windows.report_window);
     register_form(c.windows.inflt_window);
     register_form(c.windows.stops_window);
+
+    // GET AIRPORT of the in-flight dialog: the airport picker with the dialog's caller code.
+    c.windows.inflt_window.pick_airport = [this] { apt_->ShowModal(); };
+    apt_->target_writer = [&c](int target, const std::string& record) {
+        if (target == 11) c.windows.inflt_window.Lbl_PBR_APT.Caption(record);
+    };
 
     links.CALC_Start = [&c] { CALC_Start(c.cx, c.windows); };
     links.PBR_Setup = [&c] { PBR_Setup(c.cx, c.windows); };

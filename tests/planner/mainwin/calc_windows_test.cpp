@@ -1,5 +1,5 @@
-// Manual route winds through the main program: the calculation shows the main window's own
-// upper-wind editor in its waypoint layout, and LIST DONE carries the edited winds back.
+// The windows the main program offers the calculation: its own upper-wind editor for manual
+// route winds, and its airport picker for the in-flight dialog's GET AIRPORT.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,8 @@
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loading.h"
+#include "planner/scenario/frm_inflt.h"
+#include "planner/windows/frm_apt.h"
 #include "planner/windows/side_windows.h"
 #include "shared/text/columns.h"
 #include "shared/uwx/uwx_create.h"
@@ -37,19 +39,25 @@ void Add_Demo_Flights(const path& dir) {
               shared::uwx::UwxStatus::ok);
 }
 
+// Chooses the flight of the demo schedule with the number and its first route.
+void Choose_Flight(planner::MainProgram& p, const std::string& number) {
+    planner::frm_MANAGER& m = p.frm_manager();
+    int flight = -1;
+    for (int i = 0; i < m.Lst_Flight.ListCount(); ++i)
+        if (m.Lst_Flight.List(i).substr(6, 4) == number) flight = i;
+    ASSERT_GE(flight, 0);
+    m.Lst_Flight.ListIndex(flight);
+    ASSERT_GT(m.Lst_COMP.ListCount(), 0);
+    m.Lst_COMP.Selected(0, true);
+}
+
 TEST(ManualWinds, TheEditorShowsTheRouteAndListDoneTakesTheWindsBack) {
     Started s("manual_winds");
     Add_Demo_Flights(s.dir);
     planner::MainProgram& p = s.make();
     p.start();
     planner::frm_MANAGER& m = p.frm_manager();
-    int flight = -1;
-    for (int i = 0; i < m.Lst_Flight.ListCount(); ++i)
-        if (m.Lst_Flight.List(i).substr(6, 4) == "0052") flight = i;
-    ASSERT_GE(flight, 0);
-    m.Lst_Flight.ListIndex(flight);
-    ASSERT_GT(m.Lst_COMP.ListCount(), 0);
-    m.Lst_COMP.Selected(0, true);
+    Choose_Flight(p, "0052");
     m.Opt_RTG.Value(true);
     m.Chk_RTG.Value(ui::vbChecked); // "Force EDIT": show the editor for every calculation
 
@@ -82,6 +90,33 @@ TEST(ManualWinds, TheEditorShowsTheRouteAndListDoneTakesTheWindsBack) {
     EXPECT_EQ(shared::Cols(calc.List(2), 74, 85), edited);
     // The other rows carry the winds of the manual database, marked as manual.
     EXPECT_EQ(shared::Cols(calc.List(1), 74, 75), "--");
+}
+
+TEST(PbrPlanning, GetAirportTakesTheRecordChosenInThePicker) {
+    Started s("pbr_airport");
+    Add_Demo_Flights(s.dir);
+    planner::MainProgram& p = s.make();
+    p.start();
+    Choose_Flight(p, "0052");
+    p.links.PBR_Setup();
+    auto* inflt = dynamic_cast<planner::Frm_INFLT*>(p.form("Frm_INFLT"));
+    ASSERT_NE(inflt, nullptr);
+    ASSERT_TRUE(inflt->Visible());
+    EXPECT_EQ(inflt->Lbl_PBR_APT.Caption(), "");
+
+    s.host.queue_modal([&p](ui::Form& f) {
+        EXPECT_EQ(&f, &p.frm_apt());
+        p.frm_apt().txtICAO.user_edit("EINN");
+        p.frm_apt().Cmd_OK.user_click();
+    });
+    inflt->Cmd_PBR_APT.user_click();
+    EXPECT_EQ(p.fman.apt_target, 11);
+    const std::string record = inflt->Lbl_PBR_APT.Caption();
+    EXPECT_EQ(record.substr(0, 4), "EINN");
+    EXPECT_GT(record.size(), 71u); // the whole airport record, position block included
+    EXPECT_EQ(p.frm_manager().Lbl_PBR.Caption(), record);
+    // The main window's own targets are left alone.
+    EXPECT_EQ(p.frm_manager().Lbl_DESAPT.Caption().substr(0, 4), "EIDW");
 }
 
 } // namespace
