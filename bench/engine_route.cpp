@@ -21,26 +21,14 @@
 #include "shared/text/columns.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
+#include "tests/planner/table_rows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Line(std::initializer_list<long> fields) {
-    std::string s;
-    for (long v : fields) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%06ld  ", v);
-        s += buf;
-    }
-    return s;
-}
-
-std::string Header() {
-    std::string h(60, ' ');
-    h[31] = '1';
-    return h;
-}
+using table_rows::Header;
+using table_rows::Line;
 
 // A planning context with tables shaped like a narrow-body's (levels 50-390, weights 44-78 t)
 // and a great-circle-like route of `points` points from 50N 10W to 45N 70W.

@@ -21,34 +21,15 @@
 #include "planner/engine/calc_context.h"
 #include "platform/ui/test_host.h"
 #include "shared/text/columns.h"
+#include "tests/planner/table_rows.h"
 
 namespace eng_test {
 
 namespace fs = std::filesystem;
 
-// A value line of six-character fields eight columns apart.
-inline std::string Line(std::initializer_list<long> fields) {
-    std::string s;
-    for (long v : fields) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%06ld  ", v);
-        s += buf;
-    }
-    return s;
-}
-
-// A table header with the engine-count factor at column 32.
-inline std::string Header(const char* name, int factor = 1) {
-    std::string h(60, ' ');
-    shared::Put_Cols(h, 1, static_cast<int>(std::string(name).size()), name);
-    h[31] = static_cast<char>('0' + factor);
-    return h;
-}
-
-inline void Fill(ui::ListBox& t, const std::vector<std::string>& rows) {
-    t.Clear();
-    for (const auto& r : rows) t.AddItem(r);
-}
+using table_rows::Fill;
+using table_rows::Header;
+using table_rows::Line;
 
 struct Point {
     const char* ident;

@@ -11,31 +11,13 @@
 #include "planner/data/frm_dbg.h"
 #include "planner/data/program.h"
 #include "shared/text/columns.h"
+#include "tests/planner/table_rows.h"
 
 namespace engine2_test {
 
-// A value line of six-character fields eight columns apart.
-inline std::string Line(std::initializer_list<long> fields) {
-    std::string s;
-    for (long v : fields) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%06ld  ", v);
-        s += buf;
-    }
-    return s;
-}
-
-// A table header with the engine-count factor 1 at column 32.
-inline std::string Header() {
-    std::string h(60, ' ');
-    h[31] = '1';
-    return h;
-}
-
-inline void Fill(ui::ListBox& t, const std::vector<std::string>& rows) {
-    t.Clear();
-    for (const auto& r : rows) t.AddItem(r);
-}
+using table_rows::Fill;
+using table_rows::Header;
+using table_rows::Line;
 
 inline constexpr double kTas = 300;
 inline constexpr double kDescentDist = 30, kDescentTime = 8, kDescentFuel = 150;
