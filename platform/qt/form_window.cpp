@@ -10,6 +10,7 @@
 #include "platform/ui/timer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -238,8 +239,8 @@ void FormWindow::user_form(const std::function<void()>& action) {
     host_.guard(action);
 }
 
-bool FormWindow::key_pressed(QKeyEvent* event) {
-    if (closing_ || !form_.Loaded()) return false;
+bool FormWindow::key_pressed(QKeyEvent* event, QWidget* target) {
+    if (retyping_ || closing_ || !form_.Loaded()) return false;
     const int shift = vb_shift(event->modifiers());
     const int code = vb_key_code(event->key(), event->modifiers());
     // A menu shortcut is used up by the menu.
@@ -261,18 +262,34 @@ bool FormWindow::key_pressed(QKeyEvent* event) {
         has_cancel = has_cancel || b->Cancel();
     }
     const bool on_button = focus && focus->kind() == ui::ControlKind::CommandButton;
-    if (code != 0) host_.guard([&] { form_.user_key_down(code, shift); });
+    ui::KeyTyped typed;
+    if (code != 0) host_.guard([&] { typed = form_.user_key_down(code, shift); });
     const QString text = event->text();
     if (!shortcut && !key_down_types(code, shift) && text.size() == 1 && text[0].unicode() >= 32 &&
         !(shift & (ui::vbCtrlMask | ui::vbAltMask))) {
         const std::string ch = to_cp1252(text);
-        host_.guard([&] { form_.user_key_press(static_cast<unsigned char>(ch[0])); });
+        typed = {static_cast<unsigned char>(ch[0]), 0};
+        host_.guard([&] { typed.out = form_.user_key_press(typed.in); });
+    }
+    // A handler that swallowed or changed the character decides what the widget receives.
+    const bool typing = typed.in >= 32 || typed.in == ui::vbKeyBack;
+    if (!shortcut && typing && typed.out != typed.in) {
+        if (typed.out >= 32) retype(target, typed.out);
+        return true;
     }
     if (shortcut || code == ui::vbKeyTab) return true;
     if (code == ui::vbKeyReturn && (on_button || has_default)) return true;
     if (code == ui::vbKeyReturn && !multi_line) return true;
     if (code == ui::vbKeyEscape && has_cancel) return true;
     return false;
+}
+
+void FormWindow::retype(QWidget* target, int ascii) {
+    if (!target) return;
+    Applying guard(retyping_);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier,
+                  from_cp1252(std::string(1, static_cast<char>(ascii))));
+    QApplication::sendEvent(target, &key);
 }
 
 void FormWindow::widget_focused(QWidget* widget) {

@@ -59,7 +59,8 @@ public:
     ControlView* view_of(const ui::Control* control) const;
 
     // A key pressed anywhere in the window; true when it is used up here.
-    bool key_pressed(QKeyEvent* event);
+    // A key for `target`, a widget of this window: true when the key is used up here.
+    bool key_pressed(QKeyEvent* event, QWidget* target);
     // Qt moved the focus to this widget (or into it).
     void widget_focused(QWidget* widget);
 
@@ -81,6 +82,7 @@ protected:
 private:
     ControlView* ensure_view(ui::Control& control);
     void reconcile();
+    void retype(QWidget* target, int ascii);
     void apply_geometry();
     void apply_flags();
     void apply_z_order(QWidget* parent);
@@ -103,6 +105,7 @@ private:
     int applying_ = 0;
     bool deactivated_ = false;
     bool closing_ = false;
+    int retyping_ = 0; // a changed character is being handed to the widget
     QPointer<QEventLoop> modal_loop_;
 };
 

@@ -113,11 +113,11 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = static_cast<QWidget*>(watched);
         // Qt delivers a key to the focus widget and may pass it up to its parents: take it
         // once, at the widget it was sent to.
-        if (widget == QApplication::focusWidget() || widget->isWindow()) {
+        if (widget == widget->window()->focusWidget() || widget->isWindow()) {
             if (FormWindow* w = window_of_widget(widget)) {
                 auto* key = static_cast<QKeyEvent*>(event);
                 if (key->isAutoRepeat() && key->key() == Qt::Key_Tab) return true;
-                return w->key_pressed(key);
+                return w->key_pressed(key, widget);
             }
         }
     }

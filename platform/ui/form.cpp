@@ -220,48 +220,52 @@ Control* Form::default_button(bool cancel) const {
     return nullptr;
 }
 
-void Form::user_key_down(int key_code, int shift) {
-    if (!loaded_ || !enabled_ || host_.ended()) return;
+KeyTyped Form::user_key_down(int key_code, int shift) {
+    if (!loaded_ || !enabled_ || host_.ended()) return {};
+    // What the key types before any handler, so a backend can tell a swallowed character.
+    KeyTyped typed{key_ascii(key_code, shift), 0};
+    if (typed.in == vbKeyTab) typed.in = 0;
     if (key_code != 0) {
         for (Control* c : controls_) {
             if (c->kind() != ControlKind::Menu) continue;
             auto* m = static_cast<Menu*>(c);
             if (m->Shortcut() == Shortcut{key_code, shift}) {
                 m->user_click();
-                return;
+                return {};
             }
         }
     }
     int key = key_code;
     if (key_preview_ && on_key_down) raise(ev_key_down, [&] { on_key_down(key, shift); });
-    if (key == 0 || !loaded_) return;
+    if (key == 0 || !loaded_) return typed;
     if (focus_ && focus_->accepts_user()) {
         Control* target = focus_;
         target->raise_with(Event::KeyDown, target->on_key_down, key, shift);
-        if (key == 0 || !loaded_) return;
+        if (key == 0 || !loaded_) return typed;
     }
     if (int ascii = key_ascii(key, shift)) {
         if (ascii == vbKeyTab) {
             user_tab((shift & vbShiftMask) != 0);
         } else {
-            user_key_press(ascii);
+            typed = {ascii, user_key_press(ascii)};
         }
     }
-    if (!loaded_) return;
+    if (!loaded_) return typed;
     if (key_preview_ && on_key_up) raise(ev_key_up, [&] { on_key_up(key, shift); });
     if (key != 0 && focus_ && focus_->accepts_user())
         focus_->raise_with(Event::KeyUp, focus_->on_key_up, key, shift);
+    return typed;
 }
 
-void Form::user_key_press(int key_ascii) {
-    if (!loaded_ || !enabled_ || host_.ended()) return;
+int Form::user_key_press(int key_ascii) {
+    if (!loaded_ || !enabled_ || host_.ended()) return 0;
     int ascii = key_ascii;
     if (key_preview_ && on_key_press) raise(ev_key_press, [&] { on_key_press(ascii); });
-    if (ascii == 0 || !loaded_) return;
+    if (ascii == 0 || !loaded_) return ascii;
     if (focus_ && focus_->accepts_user()) {
         Control* target = focus_;
         target->raise_with(Event::KeyPress, target->on_key_press, ascii);
-        if (ascii == 0 || !loaded_) return;
+        if (ascii == 0 || !loaded_) return ascii;
     }
     // Enter and Esc press the button without moving the focus to it.
     Control* b = nullptr;
@@ -271,6 +275,7 @@ void Form::user_key_press(int key_ascii) {
     else if (ascii == vbKeyEscape)
         b = default_button(true);
     if (b) static_cast<CommandButton*>(b)->Value(true);
+    return ascii;
 }
 
 void Form::user_close() {

@@ -31,6 +31,12 @@ class ControlArrayBase;
 // Why a form is asked to unload (the mode of QueryUnload).
 enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2 };
 
+// The character a key types, before and after the KeyPress handlers; 0 for none.
+struct KeyTyped {
+    int in = 0;
+    int out = 0;
+};
+
 class Form {
 public:
     Form(Host& host, std::string name);
@@ -122,8 +128,10 @@ public:
     // A key pressed: menu shortcuts first, then KeyDown (form with KeyPreview, then the
     // focused control), KeyPress for keys that type a character (Enter clicks the Default
     // button, Esc the Cancel button, Tab moves the focus), then KeyUp.
-    void user_key_down(int key_code, int shift = 0);
-    void user_key_press(int key_ascii);
+    // Both tell what the key typed: the character before the handlers and after them (0 when a
+    // handler swallowed it), so a backend can keep its widget in step.
+    KeyTyped user_key_down(int key_code, int shift = 0);
+    int user_key_press(int key_ascii);
     // The close box: QueryUnload with vbFormControlMenu, then Unload.
     void user_close();
     void user_activate();

@@ -156,6 +156,34 @@ TEST_F(FormWindowTest, ShownFormFollowsTheModelAndSendsUserActionsBack) {
     EXPECT_FALSE(add->isEnabled());
 }
 
+TEST_F(FormWindowTest, KeyPressHandlersSwallowAndChangeTypedCharacters) {
+    qtui::QtHost host;
+    SmallProgram program(host);
+    qtui_test::WindowsClosed closed{host};
+    host.adopt(program);
+    program.start();
+    qtui::FormWindow& w = host.window(program.form);
+    // The box takes capitals only and no digits, as code boxes of the suite do.
+    program.form.Txt_Name.on_key_press = [](int& k) {
+        if (k >= '0' && k <= '9') k = 0;
+        if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
+    };
+    auto* line = child<QLineEdit>(w, "Txt_Name");
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    program.form.Txt_Name.SetFocus();
+    const auto type = [line](Qt::Key key, const char* text) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+        QApplication::sendEvent(line, &e);
+    };
+    type(Qt::Key_E, "e");
+    type(Qt::Key_5, "5");
+    type(Qt::Key_D, "d");
+    type(Qt::Key_Minus, "-"); // not handled: typed as it is
+    EXPECT_EQ(line->text(), QStringLiteral("ED-"));
+    EXPECT_EQ(program.form.Txt_Name.Text(), "ED-");
+}
+
 TEST_F(FormWindowTest, FormAndPictureRenderToPngsOfTheirSize) {
     qtui::QtHost host;
     SmallProgram program(host);

@@ -252,6 +252,31 @@ TEST(FormEvents, KeyPreviewSeesKeysFirstAndMayEatThem) {
     EXPECT_EQ(keys, (std::vector<std::string>{"form 123/0", "form 65/1", "Txt_A 65", "press 65"}));
 }
 
+TEST(FormEvents, KeysTellWhatTheyTypedAfterTheHandlers) {
+    ui::TestHost host;
+    EntryForm form(host);
+    form.Txt_A.on_key_press = [](int& ascii) {
+        if (ascii == '7') ascii = 0;
+        if (ascii == 'x') ascii = 'X';
+    };
+    form.Txt_A.on_key_down = [](int& key, int) {
+        if (key == 'Q') key = 0;
+    };
+    form.Load();
+    form.Txt_A.SetFocus();
+    struct Case {
+        int key, shift, in, out;
+    };
+    for (const Case& c : {Case{'7', 0, '7', 0}, Case{'X', 0, 'x', 'X'}, Case{'B', 0, 'b', 'b'},
+                          Case{'Q', 0, 'q', 0}, Case{ui::vbKeyF12, 0, 0, 0}}) {
+        const ui::KeyTyped t = form.user_key_down(c.key, c.shift);
+        EXPECT_EQ(t.in, c.in) << c.key;
+        EXPECT_EQ(t.out, c.out) << c.key;
+    }
+    EXPECT_EQ(form.user_key_press('x'), 'X');
+    EXPECT_EQ(form.user_key_press('7'), 0);
+}
+
 TEST(FormEvents, MenuShortcutsAndDisabledParents) {
     ui::TestHost host;
     ui::Form form(host, "F");
