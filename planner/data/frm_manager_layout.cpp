@@ -50,6 +50,7 @@ void frm_MANAGER::layout() {
          {&Cmd_FLIGHT, 6180, 2790, 1140, 375}},
         &Frame_ACT);
     for (ui::Label* clock : {&Lbl_LOCTM, &Lbl_UTCTM}) clock->FontSize(7);
+    Cmd_FLIGHT.FontSize(7); // its caption is wider than the button at the panel's size
     Lst_Flight.FontName("Courier New");
     Lst_Flight.FontSize(8);
     Lbl_DEPAPT.FontName("Courier New");

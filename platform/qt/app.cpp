@@ -1,5 +1,6 @@
 #include "platform/qt/app.h"
 
+#include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/install_folder.h"
 #include "platform/qt/qt_host.h"
@@ -47,6 +48,9 @@ int run(const char* program_name, const ProgramFactory& make, bool small_screen)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(name));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The controls' own default face, so captions keep the widths they were laid out for.
+    const ui::Font dialog_face;
+    QApplication::setFont(make_font({dialog_face.name, dialog_face.size}));
 
     int code = 0;
     QtHost host;

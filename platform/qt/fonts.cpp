@@ -40,7 +40,7 @@ QString fixed_family() {
 }
 
 QString sans_family() {
-    return first_installed({"DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"},
+    return first_installed({"Liberation Sans", "DejaVu Sans", "Noto Sans", "FreeSans"},
                            QFont::SansSerif);
 }
 
