@@ -24,7 +24,7 @@ struct RouteFile {
     std::vector<std::string> records, track_levels;
 };
 
-// Reads the route file; false when it cannot be opened or ends before its FPL section does.
+// Reads the route file; false when it cannot be opened or ends before its levels section.
 bool Read_Route(const Program& prg, const std::string& name, RouteFile& out) {
     if (!platform::fs::is_plain_name(name)) return false;
     std::string data;
@@ -55,12 +55,15 @@ bool Read_Route(const Program& prg, const std::string& name, RouteFile& out) {
         out.records.push_back(std::move(rec));
     }
     if (out.track_name.empty()) return true;
-    // The levels of a track route follow three counted sections; what is missing here is
-    // passed over.
+    // The levels of a track route follow the departure, enroute and arrival sections; a file
+    // that ends inside those is cut short, while what is missing of the levels is passed over.
     for (int section = 0; section < 3; ++section) {
-        if (!line(count)) return true;
+        if (!line(count)) return false;
         const double k = shared::Val(count);
-        for (double i = 0; i < k && next < lines.size(); ++i) ++next;
+        for (double i = 0; i < k; ++i) {
+            if (next >= lines.size()) return false;
+            ++next;
+        }
     }
     if (!line(count)) return true;
     const double m = shared::Val(count);
@@ -145,16 +148,16 @@ std::int16_t RTE_Index(Loading& ld, std::int16_t route_index) {
     MDL_FMAN& s = prg.fman;
     const ui::ListBox& calc = prg.frm_dbg().Lst_Calc;
     s.gnd_dist = 0;
-    ld.missed_idx = -1;
+    s.missed_idx = -1;
     double level = 0;
     s.iaf_idx = -1;
-    ld.dep_end = -1;
-    ld.arr_start = -1;
+    s.dep_end = -1;
+    s.arr_start = -1;
     for (int i = 0; i <= calc.ListCount() - 3; ++i) {
         const std::string& row = calc.List(i);
         const std::string_view section = get(row, calc::Section);
-        if (ld.dep_end < 0 && section != "1") ld.dep_end = i - 1;
-        if (ld.arr_start < 0 && section == "4") ld.arr_start = i - 1;
+        if (s.dep_end < 0 && section != "1") s.dep_end = i - 1;
+        if (s.arr_start < 0 && section == "4") s.arr_start = i - 1;
         const double leg = get_val(row, calc::LegDist);
         if (leg != 0) s.gnd_dist += leg;
         if (level == 0 && section == "5") {
@@ -163,20 +166,20 @@ std::int16_t RTE_Index(Loading& ld, std::int16_t route_index) {
         }
         if (section == "5" && (get(row, calc::PointKind) == "A" || get(row, calc::Missed) == "M" ||
                                get(row, calc::AirportPoint) == "G")) {
-            ld.missed_idx = i;
+            s.missed_idx = i;
             break;
         }
     }
-    if (ld.dep_end < 0) ld.dep_end = 0;
-    if (ld.arr_start < 0) ld.arr_start = s.iaf_idx;
+    if (s.dep_end < 0) s.dep_end = 0;
+    if (s.arr_start < 0) s.arr_start = s.iaf_idx;
 
     std::string reason;
     if (s.gnd_dist == 0) {
         reason = " Could not calculate Block-Distance..";
     } else if (s.iaf_idx < 0) {
         reason = " Missing Initial/Final - Fix";
-        if (ld.missed_idx < 0) reason += " and Missed APP Point";
-    } else if (ld.missed_idx < 0) {
+        if (s.missed_idx < 0) reason += " and Missed APP Point";
+    } else if (s.missed_idx < 0) {
         reason = " Missing Missed APP Point";
     }
     if (reason.empty()) return route_index;

@@ -1,10 +1,10 @@
 // Route file loading and the route index.
 #include "tests/planner/loaders/install_fixture.h"
 
-#include "shared/numbers/val.h"
-
-#include "shared/text/columns.h"
 #include <algorithm>
+
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
 
 namespace loaders_test {
 
@@ -69,10 +69,10 @@ TEST_F(RouteTest, DemoRouteFillsTheTablesAndTheIndex) {
     EXPECT_NEAR(s().gnd_dist, sum, 1e-6);
     // SID legs 0-2, the destination as the last point: it is the final fix and the missed
     // approach point, and no arrival part is marked "4".
-    EXPECT_EQ(ld().dep_end, 2);
+    EXPECT_EQ(s().dep_end, 2);
     EXPECT_EQ(s().iaf_idx, n - 1);
-    EXPECT_EQ(ld().missed_idx, n - 1);
-    EXPECT_EQ(ld().arr_start, n - 1);
+    EXPECT_EQ(s().missed_idx, n - 1);
+    EXPECT_EQ(s().arr_start, n - 1);
     EXPECT_EQ(s().rte_cycle, "200303");
     EXPECT_EQ(m().Txt_via.Text().substr(0, 10), "STU1A-STU ");
     EXPECT_EQ(m().Lbl_DEPAPT.Caption(), lines[1]);
@@ -207,6 +207,98 @@ TEST_F(RouteTest, TrackRouteReadsItsLevelsAndHeaderForms) {
     EXPECT_EQ(Rows(dbg().Lst_OTS_FL), std::vector<std::string>{});
     EXPECT_EQ(s().rte_cycle, "199811");
     EXPECT_TRUE(Boxes().empty());
+}
+
+// Record columns of the approach marks: section 96, missed-approach mark 86, airport point 94,
+// point kind 95, minimum altitude 124-126 (row columns 50 higher).
+TEST_F(RouteTest, IndexValuesOfDepartureArrivalAndApproachParts) {
+    struct Point {
+        int from_end; // 1: the last record
+        const char* section;
+        const char* level;
+        const char* mark; // "M" at 86, "G" at 94, "A" at 95, "" none
+    };
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        double dep_end, arr_start, iaf_idx, missed_idx;
+    };
+    const double n = static_cast<double>(Records(kRoute).size());
+    const Case cases[] = {
+        // An arrival part before the destination.
+        {"EIDWKBOS.401", {{3, "4", "   ", ""}, {2, "4", "   ", ""}}, 2, n - 4, n - 1, n - 1},
+        // A minimum altitude in the "FL" form reads as 0: the fix is the next approach point.
+        {"EIDWKBOS.402",
+         {{4, "5", "FL3", ""}, {3, "5", "030", ""}, {2, "5", "020", ""}},
+         2,
+         n - 3,
+         n - 3,
+         n - 1},
+        // All approach levels 0 up to the missed-approach point: the last of them.
+        {"EIDWKBOS.403", {{3, "5", "000", ""}, {2, "5", "   ", ""}}, 2, n - 1, n - 1, n - 1},
+        // A missed-approach mark before the destination ends the scan there.
+        {"EIDWKBOS.404",
+         {{4, "5", "040", ""}, {3, "5", "030", "M"}, {2, "5", "020", "G"}},
+         2,
+         n - 4,
+         n - 4,
+         n - 3},
+        {"EIDWKBOS.405", {{3, "5", "040", "G"}}, 2, n - 3, n - 3, n - 3},
+        // No departure part.
+        {"EIDWKBOS.406",
+         {{static_cast<int>(n), "3", "   ", ""},
+          {static_cast<int>(n) - 1, "3", "   ", ""},
+          {static_cast<int>(n) - 2, "3", "   ", ""}},
+         0,
+         n - 1,
+         n - 1,
+         n - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_Edited(c.name, [&](std::vector<std::string>& recs) {
+            for (const Point& p : c.points) {
+                std::string& r = recs[recs.size() - static_cast<std::size_t>(p.from_end)];
+                shared::Put_Cols(r, 96, 96, p.section);
+                shared::Put_Cols(r, 124, 126, p.level);
+                const std::string mark = p.mark;
+                if (mark == "M") shared::Put_Cols(r, 86, 86, "M");
+                if (mark == "G") shared::Put_Cols(r, 94, 94, "G");
+            }
+        });
+        ASSERT_EQ(Load({c.name}), 0);
+        EXPECT_EQ(s().dep_end, c.dep_end);
+        EXPECT_EQ(s().arr_start, c.arr_start);
+        EXPECT_EQ(s().iaf_idx, c.iaf_idx);
+        EXPECT_EQ(s().missed_idx, c.missed_idx);
+        // The ground distance ends at the missed-approach point.
+        double sum = 0;
+        for (int i = 0; i <= static_cast<int>(c.missed_idx); ++i)
+            sum += shared::Cols_Val(dbg().Lst_Calc.List(i), 29, 33);
+        EXPECT_NEAR(s().gnd_dist, sum, 1e-6);
+        EXPECT_EQ(m().Cbo_FLProf.ListCount(), static_cast<int>(c.iaf_idx) + 1);
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(RouteTest, TrackRouteCutShortBeforeItsLevelsIsNotLoaded) {
+    Load({"EIDWKBOS.001"});
+    const auto calc = Rows(dbg().Lst_Calc);
+    auto lines = Read(kRoute);
+    lines[0] += "N!NAT0001.TRK";
+    const std::size_t fpl_end = 4 + Records(kRoute).size();
+    ASSERT_GT(lines.size(), fpl_end + 2);
+    lines.resize(fpl_end + 2); // the departure section's count and its first record
+    Write("Flplan/Flightplans/KBOSEIDW.203", lines);
+    host().clear_events();
+    EXPECT_EQ(Load({"KBOSEIDW.203"}), -1);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"BOX FILE OPEN ERROR!|Critical|OK|Can not open "
+                                                "Flightplan KBOSEIDW.203 !    -> OK (default)"});
+    EXPECT_EQ(Rows(dbg().Lst_Calc), calc);
+    // The same cut in a route without a track needs none of those sections.
+    lines[0].resize(lines[0].find("N!"));
+    Write("Flplan/Flightplans/KBOSEIDW.204", lines);
+    EXPECT_EQ(Load({"KBOSEIDW.204"}), 0);
 }
 
 } // namespace loaders_test
