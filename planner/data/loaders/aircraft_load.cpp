@@ -36,15 +36,16 @@ void ACFT_DatLoad(Loading& ld) {
     const bool read = prg.install().read_file(file, data);
     ld.cbo_FLEET.Clear();
     s.stops_rec.clear();
-    // The previous aircraft's main record must never pass for this one's.
-    s.acft_rec.clear();
     if (!read) {
+        // The previous aircraft's main record must never pass for this one's.
+        s.acft_rec.clear();
         ld.cbo_FLEET.Enabled(false);
         Warn(prg, "File : " + id + ".AIR can not be read ..  ", "FILE ERROR ..");
         return;
     }
     const std::vector<std::string> lines = platform::text::split_lines(data).lines;
     const std::int16_t flag = lines.empty() ? shared::kPlain : shared::Is_Encoded_Line(lines[0]);
+    bool main_found = false;
     for (const std::string& raw : lines) {
         const std::string line = shared::ENCOUT(raw, 0, flag);
         const aircraft::RecordKind kind = aircraft::Kind_For_Planner(line);
@@ -55,6 +56,7 @@ void ACFT_DatLoad(Loading& ld) {
         switch (kind) {
         case aircraft::RecordKind::Main:
             s.acft_rec = line;
+            main_found = true;
             prg.Debug_Log("Main Record:");
             prg.Debug_Log(line);
             break;
@@ -71,8 +73,12 @@ void ACFT_DatLoad(Loading& ld) {
         }
     }
     ld.cbo_FLEET.Enabled(false);
+    // Without a fleet nothing of this aircraft is set up, and the previous one stays whole.
     if (ld.cbo_FLEET.ListCount() == 0) return;
-    if (s.acft_rec.empty()) {
+    if (!main_found) {
+        // Fleet records without a main record would pair the previous aircraft's limits with
+        // this one's tables.
+        s.acft_rec.clear();
         ld.cbo_FLEET.Clear();
         s.stops_rec.clear();
         Warn(prg, "File : " + id + ".AIR holds no Aircraft Main Record ..  ", "FILE ERROR ..");
@@ -141,6 +147,9 @@ void ACFT_DatLoad(Loading& ld) {
     } else if (auto rows = Decoded_Lines(prg, table_file)) {
         dbg.Lst_ETOCRS.Clear();
         for (std::string& r : *rows) dbg.Lst_ETOCRS.AddItem(std::move(r));
+    } else {
+        // A table that cannot be read is as good as none: no STOPS/EROPS cruise without it.
+        s.ero_cru = 0;
     }
 
     m.Opt_FU_min.Value(true);

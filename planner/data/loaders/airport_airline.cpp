@@ -51,6 +51,7 @@ bool AIRLN_Load(Loading& ld) {
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".AIR") != 0) continue;
         m.Cbo_ACFT.AddItem(name.substr(0, name.size() - 4));
     }
+    if (ld.links.Reload_Schedule) ld.links.Reload_Schedule();
     return true;
 }
 

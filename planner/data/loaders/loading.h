@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,20 @@ namespace planner {
 
 class Program;
 
+// What the set-up does in windows that higher libraries own. The program that makes those
+// windows sets these; an empty one does nothing.
+struct LoadingLinks {
+    // Unloads the schedule planner and loads it again, so that it takes up the new airline
+    // and aircraft lists.
+    std::function<void()> Reload_Schedule;
+    // Empties the report window's two remark texts.
+    std::function<void()> Clear_Report_Remarks;
+    // True when one of the weather window's four preselected wind files reads "none*".
+    std::function<bool()> Wind_File_Missing;
+    // Empties the scenario editor's airport list.
+    std::function<void()> Clear_Scenario_Airports;
+};
+
 class Loading {
 public:
     explicit Loading(Program& program);
@@ -29,6 +44,7 @@ public:
     Loading& operator=(const Loading&) = delete;
 
     Program& prg;
+    LoadingLinks links;
 
     // Main window: the aircraft of the fleet, the cruise modes and their remark, the expected
     // zero-fuel weight, and the buttons and menu item the set-up enables.
@@ -41,9 +57,6 @@ public:
     ui::ComboBox cboAPT;
     // The report window's map list (LstMAP): the route's points with a position.
     ui::ListBox LstMAP;
-
-    // Route index values of the loaded route besides iaf_idx and gnd_dist.
-    double missed_idx = -1, dep_end = -1, arr_start = -1;
 
     // The handlers of the main window's lists that the set-up chains run through.
     void Cbo_AIRLN_Click();

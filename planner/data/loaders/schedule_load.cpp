@@ -165,12 +165,18 @@ void FLT_Select(Loading& ld) {
         m.Lbl_PBR.Caption("");
         m.Lbl_DESPT.Caption("");
         m.Txt_WC.Text("");
+        if (ld.links.Clear_Report_Remarks) ld.links.Clear_Report_Remarks();
     }
 
     m.Frame_ALT.Enabled(true);
     ld.Cmd_OUT.Enabled(false);
     m.Toolbar1.ButtonVisible(26, false);
     m.Opt_Alias.Enabled(true);
+    // The alias winds need all four preselected wind files.
+    if (ld.links.Wind_File_Missing && ld.links.Wind_File_Missing()) {
+        if (m.Opt_Alias.Value()) m.Opt_DB.Value(true);
+        m.Opt_Alias.Enabled(false);
+    }
 
     FLT_Check(prg);
     Set_Caption(prg);
@@ -184,6 +190,7 @@ void FLT_Select(Loading& ld) {
     ld.Cmd_Calc.Caption("&CALCULATION");
     m.Toolbar1.ButtonImage(25, 18);
     m.Toolbar1.ButtonToolTip(25, "NORMAL CALCULATION !");
+    if (ld.links.Clear_Scenario_Airports) ld.links.Clear_Scenario_Airports();
 }
 
 std::string METAR_Last(Loading& ld) {

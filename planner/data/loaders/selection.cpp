@@ -82,7 +82,7 @@ void Loading::Cbo_CRUMod_Click() {
         dbg.Lst_CRU.AddItem(line);
     }
 
-    if (item.size() > 120 && item.back() == '!')
+    if (item.size() >= 120 && item.back() == '!')
         Lbl_CRUREM.Caption("Remarks : " + std::string(shared::Mid(
                                               item, 120, static_cast<int>(item.size()) - 120)));
     else

@@ -143,6 +143,7 @@ TEST_F(AircraftTest, NoCruiseModeAndNoMainRecordAreRefused) {
 TEST_F(AircraftTest, AuthorOnlyFileLeavesTheFleetEmptyWithoutMessage) {
     Choose();
     const auto cru = Rows(dbg().Lst_CRU);
+    const std::string main_record = s().acft_rec;
     Write(kAcft, {Read(kAcft)[4]});
     host().clear_events();
     Choose();
@@ -151,7 +152,29 @@ TEST_F(AircraftTest, AuthorOnlyFileLeavesTheFleetEmptyWithoutMessage) {
     EXPECT_EQ(s().stops_rec, "");
     EXPECT_EQ(dbg().Lst_ETOCRS.ListCount(), 0);
     EXPECT_EQ(Rows(dbg().Lst_CRU), cru);
+    EXPECT_EQ(s().acft_rec, main_record); // the previous aircraft stays whole
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(AircraftTest, CruiseModeRemarkStandsFromColumn120) {
+    const std::string head = std::string(23, ' ') + "TST.CRS 1";
+    const std::string to_119 = head + std::string(119 - head.size(), ' ');
+    struct Case {
+        std::string header;
+        const char* remark;
+    };
+    const Case cases[] = {
+        {to_119 + "FAST MODE!", "Remarks : FAST MODE"},
+        {to_119 + "!", "Remarks : "},
+        {to_119 + "FAST MODE", "No Remarks.."},
+        {head + " SHORT!", "No Remarks.."},
+    };
+    for (const Case& c : cases) {
+        Write(std::string(kFolder) + "TST.CRS", {c.header, "000310  044000"});
+        Choose();
+        ld().Cbo_CRUMod.ListIndex(Mode("TST.CRS"));
+        EXPECT_EQ(ld().Lbl_CRUREM.Caption(), c.remark) << c.header;
+    }
 }
 
 struct UnitCase {
@@ -219,6 +242,21 @@ TEST_F(AircraftTest, OutputUnitsFollowTheChosenItem) {
     planner::Out_Units(ld());
     EXPECT_DOUBLE_EQ(s().out_fuel_fac, 1000);
     EXPECT_EQ(s().out_fuel_fmt, "0.00");
+    // Fuel kept in tonnes already is not scaled again.
+    shared::Put_Cols(s().acft_rec, 36, 37, "TO");
+    planner::Out_Units(ld());
+    EXPECT_DOUBLE_EQ(s().out_fuel_fac, s().acft_fuel_fac);
+    EXPECT_EQ(s().out_fuel_fmt, s().fuel_fmt);
+}
+
+TEST_F(AircraftTest, HalfTheSeatsAreProposedRoundedDown) {
+    auto file = Read(kAcft);
+    shared::Put_Cols(file[0], 137, 139, "189");
+    Write(kAcft, file);
+    Choose();
+    EXPECT_EQ(m().Txt_Pass.Text(), "94");
+    EXPECT_EQ(m().Txt_Bagg.Text(), "25");
+    EXPECT_EQ(m().Txt_BaggTOT.Text(), "2350");
 }
 
 } // namespace loaders_test

@@ -127,6 +127,50 @@ TEST_F(ScheduleTest, EveryFlightOfTheDemoScheduleSetsUpWithoutAMessage) {
     EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 
+TEST_F(ScheduleTest, FlightSetUpReachesTheWindowsOfOtherLibraries) {
+    int remarks = 0, airports = 0;
+    bool wind_missing = true;
+    ld().links.Clear_Report_Remarks = [&] { ++remarks; };
+    ld().links.Clear_Scenario_Airports = [&] { ++airports; };
+    ld().links.Wind_File_Missing = [&] { return wind_missing; };
+    ASSERT_EQ(Load(2, "26.12.16"), 22);
+    const auto select = [&](const std::string& city_pair) {
+        for (int i = 0; i < m().Lst_Flight.ListCount(); ++i) {
+            const std::string rec = m().Lst_Flight.List(i);
+            if (rec.substr(11, 4) + rec.substr(23, 4) != city_pair) continue;
+            m().Lst_Flight.ListIndex(-1);
+            remarks = airports = 0;
+            m().Lst_Flight.ListIndex(i);
+            return true;
+        }
+        return false;
+    };
+    // Alias winds need all four wind files: without them the database winds are chosen.
+    m().Opt_Alias.Value(true);
+    ASSERT_TRUE(select("EIDWKBOS"));
+    EXPECT_TRUE(m().Opt_DB.Value());
+    EXPECT_FALSE(m().Opt_Alias.Enabled());
+    EXPECT_EQ(remarks, 1); // only when the city pair has routes
+    EXPECT_EQ(airports, 1);
+    wind_missing = false;
+    m().Opt_Alias.Value(true);
+    ASSERT_TRUE(select("EGLLEDDF"));
+    EXPECT_TRUE(m().Opt_Alias.Value());
+    EXPECT_TRUE(m().Opt_Alias.Enabled());
+    EXPECT_EQ(remarks, fs::exists(root_ / "Flplan/Flightplans/EGLLEDDF.001") ? 1 : 0);
+    EXPECT_EQ(airports, 1);
+}
+
+TEST_F(ScheduleTest, ListResetReloadsTheSchedulePlanner) {
+    int reloads = 0;
+    ld().links.Reload_Schedule = [&] { ++reloads; };
+    ASSERT_TRUE(planner::AIRLN_Load(ld()));
+    EXPECT_EQ(reloads, 1);
+    fs::remove(root_ / "Aircraft/AIRLN.dat");
+    EXPECT_FALSE(planner::AIRLN_Load(ld()));
+    EXPECT_EQ(reloads, 1);
+}
+
 TEST_F(ScheduleTest, FlightRecordFieldsInTheEntryFields) {
     m().Lst_Flight.AddItem("TVA     12 EIDW 10.00  KBOS 16.55  1.3.5.7 2026.10.25  2027.03.27  "
                            "TRAVENOR AIRWAYS     NO-SUCH-ACFT");
