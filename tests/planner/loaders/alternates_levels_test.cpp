@@ -63,6 +63,31 @@ TEST_F(AltTest, MissingOrShortFilesGiveEmptySlots) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(AltTest, CountsThatAreNoNumbersLeaveTheTablesEmpty) {
+    struct Case {
+        std::vector<std::string> tail; // from the flag line on
+        const char* caption;
+        int alt1, alt2;
+    };
+    const Case cases[] = {
+        {{"", "x", "2", "s1", "s2"}, "Higher", 0, 4},
+        {{"abc", "1", "r1", "-1"}, "Higher", 3, 0},
+        {{"2", "", ""}, "2nd via 1st", 0, 0},
+        {{"1"}, "2nd via 1st", 0, 0}, // the counts are missing
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = {"EINN* 130", "*None", "*None", "*None", "*None"};
+        lines.insert(lines.end(), c.tail.begin(), c.tail.end());
+        Write("Flplan/Airports/XAAD.ALT", lines);
+        Load_For("XAAD");
+        SCOPED_TRACE(c.tail[0]);
+        EXPECT_EQ(m().Opt_ALT12.Caption(), c.caption);
+        EXPECT_EQ(dbg().Lst_ALT1.ListCount(), c.alt1);
+        EXPECT_EQ(dbg().Lst_ALT2.ListCount(), c.alt2);
+        EXPECT_EQ(m().Lst_AltApt.ListCount(), 5);
+    }
+}
+
 class LevelTest : public AltTest {};
 
 TEST_F(LevelTest, RuleFilesAndTheirFallbacks) {

@@ -74,6 +74,15 @@ TEST_F(ScheduleTest, WeekdayLoadWithoutCompanyAndMissingScheduleAreReported) {
                                                 "Schedule.sdl not found ..   -> OK (default)"});
 }
 
+TEST_F(ScheduleTest, EmptyScheduleAndShortRecordsLoadWithoutAMessage) {
+    Write("Flplan/Company/Schedule.sdl", {});
+    EXPECT_EQ(Load(2, "26.12.16"), 0);
+    Write("Flplan/Company/Schedule.sdl", {"TVA", "TVA     0001 EGLL 07.00  EDDF 08.20  12"});
+    m().Cbo_AIRLN.ListIndex(0);
+    for (std::uint8_t mode : {0, 1}) EXPECT_EQ(Load(mode, "26.12.16"), 0) << int(mode);
+    EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(ScheduleTest, WholeScheduleSetsUpItsFirstFlight) {
     ASSERT_EQ(Load(2, "26.12.16"), 22);
     EXPECT_EQ(m().Lst_Flight.ListIndex(), 0);
