@@ -108,6 +108,10 @@ public:
     ui::Label Lbl_ALTCALC;
     ui::CheckBox Chk_RTG;
 
+    // Labels naming the entry boxes, and the heading of the upper-wind options.
+    ui::Label Lbl_FLTNR, Lbl_DATE, Lbl_STD, Lbl_STA, Lbl_EET, Lbl_SCHED, Lbl_TAXI;
+    ui::Label Lbl_PASS, Lbl_BAGG, Lbl_CARGO, Lbl_MAIL, Lbl_UWXOPT;
+
     Program& program() const { return prg_; }
 
 private:

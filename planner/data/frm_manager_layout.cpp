@@ -32,25 +32,26 @@ void frm_MANAGER::layout() {
          {&Frame_FLSel, 7680, 3960, 7440, 1440},
          {&Frame_WaB, 120, 7080, 7440, 2760},
          {&Frame_FUEL, 7680, 5520, 7440, 4320}});
-    Put({{&Lst_Flight, 120, 240, 7200, 1140},
-         {&Cbo_AIRLN, 120, 1440, 3540, 315},
-         {&Cbo_ACFT, 3780, 1440, 3540, 315},
-         {&Cmd_DEP, 120, 1860, 1560, 375},
-         {&Lbl_DEPAPT, 1800, 1900, 5520, 300},
-         {&Cmd_DES, 120, 2280, 1560, 375},
-         {&Lbl_DESAPT, 1800, 2320, 5520, 300},
-         {&Txt_FltNr, 120, 2820, 720, 315},
-         {&Txt_DATE, 960, 2820, 1020, 315},
-         {&Txt_DEPTime, 2100, 2820, 720, 315},
-         {&Txt_DESTime, 2940, 2820, 720, 315},
-         {&Txt_EET, 3780, 2820, 720, 315},
-         {&Txt_Scheduled, 4620, 2820, 360, 315},
-         {&Txt_Toff, 5100, 2820, 420, 315},
-         {&Txt_Tin, 5640, 2820, 420, 315},
-         {&Cmd_FLIGHT, 6180, 2790, 1140, 375}},
+    Put({{&Lst_Flight, 120, 240, 7200, 1020},  {&Cbo_AIRLN, 120, 1320, 3540, 315},
+         {&Cbo_ACFT, 3780, 1320, 3540, 315},   {&Cmd_DEP, 120, 1720, 1560, 375},
+         {&Lbl_DEPAPT, 1800, 1790, 4140, 240}, {&Cmd_DES, 120, 2120, 1560, 375},
+         {&Lbl_DESAPT, 1800, 2190, 4140, 240}, {&Cmd_FLIGHT, 6060, 2120, 1260, 375},
+         {&Lbl_FLTNR, 120, 2580, 1260, 210},   {&Txt_FltNr, 120, 2790, 720, 315},
+         {&Lbl_DATE, 1440, 2580, 1600, 210},   {&Txt_DATE, 1440, 2790, 1020, 315},
+         {&Lbl_STD, 3060, 2580, 840, 210},     {&Txt_DEPTime, 3060, 2790, 720, 315},
+         {&Lbl_STA, 3960, 2580, 840, 210},     {&Txt_DESTime, 3960, 2790, 720, 315},
+         {&Lbl_EET, 4860, 2580, 600, 210},     {&Txt_EET, 4860, 2790, 600, 315},
+         {&Lbl_SCHED, 5520, 2580, 720, 210},   {&Txt_Scheduled, 5520, 2790, 360, 315},
+         {&Lbl_TAXI, 6300, 2580, 1020, 210},   {&Txt_Toff, 6300, 2790, 420, 315},
+         {&Txt_Tin, 6780, 2790, 420, 315}},
         &Frame_ACT);
     for (ui::Label* clock : {&Lbl_LOCTM, &Lbl_UTCTM}) clock->FontSize(7);
     Cmd_FLIGHT.FontSize(7); // its caption is wider than the button at the panel's size
+    for (ui::Label* l : {&Lbl_FLTNR, &Lbl_DATE, &Lbl_STD, &Lbl_STA, &Lbl_EET, &Lbl_SCHED, &Lbl_TAXI,
+                         &Lbl_PASS, &Lbl_BAGG, &Lbl_CARGO, &Lbl_MAIL})
+        l->FontSize(7);
+    // One line of the airport record: its codes and the start of its name.
+    for (ui::Label* l : {&Lbl_DEPAPT, &Lbl_DESAPT}) l->FontSize(7);
     Lst_Flight.FontName("Courier New");
     Lst_Flight.FontSize(8);
     Lbl_DEPAPT.FontName("Courier New");
@@ -69,7 +70,8 @@ void frm_MANAGER::layout() {
         &Frame_ALT);
     Lst_AltApt.ToolTipText("Calculated Values ...");
     Put({{&Lbl_COMP, 120, 240, 2400, 255},
-         {&Lst_COMP, 120, 480, 3360, 1500},
+         {&Lst_COMP, 120, 480, 3360, 1320},
+         {&Lbl_UWXOPT, 120, 1900, 3360, 240},
          {&Txt_via, 3600, 480, 3720, 315},
          {&Chk_FAST, 3600, 900, 3720, 300},
          {&Lbl_PBR, 3600, 1260, 3720, 255},
@@ -88,22 +90,16 @@ void frm_MANAGER::layout() {
          {&Cmd_FLProf, 2520, 750, 1140, 375},
          {&Lbl_CruMAX, 3780, 800, 720, 255}},
         &Frame_FLSel);
-    Put({{&Txt_Pass, 120, 300, 840, 315},
-         {&Lbl_PassMAX, 1020, 330, 720, 255},
-         {&Txt_Bagg, 1800, 300, 600, 315},
-         {&Txt_BaggTOT, 2460, 300, 960, 315},
-         {&Txt_Cargo, 3540, 300, 960, 315},
-         {&Txt_Mail, 4620, 300, 960, 315},
-         {&Txt_ZFWEXP, 120, 900, 1200, 315},
-         {&Txt_ZFWMAX, 1440, 900, 1200, 315},
-         {&Txt_TKOMAX, 2760, 900, 1200, 315},
-         {&Txt_LNDMAX, 4080, 900, 1200, 315},
-         {&Lbl_ZFWMAX, 1440, 1320, 1200, 255},
-         {&Lbl_TKOMAX, 2760, 1320, 1200, 255},
-         {&Lbl_LNDMAX, 4080, 1320, 1200, 255},
-         {&Lbl_DOWOPT, 120, 1320, 1200, 255},
-         {&Lbl_FULDMAX, 5400, 1320, 1200, 255},
-         {&Lbl_FBIAS, 5400, 900, 1200, 255}},
+    Put({{&Lbl_PASS, 120, 240, 1620, 210},      {&Txt_Pass, 120, 450, 840, 315},
+         {&Lbl_PassMAX, 1020, 480, 720, 255},   {&Lbl_BAGG, 1800, 240, 1620, 210},
+         {&Txt_Bagg, 1800, 450, 600, 315},      {&Txt_BaggTOT, 2460, 450, 960, 315},
+         {&Lbl_CARGO, 3540, 240, 960, 210},     {&Txt_Cargo, 3540, 450, 960, 315},
+         {&Lbl_MAIL, 4620, 240, 960, 210},      {&Txt_Mail, 4620, 450, 960, 315},
+         {&Txt_ZFWEXP, 120, 1050, 1200, 315},   {&Txt_ZFWMAX, 1440, 1050, 1200, 315},
+         {&Txt_TKOMAX, 2760, 1050, 1200, 315},  {&Txt_LNDMAX, 4080, 1050, 1200, 315},
+         {&Lbl_ZFWMAX, 1440, 1470, 1200, 255},  {&Lbl_TKOMAX, 2760, 1470, 1200, 255},
+         {&Lbl_LNDMAX, 4080, 1470, 1200, 255},  {&Lbl_DOWOPT, 120, 1470, 1200, 255},
+         {&Lbl_FULDMAX, 5400, 1470, 1200, 255}, {&Lbl_FBIAS, 5400, 1080, 1200, 255}},
         &Frame_WaB);
     Put({{&Opt_FU_min, 120, 300, 2400, 300},
          {&Opt_FU_eco, 120, 660, 2400, 300},

@@ -152,6 +152,10 @@ void frm_MANAGER::Design_Small() {
     Lbl_UTCTM.Visible(false);
     MaxButton(true);
     scale_layout(12000.0 / 15360.0);
+    // The box labels keep to their smaller columns.
+    for (ui::Label* l : {&Lbl_FLTNR, &Lbl_DATE, &Lbl_STD, &Lbl_STA, &Lbl_EET, &Lbl_SCHED, &Lbl_TAXI,
+                         &Lbl_PASS, &Lbl_BAGG, &Lbl_CARGO, &Lbl_MAIL})
+        l->FontSize(5.5);
 }
 
 void frm_MANAGER::design_panels() {
@@ -208,6 +212,47 @@ void frm_MANAGER::design_panels() {
     Opt_Alias.Enabled(false);
     Opt_RTG.Enabled(false);
     Chk_RTG.Enabled(false);
+
+    // What each entry box holds: a label beside it and a tool tip on it.
+    const struct {
+        ui::Label* label;
+        const char* name;
+        const char* caption;
+        ui::Frame* frame;
+    } labels[] = {
+        {&Lbl_FLTNR, "Lbl_FLTNR", "Flight NR [XXXX] :", &Frame_ACT},
+        {&Lbl_DATE, "Lbl_DATE", "DATE (UTC) :  [yy.mm.dd]", &Frame_ACT},
+        {&Lbl_STD, "Lbl_STD", "STD [hh.mm]", &Frame_ACT},
+        {&Lbl_STA, "Lbl_STA", "STA [hh.mm]", &Frame_ACT},
+        {&Lbl_EET, "Lbl_EET", "EET", &Frame_ACT},
+        {&Lbl_SCHED, "Lbl_SCHED", "Scheduled", &Frame_ACT},
+        {&Lbl_TAXI, "Lbl_TAXI", "Taxi Out / In", &Frame_ACT},
+        {&Lbl_PASS, "Lbl_PASS", "Passengers (Count)", &Frame_WaB},
+        {&Lbl_BAGG, "Lbl_BAGG", "KG/P  - Tot  Bagg", &Frame_WaB},
+        {&Lbl_CARGO, "Lbl_CARGO", "Cargo", &Frame_WaB},
+        {&Lbl_MAIL, "Lbl_MAIL", "Mail ", &Frame_WaB},
+        {&Lbl_UWXOPT, "Lbl_UWXOPT", "UPPER WIND OPTIONS :", &Frame_COMP},
+    };
+    for (const auto& l : labels) {
+        add(*l.label, l.name);
+        l.label->Caption(l.caption);
+        l.label->Container(l.frame);
+    }
+    Txt_DEPTime.ToolTipText("Departure Time [UDT]");
+    Txt_Scheduled.ToolTipText("[S]cheduled - [N]on Scheduled - [ ]Temporary ...");
+    Txt_Pass.ToolTipText("Actual Passengers");
+    Txt_Bagg.ToolTipText("KG Baggage per Person ...");
+    Txt_BaggTOT.ToolTipText("Total Baggage");
+    Txt_Cargo.ToolTipText("Total Cargo");
+    Txt_Mail.ToolTipText("Total Mail");
+    Txt_CruFL.ToolTipText("Input (Max.-) Flightlevel ...");
+    Txt_FU_CFU.ToolTipText("Company Fuel");
+    Txt_FU_CTM.ToolTipText("Company Time");
+    Txt_FU_HFU.ToolTipText("Holding Fuel");
+    Txt_FU_HTM.ToolTipText("Holding Time");
+    Chk_FU_CFU.Caption("Company Fuel");
+    Chk_FU_HFU.Caption("Holding Fuel");
+    Chk_FU_TAXI.Caption("Taxi Fuel");
 }
 
 } // namespace planner

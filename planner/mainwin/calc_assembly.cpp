@@ -2,6 +2,7 @@
 // report and scenario library offered to it, and the output driver, wired to the main window.
 #include <memory>
 
+#include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/engine/command/calc_command.h"
 #include "planner/engine/inflight/inflt_setup.h"
@@ -45,6 +46,7 @@ void MainProgram::assemble_calculation() {
 
 void MainProgram::load_calc_windows() {
     calc_->windows.report_window.Load();
+    frm_dbg().Load();
     calc_->windows.stops_window.Load();
 }
 

@@ -7,6 +7,7 @@
 #include "planner/mainwin/main_program.h"
 #include "planner/mainwin/panels.h"
 #include "planner/windows/frm_about.h"
+#include "planner/windows/frm_pref.h"
 #include "planner/windows/side_windows.h"
 #include "platform/ui/host.h"
 
@@ -109,6 +110,21 @@ void MainProgram::Name_Input(bool pilot) {
     Save_Preferences();
 }
 
+void MainProgram::Segment_Open(const std::string& kind) {
+    ui::FileDialogRequest r;
+    r.kind = ui::DialogKind::Open;
+    r.title = "Open Segment File ..";
+    r.init_dir = install().resolve("Flplan\\Segment").string();
+    r.filter = kind == "RLS" ? "Segment Files (*.RLS;*.PBR;*.IFT)|*.RLS;*.PBR;*.IFT"
+                             : "Segment Files (*.SEQ)|*.SEQ";
+    r.filter_index = 1;
+    const auto chosen = host().file_dialog(r);
+    if (!chosen || chosen->empty()) return;
+    // Nothing restores a planned flight from the file in this build: nothing is changed.
+    host().MsgBox(" Opening Segment-File Error !   ", ui::vbOKOnly | ui::vbCritical,
+                  "OPEN FILE ERROR!");
+}
+
 void MainProgram::About() {
     about_->ShowModal();
 }
@@ -131,7 +147,10 @@ void MainProgram::Flight_Select() {
 void MainProgram::wire_menus() {
     frm_MANAGER& m = frm_manager();
     auto seg = [this](const char* kind) {
-        if (links.Seg_Load) links.Seg_Load(kind);
+        if (links.Seg_Load)
+            links.Seg_Load(kind);
+        else
+            Segment_Open(kind);
     };
     m.mnu_GETSEQ.on_click = [seg] { seg("SEQ"); };
     ld_->mnu_GETSEG.on_click = [seg] { seg("RLS"); };
@@ -142,7 +161,12 @@ void MainProgram::wire_menus() {
     m.mnu_GoSched.on_click = [this] { Go_Scheduler(); };
     m.mnu_End.on_click = [this] { frm_manager().Unload(); };
     m.mnu_PRTPref.on_click = [this] {
-        if (links.show_printer_prefs) links.show_printer_prefs();
+        if (links.show_printer_prefs) {
+            links.show_printer_prefs();
+            return;
+        }
+        pref_->Load();
+        pref_->ShowModal();
     };
     m.mnu_REGPref.on_click = [&m] { m.mnu_REGPref.Checked(!m.mnu_REGPref.Checked()); };
     m.mnu_Pilot.on_click = [this] { Name_Input(true); };

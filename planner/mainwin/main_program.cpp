@@ -12,6 +12,7 @@
 #include "planner/mainwin/calc_parts.h"
 #include "planner/windows/frm_about.h"
 #include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_pref.h"
 #include "planner/windows/frm_xvkhello.h"
 #include "planner/windows/side_windows.h"
 #include "platform/registry/registry.h"
@@ -52,6 +53,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     sched_ = std::make_unique<Frm_SCHEDULE>(*this);
     mailer_ = std::make_unique<Frm_MAILER>(*this);
     del_ = std::make_unique<Frm_Del_File>(*this);
+    pref_ = std::make_unique<Frm_PREF>(*this, [this] { Save_Preferences(); });
     const auto registry = std::make_shared<platform::registry::Registry>(
         platform::registry::Registry::for_installation(install()));
     about_ = std::make_unique<frmAbout>(
@@ -61,9 +63,9 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
             return !value.empty();
         },
         Current_Year);
-    for (ui::Form* f :
-         std::initializer_list<ui::Form*>{apt_.get(), hello_.get(), wind_.get(), metar_.get(),
-                                          sched_.get(), mailer_.get(), del_.get(), about_.get()})
+    for (ui::Form* f : std::initializer_list<ui::Form*>{apt_.get(), hello_.get(), wind_.get(),
+                                                        metar_.get(), sched_.get(), mailer_.get(),
+                                                        del_.get(), about_.get(), pref_.get()})
         register_form(*f);
     assemble_calculation();
     setup_running = [this] { return install().file_exists("XVK.CFG"); };
@@ -88,14 +90,16 @@ void MainProgram::Place_Loader_Controls() {
     ld.Cbo_CRUMod.Move(4620, 750, 1200, 315);
     ld.Lbl_CRUREM.Container(&m.Frame_FLSel);
     ld.Lbl_CRUREM.Move(120, 1140, 7140, 255);
-    ld.cbo_FLEET.Move(5700, 280, 1560, 315);
-    ld.Lbl_ZFWEXP.Move(120, 1620, 1200, 255);
+    ld.cbo_FLEET.Move(5700, 450, 1560, 315);
+    ld.Lbl_ZFWEXP.Move(120, 1770, 1200, 255);
     int left = 120;
     for (ui::CommandButton* b : {&ld.Cmd_EROPS, &ld.Cmd_PBR, &ld.Cmd_INFLT, &ld.Cmd_OUT}) {
         b->Move(left, 9960, 1620, 420);
         left += 1740;
     }
     ld.Cmd_Calc.Move(7680, 9960, 7440, 420);
+    ld.Cmd_PBR.Caption("P&BR");
+    ld.Cmd_INFLT.Caption("&INFLIGHT");
     ld.Cmd_EROPS.ToolTipText("Select STOPS / EROPS Scenario ..");
     ld.Cmd_INFLT.ToolTipText("Inflight Planning for selected Route ...");
     ld.Cmd_PBR.ToolTipText("PBR-Planning for selected Route ...");
@@ -157,10 +161,12 @@ bool MainProgram::startup() {
     ui::Host& h = host();
     Init_State();
     // 1-4: the data-request library, the log and the clock.
-    Request_Locale(*this);
     if (small_screen()) {
+        // No locale call; the log of this build is started afresh under its own name.
         fman.log_name = "XVL_debug.log";
         Debug_Log("!");
+    } else {
+        Request_Locale(*this);
     }
     Request_Version(*this);
     Timer1_Timer();
@@ -227,7 +233,6 @@ bool MainProgram::startup() {
     wind_->Load();
     metar_->Load();
     hello_->Refresh();
-    frm_dbg().Load();
     load_calc_windows();
 
     // 12: preferences.

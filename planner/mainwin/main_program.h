@@ -22,6 +22,7 @@ class Frm_METAR;
 class Frm_SCHEDULE;
 class Frm_MAILER;
 class Frm_Del_File;
+class Frm_PREF;
 struct Calc_Parts;
 
 // The developer key's setting in XVK.INI and its default.
@@ -62,6 +63,7 @@ public:
     Frm_METAR& metar() const { return *metar_; }
     Frm_SCHEDULE& schedule() const { return *sched_; }
     Frm_Del_File& del_file() const { return *del_; }
+    Frm_PREF& printer_prefs() const { return *pref_; }
 
     // The developer key from XVK.INI (DEVKEY=), QUBAL when the file gives none.
     const std::string& dev_key_setting() const { return dev_key_setting_; }
@@ -99,6 +101,9 @@ private:
     void About();
     void Help();
     void Flight_Select();
+    // Opening a segment file while no reader of segment files is linked: the file dialog, and
+    // for a chosen file the message that it could not be opened.
+    void Segment_Open(const std::string& kind);
     void Alt_Slot(int k);
     // The calculation, its report window, scenario and in-flight windows and the outputs.
     void assemble_calculation();
@@ -113,6 +118,7 @@ private:
     std::unique_ptr<Frm_SCHEDULE> sched_;
     std::unique_ptr<Frm_MAILER> mailer_;
     std::unique_ptr<Frm_Del_File> del_;
+    std::unique_ptr<Frm_PREF> pref_;
     std::unique_ptr<Calc_Parts> calc_;
     std::string dev_key_setting_ = kDevKeyDefault;
     bool dev_key_in_file_ = false;

@@ -1,0 +1,168 @@
+// The main window's captions and tool tips, the printer preferences, opening a segment file
+// without a reader, and the 800x600 build's log.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "mainwin_fixture.h"
+#include "planner/data/frm_manager.h"
+#include "planner/windows/frm_pref.h"
+#include "platform/ui/types.h"
+
+namespace {
+
+using mainwin_test::Started;
+
+std::string Slurp(const mainwin_test::fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Caption_Of(const ui::Control& c) {
+    if (auto* l = dynamic_cast<const ui::Label*>(&c)) return l->Caption();
+    if (auto* b = dynamic_cast<const ui::CommandButton*>(&c)) return b->Caption();
+    if (auto* k = dynamic_cast<const ui::CheckBox*>(&c)) return k->Caption();
+    return "(no caption)";
+}
+
+struct TextCase {
+    const char* control;
+    const char* caption; // "" when only the tool tip is checked
+    const char* tooltip; // "" when only the caption is checked
+};
+
+class WindowText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(WindowText, ControlNamesItsValue) {
+    Started s("texts");
+    planner::MainProgram& p = s.make();
+    p.start();
+    ui::Control* c = p.frm_manager().control(GetParam().control);
+    ASSERT_NE(c, nullptr) << GetParam().control;
+    if (*GetParam().caption) {
+        EXPECT_EQ(Caption_Of(*c), GetParam().caption);
+    }
+    if (*GetParam().tooltip) {
+        EXPECT_EQ(c->ToolTipText(), GetParam().tooltip);
+    }
+    // Every label and button lies inside the window.
+    EXPECT_GT(c->Width(), 0);
+    EXPECT_LE(c->Left() + c->Width(), p.frm_manager().Width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowText,
+    ::testing::Values(
+        TextCase{"Cmd_PBR", "P&BR", "PBR-Planning for selected Route ..."},
+        TextCase{"Cmd_INFLT", "&INFLIGHT", "Inflight Planning for selected Route ..."},
+        TextCase{"Cmd_EROPS", "STOPS / EROPS", "Select STOPS / EROPS Scenario .."},
+        TextCase{"Cmd_OUT", "&OUTPUT", "Show Output-Window of calculated Route(s)"},
+        TextCase{"Cmd_Calc", "&CALCULATION", "Proceed Calculation(s)"},
+        TextCase{"Lbl_FLTNR", "Flight NR [XXXX] :", ""},
+        TextCase{"Lbl_DATE", "DATE (UTC) :  [yy.mm.dd]", ""},
+        TextCase{"Lbl_STD", "STD [hh.mm]", ""}, TextCase{"Lbl_SCHED", "Scheduled", ""},
+        TextCase{"Lbl_PASS", "Passengers (Count)", ""},
+        TextCase{"Lbl_BAGG", "KG/P  - Tot  Bagg", ""}, TextCase{"Lbl_CARGO", "Cargo", ""},
+        TextCase{"Lbl_MAIL", "Mail ", ""}, TextCase{"Lbl_UWXOPT", "UPPER WIND OPTIONS :", ""},
+        TextCase{"Txt_DEPTime", "", "Departure Time [UDT]"},
+        TextCase{"Txt_Scheduled", "", "[S]cheduled - [N]on Scheduled - [ ]Temporary ..."},
+        TextCase{"Txt_Pass", "", "Actual Passengers"},
+        TextCase{"Txt_Bagg", "", "KG Baggage per Person ..."},
+        TextCase{"Txt_Cargo", "", "Total Cargo"}, TextCase{"Txt_Mail", "", "Total Mail"},
+        TextCase{"Txt_CruFL", "", "Input (Max.-) Flightlevel ..."},
+        TextCase{"Txt_FU_CTM", "", "Company Time"}, TextCase{"Txt_FU_HTM", "", "Holding Time"},
+        TextCase{"Chk_FU_CFU", "Company Fuel", ""}, TextCase{"Chk_FU_HFU", "Holding Fuel", ""}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(PrinterPreferences, OkTakesTheBoxesAndKeepsTheDeveloperKey) {
+    Started s("prefs");
+    std::ofstream(s.dir / "XVK.INI", std::ios::app) << "DEVKEY=Secret7\r\n";
+    planner::MainProgram& p = s.make();
+    p.start();
+    bool shown = false;
+    s.host.queue_modal([&](ui::Form& f) {
+        shown = f.Name() == "Frm_PREF";
+        planner::Frm_PREF& w = p.printer_prefs();
+        // The boxes show the settings read at start-up.
+        EXPECT_EQ(w.Txt_PROWS.Text(), std::to_string(static_cast<int>(p.fman.prows)));
+        w.Txt_PFTSZ.Text("12");
+        w.Txt_PTOP.Text("-600");
+        w.Txt_PLEFT.Text("-900");
+        w.Txt_PROWS.Text("58");
+        w.Cmd_OK.user_click();
+    });
+    p.frm_manager().mnu_PRTPref.user_click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(p.fman.pftsz, 12);
+    EXPECT_EQ(p.fman.ptop, -600);
+    EXPECT_EQ(p.fman.pleft, -900);
+    EXPECT_EQ(p.fman.prows, 58);
+    const std::string ini = Slurp(s.dir / "XVK.INI");
+    EXPECT_NE(ini.find("PROWS=000058"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("PTOP=-000600"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("DEVKEY=Secret7"), std::string::npos) << ini;
+    EXPECT_FALSE(p.printer_prefs().Loaded());
+}
+
+TEST(PrinterPreferences, CancelChangesNothing) {
+    Started s("prefs_cancel");
+    planner::MainProgram& p = s.make();
+    p.start();
+    const std::string before = Slurp(s.dir / "XVK.INI");
+    const double rows = p.fman.prows;
+    s.host.queue_modal([&](ui::Form&) {
+        p.printer_prefs().Txt_PROWS.Text("10");
+        p.printer_prefs().Cmd_Cancel.user_click();
+    });
+    p.frm_manager().mnu_PRTPref.user_click();
+    EXPECT_EQ(p.fman.prows, rows);
+    EXPECT_EQ(Slurp(s.dir / "XVK.INI"), before);
+}
+
+struct SegmentCase {
+    int button; // tool-bar button
+    const char* filter;
+};
+
+class SegmentOpen : public ::testing::TestWithParam<SegmentCase> {};
+
+TEST_P(SegmentOpen, DialogOfItsKindAndNoSilentSuccess) {
+    Started s("segment");
+    planner::MainProgram& p = s.make();
+    p.start();
+    const std::string caption = p.frm_manager().Caption();
+    // Cancelled: nothing changes, no message.
+    s.host.queue_file(std::nullopt);
+    const std::size_t boxes = s.host.boxes().size();
+    p.Toolbar1_ButtonClick(GetParam().button);
+    ASSERT_EQ(s.host.file_dialogs().size(), 1u);
+    EXPECT_EQ(s.host.file_dialogs()[0].title, "Open Segment File ..");
+    EXPECT_EQ(s.host.file_dialogs()[0].filter, GetParam().filter);
+    EXPECT_NE(s.host.file_dialogs()[0].init_dir.find("Segment"), std::string::npos);
+    EXPECT_EQ(s.host.boxes().size(), boxes);
+    // A chosen file that this build cannot read is said to be so, and nothing changes.
+    s.host.queue_file((s.dir / "Flplan" / "Segment" / "X.SEQ").string());
+    p.Toolbar1_ButtonClick(GetParam().button);
+    ASSERT_EQ(s.host.boxes().size(), boxes + 1);
+    EXPECT_EQ(s.host.boxes().back().text, " Opening Segment-File Error !   ");
+    EXPECT_EQ(s.host.boxes().back().title, "OPEN FILE ERROR!");
+    EXPECT_EQ(p.frm_manager().Caption(), caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SegmentOpen,
+    ::testing::Values(SegmentCase{2, "Segment Files (*.SEQ)|*.SEQ"},
+                      SegmentCase{3, "Segment Files (*.RLS;*.PBR;*.IFT)|*.RLS;*.PBR;*.IFT"}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(SmallBuild, StartsOnlyItsOwnLog) {
+    Started s("small_log");
+    mainwin_test::fs::remove(s.dir / "_debug.log");
+    planner::MainProgram& p = s.make(true);
+    p.start();
+    EXPECT_TRUE(mainwin_test::fs::exists(s.dir / "XVL_debug.log"));
+    EXPECT_FALSE(mainwin_test::fs::exists(s.dir / "_debug.log"));
+}
+
+} // namespace
