@@ -1,6 +1,8 @@
 // Aircraft loading, the cruise-mode choice with its performance tables, units and frames.
 #include "tests/planner/loaders/install_fixture.h"
 
+#include <algorithm>
+
 #include "shared/text/columns.h"
 
 namespace loaders_test {
@@ -58,6 +60,25 @@ TEST_F(AircraftTest, ChoosingTheTypeLoadsRecordsFleetAirlineAndDefaultCruiseMode
     EXPECT_TRUE(ld().Cmd_EROPS.Enabled());
     EXPECT_TRUE(m().Opt_FU_min.Value());
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(AircraftTest, DebugLogShowsEveryLineButTheAuthorRecord) {
+    fs::remove(root_ / "_debug.log");
+    Choose();
+    const auto log = Read("_debug.log");
+    const auto file = Read(kAcft);
+    const auto at = [&](const std::string& text) {
+        return std::find(log.begin(), log.end(), text) - log.begin();
+    };
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "ACFT_DatLoad..");
+    EXPECT_LT(at("Main Record:"), at("Fleet Record:"));
+    EXPECT_LT(at("Fleet Record:"), at("CBO Cruise:"));
+    EXPECT_LT(at("CBO Cruise:"), static_cast<long>(log.size()));
+    for (const std::string& l : log) EXPECT_EQ(l.find("AUTHOR"), std::string::npos) << l;
+    // Each other line as read and as used (a plain file: twice the same).
+    EXPECT_EQ(std::count(log.begin(), log.end(), file[3]), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), file[1]), 3); // and as the new fleet item
 }
 
 TEST_F(AircraftTest, EncodedFilesLoadTheSameTables) {
