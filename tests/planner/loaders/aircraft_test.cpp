@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 
 namespace loaders_test {
@@ -268,6 +269,20 @@ TEST_F(AircraftTest, OutputUnitsFollowTheChosenItem) {
     planner::Out_Units(ld());
     EXPECT_DOUBLE_EQ(s().out_fuel_fac, s().acft_fuel_fac);
     EXPECT_EQ(s().out_fuel_fmt, s().fuel_fmt);
+}
+
+TEST_F(AircraftTest, FinalReserveIsAtLeastTheHoldingFuelOfItsTime) {
+    const auto file = Read(kAcft);
+    for (const char* reserve : {"00010", "09999"}) {
+        auto edited = file;
+        shared::Put_Cols(edited[0], 125, 129, reserve);
+        Write(kAcft, edited);
+        Choose();
+        const double holding = planner::HLD_Fuel(ld(), s().fres_time);
+        ASSERT_GT(holding, 10);
+        ASSERT_LT(holding, 9999);
+        EXPECT_DOUBLE_EQ(s().fres_fuel, std::max(holding, shared::Val(reserve))) << reserve;
+    }
 }
 
 TEST_F(AircraftTest, HalfTheSeatsAreProposedRoundedDown) {

@@ -74,6 +74,23 @@ TEST_F(ScheduleTest, WeekdayLoadWithoutCompanyAndMissingScheduleAreReported) {
                                                 "Schedule.sdl not found ..   -> OK (default)"});
 }
 
+TEST_F(ScheduleTest, WeekdayNumbersAndOneDayValidity) {
+    m().Cbo_AIRLN.ListIndex(0);
+    // 9 March 2003 is a Sunday and 10 March 2003 a Monday, as 20 and 21 December 2026 are.
+    EXPECT_EQ(Load(1, "03.03.09"), Load(1, "26.12.20"));
+    EXPECT_EQ(Load(1, "03.03.10"), Load(1, "26.12.21"));
+    EXPECT_NE(Load(1, "03.03.09"), Load(1, "03.03.10"));
+    Write("Flplan/Company/Schedule.sdl",
+          {"TVA   0001 EGLL 07.00  EDDF 08.20  1234567 2026.12.16  2026.12.16  TRAVENOR AIRWAYS  "
+           "   A320-DEM-TVAS"});
+    struct Case {
+        const char* date;
+        int flights;
+    };
+    for (const Case& c : {Case{"26.12.15", 0}, Case{"26.12.16", 1}, Case{"26.12.17", 0}})
+        EXPECT_EQ(Load(0, c.date), c.flights) << c.date;
+}
+
 TEST_F(ScheduleTest, EmptyScheduleAndShortRecordsLoadWithoutAMessage) {
     Write("Flplan/Company/Schedule.sdl", {});
     EXPECT_EQ(Load(2, "26.12.16"), 0);
