@@ -308,6 +308,11 @@ void MainProgram::Timer1_Timer() {
 }
 
 void MainProgram::Form_KeyDown(int& key_code, int /*shift*/) {
+    // F1 opens the program's help file, as QUICK - HELP does.
+    if (key_code == ui::vbKeyF1) {
+        Help();
+        return;
+    }
     if (key_code != ui::vbKeyF12) return;
     auto upper = [](std::string s) {
         for (char& c : s)

@@ -1,6 +1,10 @@
 #include "planner/windows/side_windows.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 
@@ -157,12 +161,77 @@ Frm_Del_File::Frm_Del_File(Program& program)
     Cmd_ALL.Caption("Select &All Files");
     Cmd_DONE.Caption("D&ONE");
     Cmd_DONE.Cancel(true);
-    Dir1.on_change = [this] { File1.Path(Dir1.Path()); };
+    Dir1.on_change = [this] {
+        File1.Path(Dir1.Path());
+        std::error_code ec;
+        Frame1.Enabled(
+            std::filesystem::is_directory(std::filesystem::path(Dir1.Path()) / "Backup", ec));
+    };
     Cbo_Pattern.on_click = [this] { File1.Pattern(Cbo_Pattern.Text()); };
     Cmd_ALL.on_click = [this] {
         for (int i = 0; i < File1.ListCount(); ++i) File1.Selected(i, true);
     };
     Cmd_DONE.on_click = [this] { Unload(); };
+    Cmd_Day.on_click = [this] { Backup_Older(1, 0); };
+    Cmd_Week.on_click = [this] { Backup_Older(7, 0); };
+    Cmd_Month.on_click = [this] { Backup_Older(0, 1); };
+    Cmd_DEL.on_click = [this] { Delete_Selected(); };
+}
+
+namespace {
+
+// Local midnight of today, less `days` days and `months` calendar months.
+std::time_t Cutoff(int days, int months) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+    tm.tm_mday -= days;
+    tm.tm_mon -= months;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+std::time_t Last_Change(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_mtime : std::time_t(-1);
+}
+
+} // namespace
+
+void Frm_Del_File::Backup_Older(int days, int months) {
+    namespace fs = std::filesystem;
+    const fs::path folder = File1.Path();
+    const fs::path backup = folder / "Backup";
+    // A file whose last change plus the period lies before today goes.
+    const std::time_t cutoff = Cutoff(days, months);
+    int moved = 0;
+    std::error_code ec;
+    if (!fs::is_directory(backup, ec)) fs::create_directory(backup, ec);
+    for (int i = 0; i < File1.ListCount(); ++i) {
+        const fs::path file = folder / File1.List(i);
+        const std::time_t changed = Last_Change(file);
+        if (changed < 0 || changed >= cutoff) continue;
+        const fs::path target = backup / File1.List(i);
+        fs::remove(target, ec);
+        fs::rename(file, target, ec);
+        if (!ec) ++moved;
+    }
+    File1.Refresh();
+    host().MsgBox("Backup of " + std::to_string(moved) + " Files completed!   ");
+}
+
+void Frm_Del_File::Delete_Selected() {
+    namespace fs = std::filesystem;
+    const fs::path folder = File1.Path();
+    int deleted = 0;
+    for (int i = 0; i < File1.ListCount(); ++i) {
+        if (!File1.Selected(i)) continue;
+        std::error_code ec;
+        if (fs::remove(folder / File1.List(i), ec)) ++deleted;
+    }
+    File1.Refresh();
+    host().MsgBox(std::to_string(deleted) + " Files deleted!", ui::vbOKOnly, "DELETE FILES");
 }
 
 } // namespace planner

@@ -86,6 +86,12 @@ public:
     ui::Frame Frame1;
     ui::CommandButton Cmd_Day, Cmd_Week, Cmd_Month, Cmd_DEL, Cmd_ALL, Cmd_DONE;
 
+    // Moves the listed files last changed before today less the period into the folder's
+    // Backup subfolder; days 1 or 7, or a calendar month when `months` is 1.
+    void Backup_Older(int days, int months);
+    // Deletes the selected files.
+    void Delete_Selected();
+
 private:
     Program& prg_;
 };

@@ -2,8 +2,10 @@
 // the flight-selection warning, the schedule planner's preselection and the menu toggles.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "mainwin_fixture.h"
 #include "planner/data/frm_dbg.h"
@@ -204,6 +206,40 @@ TEST(Menus, AircraftEditorRemindsFromTheMenuOnly) {
         if (e.find("START") != std::string::npos && e.find("XVK_ACED") != std::string::npos)
             ++starts;
     EXPECT_EQ(starts, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeleteDialog, BacksUpOlderFilesAndDeletesTheSelected) {
+    mainwin_test::Started s("del_dialog");
+    namespace fs = mainwin_test::fs;
+    const fs::path seg = s.dir / "Flplan" / "Segment";
+    std::ofstream(seg / "OLD.SEQ") << "old";
+    std::ofstream(seg / "NEW.SEQ") << "new";
+    fs::last_write_time(seg / "OLD.SEQ",
+                        fs::file_time_type::clock::now() - std::chrono::hours(240));
+    planner::MainProgram& p = s.make();
+    p.start();
+    std::vector<std::string> texts;
+    s.host.queue_modal([&](ui::Form&) {
+        planner::Frm_Del_File& d = p.del_file();
+        EXPECT_TRUE(d.Frame1.Enabled());
+        d.Cmd_Day.user_click(); // nothing older than a day but OLD.SEQ
+        texts.push_back(s.host.boxes().back().text);
+        d.Cmd_ALL.user_click();
+        d.Cmd_DEL.user_click();
+        texts.push_back(s.host.boxes().back().text + "|" + s.host.boxes().back().title);
+        d.Cmd_DONE.user_click();
+    });
+    p.frm_manager().mnu_SEGBACK.user_click();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Backup of 1 Files completed!   ");
+    EXPECT_EQ(texts[1], "1 Files deleted!|DELETE FILES");
+    EXPECT_TRUE(fs::exists(seg / "Backup" / "OLD.SEQ"));
+    EXPECT_FALSE(fs::exists(seg / "OLD.SEQ"));
+    EXPECT_FALSE(fs::exists(seg / "NEW.SEQ"));
 }
 
 } // namespace

@@ -166,3 +166,25 @@ TEST(SmallBuild, StartsOnlyItsOwnLog) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Help, F1AndTheMenuOpenTheHelpFile) {
+    mainwin_test::Started s("help");
+    planner::MainProgram& p = s.make();
+    p.start();
+    for (int way = 0; way < 2; ++way) {
+        s.host.clear_events();
+        if (way == 0)
+            p.frm_manager().user_key_down(ui::vbKeyF1);
+        else
+            p.frm_manager().mnu_OPENHELP.user_click();
+        bool opened = false;
+        for (const std::string& e : s.host.events())
+            if (e.rfind("DIALOG help|", 0) == 0 && e.find("xvk_help.chm") != std::string::npos)
+                opened = true;
+        EXPECT_TRUE(opened) << way;
+    }
+}
+
+} // namespace
