@@ -43,6 +43,13 @@ Frm_XvkHello::Frm_XvkHello(ui::Host& host, std::function<int()> year)
     Lbl_CR.FontName("Small Fonts");
     Lbl_CR.FontSize(6.75);
     Lbl_CR.Move(120, 5700, 4692, 240);
+    // Highlight text on the highlight colour, as the system draws a selection.
+    constexpr ui::Color kHighlight = ui::RGB(0, 0, 128);
+    BackColor(kHighlight);
+    for (ui::Label* l : {&head, &status, &Lbl_CR}) {
+        l->BackColor(kHighlight);
+        l->ForeColor(ui::vbWhite);
+    }
     on_load = [this] { Form_Load(); };
 }
 
