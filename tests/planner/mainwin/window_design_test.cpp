@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mainwin_fixture.h"
+#include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/windows/frm_pref.h"
 #include "platform/ui/types.h"
@@ -184,6 +185,51 @@ TEST(Help, F1AndTheMenuOpenTheHelpFile) {
             if (e.rfind("DIALOG help|", 0) == 0 && e.find("xvk_help.chm") != std::string::npos)
                 opened = true;
         EXPECT_TRUE(opened) << way;
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool Started_Program(const ui::TestHost& h, const std::string& name) {
+    for (const std::string& e : h.events())
+        if (e.find("START") != std::string::npos && e.find(name) != std::string::npos) return true;
+    return false;
+}
+
+TEST(Startup, SetupThenMissingIndexesStartTheIndexBuilderAndEnd) {
+    mainwin_test::Started s("setup_then_index");
+    std::ofstream(s.dir / "XVK.CFG") << "x";
+    std::ofstream(s.dir / "XVK_DSET") << "x";
+    std::ofstream(s.dir / "XVK_NAVIND") << "x";
+    mainwin_test::fs::remove(s.dir / "NAVDB" / "map.ind");
+    planner::MainProgram& p = s.make();
+    p.setup_running = [] { return false; };
+    p.start();
+    ASSERT_EQ(s.host.boxes().size(), 3u);
+    EXPECT_EQ(s.host.boxes()[1].text, "Setup completed !");
+    EXPECT_EQ(s.host.boxes()[2].title, "INDEX ACCESS ERROR..");
+    EXPECT_TRUE(Started_Program(s.host, "XVK_DSET"));
+    EXPECT_TRUE(Started_Program(s.host, "XVK_NAVIND"));
+    EXPECT_TRUE(p.host().ended());
+    EXPECT_FALSE(p.frm_manager().Visible());
+}
+
+TEST(DeveloperKey, AskedOncePerRunInTheMainBuildAtEveryF12InTheSmallOne) {
+    for (bool small : {false, true}) {
+        mainwin_test::Started s(small ? "devkey_small" : "devkey_main");
+        planner::MainProgram& p = s.make(small);
+        p.start();
+        s.host.queue_input(std::string("qubal"));
+        p.frm_manager().user_key_down(ui::vbKeyF12);
+        EXPECT_TRUE(p.frm_dbg().Visible()) << small;
+        p.frm_dbg().Hide();
+        s.host.clear_events();
+        s.host.queue_input(std::string("wrong"));
+        p.frm_manager().user_key_down(ui::vbKeyF12);
+        // The main build remembers the key; the small build asks again and refuses.
+        EXPECT_EQ(p.frm_dbg().Visible(), !small) << small;
     }
 }
 
