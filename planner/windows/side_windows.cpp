@@ -13,10 +13,15 @@
 #include "planner/data/program.h"
 #include "planner/data/waypoint_winds.h"
 #include "platform/ui/host.h"
+#include "shared/uwx/uwx_create.h"
+#include "shared/uwx/uwx_paths.h"
 
 namespace planner {
 
 namespace {
+
+// The grid step of a new manual database and of the position lists, degrees.
+constexpr int kManualGridStep = 5;
 
 std::string Degrees(int v, char plus, char minus) {
     char b[16];
@@ -54,9 +59,19 @@ void frm_Wind::Form_Load() {
     Lst_ALVL.Clear();
     for (const char* l : kWindLevels) Lst_ALVL.AddItem(l);
     Lst_LAT.Clear();
-    for (int lat = 90; lat >= -90; lat -= 5) Lst_LAT.AddItem(Degrees(lat, 'N', 'S'));
+    for (int lat = 90; lat >= -90; lat -= kManualGridStep) Lst_LAT.AddItem(Degrees(lat, 'N', 'S'));
     Lst_LON.Clear();
-    for (int lon = 180; lon >= -180; lon -= 5) Lst_LON.AddItem(Degrees(lon, 'E', 'W'));
+    for (int lon = 180; lon >= -180; lon -= kManualGridStep)
+        Lst_LON.AddItem(Degrees(lon, 'E', 'W'));
+    // The manual database is made when the installation has none, on the grid of the lists.
+    const platform::fs::Installation& inst = prg_.install();
+    if (!inst.folder_exists("Weather\\UWX")) inst.make_folder("Weather\\UWX");
+    Lbl_DBFILE.Caption(std::string(shared::uwx::kManualDatabase));
+    if (!inst.file_exists("Weather\\UWX\\MANUAL.UWB") &&
+        shared::uwx::create_db(inst.resolve("Weather\\UWX\\MANUAL.UWB"), kManualGridStep) ==
+            shared::uwx::UwxStatus::ok)
+        host().MsgBox("Created new File : MANUAL.UWB !", ui::vbOKOnly | ui::vbInformation,
+                      "CREATE WIND DATABASE");
     prg_.fman.wind_title = kWindTitle;
     frm_MANAGER& m = prg_.frm_manager();
     ui::FileListBox scan;

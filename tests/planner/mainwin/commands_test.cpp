@@ -81,8 +81,9 @@ TEST(Toolbar, DataToolTipShownWithoutTheProgram) {
     planner::MainProgram& p = s.make();
     p.start();
     s.host.clear_events();
+    const std::size_t before = s.host.boxes().size();
     p.Toolbar1_ButtonClick(14);
-    ASSERT_EQ(s.host.boxes().size(), 1u);
+    ASSERT_EQ(s.host.boxes().size(), before + 1);
     EXPECT_EQ(s.host.boxes().back().text,
               "Tip: Run Main-Programm again to avoid data errors.. !   ");
     for (const std::string& e : s.host.events()) EXPECT_EQ(e.find("START"), std::string::npos);

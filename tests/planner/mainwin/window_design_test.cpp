@@ -234,3 +234,30 @@ TEST(DeveloperKey, AskedOncePerRunInTheMainBuildAtEveryF12InTheSmallOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindWindow, StartUpMakesAMissingManualDatabaseOnce) {
+    mainwin_test::Started s("manual_uwb");
+    const auto file = s.dir / "Weather" / "UWX" / "MANUAL.UWB";
+    ASSERT_FALSE(mainwin_test::fs::exists(file));
+    auto created = [&] {
+        int n = 0;
+        for (const auto& b : s.host.boxes())
+            if (b.text == "Created new File : MANUAL.UWB !" && b.title == "CREATE WIND DATABASE")
+                ++n;
+        return n;
+    };
+    {
+        planner::MainProgram& p = s.make();
+        p.start();
+        EXPECT_EQ(created(), 1);
+        // Nine levels of 37 x 73 grid points of 5 degrees, 8 bytes a record.
+        EXPECT_EQ(mainwin_test::fs::file_size(file), 194472u);
+        EXPECT_TRUE(p.frm_manager().Opt_RTG.Enabled());
+    }
+    s.make().start();
+    EXPECT_EQ(created(), 1); // the second start finds it
+}
+
+} // namespace
