@@ -37,10 +37,20 @@ Frm_APT::Frm_APT(Program& program, ui::ComboBox& airports, std::function<void()>
     Lst_APT.FontSize(9);
     Cmd_OK.Caption("&O K");
     cboAPT.Move(120, 120, 4320, 315);
-    txtICAO.Move(120, 600, 720, 315);
-    TxtIATA.Move(960, 600, 600, 315);
-    txtAPTName.Move(1680, 600, 1560, 315);
-    Cmd_OK.Move(3360, 540, 1080, 435);
+    add(Lbl_ICAO, "Lbl_ICAO");
+    add(Lbl_IATA, "Lbl_IATA");
+    add(Lbl_NAME, "Lbl_NAME");
+    Lbl_ICAO.Caption("ICAO");
+    Lbl_IATA.Caption("IATA");
+    Lbl_NAME.Caption("Name [Enter]");
+    Lbl_ICAO.Move(120, 480, 720, 195);
+    Lbl_IATA.Move(960, 480, 600, 195);
+    Lbl_NAME.Move(1680, 480, 1560, 195);
+    for (ui::Label* l : {&Lbl_ICAO, &Lbl_IATA, &Lbl_NAME}) l->FontSize(7);
+    txtICAO.Move(120, 675, 720, 315);
+    TxtIATA.Move(960, 675, 600, 315);
+    txtAPTName.Move(1680, 675, 1560, 315);
+    Cmd_OK.Move(3360, 615, 1080, 435);
     Lst_APT.Move(120, 1440, 4320, 1140);
 
     on_load = [this] { Form_Load(); };

@@ -7,6 +7,7 @@
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_box.h"
 
@@ -27,6 +28,7 @@ public:
     ui::TextBox txtICAO, TxtIATA, txtAPTName;
     ui::ListBox Lst_APT;
     ui::CommandButton Cmd_OK;
+    ui::Label Lbl_ICAO, Lbl_IATA, Lbl_NAME; // what each search box takes
 
     // Where OK writes for the targets of the other windows (9 schedule planner departure,
     // 10 its destination, 11 the in-flight dialog, 12 the stops editor); unset, nothing.
