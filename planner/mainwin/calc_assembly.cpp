@@ -4,6 +4,7 @@
 
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loading.h"
 #include "planner/engine/command/calc_command.h"
 #include "planner/engine/inflight/inflt_setup.h"
 #include "planner/mainwin/calc_parts.h"
@@ -26,6 +27,23 @@ void MainProgram::assemble_calculation() {
     register_form(c.windows.report_window);
     register_form(c.windows.inflt_window);
     register_form(c.windows.stops_window);
+
+    // What the loaders ask of windows above them.
+    LoadingLinks& l = ld_->links;
+    l.Reload_Schedule = [this] {
+        sched_->Unload();
+        sched_->Load();
+    };
+    l.Clear_Report_Remarks = [&c] {
+        c.windows.report_window.Txt_Rem1.Text("");
+        c.windows.report_window.Txt_Rem2.Text("");
+    };
+    l.Wind_File_Missing = [this] {
+        for (int i = 0; i < 4; ++i)
+            if (metar_->Lbl_Wsel(i).Caption().rfind("none", 0) == 0) return true;
+        return false;
+    };
+    l.Clear_Scenario_Airports = [&c] { c.windows.stops_window.Lst_EAPT.Clear(); };
 
     // GET AIRPORT of the in-flight dialog: the airport picker with the dialog's caller code.
     c.windows.inflt_window.pick_airport = [this] { apt_->ShowModal(); };

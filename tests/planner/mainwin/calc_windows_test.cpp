@@ -9,6 +9,8 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/scenario/frm_inflt.h"
+#include "planner/scenario/frm_report.h"
+#include "planner/scenario/frm_stops.h"
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/side_windows.h"
 #include "shared/text/columns.h"
@@ -117,6 +119,34 @@ TEST(PbrPlanning, GetAirportTakesTheRecordChosenInThePicker) {
     EXPECT_EQ(p.frm_manager().Lbl_PBR.Caption(), record);
     // The main window's own targets are left alone.
     EXPECT_EQ(p.frm_manager().Lbl_DESAPT.Caption().substr(0, 4), "EIDW");
+}
+
+TEST(FlightSetUp, ClearsTheWindowsAboveTheLoaders) {
+    Started s("setup_links");
+    Add_Demo_Flights(s.dir);
+    planner::MainProgram& p = s.make();
+    p.start();
+    planner::frm_MANAGER& m = p.frm_manager();
+    // The airline reload at start-up loaded the schedule planner with the new lists.
+    EXPECT_TRUE(p.schedule().Loaded());
+    EXPECT_EQ(p.schedule().Cbo_AIRLN.ListCount(), m.Cbo_AIRLN.ListCount());
+
+    auto* rep = dynamic_cast<planner::Frm_REPORT*>(p.form("Frm_REPORT"));
+    auto* stops = dynamic_cast<planner::Frm_STOPS*>(p.form("Frm_STOPS"));
+    ASSERT_NE(rep, nullptr);
+    ASSERT_NE(stops, nullptr);
+    rep->Txt_Rem1.Text("OLD REMARK");
+    rep->Txt_Rem2.Text("OLD REMARK 2");
+    stops->Lst_EAPT.AddItem("EINN");
+    m.Opt_Alias.Enabled(true);
+    m.Opt_Alias.Value(true);
+    Choose_Flight(p, "0052");
+    EXPECT_EQ(rep->Txt_Rem1.Text(), "");
+    EXPECT_EQ(rep->Txt_Rem2.Text(), "");
+    EXPECT_EQ(stops->Lst_EAPT.ListCount(), 0);
+    // No preselected wind files in the weather window: the alias winds give way.
+    EXPECT_FALSE(m.Opt_Alias.Enabled());
+    EXPECT_TRUE(m.Opt_DB.Value());
 }
 
 } // namespace
