@@ -38,11 +38,7 @@ frmAbout::frmAbout(ui::Host& host, AboutIdentity identity, ValueReader read_valu
     lblVersion.Caption("Version");
     lblVersion.Alignment(2);
     lblVersion.FontBold(true);
-    {
-        ui::Font f = lblVersion.Font();
-        f.italic = true;
-        lblVersion.Font(f);
-    }
+    lblVersion.FontItalic(true);
     lblVersion.FontSize(9.75);
     lblVersion.Move(3960, 840, 2760, 300);
     cmdSysInfo.Caption("&Systeminfo...");

@@ -31,11 +31,7 @@ Frm_XvkHello::Frm_XvkHello(ui::Host& host, std::function<int()> year)
     status.Caption("Loading Program...");
     status.Alignment(2);
     status.FontBold(true);
-    {
-        ui::Font f = status.Font();
-        f.italic = true;
-        status.Font(f);
-    }
+    status.FontItalic(true);
     status.FontSize(12);
     status.Move(120, 5100, 4692, 420);
     Lbl_CR.Caption(kYearText);

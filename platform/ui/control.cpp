@@ -113,6 +113,12 @@ void Control::FontBold(bool on) {
     Font(f);
 }
 
+void Control::FontItalic(bool on) {
+    ui::Font f = c_.font;
+    f.italic = on;
+    Font(f);
+}
+
 void Control::ForeColor(Color c) {
     if (c_.fore_color == c) return;
     c_.fore_color = c;

@@ -98,6 +98,7 @@ public:
     void FontName(const std::string& name);
     void FontSize(double points);
     void FontBold(bool on);
+    void FontItalic(bool on);
     Color ForeColor() const { return c_.fore_color; }
     void ForeColor(Color c);
     Color BackColor() const { return c_.back_color; }

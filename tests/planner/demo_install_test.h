@@ -27,6 +27,19 @@ inline fs::path Source(const std::string& rel) {
     return fs::path(TRAVENOR_SOURCE_DIR) / rel;
 }
 
+// Copies the demo routes, airlines, aircraft and schedule and the loaders' navigation fixture
+// into an installation folder, over what it holds.
+inline void Lay_Out_Demo(const fs::path& root) {
+    const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(Source("demo/planner"), root, copy);
+    fs::copy(Source("demo/aircraft"), root / "Aircraft", copy);
+    fs::copy(Source("tests/fixtures/loaders"), root, copy);
+    fs::create_directories(root / "Flplan" / "Company");
+    fs::copy_file(Source("demo/schedule/Schedule.sdl"),
+                  root / "Flplan" / "Company" / "Schedule.sdl",
+                  fs::copy_options::overwrite_existing);
+}
+
 // 2026-12-16 12:00 UTC, a Wednesday within the demo schedule's season.
 inline constexpr std::int64_t kNow = 1797422400;
 
@@ -42,13 +55,7 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
-        const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-        fs::copy(Source("demo/planner"), root_, copy);
-        fs::copy(Source("demo/aircraft"), root_ / "Aircraft", copy);
-        fs::copy(Source("tests/fixtures/loaders"), root_, copy);
-        fs::create_directories(root_ / "Flplan" / "Company");
-        fs::copy_file(Source("demo/schedule/Schedule.sdl"),
-                      root_ / "Flplan" / "Company" / "Schedule.sdl");
+        Lay_Out_Demo(root_);
         Start();
     }
     void TearDown() override {

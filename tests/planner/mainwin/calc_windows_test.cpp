@@ -16,26 +16,16 @@
 #include "shared/text/columns.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
+#include "tests/planner/demo_install_test.h"
 
 namespace {
 
 using mainwin_test::Started;
 using mainwin_test::fs::path;
 
-path Source(const std::string& rel) {
-    return path(TRAVENOR_SOURCE_DIR) / rel;
-}
-
 // The fixture installation with the demo routes, aircraft and schedule and a manual database.
 void Add_Demo_Flights(const path& dir) {
-    const auto copy = mainwin_test::fs::copy_options::recursive |
-                      mainwin_test::fs::copy_options::overwrite_existing;
-    mainwin_test::fs::copy(Source("demo/planner"), dir, copy);
-    mainwin_test::fs::copy(Source("demo/aircraft"), dir / "Aircraft", copy);
-    mainwin_test::fs::copy(Source("tests/fixtures/loaders"), dir, copy);
-    mainwin_test::fs::copy_file(Source("demo/schedule/Schedule.sdl"),
-                                dir / "Flplan" / "Company" / "Schedule.sdl",
-                                mainwin_test::fs::copy_options::overwrite_existing);
+    planner_test::Lay_Out_Demo(dir);
     ASSERT_EQ(shared::uwx::write_grid(dir / "Weather" / "UWX" / "MANUAL.UWB", 5,
                                       shared::uwx::realistic_field(12)),
               shared::uwx::UwxStatus::ok);
