@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "aircraft_editor/files/aircraft_file.h"
 #include "fuzz/support/scratch.h"
+#include "shared/aircraft/aircraft_file.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "aircraft_editor/files/performance_file.h"
 #include "fuzz/support/scratch.h"
+#include "shared/aircraft/performance_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch& s = fuzz::scratch();

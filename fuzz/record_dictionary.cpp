@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "aircraft_editor/files/aircraft_data_set.h"
-#include "aircraft_editor/files/record_dictionary.h"
 #include "fuzz/support/scratch.h"
+#include "shared/aircraft/aircraft_data_set.h"
+#include "shared/aircraft/record_dictionary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch& s = fuzz::scratch();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/performance_format.h"
 #include "shared/numbers/format.h"
 #include "shared/text/columns.h"
 #include "tools/acftgen/flight_model.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "aircraft_editor/files/record_dictionary.h"
+#include "shared/aircraft/record_dictionary.h"
 
 namespace acftgen {
 

@@ -5,10 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "aircraft_editor/files/aircraft_file.h"
-#include "aircraft_editor/files/aircraft_paths.h"
-#include "aircraft_editor/files/performance_file.h"
-#include "aircraft_editor/files/record_dictionary.h"
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/performance_file.h"
+#include "shared/aircraft/record_dictionary.h"
 #include "tools/acftgen/demo_tables.h"
 
 namespace {

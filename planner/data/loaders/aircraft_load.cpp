@@ -1,5 +1,4 @@
 // ACFT_DatLoad: the chosen aircraft type becomes the aircraft of the flight.
-#include "aircraft_editor/files/aircraft_records.h"
 #include "planner/data/flight_entry.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -8,6 +7,7 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "platform/text/lines.h"
+#include "shared/aircraft/aircraft_records.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
 #include "shared/text/columns.h"

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "aircraft_editor/files/aircraft_file.h"
-#include "aircraft_editor/files/performance_file.h"
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/performance_file.h"
+#include "shared/aircraft/performance_format.h"
 #include "temp_install.h"
 
 using namespace aircraft;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/performance_format.h"
 
 using namespace aircraft;
 

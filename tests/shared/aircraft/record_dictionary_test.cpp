@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "aircraft_editor/files/record_dictionary.h"
+#include "shared/aircraft/record_dictionary.h"
 #include "temp_install.h"
 
 using namespace aircraft;

@@ -1,4 +1,4 @@
-#include "aircraft_editor/files/aircraft_paths.h"
+#include "shared/aircraft/aircraft_paths.h"
 
 namespace aircraft {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "aircraft_editor/files/aircraft_file.h"
-#include "aircraft_editor/files/record_dictionary.h"
 #include "platform/fs/paths.h"
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/record_dictionary.h"
 
 namespace aircraft {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "aircraft_editor/files/aircraft_file.h"
-#include "aircraft_editor/files/aircraft_paths.h"
-#include "aircraft_editor/files/line_codec.h"
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/line_codec.h"
 #include "temp_install.h"
 
 using namespace aircraft;

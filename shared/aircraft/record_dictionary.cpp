@@ -1,9 +1,9 @@
-#include "aircraft_editor/files/record_dictionary.h"
+#include "shared/aircraft/record_dictionary.h"
 
 #include <algorithm>
 
-#include "aircraft_editor/files/aircraft_paths.h"
-#include "aircraft_editor/files/aircraft_records.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/aircraft_records.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
 

@@ -1,8 +1,8 @@
-#include "aircraft_editor/files/aircraft_sets.h"
+#include "shared/aircraft/aircraft_sets.h"
 
-#include "aircraft_editor/files/aircraft_paths.h"
-#include "aircraft_editor/files/performance_file.h"
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/performance_file.h"
+#include "shared/aircraft/performance_format.h"
 
 namespace aircraft {
 

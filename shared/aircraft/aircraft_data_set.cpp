@@ -1,7 +1,7 @@
-#include "aircraft_editor/files/aircraft_data_set.h"
+#include "shared/aircraft/aircraft_data_set.h"
 
-#include "aircraft_editor/files/aircraft_paths.h"
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/performance_format.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
 

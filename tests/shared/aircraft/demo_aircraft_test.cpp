@@ -6,11 +6,11 @@
 
 #include <map>
 
-#include "aircraft_editor/files/aircraft_file.h"
-#include "aircraft_editor/files/aircraft_paths.h"
-#include "aircraft_editor/files/aircraft_sets.h"
-#include "aircraft_editor/files/performance_file.h"
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/aircraft_sets.h"
+#include "shared/aircraft/performance_file.h"
+#include "shared/aircraft/performance_format.h"
 #include "temp_install.h"
 
 using namespace aircraft;

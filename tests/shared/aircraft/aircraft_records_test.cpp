@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "aircraft_editor/files/aircraft_file.h"
-#include "aircraft_editor/files/aircraft_records.h"
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/aircraft_records.h"
 #include "temp_install.h"
 
 using namespace aircraft;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "aircraft_editor/files/aircraft_records.h"
 #include "platform/fs/paths.h"
+#include "shared/aircraft/aircraft_records.h"
 
 namespace aircraft {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "aircraft_editor/files/aircraft_paths.h"
-#include "aircraft_editor/files/line_codec.h"
-#include "aircraft_editor/files/performance_file.h"
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/line_codec.h"
+#include "shared/aircraft/performance_file.h"
+#include "shared/aircraft/performance_format.h"
 #include "temp_install.h"
 
 using namespace aircraft;

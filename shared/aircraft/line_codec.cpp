@@ -1,4 +1,4 @@
-#include "aircraft_editor/files/line_codec.h"
+#include "shared/aircraft/line_codec.h"
 
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"

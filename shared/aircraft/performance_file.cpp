@@ -1,7 +1,7 @@
-#include "aircraft_editor/files/performance_file.h"
+#include "shared/aircraft/performance_file.h"
 
-#include "aircraft_editor/files/line_codec.h"
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/line_codec.h"
+#include "shared/aircraft/performance_format.h"
 #include "shared/text/columns.h"
 
 namespace aircraft {

@@ -1,4 +1,4 @@
-#include "aircraft_editor/files/performance_format.h"
+#include "shared/aircraft/performance_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "aircraft_editor/files/aircraft_records.h"
+#include "shared/aircraft/aircraft_records.h"
 
 #include "shared/numbers/format.h"
 #include "shared/text/columns.h"

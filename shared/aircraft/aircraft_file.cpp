@@ -1,11 +1,11 @@
-#include "aircraft_editor/files/aircraft_file.h"
+#include "shared/aircraft/aircraft_file.h"
 
 #include <algorithm>
 
-#include "aircraft_editor/files/aircraft_paths.h"
-#include "aircraft_editor/files/line_codec.h"
-#include "aircraft_editor/files/performance_file.h"
 #include "platform/text/compare.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/line_codec.h"
+#include "shared/aircraft/performance_file.h"
 #include "shared/text/columns.h"
 
 namespace aircraft {
