@@ -1,7 +1,7 @@
 // Program file XVK_ROUT.
-#include <cstdio>
+#include "platform/qt/app.h"
+#include "routebuilder/ui/router_program.h"
 
 int main() {
-    std::fputs("XVK_ROUT: this program is not built yet.\n", stderr);
-    return 1;
+    return qtui::run("XVK_ROUT", routebuilder::make_program);
 }

@@ -2,7 +2,8 @@
 // temporary installation, and its standard output must equal NAME.out byte for byte.
 // Header comments of a script:
 //   # program: PROGRAM        the program file to run (required)
-//   # install: DIR            a fixture installation (relative to the repository) to copy first
+//   # install: DIR            a fixture installation (relative to the repository) to copy first;
+//                             "demo" lays out the demo installation of this build (tools/make-demo)
 //   # status: N               the expected exit status (default 0)
 #include <gtest/gtest.h>
 
@@ -64,9 +65,15 @@ TEST(Scripts, EveryScriptPrintsItsExpectedEvents) {
         fs::remove_all(work);
         const fs::path install = work / "install";
         fs::create_directories(install);
-        if (!h.install.empty())
+        if (h.install == "demo") {
+            const std::string make = std::string("'") + TRAVENOR_SOURCE_DIR +
+                                     "/tools/make-demo' '" + TRAVENOR_BUILD_DIR + "' '" +
+                                     install.string() + "' > /dev/null";
+            ASSERT_EQ(std::system(make.c_str()), 0) << "tools/make-demo failed";
+        } else if (!h.install.empty()) {
             fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / h.install, install,
                      fs::copy_options::recursive);
+        }
         const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
                                 install.string() + "' " + h.program + " '" + script.string() +
                                 "' > '" + (work / "out.txt").string() + "' 2> '" +

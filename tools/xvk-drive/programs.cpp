@@ -4,6 +4,7 @@
 
 #include "navindex/program.h"
 #include "planner/mainwin/main_program.h"
+#include "routebuilder/ui/router_program.h"
 
 namespace xvkdrive {
 
@@ -11,7 +12,7 @@ const std::vector<ProgramEntry>& programs() {
     static const std::vector<ProgramEntry> table = {
         {"XVK2003", planner::make_main_program, false},
         {"XVK2003_L", planner::make_main_program, true},
-        {"XVK_ROUT", nullptr, false},
+        {"XVK_ROUT", routebuilder::make_program, false},
         {"XVK_DSET", nullptr, false},
         {"XVK_NAVIND", navindex::make_program, false},
         {"XVK_ACED", nullptr, false},

@@ -1,0 +1,7 @@
+#include "routebuilder/core/great_circle_track.h"
+
+namespace routebuilder {
+
+void GC_Track(Program& /*p*/) {}
+
+} // namespace routebuilder

@@ -1,0 +1,63 @@
+// The route builder's module state: the values every procedure of the route builder reaches,
+// and the map and editing state kept for the route builder window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace routebuilder {
+
+// What is edited (edit_mode) and which section is active (route_section).
+enum EditMode : std::uint8_t { kEditNone = 0, kEditMain = 1, kEditAlternate = 2, kEditTrunc = 3 };
+enum RouteSection : std::uint8_t {
+    kSectionNone = 0,
+    kSectionDeparture = 1,
+    kSectionArrival = 2,
+    kSectionEnroute = 3
+};
+
+// Width of the cost prefix in front of the waypoint line in the autorouter tables.
+inline constexpr std::uint8_t kMttPrefix = 23;
+
+struct MDL_ROUT {
+    std::uint8_t route_section = 0;
+    std::uint8_t edit_mode = 0;
+    std::uint8_t airports_set = 0; // bits: 1 departure chosen, 2 destination chosen
+    std::uint8_t route_bits = 0;   // completeness bits of the last check (1, 2, 4)
+    std::uint8_t route_complete = 0;
+    std::int16_t route_saved = 0;  // -1 nothing unsaved, 0 changed since opened or saved
+    std::uint8_t track_flags = 0;  // 1 ground-distance track, 2 minimal-time track
+    std::int16_t data_encoded = 0; // -1 when the navigation file read last was encoded
+    std::string owner_text;
+    std::string nav_cycle;
+    std::string route_name;
+    std::string status_text;
+    std::string caption_base;
+    std::string proc_airport; // ICAO whose procedures are listed
+    std::string work_line;
+    std::string awpt_key;
+    double dist_nm = 0;
+    double gc_ref_dist = 0;
+    double goal_radius = 0;
+    double gc_work = 0; // whole NM of the last central angle
+    std::uint8_t mtt_prefix = 0;
+    std::string map_area;
+    std::string nat_trunc_name;
+
+    // Map and editing state of the route builder window.
+    std::int32_t map_scale = 0;
+    std::string map_centre;
+    float pen_x = 0, pen_y = 0;
+    std::int16_t draw_colour = 0;
+    int line_from = 0;
+    int line_mode = 0;
+    std::uint8_t overview_mode = 0;
+    std::string map_fir;
+    std::uint8_t nav_pick = 0;
+    std::uint8_t pick_target = 0; // which field the airport picker fills
+    std::uint8_t proc_pick = 0;
+    std::int16_t insert_index = 0;
+    std::uint8_t proc_scale_set = 0; // a procedure pick set the map scale in this section
+};
+
+} // namespace routebuilder

@@ -1,0 +1,64 @@
+// The route builder's context: its installation, its data-request library, its windows and
+// its module state. Two contexts on two installation folders can live in one process.
+#pragma once
+
+#include "platform/fs/paths.h"
+#include "platform/request/library.h"
+#include "platform/ui/program.h"
+#include "routebuilder/core/mdl_rout.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace routebuilder {
+
+class Frm_ROUT;
+class Frm_RDBG;
+class Frm_RAPT;
+
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 0;
+
+// What the procedures use of the route map, which the window library draws. Unset, a call
+// does nothing.
+struct MapLinks {
+    std::function<void()> Map_Redraw; // the map around map_centre at map_scale
+    std::function<void()> Map_GC;     // the great-circle layer
+};
+
+class Program : public ui::Program {
+public:
+    explicit Program(const ui::ProgramOptions& options);
+    ~Program() override;
+
+    std::string name() const override { return "XVK_ROUT"; }
+    // Shows the route builder window; its load handler runs the start-up.
+    void start() override;
+
+    MDL_ROUT rout;
+    MapLinks map;
+
+    Frm_ROUT& frm_rout() const { return *rout_; }
+    Frm_RDBG& frm_rdbg() const { return *rdbg_; }
+    Frm_RAPT& frm_rapt() const { return *rapt_; }
+
+    const platform::fs::Installation& installation() const { return installation_; }
+    platform::request::Library& library() { return library_; }
+
+    void Map_Redraw() const;
+    void Map_GC() const;
+
+private:
+    platform::fs::Installation installation_;
+    platform::request::Library library_;
+    std::unique_ptr<Frm_ROUT> rout_;
+    std::unique_ptr<Frm_RDBG> rdbg_;
+    std::unique_ptr<Frm_RAPT> rapt_;
+};
+
+// "XVK_ROUT V" and the version numbers joined by ".", ended by a NUL.
+std::string version_text();
+
+} // namespace routebuilder

@@ -1,0 +1,119 @@
+#include "routebuilder/ui/rout_handlers.h"
+
+#include "platform/ui/host.h"
+#include "routebuilder/core/frm_rapt.h"
+#include "routebuilder/core/frm_rdbg.h"
+#include "routebuilder/core/frm_rout.h"
+#include "routebuilder/core/init_rout.h"
+#include "routebuilder/core/program.h"
+#include "routebuilder/core/sections.h"
+
+#include <initializer_list>
+
+namespace routebuilder {
+
+Rout_Handlers::Rout_Handlers(Program& program) : p_(program) {
+    Frm_ROUT& w = p_.frm_rout();
+    w.on_load = [this] { Form_Load(); };
+    w.on_key_down = [this](int& key_code, int shift) { Form_KeyDown(key_code, shift); };
+    w.Opt_SID.on_click = [this] { Opt_SID_Click(); };
+    w.Opt_ARD.on_click = [this] { Opt_ARD_Click(); };
+    w.CmdSID.on_click = [this] { CmdSID_Click(); };
+    w.CmdARD.on_click = [this] { CmdARD_Click(); };
+}
+
+void Rout_Handlers::Form_Load() {
+    MDL_ROUT& s = p_.rout;
+    Frm_ROUT& w = p_.frm_rout();
+    Frm_RDBG& t = p_.frm_rdbg();
+    p_.library().set_program_version(version_text());
+    if (p_.library().set_working_folder(p_.installation().folder()) < 0)
+        p_.host().MsgBox("Could not set the correct Application Path!   ", ui::vbCritical,
+                         "SET PATH ERROR");
+    p_.frm_rapt().Load();
+    t.Load();
+
+    p_.host().mouse_pointer(ui::vbHourglass);
+    Init_ROUT(p_);
+    s.caption_base = "XVK-Router  - NAV-Cycle: " + s.nav_cycle + " - ";
+    for (ui::ListBox* l : {&t.LstSID, &t.LstARD, &t.LstRTD, &w.LstMAP}) l->Clear();
+    w.picMAP.canvas().Cls();
+    w.Pic_RTG.ZOrder(0);
+    w.CmdSID.Enabled(true);
+    w.CmdARD.Enabled(true);
+    w.CmdSID.Caption("&DEPARTURE");
+    w.CmdARD.Caption("D&ESTINATION");
+    w.Txt_APT1.Text("");
+    w.Txt_APT2.Text("");
+    s.map_area = "EUR";
+    s.edit_mode = kEditMain;
+    t.Lst_ALVL.Clear();
+    for (const char* level : {"050", "100", "180", "240", "300", "340", "390", "450", "630"})
+        t.Lst_ALVL.AddItem(level);
+    s.status_text = "UNKNOWN";
+    s.nat_trunc_name.clear();
+    Set_Section(p_);
+    w.mnu_Rsave.Enabled(true);
+    p_.host().mouse_pointer(ui::vbDefault);
+}
+
+void Rout_Handlers::Form_KeyDown(int& key_code, int /*shift*/) {
+    if (key_code == ui::vbKeyF12) p_.frm_rdbg().Show();
+}
+
+void Rout_Handlers::after_terminal_section() {
+    MDL_ROUT& s = p_.rout;
+    Frm_ROUT& w = p_.frm_rout();
+    s.proc_scale_set = 0;
+    if (s.nav_pick == 0 && w.cbo_DEF1.Enabled()) {
+        w.cbo_DEF1.ListIndex(-1);
+        if (w.cbo_DEF1.ListCount() > 0) w.cbo_DEF1.SetFocus();
+    }
+    if (w.LstMAP.ListCount() > 0) w.LstMAP.Selected(w.LstMAP.ListCount() - 1, true);
+    // The autorouter works only from the enroute section.
+    w.mnu_TRACK.Enabled(false);
+    w.Toolbar1.ButtonVisible(kButtonDoGc, false);
+    w.Toolbar1.ButtonVisible(kButtonDoMtt, false);
+    w.Cmd_MTT.Enabled(false);
+}
+
+void Rout_Handlers::Opt_SID_Click() {
+    Frm_ROUT& w = p_.frm_rout();
+    w.Pic_DEF.ZOrder(0);
+    w.Txt_Stat.Text("Select SID/Transition");
+    p_.rout.route_section = kSectionDeparture;
+    Set_Section(p_);
+    after_terminal_section();
+}
+
+void Rout_Handlers::Opt_ARD_Click() {
+    Frm_ROUT& w = p_.frm_rout();
+    p_.rout.route_section = kSectionArrival;
+    w.Pic_DEF.ZOrder(0);
+    Set_Section(p_);
+    after_terminal_section();
+}
+
+void Rout_Handlers::pick_airport(int target, const char* caption) {
+    Frm_ROUT& w = p_.frm_rout();
+    Frm_RAPT& picker = p_.frm_rapt();
+    picker.Caption(caption);
+    p_.rout.pick_target = static_cast<std::uint8_t>(target);
+    picker.ShowModal();
+    if (target == 1 && w.Txt_APT2.Text().empty() && w.CmdARD.Enabled()) w.CmdARD.SetFocus();
+    if (target == 2 && w.Txt_APT1.Text().empty() && w.CmdSID.Enabled()) w.CmdSID.SetFocus();
+    // The user then picks a section; setting the options off runs no handler.
+    for (ui::OptionButton* o : {&w.Opt_SID, &w.Opt_ARD, &w.Opt_RTD}) o->Value(false);
+}
+
+void Rout_Handlers::CmdSID_Click() {
+    pick_airport(1, p_.rout.edit_mode == kEditAlternate ? "SELECT DESTINATION AIRPORT"
+                                                        : "SELECT DEPARTURE AIRPORT");
+}
+
+void Rout_Handlers::CmdARD_Click() {
+    pick_airport(2, p_.rout.edit_mode == kEditAlternate ? "SELECT ALTERNATE AIRPORT"
+                                                        : "SELECT DESTINATION AIRPORT");
+}
+
+} // namespace routebuilder
