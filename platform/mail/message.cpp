@@ -1,0 +1,197 @@
+#include "platform/mail/message.h"
+
+#include <array>
+#include <cstdio>
+
+namespace platform::mail {
+
+namespace {
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A bare address as SMTP takes it: one "@" with text on both sides, no blanks, no control
+// characters and none of the characters that delimit addresses.
+bool plain_address(std::string_view a) {
+    const auto at = a.find('@');
+    if (at == std::string_view::npos || at == 0 || at + 1 == a.size()) return false;
+    if (a.find('@', at + 1) != std::string_view::npos) return false;
+    for (char ch : a) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= 32 || c == 127 || ch == '<' || ch == '>' || ch == ',' || ch == ';' || ch == '"' ||
+            ch == '(' || ch == ')' || ch == '[' || ch == ']' || ch == '\\')
+            return false;
+    }
+    return true;
+}
+
+bool needs_encoding(std::string_view s) {
+    if (s.size() > 900) return true;
+    for (char ch : s)
+        if (static_cast<unsigned char>(ch) >= 128) return true;
+    return false;
+}
+
+// The subject as encoded words ("=?windows-1252?Q?...?="), each at most 75 characters, folded
+// onto continuation lines (each line with its "Subject: " at most 78); used for text that is not
+// plain ASCII or too long for one line.
+std::string encoded_words(std::string_view s) {
+    static constexpr std::string_view head = "=?windows-1252?Q?";
+    static constexpr std::string_view tail = "?=";
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out, word;
+    auto flush = [&] {
+        if (word.empty()) return;
+        if (!out.empty()) out += "\r\n ";
+        out += head;
+        out += word;
+        out += tail;
+        word.clear();
+    };
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        std::string piece;
+        if (c == ' ') {
+            piece = "_";
+        } else if (c > 32 && c < 127 && ch != '=' && ch != '?' && ch != '_') {
+            piece = std::string(1, ch);
+        } else {
+            piece = {'=', hex[c >> 4], hex[c & 15]};
+        }
+        if (head.size() + word.size() + piece.size() + tail.size() > 66) flush();
+        word += piece;
+    }
+    flush();
+    return out;
+}
+
+std::string message_domain(std::string_view sender) {
+    const auto at = sender.find('@');
+    return at == std::string_view::npos ? std::string("localhost")
+                                        : std::string(sender.substr(at + 1));
+}
+
+} // namespace
+
+std::string one_line(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
+bool entry_address(std::string_view entry, std::string& address) {
+    address.clear();
+    entry = trim(entry);
+    const auto open = entry.find('<');
+    std::string_view a = entry;
+    if (open != std::string_view::npos) {
+        const auto close = entry.find('>', open + 1);
+        if (close == std::string_view::npos) return false;
+        a = trim(entry.substr(open + 1, close - open - 1));
+    }
+    if (!plain_address(a)) return false;
+    address = std::string(a);
+    return true;
+}
+
+std::int32_t split_recipients(std::string_view text, std::vector<std::string>& entries,
+                              std::vector<std::string>& addresses) {
+    entries.clear();
+    addresses.clear();
+    const std::string line = one_line(text);
+    std::string_view rest = line;
+    while (true) {
+        const auto cut = rest.find_first_of(";,");
+        const std::string_view entry = trim(rest.substr(0, cut));
+        if (!entry.empty()) {
+            std::string address;
+            if (!entry_address(entry, address)) {
+                entries.clear();
+                addresses.clear();
+                return mail_bad_recipient;
+            }
+            entries.emplace_back(entry);
+            addresses.push_back(std::move(address));
+        }
+        if (cut == std::string_view::npos) break;
+        rest.remove_prefix(cut + 1);
+    }
+    return addresses.empty() ? mail_no_recipient : mail_sent;
+}
+
+std::string body_lines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 32 + 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) out += "\r\n";
+    return out;
+}
+
+std::string date_header(std::int64_t utc_seconds) {
+    static constexpr std::array<const char*, 7> days = {"Sun", "Mon", "Tue", "Wed",
+                                                        "Thu", "Fri", "Sat"};
+    static constexpr std::array<const char*, 12> months = {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::time_t t = static_cast<std::time_t>(utc_seconds);
+    std::tm tm{};
+    if (!gmtime_r(&t, &tm)) tm = std::tm{};
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d +0000",
+                  days[static_cast<std::size_t>(tm.tm_wday) % 7], tm.tm_mday,
+                  months[static_cast<std::size_t>(tm.tm_mon) % 12], tm.tm_year + 1900, tm.tm_hour,
+                  tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+std::int32_t build_message(std::string_view sender, std::string_view recipients,
+                           std::string_view subject, std::string_view text, const Stamp& stamp,
+                           Message& out) {
+    out = Message{};
+    const std::string from = std::string(trim(one_line(sender)));
+    Message m;
+    if (!entry_address(from, m.envelope.sender)) return mail_bad_sender;
+    std::vector<std::string> entries;
+    if (const auto rc = split_recipients(recipients, entries, m.envelope.recipients); rc != 0)
+        return rc;
+
+    std::string to;
+    for (const auto& e : entries) {
+        if (!to.empty()) to += ", ";
+        to += e;
+    }
+    const std::string subj = one_line(subject);
+    std::string& d = m.data;
+    d += "Date: " + date_header(stamp.utc_seconds) + "\r\n";
+    d += "From: " + from + "\r\n";
+    d += "To: " + to + "\r\n";
+    d += "Subject: " + (needs_encoding(subj) ? encoded_words(subj) : subj) + "\r\n";
+    d += "Message-ID: <" + std::to_string(stamp.utc_seconds) + "." + stamp.unique + "@" +
+         message_domain(m.envelope.sender) + ">\r\n";
+    d += "MIME-Version: 1.0\r\n";
+    d += "Content-Type: text/plain; charset=windows-1252\r\n";
+    d += "Content-Transfer-Encoding: 8bit\r\n";
+    d += "\r\n";
+    d += body_lines(text);
+    out = std::move(m);
+    return mail_sent;
+}
+
+} // namespace platform::mail

@@ -1,0 +1,68 @@
+// Building one plain-text mail from the mailer's texts: the envelope (sender and recipients for
+// the SMTP dialogue) and the message itself (headers and body with CR LF line ends). No network
+// here, so the rules can be tested and fuzzed on their own.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::mail {
+
+// Result values of send_smtp_mail besides 0 (sent). Values below 1000 are libcurl's CURLcode
+// (for example 7 no connection, 28 time-out, 55 or 26 a failed upload, 64 TLS required but not
+// available, 67 login refused, 55/56 the server closed the line, 60 a certificate that did not
+// verify); values from 1000 are ours, for input refused before any connection is made.
+enum MailError : std::int32_t {
+    mail_sent = 0,
+    mail_bad_port = 1001,      // the port lies outside 1-65535
+    mail_bad_server = 1002,    // no server, or a server text that is not a host name or address
+    mail_bad_sender = 1003,    // no sender address, or one that is not an address
+    mail_no_recipient = 1004,  // the recipients text names no address
+    mail_bad_recipient = 1005, // an unclosed "<", an empty "<>" or a text that is not an address
+    mail_no_curl = 1006,       // the SMTP transfer could not be set up
+};
+
+struct Envelope {
+    std::string sender;                  // bare address for MAIL FROM
+    std::vector<std::string> recipients; // bare addresses for RCPT TO, in the order typed
+};
+
+struct Message {
+    Envelope envelope;
+    std::string data; // headers, a blank line and the body, every line ended by CR LF
+};
+
+// What stamps a message: the date header's time (UTC seconds) and the message id's unique part.
+struct Stamp {
+    std::int64_t utc_seconds = 0;
+    std::string unique; // letters and digits only
+};
+
+// A header field's text with every CR and LF made a blank, so typed or pasted text cannot start
+// another header line.
+std::string one_line(std::string_view text);
+
+// The address of one sender or recipient entry: the text inside "<...>" when it has one, else the
+// whole entry; blanks around it trimmed. Empty when the entry holds no usable address.
+bool entry_address(std::string_view entry, std::string& address);
+
+// Splits a recipients text at ";" and ","; empty entries are skipped. Returns 0 or an error value;
+// on success `entries` holds the trimmed entries as typed and `addresses` their addresses.
+std::int32_t split_recipients(std::string_view text, std::vector<std::string>& entries,
+                              std::vector<std::string>& addresses);
+
+// The body with every line end (CR LF, bare CR or bare LF) made CR LF and a CR LF at the end.
+std::string body_lines(std::string_view text);
+
+// "Tue, 15 Dec 2026 12:53:21 +0000"
+std::string date_header(std::int64_t utc_seconds);
+
+// Builds the envelope and the message text. Returns 0, or an error value and leaves `out` empty.
+std::int32_t build_message(std::string_view sender, std::string_view recipients,
+                           std::string_view subject, std::string_view text, const Stamp& stamp,
+                           Message& out);
+
+} // namespace platform::mail

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "platform/mail/message.h"
+
+namespace {
+
+using namespace platform::mail;
+
+const Stamp stamp{1800000000, "abc123"};
+
+std::string header(const std::string& data, const std::string& name) {
+    const auto at = data.find("\r\n" + name + ": ");
+    if (at == std::string::npos) return "(none)";
+    const auto from = at + 2 + name.size() + 2;
+    return data.substr(from, data.find("\r\n", from) - from);
+}
+
+TEST(MailMessage, RecipientsTable) {
+    struct Case {
+        const char* text;
+        std::int32_t rc;
+        std::vector<std::string> addresses;
+    };
+    const Case cases[] = {
+        {"Ops Desk <ops@example.org>, crew@example.org",
+         0,
+         {"ops@example.org", "crew@example.org"}},
+        {" a@x.org ;; ,b@y.org; ", 0, {"a@x.org", "b@y.org"}},
+        {"A <a@x.org>;B < b@y.org >", 0, {"a@x.org", "b@y.org"}},
+        {"", mail_no_recipient, {}},
+        {" ; , ;", mail_no_recipient, {}},
+        {"Ops <ops@example.org", mail_bad_recipient, {}},
+        {"Ops Desk <>", mail_bad_recipient, {}},
+        {"Ops Desk", mail_bad_recipient, {}},
+        {"a@x.org, b y@x.org", mail_bad_recipient, {}},
+        {"@x.org", mail_bad_recipient, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> entries, addresses;
+        EXPECT_EQ(split_recipients(c.text, entries, addresses), c.rc);
+        EXPECT_EQ(addresses, c.addresses);
+    }
+}
+
+TEST(MailMessage, HeadersAndBody) {
+    Message m;
+    ASSERT_EQ(build_message("Dispatch <dispatch@example.org>",
+                            "Ops Desk <ops@example.org>, crew@example.org", "KLAX-ED_045",
+                            "line 1\r\n.dot line\nbare lf\rbare cr", stamp, m),
+              0);
+    EXPECT_EQ(m.envelope.sender, "dispatch@example.org");
+    EXPECT_EQ(m.envelope.recipients,
+              (std::vector<std::string>{"ops@example.org", "crew@example.org"}));
+    EXPECT_EQ(header(m.data, "From"), "Dispatch <dispatch@example.org>");
+    EXPECT_EQ(header(m.data, "To"), "Ops Desk <ops@example.org>, crew@example.org");
+    EXPECT_EQ(header(m.data, "Subject"), "KLAX-ED_045");
+    EXPECT_EQ(m.data.rfind("Date: Fri, 15 Jan 2027 08:00:00 +0000\r\n", 0), 0u);
+    EXPECT_EQ(header(m.data, "Message-ID"), "<1800000000.abc123@example.org>");
+    EXPECT_EQ(header(m.data, "Content-Type"), "text/plain; charset=windows-1252");
+    const auto body = m.data.substr(m.data.find("\r\n\r\n") + 4);
+    EXPECT_EQ(body, "line 1\r\n.dot line\r\nbare lf\r\nbare cr\r\n");
+}
+
+TEST(MailMessage, LineBreaksInHeaderFieldsBecomeBlanks) {
+    Message m;
+    ASSERT_EQ(build_message("me@example.org\r\nBcc: spy@evil.example",
+                            "ops@example.org\r\nBcc: spy@evil.example",
+                            "Plan\r\nBcc: spy@evil.example", "x", stamp, m),
+              mail_bad_sender);
+    ASSERT_EQ(build_message("me@example.org", "ops@example.org\r\nBcc: spy@evil.example",
+                            "Plan\r\nBcc: spy@evil.example", "x", stamp, m),
+              mail_bad_recipient);
+    ASSERT_EQ(build_message("me@example.org", "ops@example.org,\r\nBcc: spy@evil.example",
+                            "Plan\r\nBcc: spy@evil.example", "x", stamp, m),
+              mail_bad_recipient);
+    ASSERT_EQ(build_message("me@example.org", "Ops <ops@example.org>\r\nBcc: spy@x.org\n",
+                            "Plan\r\nBcc: spy@x.org", "x", stamp, m),
+              0);
+    EXPECT_EQ(header(m.data, "Subject"), "Plan  Bcc: spy@x.org");
+    EXPECT_EQ(header(m.data, "To"), "Ops <ops@example.org>  Bcc: spy@x.org");
+    EXPECT_EQ(header(m.data, "Bcc"), "(none)");
+    EXPECT_EQ(m.envelope.recipients, std::vector<std::string>{"ops@example.org"});
+}
+
+TEST(MailMessage, NonAsciiSubjectIsEncodedWords) {
+    Message m;
+    ASSERT_EQ(build_message("me@example.org", "ops@example.org", "Caf\xE9 =?", "x", stamp, m), 0);
+    EXPECT_EQ(header(m.data, "Subject"), "=?windows-1252?Q?Caf=E9_=3D=3F?=");
+    const std::string longer(200, 'a');
+    ASSERT_EQ(build_message("me@example.org", "ops@example.org", "\xE9" + longer, "", stamp, m), 0);
+    const auto head = m.data.substr(0, m.data.find("\r\n\r\n"));
+    for (std::size_t at = 0, next; at < head.size(); at = next + 2) {
+        next = head.find("\r\n", at);
+        if (next == std::string::npos) next = head.size();
+        EXPECT_LE(next - at, 78u) << head.substr(at, next - at);
+    }
+    EXPECT_EQ(m.data.substr(m.data.size() - 4), "\r\n\r\n"); // an empty text is one empty line
+}
+
+TEST(MailMessage, SenderMustBeAnAddress) {
+    Message m;
+    for (const char* from : {"", "dispatch", "Dispatch <dispatch@example.org", "<>"}) {
+        SCOPED_TRACE(from);
+        EXPECT_EQ(build_message(from, "ops@example.org", "s", "t", stamp, m), mail_bad_sender);
+        EXPECT_TRUE(m.data.empty());
+    }
+}
+
+} // namespace
