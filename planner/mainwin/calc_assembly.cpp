@@ -47,8 +47,11 @@ void MainProgram::assemble_calculation() {
 
     // GET AIRPORT of the in-flight dialog: the airport picker with the dialog's caller code.
     c.windows.inflt_window.pick_airport = [this] { apt_->ShowModal(); };
+    c.windows.stops_window.pick_airport = [this] { apt_->ShowModal(); };
+    c.windows.stops_window.delete_scenarios = [this] { Delete_Scenarios(); };
     apt_->target_writer = [&c](int target, const std::string& record) {
         if (target == 11) c.windows.inflt_window.Lbl_PBR_APT.Caption(record);
+        if (target == 12) c.windows.stops_window.Txt_ICAO.Text(record);
     };
 
     links.CALC_Start = [&c] { CALC_Start(c.cx, c.windows); };

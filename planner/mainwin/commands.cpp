@@ -15,7 +15,7 @@ namespace planner {
 
 namespace {
 
-enum Preset { kSegments, kFlightPlans, kRoutePlans, kUpperWinds, kWeatherReports };
+enum Preset { kSegments, kFlightPlans, kRoutePlans, kUpperWinds, kWeatherReports, kScenarios };
 
 struct PresetSpec {
     const char* folder;
@@ -29,6 +29,7 @@ const PresetSpec kPresets[] = {
     {"Flplan\\FS2K\\ROUTE", {"*.PLN", "*.*"}, false},
     {"Weather\\UWX", {"*.*U", "*.*"}, true},
     {"Weather\\METAR", {"*.*"}, true},
+    {"Flplan\\EROPS", {"*.*"}, true},
 };
 
 const char* const kTip = "Tip: Run Main-Programm again to avoid data errors.. !   ";
@@ -52,6 +53,10 @@ void MainProgram::File_Preset(int preset) {
     d.Cbo_Pattern.ListIndex(0);
     d.Frame1.Enabled(p.backup);
     d.ShowModal();
+}
+
+void MainProgram::Delete_Scenarios() {
+    File_Preset(kScenarios);
 }
 
 void MainProgram::Go_Scheduler() {

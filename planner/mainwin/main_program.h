@@ -94,6 +94,7 @@ private:
     void wire_fuel_and_wind();
     void Read_Dev_Key();
     void File_Preset(int preset);
+    void Delete_Scenarios(); // the stops editor's "Delete Scenarios"
     void Go_Scheduler();
     void Wind_Editor();
     void Weather(bool file_set);

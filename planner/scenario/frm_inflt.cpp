@@ -42,14 +42,43 @@ Frm_INFLT::Frm_INFLT(Program& program, Loading& loading)
     add(Txt_FUEL, "Txt_FUEL");
     add(Txt_ZFW_EFF, "Txt_ZFW_EFF");
     add(Cmd_IN_OK, "Cmd_IN_OK");
+    add(Lbl_OFL, "Lbl_OFL");
+    add(Lbl_FUEL, "Lbl_FUEL");
+    add(Lbl_ZFW_EFF, "Lbl_ZFW_EFF");
     for (ui::Control* c :
          {static_cast<ui::Control*>(&Lbl_PBR_APT_TIT), static_cast<ui::Control*>(&Lbl_PBR_APT),
           static_cast<ui::Control*>(&Cmd_PBR_APT)})
         c->Container(&Pic_PBR);
     for (ui::Control* c :
          {static_cast<ui::Control*>(&Txt_OFL), static_cast<ui::Control*>(&Txt_FUEL),
-          static_cast<ui::Control*>(&Txt_ZFW_EFF)})
+          static_cast<ui::Control*>(&Txt_ZFW_EFF), static_cast<ui::Control*>(&Lbl_OFL),
+          static_cast<ui::Control*>(&Lbl_FUEL), static_cast<ui::Control*>(&Lbl_ZFW_EFF)})
         c->Container(&Pic_INFLT);
+    // Places within the window and, for the panels' controls, within their panel.
+    Move(0, 0, 4800, 5520);
+    Lbl_RTG.Move(120, 120, 4440, 255);
+    Lst_RTG.Move(120, 420, 4440, 2400);
+    Lst_RTG.FontName("Courier New");
+    Lst_RTG.FontSize(9);
+    Pic_PBR.Move(120, 2940, 4440, 780);
+    Lbl_PBR_APT_TIT.Move(60, 60, 2880, 255);
+    Lbl_PBR_APT.Move(60, 360, 2880, 315);
+    Cmd_PBR_APT.Move(3060, 240, 1320, 375);
+    Pic_INFLT.Move(120, 3780, 4440, 780);
+    const struct {
+        ui::Label* label;
+        ui::TextBox* box;
+        const char* caption;
+        int left;
+    } entries[] = {{&Lbl_OFL, &Txt_OFL, "Actual FL :", 60},
+                   {&Lbl_FUEL, &Txt_FUEL, "Actual Fuel :", 1500},
+                   {&Lbl_ZFW_EFF, &Txt_ZFW_EFF, "ZFW EFF :", 2940}};
+    for (const auto& e : entries) {
+        e.label->Caption(e.caption);
+        e.label->Move(e.left, 60, 1380, 255);
+        e.box->Move(e.left, 360, 1380, 315);
+    }
+    Cmd_IN_OK.Move(3240, 4680, 1320, 375);
     Lst_RTG.ToolTipText("Waypoints of actual Route ...");
     Lbl_PBR_APT.ToolTipText("Code of Airport");
     Txt_OFL.ToolTipText("Input actual Flightlevel ...");

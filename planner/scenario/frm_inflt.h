@@ -25,6 +25,7 @@ public:
     Frm_INFLT(Program& program, Loading& loading);
 
     ui::Label Lbl_RTG, Lbl_PBR_APT_TIT, Lbl_PBR_APT;
+    ui::Label Lbl_OFL, Lbl_FUEL, Lbl_ZFW_EFF; // the captions of the in-flight entries
     ui::ListBox Lst_RTG;
     ui::PictureBox Pic_PBR, Pic_INFLT;
     ui::TextBox Txt_OFL, Txt_FUEL, Txt_ZFW_EFF;

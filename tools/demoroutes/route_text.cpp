@@ -209,6 +209,41 @@ bool build_alternates(const Database& data, const std::vector<std::string>& word
     return true;
 }
 
+// Scenario line:  SCENARIO <file> <ICAO>:<IN>/<OUT>...   with IN and OUT each "", "S", "E"
+// or "SE": the airport record upper-cased with its STOPS/EROPS flags at columns 13-14 (IN)
+// and 16-17 (OUT); the file's first line is its title, the file's name.
+bool build_scenario(const Database& data, const std::vector<std::string>& words, Output& out,
+                    std::string& error) {
+    out.folder = "Flplan/EROPS";
+    out.name = words[1];
+    out.lines = {words[1]};
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const auto parts = split(words[i], ':');
+        const std::string* apt = data.airport(parts[0]);
+        const std::string marks = parts.size() > 1 ? parts[1] : "";
+        const std::size_t slash = marks.find('/');
+        if (!apt || parts.size() != 2 || slash == std::string::npos) {
+            error = "expected <ICAO>:<IN>/<OUT> with a known airport, not " + words[i];
+            return false;
+        }
+        std::string line = *apt;
+        for (char& c : line)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        const auto mark = [&](const std::string& f, int stops_col) {
+            nav::put(line, {stops_col, 1}, f.find('S') != std::string::npos ? "S" : " ");
+            nav::put(line, {stops_col + 1, 1}, f.find('E') != std::string::npos ? "E" : " ");
+        };
+        mark(marks.substr(0, slash), 13);
+        mark(marks.substr(slash + 1), 16);
+        out.lines.push_back(line);
+    }
+    if (out.lines.size() < 3) {
+        error = "a scenario needs a departure and a destination";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string Route_Text(const std::vector<std::string>& plan) {
@@ -231,8 +266,10 @@ bool build(const Database& data, const std::string& line, Output& out, std::stri
     for (auto& w : split(line, ' '))
         if (!w.empty()) words.push_back(w);
     if (words.size() >= 3 && words[0] == "ALT") return build_alternates(data, words, out, error);
+    if (words.size() >= 2 && words[0] == "SCENARIO") return build_scenario(data, words, out, error);
     if (words.size() < 5 || words[0] != "ROUTE") {
-        error = "expected ROUTE <file> <DEP> <DES> <items> or ALT <DES> <ALT1> [<ALT2>]";
+        error = "expected ROUTE <file> <DEP> <DES> <items>, ALT <DES> <ALT1> [<ALT2>] or "
+                "SCENARIO <file> <ICAO>:<IN>/<OUT>...";
         return false;
     }
     const std::string* dep = data.airport(words[2]);

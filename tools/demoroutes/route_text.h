@@ -10,6 +10,8 @@
 //   AFIX:<ident>[:<RG>]  a point of the arrival section
 //   AAPT                 DES itself as the last route point   (arrival section)
 // Alternates line:  ALT <DES> <ALT1> [<ALT2>]   direct alternates of DES
+// Scenario line:  SCENARIO <file> <ICAO>:<IN>/<OUT>...   a STOPS/EROPS scenario of Flplan\EROPS,
+//   departure first, destination last; IN and OUT are "", "S", "E" or "SE"
 #pragma once
 
 #include "navindex/gen/compose.h"
@@ -38,7 +40,7 @@ private:
 };
 
 struct Output {
-    std::string folder; // "Flplan/Flightplans" or "Flplan/Airports"
+    std::string folder; // "Flplan/Flightplans", "Flplan/Airports" or "Flplan/EROPS"
     std::string name;
     std::vector<std::string> lines;
 };

@@ -234,6 +234,7 @@ TEST_F(PbrDialog, InflightOk) {
         {"no effective zero-fuel weight", "9000", "350", "", "Inflight Planning :", 0},
         {"no fuel", "0", "350", "", "Actual Flight :", -1},
         {"no level", "9000", "", "", "Actual Flight :", -1},
+        {"level 0", "9000", "0", "", "Actual Flight :", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,6 +342,47 @@ TEST_F(PbrDialog, EntriesWithinTheAircraftsLimits) {
         dlg().Txt_ZFW_EFF.Text(c.text);
         dlg().Txt_ZFW_EFF_LostFocus();
         EXPECT_EQ(dlg().Txt_ZFW_EFF.Text(), c.stays ? c.text : "") << c.text;
+    }
+}
+
+TEST_F(PbrDialog, TheCloseBoxDiscardsTheDialog) {
+    planner::INFLT_Setup(cx(), win());
+    ASSERT_TRUE(dlg().Visible());
+    m().Lbl_CruMAX.Caption("390");
+    s().pbr_row = -1;
+    s().ifl_fuel = 0;
+    const std::string comp = m().Lbl_COMP.Caption();
+    // What the dialog's own events wrote stays: the start row of a list click, the level of a
+    // level entry.
+    dlg().Lst_RTG.user_choose(1);
+    dlg().Txt_OFL.Text("350");
+    dlg().Txt_OFL_LostFocus();
+    dlg().Txt_FUEL.Text("9000");
+    dlg().user_close();
+    EXPECT_FALSE(dlg().Visible());
+    EXPECT_FALSE(dlg().Loaded());
+    EXPECT_EQ(m().Lbl_COMP.Caption(), comp);
+    EXPECT_EQ(m().Lbl_DESPT.Caption(), dbg().Lst_Calc.List(1));
+    EXPECT_EQ(s().cru_fl, 350);
+    EXPECT_EQ(s().pbr_row, -1);
+    EXPECT_EQ(s().ifl_fuel, 0);
+    // The next set-up starts with empty entries.
+    planner::INFLT_Setup(cx(), win());
+    EXPECT_EQ(dlg().Txt_FUEL.Text(), "");
+}
+
+TEST_F(PbrDialog, TheEntriesCarryTheirCaptionsInsideTheWindow) {
+    planner::INFLT_Setup(cx(), win());
+    EXPECT_EQ(dlg().Lbl_OFL.Caption(), "Actual FL :");
+    EXPECT_EQ(dlg().Lbl_FUEL.Caption(), "Actual Fuel :");
+    EXPECT_EQ(dlg().Lbl_ZFW_EFF.Caption(), "ZFW EFF :");
+    // Every control lies inside its container, and the containers inside the window.
+    for (ui::Control* c : dlg().ui::Form::controls()) {
+        const int w = c->Container() ? c->Container()->Width() : dlg().Width();
+        const int h = c->Container() ? c->Container()->Height() : dlg().Height();
+        EXPECT_GT(c->Width(), 0) << c->Name();
+        EXPECT_LE(c->Left() + c->Width(), w) << c->Name();
+        EXPECT_LE(c->Top() + c->Height(), h) << c->Name();
     }
 }
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# End-to-end scripts on the demo installation: lays it out once from this build, then runs every
+# tests/demo/scripts/NAME.xvk through xvk-drive on a fresh copy of it; the output must equal
+# NAME.out byte for byte.
+#   demo_scripts.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+src=$1
+build=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-demo-scripts-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+"$src/tools/make-demo" "$build" "$work/demo" >/dev/null
+status=0
+for script in "$src"/tests/demo/scripts/*.xvk; do
+    name=$(basename "$script" .xvk)
+    rm -rf "$work/install"
+    cp -r "$work/demo" "$work/install"
+    if ! "$build/bin/xvk-drive" --install "$work/install" XVK2003 "$script" >"$work/$name.out" \
+        2>"$work/$name.err"; then
+        echo "$name: xvk-drive failed" >&2
+        cat "$work/$name.err" >&2
+        status=1
+        continue
+    fi
+    if ! diff -u "${script%.xvk}.out" "$work/$name.out" >&2; then
+        echo "$name: the output differs from ${script%.xvk}.out" >&2
+        status=1
+    fi
+done
+exit $status
