@@ -49,43 +49,6 @@ std::optional<std::filesystem::path> Find_Grid(Calc_Context& cx, const std::stri
     return *file;
 }
 
-// An open grid file of Weather\UWX: where it lies, and the file as the cache keeps it.
-struct Grid_File {
-    std::filesystem::path file;
-    const shared::uwx::UwxFile* grid;
-};
-
-// The open grid file of a suite path in Weather\UWX; ends the calculation when it cannot be read.
-Grid_File Open_Grid(Calc_Context& cx, const std::string& path) {
-    const std::string name = Name_Of(path);
-    if (name.empty()) Calc_Fail("No upper-wind file is present in Weather\\UWX.");
-    if (!platform::fs::is_plain_name(name))
-        Calc_Fail("The upper-wind file name " + name + " is not a file of Weather\\UWX.");
-    shared::uwx::UwxStatus status = shared::uwx::UwxStatus::not_found;
-    const auto file = Find_Grid(cx, name);
-    const shared::uwx::UwxFile* grid = file ? cx.uwx_cache.get(*file, status) : nullptr;
-    if (!grid)
-        Calc_Fail("Upper-wind file Weather\\UWX\\" + name + ": " +
-                  std::string(shared::uwx::status_text(status)) + ".");
-    return {*file, grid};
-}
-
-shared::uwx::UwxRecord Read_Grid(Calc_Context& cx, const Grid_File& grid, const std::string& path,
-                                 double number) {
-    shared::uwx::UwxRecord rec;
-    const double n = shared::Round_Even(number);
-    const auto st = n >= 1 && n <= grid.grid->grid().record_count()
-                        ? cx.uwx_cache.read(grid.file, static_cast<std::int32_t>(n), rec)
-                        : shared::uwx::UwxStatus::bad_record_number;
-    if (st != shared::uwx::UwxStatus::ok)
-        Calc_Fail("Upper-wind file " + path + ": " + std::string(shared::uwx::status_text(st)) +
-                  " (record " + shared::Format(n, "0") + ").");
-    MDL_FMAN& f = cx.prg.fman;
-    f.gc_work = n;
-    f.uwx_rec = {rec.grid_step, rec.direction, rec.speed, rec.temperature};
-    return rec;
-}
-
 std::string Temperature_Part(std::int16_t stored) {
     return std::string(shared::uwx::temperature_below_zero(stored) ? "-" : "0") +
            shared::uwx::three_digits(shared::uwx::temperature_magnitude(stored));
@@ -133,6 +96,36 @@ void Fill_Waypoints(Calc_Context& cx, ui::ListBox& wpt) {
 }
 
 } // namespace
+
+Grid_File Open_Grid(Calc_Context& cx, const std::string& path) {
+    const std::string name = Name_Of(path);
+    if (name.empty()) Calc_Fail("No upper-wind file is present in Weather\\UWX.");
+    if (!platform::fs::is_plain_name(name))
+        Calc_Fail("The upper-wind file name " + name + " is not a file of Weather\\UWX.");
+    shared::uwx::UwxStatus status = shared::uwx::UwxStatus::not_found;
+    const auto file = Find_Grid(cx, name);
+    const shared::uwx::UwxFile* grid = file ? cx.uwx_cache.get(*file, status) : nullptr;
+    if (!grid)
+        Calc_Fail("Upper-wind file Weather\\UWX\\" + name + ": " +
+                  std::string(shared::uwx::status_text(status)) + ".");
+    return {*file, grid};
+}
+
+shared::uwx::UwxRecord Read_Grid(Calc_Context& cx, const Grid_File& grid, const std::string& path,
+                                 double number) {
+    shared::uwx::UwxRecord rec;
+    const double n = shared::Round_Even(number);
+    const auto st = n >= 1 && n <= grid.grid->grid().record_count()
+                        ? cx.uwx_cache.read(grid.file, static_cast<std::int32_t>(n), rec)
+                        : shared::uwx::UwxStatus::bad_record_number;
+    if (st != shared::uwx::UwxStatus::ok)
+        Calc_Fail("Upper-wind file " + path + ": " + std::string(shared::uwx::status_text(st)) +
+                  " (record " + shared::Format(n, "0") + ").");
+    MDL_FMAN& f = cx.prg.fman;
+    f.gc_work = n;
+    f.uwx_rec = {rec.grid_step, rec.direction, rec.speed, rec.temperature};
+    return rec;
+}
 
 void UWX_File(Calc_Context& cx, std::string& path) {
     MDL_FMAN& f = cx.prg.fman;

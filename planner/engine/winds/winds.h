@@ -1,11 +1,28 @@
 // Upper winds at the calculation rows and the wind component of a leg.
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+#include "shared/uwx/uwx_file.h"
+#include "shared/uwx/uwx_record.h"
 
 namespace planner {
 
 struct Calc_Context;
+
+// An open grid file of Weather\UWX: where it lies, and the file as the cache keeps it.
+struct Grid_File {
+    std::filesystem::path file;
+    const shared::uwx::UwxFile* grid;
+};
+
+// The open grid file of a suite path in Weather\UWX; ends the calculation when it cannot be read.
+Grid_File Open_Grid(Calc_Context& cx, const std::string& path);
+// Record `number` (rounded, halves to even) of the open grid file; ends the calculation when it
+// lies outside the file or cannot be read. Sets gc_work and uwx_rec.
+shared::uwx::UwxRecord Read_Grid(Calc_Context& cx, const Grid_File& grid, const std::string& path,
+                                 double number);
 
 // `path` := the suite path ("Weather\UWX\<name>") of the grid file for the elapsed time
 // trip_time after uwx_base; sets uwx_hour and notes the name in uwx_used.

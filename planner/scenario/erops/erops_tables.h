@@ -1,0 +1,25 @@
+// The aircraft's STOPS/EROPS cruise tables (named in its STOPS/EROPS record, lying in its
+// folder, plain or encoded): the diversion speed of the scan's legs and the speed and fuel flow
+// of a diversion.
+#pragma once
+
+#include <string>
+
+namespace planner {
+
+class Program;
+
+// The true airspeed (kt) of the STOPS ("S") or EROPS (any other letter) table at the table's
+// own level and the gross weight of row `ewpt_row` of Lst_EWPT; `level_text` := the table's
+// level (3 characters). Sets ff_fac. A missing table says so and gives 0; with no line at or
+// above both keys the last line's speed stands.
+double EROPS_Cruise(Program& prg, const std::string& table_letter, int ewpt_row,
+                    std::string& level_text);
+
+// The same table for a weight in kg: `table_name`, `level_label` ("150/OEI"), and from the
+// first line at or above both keys `tas` (kt) and `fuel_flow` (kg an hour). `tas` stays 0 (and
+// `fuel_flow` as it was) when the table is missing or no line meets the keys.
+void EROPS_Divert(Program& prg, const std::string& table_letter, std::string& table_name,
+                  std::string& level_label, double weight_kg, double& tas, double& fuel_flow);
+
+} // namespace planner
