@@ -245,7 +245,11 @@ bool MainProgram::startup() {
 
     // 13-14.
     fman.crt_code = "AA";
-    Load_CRT(*ld_, fman.crt_code);
+    if (const auto refused = Load_CRT(*ld_, fman.crt_code)) {
+        // No rules stand for the code, so the first route point that names one loads again.
+        fman.crt_code.clear();
+        h.MsgBox(*refused + "  ", ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    }
     std::string missing;
     Load_APT(*ld_, missing);
     if (missing == "apt.dat") {

@@ -67,11 +67,15 @@ void frm_Wind::Form_Load() {
     const platform::fs::Installation& inst = prg_.install();
     if (!inst.folder_exists("Weather\\UWX")) inst.make_folder("Weather\\UWX");
     Lbl_DBFILE.Caption(std::string(shared::uwx::kManualDatabase));
-    if (!inst.file_exists("Weather\\UWX\\MANUAL.UWB") &&
-        shared::uwx::create_db(inst.resolve("Weather\\UWX\\MANUAL.UWB"), kManualGridStep) ==
+    if (!inst.file_exists("Weather\\UWX\\MANUAL.UWB")) {
+        if (shared::uwx::create_db(inst.resolve("Weather\\UWX\\MANUAL.UWB"), kManualGridStep) ==
             shared::uwx::UwxStatus::ok)
-        host().MsgBox("Created new File : MANUAL.UWB !", ui::vbOKOnly | ui::vbInformation,
-                      "CREATE WIND DATABASE");
+            host().MsgBox("Created new File : MANUAL.UWB !", ui::vbOKOnly | ui::vbInformation,
+                          "CREATE WIND DATABASE");
+        else // a read-only folder: the manual winds cannot be kept, and the user must know
+            host().MsgBox("File : Weather\\UWX\\MANUAL.UWB can not be created ..  ",
+                          ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    }
     prg_.fman.wind_title = kWindTitle;
     frm_MANAGER& m = prg_.frm_manager();
     ui::FileListBox scan;

@@ -43,6 +43,18 @@ Position read_position(std::string_view block) {
     return {u.lat / 100000.0, u.lon / 100000.0, u.var / 10.0};
 }
 
+bool position_readable(std::string_view block) {
+    if (block.size() != 22) return false;
+    for (const Field f : {Lat, Lon, Var}) {
+        const std::string_view text = block.substr(f.first - 1, f.width);
+        if (text[0] != '0' && text[0] != '+' && text[0] != '-') return false;
+        for (char c : text.substr(1))
+            if (c < '0' || c > '9') return false;
+    }
+    const PositionUnits u = read_position_units(block);
+    return std::llabs(u.lat) <= 9000000 && std::llabs(u.lon) <= 18000000;
+}
+
 std::string format_position(const PositionUnits& p) {
     std::string out;
     out.reserve(22);

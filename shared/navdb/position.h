@@ -26,6 +26,10 @@ struct Position {
 PositionUnits read_position_units(std::string_view block);
 Position read_position(std::string_view block);
 
+// True when the block reads as its layout says: 22 characters, each field a sign ("0", "+" or
+// "-") and digits, the latitude within 90 and the longitude within 180 degrees.
+bool position_readable(std::string_view block);
+
 // Writes the 22-character block. Values beyond the field widths are clamped to the widest
 // value the field holds.
 std::string format_position(const PositionUnits& p);

@@ -1,4 +1,6 @@
 // ALT_LoadDefault: the destination's default alternates file into the alternates panel.
+#include <algorithm>
+
 #include "planner/data/calc_row.h"
 #include "planner/data/flight_entry.h"
 #include "planner/data/frm_dbg.h"
@@ -9,7 +11,9 @@
 #include "planner/data/program.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/navdb/position.h"
 #include "shared/numbers/val.h"
+#include "shared/text/columns.h"
 
 namespace planner {
 
@@ -22,6 +26,22 @@ void No_Defaults(Loading& ld) {
     m.Cmd_AltSetSave.Enabled(false);
     m.Opt_ALTno.Value(true);
     for (int i = 0; i < m.Lst_AltApt.ListCount(); ++i) m.Lst_AltApt.List(i, kNone);
+}
+
+constexpr const char* kSlotNames[kAltSlots] = {"ALT 1", "ALT 2", "DV 1", "DV 2", "T/O"};
+
+// A stored slot is "*None" or an alternate row: an ICAO code of four letters or digits and a
+// position block that reads. Anything else (a hand-edited or damaged line, a path) is no
+// airport to fly to.
+bool Slot_Readable(const std::string& slot) {
+    if (slot == kNone) return true;
+    if (slot.size() < 71) return false;
+    for (char c : slot.substr(0, 4)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
+            return false;
+    }
+    return shared::navdb::position_readable(shared::Cols(slot, 50, 71));
 }
 
 } // namespace
@@ -49,11 +69,29 @@ void ALT_LoadDefault(Loading& ld) {
         return next < lines->size() ? shared::ENCOUT((*lines)[next++], 0, flag) : std::string();
     };
 
-    m.Lst_AltApt.Clear();
+    std::vector<std::string> slots;
+    std::string refused;
     for (int i = 0; i < kAltSlots; ++i) {
         std::string slot = line();
-        m.Lst_AltApt.AddItem(slot.empty() ? std::string(kNone) : std::move(slot));
+        if (slot.empty()) slot = kNone;
+        if (!Slot_Readable(slot)) {
+            refused += "\r   " + std::string(kSlotNames[i]) + " (line " + std::to_string(i + 1) +
+                       ") can not be read and is left empty";
+            slot = kNone;
+        }
+        slots.push_back(std::move(slot));
     }
+    if (!refused.empty()) Warn(prg, "File : " + des + ".ALT" + refused + " ..  ", "FILE ERROR ..");
+    // A file that names no alternate is planned as no file: no alternate fuel is left out
+    // behind an option that points at an empty slot.
+    if (std::all_of(slots.begin(), slots.end(),
+                    [](const std::string& sl) { return sl == kNone; })) {
+        No_Defaults(ld);
+        ALT_Buttons(prg);
+        return;
+    }
+    m.Lst_AltApt.Clear();
+    for (std::string& slot : slots) m.Lst_AltApt.AddItem(std::move(slot));
     m.Opt_ALT12.Caption(shared::Val(line()) != 0 ? "2nd via 1st" : "Higher");
     const int rte_ofs = prg.fman.rte_ofs;
     for (ui::ListBox* table : {&dbg.Lst_ALT1, &dbg.Lst_ALT2}) {

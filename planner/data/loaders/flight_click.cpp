@@ -124,11 +124,15 @@ void Loading::Lst_COMP_Click() {
 
     for (int i = 0; i < m.Lst_COMP.ListCount(); ++i) {
         if (!m.Lst_COMP.Selected(i)) continue;
-        if (RTE_Load(*this, static_cast<std::int16_t>(i)) < 0) {
-            Error(prg,
-                  "Data Missmatch in File : " + m.Lst_COMP.List(i) +
-                      "   \r\rSkip the Calculation !",
-                  "");
+        const std::int16_t loaded = RTE_Load(*this, static_cast<std::int16_t>(i));
+        if (loaded < 0) {
+            // A file that could not be read has said so itself; only a refused route is a
+            // mismatch of its data.
+            if (loaded == kRouteRefused)
+                Error(prg,
+                      "Data Missmatch in File : " + m.Lst_COMP.List(i) +
+                          "   \r\rSkip the Calculation !",
+                      "");
             continue;
         }
         const ui::ListBox& dec = prg.frm_dbg().Lst_DEC;

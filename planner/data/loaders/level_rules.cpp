@@ -1,4 +1,7 @@
 // Load_CRT: the cruising-level rules of a country; FLProf_Set: the user's level profile.
+#include <utility>
+#include <vector>
+
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loader_util.h"
@@ -23,27 +26,45 @@ bool Usable_Code(std::string_view code) {
     return !code.empty() && platform::fs::is_plain_name(std::string(code) + ".CRT");
 }
 
+// A rule line holds the lowest track in 1-3, the highest in 5-7 and the level in 12-15; a line
+// that ends before its level (a file cut short) would read as a rule for level 0.
+bool Rule_Readable(std::string_view rule) {
+    const std::string_view trimmed = shared::RTrim(rule);
+    if (trimmed.size() < 15) return false;
+    for (const auto& [first, last] : {std::pair{1, 3}, std::pair{5, 7}, std::pair{12, 15}}) {
+        const std::string_view f = shared::Trim(shared::Cols(trimmed, first, last));
+        if (f.empty() || f.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    }
+    return true;
+}
+
 } // namespace
 
-void Load_CRT(Loading& ld, std::string& code) {
+std::optional<std::string> Load_CRT(Loading& ld, std::string& code) {
     Program& prg = ld.prg;
     Frm_DBG& dbg = prg.frm_dbg();
     if (!Usable_Code(code) || !prg.install().file_exists(Rule_File(code))) {
         code = code.size() >= 2 && code[1] == 'O' ? "AO" : "AA";
-        if (!prg.install().file_exists(Rule_File(code))) return;
+        if (!prg.install().file_exists(Rule_File(code))) return std::nullopt;
     }
     const auto lines = Read_Lines(prg, Rule_File(code));
-    if (!lines) return;
-    dbg.Lst_ODD.Clear();
-    dbg.Lst_EVEN.Clear();
-    prg.fman.crt_head = lines->empty() ? std::string() : lines->front();
+    if (!lines) return std::nullopt;
+    std::vector<std::string> rules;
     for (std::size_t i = 1; i < lines->size(); ++i) {
         std::string rule = (*lines)[i];
         // Empty lines among the rules carry no range and are left out.
         if (shared::Trim(rule).empty()) continue;
+        if (!Rule_Readable(rule))
+            return "File : " + Rule_File(code) + ", line " + std::to_string(i + 1) +
+                   " is cut short : Cruising-Level Rules not loaded ..";
         if (shared::Val(shared::Mid(rule, 1, 4)) == 3600) shared::Put_Cols(rule, 1, 4, "0000");
-        dbg.Lst_ODD.AddItem(std::move(rule));
+        rules.push_back(std::move(rule));
     }
+    dbg.Lst_ODD.Clear();
+    dbg.Lst_EVEN.Clear();
+    prg.fman.crt_head = lines->empty() ? std::string() : lines->front();
+    for (std::string& rule : rules) dbg.Lst_ODD.AddItem(std::move(rule));
+    return std::nullopt;
 }
 
 void FLProf_Set(Loading& ld) {

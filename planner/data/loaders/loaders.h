@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace planner {
@@ -40,10 +41,14 @@ void FLT_Select(Loading& ld);
 std::string METAR_Last(Loading& ld);
 
 // Route file loading. Loads the route file of Lst_COMP item `route_index` into the calculation
-// tables and returns the index, or -1 when the route was refused; the caller's own index is
-// never touched. A failed load leaves the tables as they were.
+// tables and returns the index, kRouteRefused when the route index refused the route, or
+// kRouteUnread when the file could not be read whole (its own message said so, and the tables
+// are as they were); the caller's own index is never touched.
+inline constexpr std::int16_t kRouteRefused = -1;
+inline constexpr std::int16_t kRouteUnread = -2;
 std::int16_t RTE_Load(Loading& ld, std::int16_t route_index);
-// Scans Lst_Calc for the route index values; returns `route_index`, or -1 (with the message)
+// Scans Lst_Calc for the route index values; returns `route_index`, or kRouteRefused (with the
+// message)
 // when the route lacks its ground distance, initial/final fix or missed-approach point.
 std::int16_t RTE_Index(Loading& ld, std::int16_t route_index);
 
@@ -51,8 +56,9 @@ std::int16_t RTE_Index(Loading& ld, std::int16_t route_index);
 void ALT_LoadDefault(Loading& ld);
 
 // Cruising-level rules NAVDB\CRT\<code>.CRT, with the fallbacks "AO" and "AA"; `code` becomes
-// the code whose file was taken (or tried last).
-void Load_CRT(Loading& ld, std::string& code);
+// the code whose file was taken (or tried last). A file with a rule line that does not read is
+// refused whole: the rules loaded before stay, and the text returned names the file and line.
+std::optional<std::string> Load_CRT(Loading& ld, std::string& code);
 // Enters Txt_CruFL into the level profile from the selected point on.
 void FLProf_Set(Loading& ld);
 

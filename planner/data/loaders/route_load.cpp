@@ -24,13 +24,22 @@ struct RouteFile {
     std::vector<std::string> records, track_levels;
 };
 
-// Reads the route file; false when it cannot be opened or ends before its levels section.
-bool Read_Route(const Program& prg, const std::string& name, RouteFile& out) {
-    if (!platform::fs::is_plain_name(name)) return false;
+// Route records are waypoint lines of this many characters; a shorter one is cut short, or is
+// the next section's count taken for a record by a count that is too large.
+constexpr std::size_t kRecordWidth = 160;
+
+enum class Read_Result { ok, unreadable, cut_short };
+
+// Reads the route file: unreadable when it cannot be opened or ends before its levels section,
+// cut short (with the line in `bad_line`) when a route record is shorter than its layout.
+Read_Result Read_Route(const Program& prg, const std::string& name, RouteFile& out,
+                       std::size_t& bad_line) {
+    if (!platform::fs::is_plain_name(name)) return Read_Result::unreadable;
     std::string data;
-    if (!prg.install().read_file("Flplan\\Flightplans\\" + name, data)) return false;
+    if (!prg.install().read_file("Flplan\\Flightplans\\" + name, data))
+        return Read_Result::unreadable;
     const std::vector<std::string> lines = platform::text::split_lines(data).lines;
-    if (lines.size() < 4) return false;
+    if (lines.size() < 4) return Read_Result::unreadable;
     const std::int16_t flag = shared::Is_Encoded_Line(lines[0]);
     std::size_t next = 0;
     const auto line = [&](std::string& into) {
@@ -51,28 +60,32 @@ bool Read_Route(const Program& prg, const std::string& name, RouteFile& out) {
     const double n = shared::Val(count);
     for (double i = 0; i < n; ++i) {
         std::string rec;
-        if (!line(rec)) return false;
+        if (!line(rec)) return Read_Result::unreadable;
+        if (rec.size() < kRecordWidth) {
+            bad_line = next;
+            return Read_Result::cut_short;
+        }
         out.records.push_back(std::move(rec));
     }
-    if (out.track_name.empty()) return true;
+    if (out.track_name.empty()) return Read_Result::ok;
     // The levels of a track route follow the departure, enroute and arrival sections; a file
     // that ends inside those is cut short, while what is missing of the levels is passed over.
     for (int section = 0; section < 3; ++section) {
-        if (!line(count)) return false;
+        if (!line(count)) return Read_Result::unreadable;
         const double k = shared::Val(count);
         for (double i = 0; i < k; ++i) {
-            if (next >= lines.size()) return false;
+            if (next >= lines.size()) return Read_Result::unreadable;
             ++next;
         }
     }
-    if (!line(count)) return true;
+    if (!line(count)) return Read_Result::ok;
     const double m = shared::Val(count);
     for (double i = 0; i < m; ++i) {
         std::string level;
         if (!line(level)) break;
         out.track_levels.push_back(std::move(level));
     }
-    return true;
+    return Read_Result::ok;
 }
 
 } // namespace
@@ -85,14 +98,24 @@ std::int16_t RTE_Load(Loading& ld, std::int16_t route_index) {
     const std::string name = m.Lst_COMP.List(route_index);
 
     RouteFile rf;
-    if (name.empty() || !Read_Route(prg, name, rf)) {
+    std::size_t bad_line = 0;
+    const Read_Result read =
+        name.empty() ? Read_Result::unreadable : Read_Route(prg, name, rf, bad_line);
+    if (read == Read_Result::unreadable) {
         Error(prg, "Can not open Flightplan " + name + " !   ", "FILE OPEN ERROR!");
-        return -1;
+        return kRouteUnread;
+    }
+    if (read == Read_Result::cut_short) {
+        Error(prg,
+              "File : " + name + ", line " + std::to_string(bad_line) +
+                  " is cut short : Flightplan not loaded ..  ",
+              "FILE ERROR ..");
+        return kRouteUnread;
     }
     if (rf.records.empty()) {
         // Nothing to calculate: the previous route stays as it was.
         Error(prg, "No Route Points in Flightplan " + name + " !   ", "FILE OPEN ERROR!");
-        return -1;
+        return kRouteUnread;
     }
 
     // The whole file has been read: take it over.
@@ -184,7 +207,7 @@ std::int16_t RTE_Index(Loading& ld, std::int16_t route_index) {
     }
     if (reason.empty()) return route_index;
     Error(prg, "Mismatch in Data-List found :   \r\r" + reason + "    ", "INDEX ERROR!");
-    return -1;
+    return kRouteRefused;
 }
 
 } // namespace planner

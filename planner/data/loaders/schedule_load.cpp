@@ -12,6 +12,7 @@
 #include "shared/schedule/schedule_file.h"
 #include "shared/schedule/schedule_record.h"
 #include "shared/text/columns.h"
+#include "shared/text/trim.h"
 #include "shared/time/dates.h"
 #include "shared/time/hhmm.h"
 
@@ -29,6 +30,39 @@ std::string Elapsed_Text(frm_MANAGER& m) {
     std::string std_time = m.Txt_DEPTime.Text();
     double minutes = shared::HHMM_Min(sta) - shared::HHMM_Min(std_time);
     return shared::Min_HHMM(minutes);
+}
+
+bool Digits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "hh.mm" of a day: the time fields are read as hours and minutes, so anything else would plan
+// another time than the one written.
+bool Time_Readable(std::string_view t) {
+    if (t.size() != 5 || t[2] != '.' || !Digits(t.substr(0, 2)) || !Digits(t.substr(3, 2)))
+        return false;
+    return shared::Val(t.substr(0, 2)) <= 23 && shared::Val(t.substr(3, 2)) <= 59;
+}
+
+// "yyyy.mm.dd", a day that the calendar has (31.02 is not carried into March).
+bool Date_Readable(std::string_view d) {
+    if (d.size() != 10 || d[4] != '.' || d[7] != '.' || !Digits(d.substr(0, 4)) ||
+        !Digits(d.substr(5, 2)) || !Digits(d.substr(8, 2)))
+        return false;
+    const auto year = static_cast<std::int64_t>(shared::Val(d.substr(0, 4)));
+    const int month = static_cast<int>(shared::Val(d.substr(5, 2)));
+    const int day = static_cast<int>(shared::Val(d.substr(8, 2)));
+    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    const shared::CivilDate back =
+        shared::Civil_From_Days(shared::Days_From_Civil(year, month, day));
+    return back.year == year && back.month == month && back.day == day;
+}
+
+bool Record_Readable(std::string_view rec) {
+    namespace col = shared::schedule::col;
+    using shared::schedule::field;
+    return Time_Readable(field(rec, col::std_time)) && Time_Readable(field(rec, col::sta)) &&
+           Date_Readable(field(rec, col::valid_from)) && Date_Readable(field(rec, col::valid_to));
 }
 
 } // namespace
@@ -126,14 +160,24 @@ void SCHED_Load(Loading& ld, std::uint8_t mode) {
         Warn(prg, "File : Schedule.sdl not found ..  ", "FILE ERROR ..");
         return;
     }
+    std::string left_out;
     for (const std::string& rec : records) {
         if (rec.empty()) continue;
         if (mode != 2 && !shared::schedule::operates_on(rec, weekday)) continue;
-        if (mode == 0 && (!shared::schedule::valid_on(rec, day) || company.empty() ||
-                          shared::Cols(rec, 1, 3) != company))
+        if (mode == 0 && (company.empty() || shared::Cols(rec, 1, 3) != company)) continue;
+        // A record whose times or dates do not read would be planned on other ones than written.
+        if (!Record_Readable(rec)) {
+            left_out += "\r   " + std::string(shared::RTrim(shared::Cols(rec, 1, 33)));
             continue;
+        }
+        if (mode == 0 && !shared::schedule::valid_on(rec, day)) continue;
         m.Lst_Flight.AddItem(rec);
     }
+    if (!left_out.empty())
+        Warn(prg,
+             "Schedule.sdl : records with a date or time that is not valid are left out :" +
+                 left_out + "   ",
+             "SCHEDULE ERROR ..");
     if (m.Lst_Flight.ListCount() > 0) m.Lst_Flight.ListIndex(0);
     m.Frame_ALT.Enabled(false);
 }

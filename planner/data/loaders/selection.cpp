@@ -1,4 +1,7 @@
 // The airline, aircraft-type, fleet and cruise-mode choices and the level-profile box.
+#include <algorithm>
+#include <initializer_list>
+
 #include "planner/data/flight_entry.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -6,9 +9,11 @@
 #include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
+#include "shared/aircraft/performance_format.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
+#include "shared/text/trim.h"
 
 namespace planner {
 
@@ -42,16 +47,45 @@ void Loading::Chk_SelFL_Click() {
 
 namespace {
 
-// A performance file of the aircraft folder, decoded; a missing file gives the message of an
-// incomplete file set.
+// The last column a value line must reach: the last field the main program reads of its table,
+// and the last field its header names (a correction field needs its three digits only, so a line
+// kept without its trailing blanks still reads whole).
+int Line_Layout_End(const std::string& header, int read_end) {
+    int end = read_end;
+    if (aircraft::Is_Old_Header(header)) return end;
+    for (int i = aircraft::kCodeCount - 1; i >= 0; --i) {
+        const std::string code(shared::Trim(aircraft::Header_Code(header, i)));
+        if (code.empty()) continue;
+        end =
+            std::max(end, i * aircraft::kFieldWidth + (aircraft::Is_Number_Field(i, code) ? 6 : 3));
+        break;
+    }
+    return end;
+}
+
+// A performance file of the aircraft folder, decoded. A missing file gives the message of an
+// incomplete file set; a file with a value line that ends before its layout (a file cut short)
+// is refused with the file and the line named, and `refused` is set.
 std::optional<std::vector<std::string>> Open_List(Program& prg, const std::string& folder,
-                                                  const std::string& name) {
+                                                  const std::string& name, int read_end,
+                                                  bool& refused) {
     std::optional<std::vector<std::string>> lines;
     if (platform::fs::is_plain_name(name)) lines = Decoded_Lines(prg, folder + "\\" + name);
     if (!lines) {
         Error(prg,
               "   Open List-File ERROR : " + name + "\r\r" + "   Incomplete Aircraft File-Set !   ",
               "OPEN FILE ERROR ..");
+        return lines;
+    }
+    const int end = lines->empty() ? read_end : Line_Layout_End(lines->front(), read_end);
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        if (static_cast<int>(shared::RTrim((*lines)[i]).size()) >= end) continue;
+        Error(prg,
+              "File : " + name + ", line " + std::to_string(i + 1) + " is cut short ..\r\r" +
+                  "   Incomplete Aircraft File-Set !   ",
+              "FILE ERROR ..");
+        refused = true;
+        return std::nullopt;
     }
     return lines;
 }
@@ -67,9 +101,21 @@ void Loading::Cbo_CRUMod_Click() {
     const std::string folder = "Aircraft\\" + dbg.Lbl_ACFTID.Caption();
     const std::string set(shared::Cols(item, 24, 26));
 
+    // A refused file leaves no table of the previous choice behind to be paired with this one:
+    // its table and those read after it are emptied, so a calculation on them stops.
+    bool refused = false;
+    const auto refuse_from = [&](std::initializer_list<ui::ListBox*> tables) {
+        if (!refused) return;
+        for (ui::ListBox* t : tables) t->Clear();
+    };
+
     // Cruise table and its levels.
-    const auto cru = Open_List(prg, folder, std::string(shared::Cols(item, 24, 30)));
-    if (!cru) return;
+    const auto cru = Open_List(prg, folder, std::string(shared::Cols(item, 24, 30)), 38, refused);
+    if (!cru) {
+        refuse_from({&dbg.Lst_CRU, &dbg.Lst_CRU_FL, &dbg.Lst_CLI, &dbg.Lst_CLI_TMP, &dbg.Lst_DEC,
+                     &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
+        return;
+    }
     dbg.Lst_CRU.Clear();
     dbg.Lst_CRU_FL.Clear();
     std::string last_level;
@@ -98,8 +144,11 @@ void Loading::Cbo_CRUMod_Click() {
     const std::string fls_name = table_name("FLS");
     const std::string hld_name = table_name("HLD");
 
-    const auto cli = Open_List(prg, folder, cli_name);
-    if (!cli) return;
+    const auto cli = Open_List(prg, folder, cli_name, 46, refused);
+    if (!cli) {
+        refuse_from({&dbg.Lst_CLI, &dbg.Lst_CLI_TMP, &dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
+        return;
+    }
     dbg.Lst_CLI.Clear();
     dbg.Lst_CLI_TMP.Clear();
     bool first_block = true;
@@ -114,13 +163,19 @@ void Loading::Cbo_CRUMod_Click() {
         if (first_block) dbg.Lst_CLI_TMP.AddItem(std::string(shared::Cols(line, 17, 22)));
     }
 
-    const auto dec = Open_List(prg, folder, dec_name);
-    if (!dec) return;
+    const auto dec = Open_List(prg, folder, dec_name, 38, refused);
+    if (!dec) {
+        refuse_from({&dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
+        return;
+    }
     dbg.Lst_DEC.Clear();
     for (const std::string& line : *dec) dbg.Lst_DEC.AddItem(line);
 
-    const auto fls = Open_List(prg, folder, fls_name);
-    if (!fls) return;
+    const auto fls = Open_List(prg, folder, fls_name, 30, refused);
+    if (!fls) {
+        refuse_from({&dbg.Lst_FLTLVL, &dbg.Lst_HLD});
+        return;
+    }
     dbg.Lst_FLTLVL.Clear();
     for (std::size_t i = 0; i < fls->size(); ++i) {
         const std::string& line = (*fls)[i];
@@ -132,8 +187,11 @@ void Loading::Cbo_CRUMod_Click() {
         if (shared::Cols(line, 9, 11) == key) dbg.Lst_FLTLVL.AddItem(line);
     }
 
-    const auto hld = Open_List(prg, folder, hld_name);
-    if (!hld) return;
+    const auto hld = Open_List(prg, folder, hld_name, 30, refused);
+    if (!hld) {
+        refuse_from({&dbg.Lst_HLD});
+        return;
+    }
     dbg.Lst_HLD.Clear();
     // The limit is the loaded aircraft's own maximum level: during an aircraft load the label
     // still shows the previous aircraft's.

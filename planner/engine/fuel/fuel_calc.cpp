@@ -301,6 +301,11 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
         if (!out_of_fuel.empty()) Add(rep.Lst_WARN, out_of_fuel);
     }
 
+    // "1st only" or "2nd only" on an empty slot plans no alternate fuel at all: say so.
+    if (m.Opt_ALT1.Value() && m.Lst_AltApt.List(kAlt1) == kNone)
+        Add(rep.Lst_WARN, "1st Alternate chosen but empty : No Alternate Fuel planned!");
+    if (m.Opt_ALT2.Value() && m.Lst_AltApt.List(kAlt2) == kNone)
+        Add(rep.Lst_WARN, "2nd Alternate chosen but empty : No Alternate Fuel planned!");
     if (s.rte_cycle < s.navdb_cycle)
         Add(rep.Lst_WARN, "THIS ROUTE IS BASED ON CYCLE DATE " + s.rte_cycle + " : ACTUALLY " +
                               s.navdb_cycle + " IN USE!");

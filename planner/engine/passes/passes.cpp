@@ -50,9 +50,11 @@ void Rule_File(Calc_Context& cx, const std::string& row) {
     MDL_FMAN& f = cx.prg.fman;
     const std::string code(shared::Cols(row, Col(f, 92), Col(f, 93)));
     if (code.size() < 2 || code == "  " || code == f.crt_code) return;
-    f.crt_code = code;
     std::string loaded = code; // the loader names the fallback it took; the row's code is kept
-    Load_CRT(cx.ld, loaded);
+    // A refused rule file ends the calculation; the code stays unloaded, so the next one tries
+    // the file again instead of flying the previous rules.
+    if (const auto refused = Load_CRT(cx.ld, loaded)) Calc_Fail(*refused);
+    f.crt_code = code;
 }
 
 void Wanted_Level(Calc_Context& cx, std::string& row, double wt_idx, int i) {

@@ -104,12 +104,18 @@ TEST(TwoKey, LevelsThatAreNoNumberAreWalked) {
     const Two_Key_Index index = Two_Key_Index::Build(t, false, 0);
     EXPECT_FALSE(index.usable);
     const int cols[3] = {3, 3, 3};
-    for (double lv : {50.0, 100.0, 150.0, 250.0, nan}) {
-        const Three fast = planner::Two_Key(t, index, lv, 50, cols);
-        const Three walk = planner::Two_Key_Walk(t, false, 0, lv, 50, cols);
-        EXPECT_TRUE(fast.v[0] == walk.v[0] || (std::isnan(fast.v[0]) && std::isnan(walk.v[0])))
-            << lv;
-    }
+    struct Case {
+        double level, want;
+    } cases[] = {
+        {50, 0.5}, // below the table: from level 0, half the first block's value
+        {100, 1},  // on the first block
+        {250, 3},  // above the table: the top block
+        {nan, 3},  // compares with nothing: every line is below it, the last block counts
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(planner::Two_Key(t, index, c.level, 50, cols).v[0], c.want) << c.level;
+    // Between 100 and 200 the line that is no number is the lower block: nothing to interpolate.
+    EXPECT_TRUE(std::isnan(planner::Two_Key(t, index, 150, 50, cols).v[0]));
 }
 
 } // namespace

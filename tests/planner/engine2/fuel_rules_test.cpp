@@ -5,6 +5,7 @@
 #include "shared/numbers/locale_numbers.h"
 #include "shared/text/columns.h"
 #include "tests/planner/engine2/calc_fixture.h"
+#include "tests/planner/table_rows.h"
 
 namespace engine2_test {
 
@@ -37,6 +38,16 @@ TEST_F(CalcTest, ContingencyRule) {
 
 TEST_F(CalcTest, ExtraFuelAndTenMinutesOfCruise) {
     ASSERT_TRUE(Choose_Flight("0061"));
+    // Two engines; FL310 from 50 t to 70 t, then FL330, whose lines are never looked at.
+    table_rows::Fill(dbg().Lst_CRU,
+                     {table_rows::Header("CRU", 2), table_rows::Line({310, 50000, 78, 450, 2000}),
+                      table_rows::Line({310, 60000, 78, 450, 2400}),
+                      table_rows::Line({310, 70000, 78, 450, 2800}),
+                      table_rows::Line({330, 40000, 78, 450, 9999})});
+    s().fuel_fac = s().wab_fac = s().perf_fac = 1;
+    s().cont_min = 450;
+    m().Lbl_FBIAS.Caption("1000");
+    m().Txt_ZFWEXP.Text("55000");
     m().Chk_FU_TAXI.Value(ui::vbChecked);
     m().Txt_FU_TAXI.Text("200");
     m().Chk_FU_CFU.Value(ui::vbChecked);
@@ -45,24 +56,18 @@ TEST_F(CalcTest, ExtraFuelAndTenMinutesOfCruise) {
     m().Txt_FU_HFU.Text("900");
     m().Txt_BIAS.Text("20");
     planner::FUEL_Extras(cx());
-    const double ff = s().fuel_fac;
-    EXPECT_DOUBLE_EQ(s().taxi_fuel, 200 * ff);
-    EXPECT_DOUBLE_EQ(s().fix_fuel, 300 * ff);
-    EXPECT_DOUBLE_EQ(s().req_res, s().fix_fuel);
-    EXPECT_DOUBLE_EQ(s().cont_fuel, s().cont_min);
-    EXPECT_NEAR(s().bias_fac, (double{shared::Val_Loc(m().Lbl_FBIAS.Caption())} + 20) / 1000,
-                1e-12);
-    // The first cruise row of the lowest level heavy enough for the landing weight.
-    const auto& cru = dbg().Lst_CRU;
-    double flow = 0;
-    for (int r = 1; r < cru.ListCount(); ++r) {
-        if (shared::Cols_Val(cru.List(r), 1, 6) != shared::Cols_Val(cru.List(1), 1, 6)) break;
-        if (shared::Cols_Val(cru.List(r), 9, 14) >= s().lw / s().perf_fac) {
-            flow = shared::Cols_Val(cru.List(r), 33, 38);
-            break;
-        }
-    }
-    EXPECT_DOUBLE_EQ(s().trip_add, ff * flow * shared::Cols_Val(cru.List(0), 32, 32) / 6);
+    EXPECT_DOUBLE_EQ(s().taxi_fuel, 200);
+    EXPECT_DOUBLE_EQ(s().fix_fuel, 300); // the holding fuel is not checked
+    EXPECT_DOUBLE_EQ(s().req_res, 300);
+    EXPECT_DOUBLE_EQ(s().cont_fuel, 450);
+    EXPECT_DOUBLE_EQ(s().bias_fac, 1.02);
+    EXPECT_DOUBLE_EQ(s().lw, 55300);
+    // The first FL310 line at 55 300 kg or more is the 60 t line: 2 x 2400 kg/h for 10 minutes.
+    EXPECT_DOUBLE_EQ(s().trip_add, 800);
+    // Heavier than the lowest level's lines: no extra.
+    m().Txt_ZFWEXP.Text("72000");
+    planner::FUEL_Extras(cx());
+    EXPECT_DOUBLE_EQ(s().trip_add, 0);
 }
 
 struct AltOption {

@@ -112,17 +112,20 @@ TEST_F(AircraftTest, AnotherSetTakesItsOwnFilesAndNcrForTheRest) {
 }
 
 TEST_F(AircraftTest, CruiseLevelsAndFirstBlocksOfTheTables) {
+    // Value lines hold every field the tables are read at (a shorter one is a damaged file).
+    const std::string cruise = "  000495  000322  002557";
     Write(std::string(kFolder) + "TST.CRS",
-          {std::string(23, ' ') + "TST.CRS 1", "000310  044000", "000310  048000", "000330  044000",
-           "000000  000000", "000330  048000"});
-    Write(std::string(kFolder) + "TST.FLS", {"FLS header", "044000  000000  000390",
-                                             "046000  000000  000390", "044000  001000  000380"});
+          {std::string(23, ' ') + "TST.CRS 1", "000310  044000" + cruise, "000310  048000" + cruise,
+           "000330  044000" + cruise, "000000  000000" + cruise, "000330  048000" + cruise});
+    Write(std::string(kFolder) + "TST.FLS",
+          {"FLS header", "044000  000000  000390  000390", "046000  000000  000390  000390",
+           "044000  001000  000380  000380"});
     Choose();
     ld().Cbo_CRUMod.ListIndex(Mode("TST.CRS"));
     EXPECT_EQ(Rows(dbg().Lst_CRU_FL), (std::vector<std::string>{"310", "330"}));
     EXPECT_EQ(Rows(dbg().Lst_FLTLVL),
-              (std::vector<std::string>{"FLS header", "044000  000000  000390",
-                                        "046000  000000  000390"}));
+              (std::vector<std::string>{"FLS header", "044000  000000  000390  000390",
+                                        "046000  000000  000390  000390"}));
     EXPECT_EQ(ld().Lbl_CRUREM.Caption(), "No Remarks..");
 }
 
@@ -192,7 +195,8 @@ TEST_F(AircraftTest, CruiseModeRemarkStandsFromColumn120) {
         {head + " SHORT!", "No Remarks.."},
     };
     for (const Case& c : cases) {
-        Write(std::string(kFolder) + "TST.CRS", {c.header, "000310  044000"});
+        Write(std::string(kFolder) + "TST.CRS",
+              {c.header, "000310  044000  000495  000322  002557"});
         Choose();
         ld().Cbo_CRUMod.ListIndex(Mode("TST.CRS"));
         EXPECT_EQ(ld().Lbl_CRUREM.Caption(), c.remark) << c.header;

@@ -3,6 +3,10 @@
 
 namespace loaders_test {
 
+// An alternate row as the alternates panel stores it: Shannon, flown direct, 130 NM.
+const std::string kEinn = "EINN*130" + std::string(41, ' ') +
+                          "05270200-0089248200040EI A EINN              A    105     SHANNON";
+
 class AltTest : public LoadTest {
 protected:
     void SetUp() override {
@@ -29,8 +33,8 @@ TEST_F(AltTest, DemoDefaultsFillTheSlots) {
 }
 
 TEST_F(AltTest, StoredRoutesGetTheirReservedRows) {
-    std::vector<std::string> lines = {"EINN* 130", "*None", "*None", "*None", "*None", "1",
-                                      "3",         "r1",    "r2",    "r3",    "-2"};
+    std::vector<std::string> lines = {kEinn, "*None", "*None", "*None", "*None", "1",
+                                      "3",   "r1",    "r2",    "r3",    "-2"};
     Write("Flplan/Airports/XAAA.ALT", lines);
     Load_For("XAAA");
     ASSERT_EQ(dbg().Lst_ALT1.ListCount(), 5);
@@ -42,22 +46,22 @@ TEST_F(AltTest, StoredRoutesGetTheirReservedRows) {
 
     Write("Flplan/Airports/XAAB.ALT", lines, true);
     Load_For("XAAB");
-    EXPECT_EQ(m().Lst_AltApt.List(0), "EINN* 130");
+    EXPECT_EQ(m().Lst_AltApt.List(0), kEinn);
     EXPECT_EQ(dbg().Lst_ALT1.ListCount(), 5);
 }
 
 TEST_F(AltTest, MissingOrShortFilesGiveEmptySlots) {
-    m().Lst_AltApt.List(0, "EINN* 130");
+    m().Lst_AltApt.List(0, kEinn);
     Load_For("*None");
     EXPECT_EQ(Rows(m().Lst_AltApt), std::vector<std::string>(5, "*None"));
     EXPECT_TRUE(m().Opt_ALTno.Value());
     EXPECT_FALSE(m().Cmd_AltSetLoad.Enabled());
     EXPECT_FALSE(m().Cmd_AltSetSave.Enabled());
 
-    Write("Flplan/Airports/XAAC.ALT", {"EINN* 130", "*None"}); // cut short
+    Write("Flplan/Airports/XAAC.ALT", {kEinn, "*None"}); // cut short
     Load_For("XAAC");
     EXPECT_EQ(Rows(m().Lst_AltApt),
-              (std::vector<std::string>{"EINN* 130", "*None", "*None", "*None", "*None"}));
+              (std::vector<std::string>{kEinn, "*None", "*None", "*None", "*None"}));
     EXPECT_EQ(m().Opt_ALT12.Caption(), "Higher");
     EXPECT_EQ(dbg().Lst_ALT1.ListCount(), 0);
     EXPECT_TRUE(Boxes().empty());
@@ -76,7 +80,7 @@ TEST_F(AltTest, CountsThatAreNoNumbersLeaveTheTablesEmpty) {
         {{"1"}, "2nd via 1st", 0, 0}, // the counts are missing
     };
     for (const Case& c : cases) {
-        std::vector<std::string> lines = {"EINN* 130", "*None", "*None", "*None", "*None"};
+        std::vector<std::string> lines = {kEinn, "*None", "*None", "*None", "*None"};
         lines.insert(lines.end(), c.tail.begin(), c.tail.end());
         Write("Flplan/Airports/XAAD.ALT", lines);
         Load_For("XAAD");

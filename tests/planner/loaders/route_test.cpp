@@ -169,7 +169,7 @@ TEST_F(RouteTest, FailedLoadsLeaveThePreviousRouteWhole) {
           Case{"KBOSEIDW.404", "BOX FILE OPEN ERROR!|Critical|OK|Can not open Flightplan "
                                "KBOSEIDW.404 !    -> OK (default)"}}) {
         host().clear_events();
-        EXPECT_EQ(Load({c.name}), -1);
+        EXPECT_EQ(Load({c.name}), planner::kRouteUnread);
         EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
         EXPECT_EQ(Rows(dbg().Lst_Calc), calc) << c.name;
         EXPECT_EQ(Rows(m().Cbo_FLProf), prof) << c.name;
@@ -291,7 +291,7 @@ TEST_F(RouteTest, TrackRouteCutShortBeforeItsLevelsIsNotLoaded) {
     lines.resize(fpl_end + 2); // the departure section's count and its first record
     Write("Flplan/Flightplans/KBOSEIDW.203", lines);
     host().clear_events();
-    EXPECT_EQ(Load({"KBOSEIDW.203"}), -1);
+    EXPECT_EQ(Load({"KBOSEIDW.203"}), planner::kRouteUnread);
     EXPECT_EQ(Boxes(), std::vector<std::string>{"BOX FILE OPEN ERROR!|Critical|OK|Can not open "
                                                 "Flightplan KBOSEIDW.203 !    -> OK (default)"});
     EXPECT_EQ(Rows(dbg().Lst_Calc), calc);

@@ -68,12 +68,12 @@ TEST(Toolbar, CalculationButtonBuildsTheHeaderFirst) {
     std::string header_seen;
     p.links.CALC_Start = [&] { header_seen = p.fman.flt_header; };
     p.start();
+    // TVA 0002 Frankfurt - London of the schedule, its number typed over.
+    p.frm_manager().Lst_Flight.ListIndex(1);
     p.frm_manager().Txt_FltNr.Text("7");
     p.Toolbar1_ButtonClick(25);
-    ASSERT_EQ(header_seen.size(), 101u);
-    EXPECT_EQ(header_seen.substr(0, 15), "TVA   0007 EGLL");
-    EXPECT_EQ(header_seen.substr(88, 12), "A320-DEM-TVA");
-    EXPECT_EQ(header_seen[100], ' ');
+    EXPECT_EQ(header_seen, "TVA   0007 EDDF 10.00  EGLL 11.20  1234567 2026.10.25  2027.03.27  "
+                           "TRAVENOR AIRWAYS     A320-DEM-TVA ");
 }
 
 TEST(Toolbar, DataToolTipShownWithoutTheProgram) {

@@ -260,4 +260,22 @@ TEST(WindWindow, StartUpMakesAMissingManualDatabaseOnce) {
     EXPECT_EQ(created(), 1); // the second start finds it
 }
 
+TEST(WindWindow, StartUpSaysWhenTheManualDatabaseCannotBeMade) {
+    mainwin_test::Started s("manual_uwb_blocked");
+    // A folder where the file goes stops its creation as a write-protected folder would (also
+    // for root, as the tests run).
+    mainwin_test::fs::create_directories(s.dir / "Weather" / "UWX" / "MANUAL.UWB");
+    planner::MainProgram& p = s.make();
+    p.start();
+    EXPECT_FALSE(p.host().ended());
+    int said = 0;
+    for (const auto& b : s.host.boxes()) {
+        EXPECT_NE(b.text, "Created new File : MANUAL.UWB !");
+        if (b.title == "FILE ERROR .." &&
+            b.text == "File : Weather\\UWX\\MANUAL.UWB can not be created ..  ")
+            ++said;
+    }
+    EXPECT_EQ(said, 1);
+}
+
 } // namespace
