@@ -1,5 +1,6 @@
 #include "routebuilder/core/sections.h"
 
+#include "routebuilder/core/airway_lists.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/great_circle_track.h"
@@ -68,6 +69,41 @@ void arrival_section(Program& p) {
     p.Map_Redraw();
 }
 
+void enroute_section(Program& p) {
+    MDL_ROUT& s = p.rout;
+    Frm_ROUT& w = p.frm_rout();
+    Frm_RDBG& t = p.frm_rdbg();
+    w.cboAWY.Clear();
+    w.cboAWY.Enabled(true);
+    w.picMAP.canvas().Cls();
+    for (ui::ListBox* l : {&t.LstNEW, &w.LstMAP, &t.Lst_MTT_WPT, &t.LstFPL}) l->Clear();
+    std::string reference;
+    if (t.LstRTD.ListCount() == 0) {
+        // The enroute section starts where the departure ends.
+        if (t.LstSID.ListCount() > 0) {
+            const std::string last = t.LstSID.List(t.LstSID.ListCount() - 1);
+            t.LstRTD.AddItem(last);
+            w.LstMAP.AddItem(last);
+        }
+        reference = w.Txt_APT1.Text().empty() ? w.Txt_APT2.Text() : w.Txt_APT1.Text();
+    } else {
+        copy_rows(t.LstRTD, w.LstMAP);
+        reference = t.LstRTD.List(t.LstRTD.ListCount() - 1);
+    }
+    s.map_centre = position_of(reference);
+    w.Txt_EndAt.Text(t.LstARD.ListCount() > 0 ? t.LstARD.List(0) : std::string());
+    const bool track = t.LstSID.ListCount() > 0 && t.LstARD.ListCount() > 0;
+    w.mnu_TRACK.Enabled(track);
+    w.Toolbar1.ButtonVisible(kButtonDoGc, track);
+    w.Toolbar1.ButtonVisible(kButtonDoMtt, track);
+    w.Cmd_MTT.Enabled(track);
+    if (s.map_scale < 4) s.map_scale = 4;
+    centre_pen(p);
+    s.line_from = 1;
+    p.Map_Redraw();
+    Get_AWY(p);
+}
+
 const char* mode_text(std::uint8_t edit_mode) {
     switch (edit_mode) {
     case kEditMain:
@@ -98,6 +134,8 @@ void Set_Section(Program& p) {
         departure_section(p);
     else if (s.route_section == kSectionArrival)
         arrival_section(p);
+    else if (s.route_section == kSectionEnroute)
+        enroute_section(p);
 
     if (w.mnu_TRACK.Enabled()) GC_Track(p);
 

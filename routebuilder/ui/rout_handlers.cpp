@@ -1,6 +1,7 @@
 #include "routebuilder/ui/rout_handlers.h"
 
 #include "platform/ui/host.h"
+#include "routebuilder/core/airway_lists.h"
 #include "routebuilder/core/frm_rapt.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
@@ -18,6 +19,9 @@ Rout_Handlers::Rout_Handlers(Program& program) : p_(program) {
     w.on_key_down = [this](int& key_code, int shift) { Form_KeyDown(key_code, shift); };
     w.Opt_SID.on_click = [this] { Opt_SID_Click(); };
     w.Opt_ARD.on_click = [this] { Opt_ARD_Click(); };
+    w.Opt_RTD.on_click = [this] { Opt_RTD_Click(); };
+    w.Chk_HIGH.on_click = [this] { Chk_HIGH_Click(); };
+    w.Chk_LOW.on_click = [this] { Chk_LOW_Click(); };
     w.CmdSID.on_click = [this] { CmdSID_Click(); };
     w.CmdARD.on_click = [this] { CmdARD_Click(); };
 }
@@ -58,7 +62,10 @@ void Rout_Handlers::Form_Load() {
 }
 
 void Rout_Handlers::Form_KeyDown(int& key_code, int /*shift*/) {
+    Frm_ROUT& w = p_.frm_rout();
     if (key_code == ui::vbKeyF12) p_.frm_rdbg().Show();
+    if (key_code == ui::vbKeyF4)
+        w.Chk_DCT.Value(w.Chk_DCT.Value() == ui::vbChecked ? ui::vbUnchecked : ui::vbChecked);
 }
 
 void Rout_Handlers::after_terminal_section() {
@@ -92,6 +99,30 @@ void Rout_Handlers::Opt_ARD_Click() {
     w.Pic_DEF.ZOrder(0);
     Set_Section(p_);
     after_terminal_section();
+}
+
+void Rout_Handlers::Opt_RTD_Click() {
+    MDL_ROUT& s = p_.rout;
+    Frm_ROUT& w = p_.frm_rout();
+    if (s.edit_mode >= kEditMain && s.edit_mode <= kEditTrunc) w.Pic_RTG.ZOrder(0);
+    s.route_section = kSectionEnroute;
+    Set_Section(p_);
+    if (s.nav_pick == 0 && w.cboAWY.Enabled()) w.cboAWY.ListIndex(-1);
+    w.Txt_Stat.Text("Select Enroute Waypoints");
+    s.track_flags = 0;
+}
+
+// One of "High" and "Low" always stays ticked.
+void Rout_Handlers::Chk_HIGH_Click() {
+    Frm_ROUT& w = p_.frm_rout();
+    if (w.Chk_HIGH.Value() == ui::vbUnchecked) w.Chk_LOW.Value(ui::vbChecked);
+    Get_AWY(p_);
+}
+
+void Rout_Handlers::Chk_LOW_Click() {
+    Frm_ROUT& w = p_.frm_rout();
+    if (w.Chk_LOW.Value() == ui::vbUnchecked) w.Chk_HIGH.Value(ui::vbChecked);
+    Get_AWY(p_);
 }
 
 void Rout_Handlers::pick_airport(int target, const char* caption) {

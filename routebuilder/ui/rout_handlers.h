@@ -15,6 +15,9 @@ public:
     void Form_KeyDown(int& key_code, int shift);
     void Opt_SID_Click();
     void Opt_ARD_Click();
+    void Opt_RTD_Click();
+    void Chk_HIGH_Click();
+    void Chk_LOW_Click();
     void CmdSID_Click();
     void CmdARD_Click();
 

@@ -1,0 +1,45 @@
+// Airway files (awy.dat), plain or encoded: RTI.dat and the airway-point index built with the
+// index builder's code, then the airways through the first record's point listed by the
+// route builder under every filter.
+#include <cstdint>
+#include <string>
+
+#include "fuzz/support/scratch.h"
+#include "navindex/create_indices.h"
+#include "platform/request/index_handler.h"
+#include "platform/ui/test_host.h"
+#include "routebuilder/core/airway_lists.h"
+#include "routebuilder/core/frm_rout.h"
+#include "routebuilder/ui/router_program.h"
+#include "shared/navdb/files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Scratch& s = fuzz::scratch();
+    const std::string_view awy = fuzz::as_text(data, size);
+    s.fresh();
+    s.write(shared::navdb::files::Awy, awy);
+    {
+        platform::request::IndexHandler handler(s.install());
+        navindex::IndexBuild build(s.install(), handler, [](const std::string&) {});
+        build.awy_step();
+        build.rti_step();
+    }
+    ui::TestHost host;
+    ui::ProgramOptions o;
+    o.install_dir = s.install().folder();
+    o.host = &host;
+    routebuilder::RouterProgram p(o);
+    p.frm_rout().Load();
+    std::string point(130, ' ');
+    if (awy.size() >= 81) point.replace(71, 10, awy.substr(71, 10));
+    p.frm_rout().LstMAP.AddItem(point);
+    p.rout.insert_index = -1;
+    for (int filter = 0; filter < 8; ++filter) {
+        p.frm_rout().Chk_HIGH.Value(filter & 1 ? 1 : 0);
+        p.frm_rout().Chk_LOW.Value(filter & 2 ? 1 : 0);
+        p.frm_rout().Chk_DCT.Value(filter & 4 ? 1 : 0);
+        routebuilder::Get_AWY(p);
+    }
+    s.check_contained();
+    return 0;
+}
