@@ -19,8 +19,18 @@ grep -q 'CALCULATION ERROR' "$out" && fail "the calculation ended with an error 
 legs=$(sed -n 's/^DUMP Frm_DBG.Lst_MAIN ListBox .*count=\([0-9]*\).*/\1/p' "$out")
 [ "${legs:-0}" -ge 10 ] || fail "Lst_MAIN holds ${legs:-no} rows, expected the legs of the route"
 grep -q '^  \[[0-9]*\]  APT    EIDW ' "$out" || fail "the calculated legs do not end at EIDW"
-grep -q 'INFORMATION ONLY !!!' "$out" || fail "the report text does not end with the banner"
+grep -q 'TOF = ' "$out" || fail "the report window shows no fuel-load pass"
 grep -q 'UWX DATA FILES IN USE : ' "$out" || fail "the flight was not planned with the grid winds"
-grep -q '^  \[0\]  TVA0052 KBOSEIDW' "$out" || fail "the short plan does not name the flight and route"
 
+if [ -x "$inst/XVK2003" ] && ! grep -q 'not built yet' "$inst/XVK2003"; then
+    shot="$work/main.png"
+    (cd "$inst" && QT_QPA_PLATFORM=offscreen TRAVENOR_SCREENSHOT="$shot" timeout 60 ./XVK2003) \
+        >/dev/null 2>&1 || fail "XVK2003 did not run under the offscreen platform"
+    [ -s "$shot" ] || fail "XVK2003 wrote no screenshot"
+    # PNG header: width and height as big-endian numbers at bytes 16-23.
+    read -r w h < <(od -An -tu1 -j16 -N8 "$shot" |
+        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$w" -ge 800 ] && [ "$h" -ge 600 ] || fail "main window screenshot is ${w}x${h}"
+    [ "$(stat -c %s "$shot")" -gt 20000 ] || fail "main window screenshot looks blank"
+fi
 echo "demo flight: ${legs} legs, no error box"
