@@ -68,10 +68,10 @@ void MainProgram::Alt_Slot(int k) {
         }
         pattern = "*_" + row.substr(0, 4) + "*.*";
     }
-    const std::string folder = install().folder() + "\\Flplan\\Alternate";
+    const std::string folder = install().suite_path("Flplan\\Alternate");
     dbg.File1.Pattern("");
     dbg.File1.Refresh();
-    dbg.File1.Path(install().resolve("Flplan\\Alternate").string());
+    dbg.File1.Path(folder);
     dbg.File1.Pattern(pattern);
     std::string answer;
     if (dbg.File1.ListCount() > 0) {

@@ -40,7 +40,7 @@ void MainProgram::File_Preset(int preset) {
     const PresetSpec& p = kPresets[preset];
     Frm_Del_File& d = *del_;
     d.Load();
-    const std::string folder = install().resolve(p.folder).string();
+    const std::string folder = install().suite_path(p.folder);
     if (p.backup) {
         const std::string backup = std::string(p.folder) + "\\Backup";
         if (!install().folder_exists(backup)) install().make_folder(backup);
@@ -119,7 +119,7 @@ void MainProgram::Segment_Open(const std::string& kind) {
     ui::FileDialogRequest r;
     r.kind = ui::DialogKind::Open;
     r.title = "Open Segment File ..";
-    r.init_dir = install().resolve("Flplan\\Segment").string();
+    r.init_dir = install().suite_path("Flplan\\Segment");
     r.filter = kind == "RLS" ? "Segment Files (*.RLS;*.PBR;*.IFT)|*.RLS;*.PBR;*.IFT"
                              : "Segment Files (*.SEQ)|*.SEQ";
     r.filter_index = 1;
@@ -136,7 +136,7 @@ void MainProgram::About() {
 
 void MainProgram::Help() {
     ui::HelpRequest r;
-    r.help_file = install().resolve("xvk_help.chm").string();
+    r.help_file = install().suite_path("xvk_help.chm");
     host().help(r);
 }
 

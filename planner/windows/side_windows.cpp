@@ -12,6 +12,7 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/program.h"
 #include "planner/data/waypoint_winds.h"
+#include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_paths.h"
@@ -79,7 +80,7 @@ void frm_Wind::Form_Load() {
     prg_.fman.wind_title = kWindTitle;
     frm_MANAGER& m = prg_.frm_manager();
     ui::FileListBox scan;
-    scan.Path(prg_.install().resolve("Weather\\UWX").string());
+    scan.Path(prg_.install().suite_path("Weather\\UWX"));
     scan.Pattern("*.??U");
     if (scan.ListCount() > 0) m.Opt_DB.Enabled(true);
     if (Lbl_DBFILE.Caption().find('.') != std::string::npos) m.Opt_RTG.Enabled(true);
@@ -134,7 +135,7 @@ void Frm_SCHEDULE::Form_Load() {
     for (int i = 0; i < m.Cbo_AIRLN.ListCount(); ++i) Cbo_AIRLN.AddItem(m.Cbo_AIRLN.List(i));
     Cbo_ACFT.Clear();
     ui::FileListBox scan;
-    scan.Path(prg_.install().resolve("Aircraft").string());
+    scan.Path(prg_.install().suite_path("Aircraft"));
     scan.Pattern("*.AIR");
     for (int i = 0; i < scan.ListCount(); ++i) {
         std::ifstream in(prg_.install().resolve("Aircraft\\" + scan.List(i)), std::ios::binary);
@@ -184,7 +185,7 @@ Frm_Del_File::Frm_Del_File(Program& program)
         File1.Path(Dir1.Path());
         std::error_code ec;
         Frame1.Enabled(
-            std::filesystem::is_directory(std::filesystem::path(Dir1.Path()) / "Backup", ec));
+            std::filesystem::is_directory(ui::resolve_path(Dir1.Path()) + "/Backup", ec));
     };
     Cbo_Pattern.on_click = [this] { File1.Pattern(Cbo_Pattern.Text()); };
     Cmd_ALL.on_click = [this] {
@@ -220,7 +221,7 @@ std::time_t Last_Change(const std::filesystem::path& p) {
 
 void Frm_Del_File::Backup_Older(int days, int months) {
     namespace fs = std::filesystem;
-    const fs::path folder = File1.Path();
+    const fs::path folder = ui::resolve_path(File1.Path());
     const fs::path backup = folder / "Backup";
     // A file whose last change plus the period lies before today goes.
     const std::time_t cutoff = Cutoff(days, months);
@@ -228,10 +229,10 @@ void Frm_Del_File::Backup_Older(int days, int months) {
     std::error_code ec;
     if (!fs::is_directory(backup, ec)) fs::create_directory(backup, ec);
     for (int i = 0; i < File1.ListCount(); ++i) {
-        const fs::path file = folder / File1.List(i);
+        const fs::path file = platform::fs::resolve_under(folder, File1.List(i));
         const std::time_t changed = Last_Change(file);
         if (changed < 0 || changed >= cutoff) continue;
-        const fs::path target = backup / File1.List(i);
+        const fs::path target = platform::fs::resolve_under(backup, File1.List(i));
         fs::remove(target, ec);
         fs::rename(file, target, ec);
         if (!ec) ++moved;
@@ -242,12 +243,12 @@ void Frm_Del_File::Backup_Older(int days, int months) {
 
 void Frm_Del_File::Delete_Selected() {
     namespace fs = std::filesystem;
-    const fs::path folder = File1.Path();
+    const fs::path folder = ui::resolve_path(File1.Path());
     int deleted = 0;
     for (int i = 0; i < File1.ListCount(); ++i) {
         if (!File1.Selected(i)) continue;
         std::error_code ec;
-        if (fs::remove(folder / File1.List(i), ec)) ++deleted;
+        if (fs::remove(platform::fs::resolve_under(folder, File1.List(i)), ec)) ++deleted;
     }
     File1.Refresh();
     host().MsgBox(std::to_string(deleted) + " Files deleted!", ui::vbOKOnly, "DELETE FILES");

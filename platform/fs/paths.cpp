@@ -98,6 +98,16 @@ Installation Installation::of_running_program() {
     return Installation(exe.parent_path());
 }
 
+std::string Installation::suite_path(std::string_view relative) const {
+    while (!relative.empty() && (relative.front() == '\\' || relative.front() == '/'))
+        relative.remove_prefix(1);
+    if (relative.empty()) return folder_text_;
+    std::string out = folder_text_;
+    if (out.back() != '/') out += '\\';
+    out += relative;
+    return out;
+}
+
 Path Installation::resolve(std::string_view p) const {
     const std::string_view root = folder_text_;
     if (p.size() >= root.size() && p.substr(0, root.size()) == root &&

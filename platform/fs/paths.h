@@ -33,6 +33,10 @@ public:
     const Path& root() const { return root_; }
     // The installation folder as the suite's text (what the suite's paths begin with).
     const std::string& folder() const { return folder_text_; }
+    // The suite's text of `relative` under the installation folder ("<folder>\Weather\UWX"):
+    // what controls and requests that hold suite paths are given. A native path (resolve()'s
+    // result) is never suite text: converted again, a non-ASCII folder name would not be found.
+    std::string suite_path(std::string_view relative) const;
 
     // A suite path: relative ("NAVDB\apt.dat", "\NAVDB\apt.dat") is taken under the installation
     // folder; one that begins with folder() likewise; any other absolute path ('/...') is

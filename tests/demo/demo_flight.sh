@@ -22,6 +22,17 @@ grep -q '^  \[[0-9]*\]  APT    EIDW ' "$out" || fail "the calculated legs do not
 grep -q 'TOF = ' "$out" || fail "the report window shows no fuel-load pass"
 grep -q 'UWX DATA FILES IN USE : ' "$out" || fail "the flight was not planned with the grid winds"
 
+# The same installation in a folder whose name is not ASCII plans the same legs and fuel.
+accented="$work/inst_é"
+cp -a "$inst" "$accented"
+"$build/bin/xvk-drive" --install "$accented" XVK2003 "$src/demo/scripts/plan-flight.xvk" \
+    >"$work/plan-accented.out"
+cmp -s "$out" "$work/plan-accented.out" || {
+    diff "$out" "$work/plan-accented.out" >&2 || true
+    fail "the flight planned in $accented differs"
+}
+rm -rf "$accented"
+
 if [ -x "$inst/XVK2003" ] && ! grep -q 'not built yet' "$inst/XVK2003"; then
     shot="$work/main.png"
     (cd "$inst" && QT_QPA_PLATFORM=offscreen TRAVENOR_SCREENSHOT="$shot" timeout 60 ./XVK2003) \

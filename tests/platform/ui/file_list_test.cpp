@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/paths.h"
 #include "platform/ui/file_list.h"
 
 namespace {
@@ -77,6 +78,29 @@ TEST_F(FolderScanner, FolderListGivesSubFoldersByFullPath) {
     ASSERT_EQ(d.ListCount(), 2);
     EXPECT_EQ(d.List(0), root.string() + "\\Aircraft\\a320");
     EXPECT_EQ(d.List(1), root.string() + "\\Aircraft\\B744");
+}
+
+// The programs give the scanners suite text made from the installation, never a native path:
+// any folder name the system allows must be found, whether the code page holds its letters
+// (é), cannot hold them (Cyrillic), or the name is not UTF-8 at all.
+TEST_F(FolderScanner, InstallationsOfAnyFolderNameAreScanned) {
+    for (const std::string name :
+         {"inst_\xC3\xA9", "\xD0\xB8\xD0\xBD\xD1\x81\xD1\x82", "inst_\xE9"}) {
+        const fs::path folder = root / "installs" / name;
+        fs::create_directories(folder / "Weather" / "UWX");
+        std::ofstream(folder / "Weather" / "UWX" / "20261215.12U") << "x";
+        const platform::fs::Installation inst(folder);
+        ui::FileListBox f;
+        f.Path(inst.suite_path("Weather\\UWX"));
+        f.Pattern("*.??U");
+        EXPECT_EQ(names(f), std::vector<std::string>{"20261215.12U"}) << f.Path();
+        ui::DirListBox d;
+        d.Path(inst.suite_path("\\"));
+        EXPECT_EQ(d.ListCount(), 1) << d.Path();
+        EXPECT_EQ(fs::path(ui::resolve_path(inst.suite_path("Weather\\uwx\\20261215.12U"))),
+                  folder / "Weather" / "UWX" / "20261215.12U");
+        fs::remove_all(root / "installs");
+    }
 }
 
 TEST(Pattern, WildCardsIgnoreCase) {
