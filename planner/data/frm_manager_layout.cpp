@@ -1,5 +1,6 @@
 // Positions and sizes of the main window's controls (twips, relative to their frame): the
 // flight and alternates panels on top, routes and levels in the middle, weights and fuel below.
+#include <algorithm>
 #include <initializer_list>
 
 #include "planner/data/frm_manager.h"
@@ -7,6 +8,12 @@
 namespace planner {
 
 namespace {
+
+// The tool bar's height: its buttons' 24-pixel pictures with their frames. The panels start
+// below it, so that their headings are not covered.
+constexpr int kBelowToolBar = 480;
+// One line of a label in the controls' own face.
+constexpr int kLabelLine = 195;
 
 struct Place {
     ui::Control* c;
@@ -26,12 +33,12 @@ void frm_MANAGER::layout() {
     // The clock stands right of the tool bar's buttons, the two times one above the other.
     Put({{&Lbl_LOCTM, 11040, 0, 4200, 180},
          {&Lbl_UTCTM, 11040, 180, 4200, 180},
-         {&Frame_ACT, 120, 360, 7440, 3480},
-         {&Frame_ALT, 7680, 360, 7440, 3480},
-         {&Frame_COMP, 120, 3960, 7440, 3000},
-         {&Frame_FLSel, 7680, 3960, 7440, 1440},
-         {&Frame_WaB, 120, 7080, 7440, 2760},
-         {&Frame_FUEL, 7680, 5520, 7440, 4320}});
+         {&Frame_ACT, 120, kBelowToolBar, 7440, 3480},
+         {&Frame_ALT, 7680, kBelowToolBar, 7440, 3480},
+         {&Frame_COMP, 120, 4080, 7440, 3000},
+         {&Frame_FLSel, 7680, 4080, 7440, 1440},
+         {&Frame_WaB, 120, 7200, 7440, 2640},
+         {&Frame_FUEL, 7680, 5640, 7440, 4200}});
     Put({{&Lst_Flight, 120, 240, 7200, 1020},  {&Cbo_AIRLN, 120, 1320, 3540, 315},
          {&Cbo_ACFT, 3780, 1320, 3540, 315},   {&Cmd_DEP, 120, 1720, 1560, 375},
          {&Lbl_DEPAPT, 1800, 1790, 4140, 240}, {&Cmd_DES, 120, 2120, 1560, 375},
@@ -88,7 +95,7 @@ void frm_MANAGER::layout() {
          {&Txt_FLProf, 3300, 270, 3960, 315},
          {&Txt_CruFL, 1740, 780, 720, 315},
          {&Cmd_FLProf, 2520, 750, 1140, 375},
-         {&Lbl_CruMAX, 3780, 800, 720, 255}},
+         {&Lbl_CruMAX, 3780, 800, 600, 255}},
         &Frame_FLSel);
     Put({{&Lbl_PASS, 120, 240, 1620, 210},      {&Txt_Pass, 120, 450, 840, 315},
          {&Lbl_PassMAX, 1020, 480, 720, 255},   {&Lbl_BAGG, 1800, 240, 1620, 210},
@@ -124,16 +131,19 @@ void frm_MANAGER::layout() {
 
 void frm_MANAGER::scale_layout(double factor) {
     // The tool bar keeps its height, so the panels below it keep their distance from the top.
-    constexpr int kBelowToolBar = 360;
     const int shift = kBelowToolBar - static_cast<int>(kBelowToolBar * factor);
     for (ui::Control* c : controls()) {
         if (c->kind() == ui::ControlKind::Menu || c->kind() == ui::ControlKind::Timer ||
             c->kind() == ui::ControlKind::ToolBar)
             continue;
         const bool panel = c->Container() == nullptr && c->Top() >= kBelowToolBar;
+        int height = static_cast<int>(c->Height() * factor);
+        // A label keeps the height of one line of its text.
+        if (c->kind() == ui::ControlKind::Label)
+            height = std::max(height, std::min(c->Height(), kLabelLine));
         c->Move(static_cast<int>(c->Left() * factor),
                 static_cast<int>(c->Top() * factor) + (panel ? shift : 0),
-                static_cast<int>(c->Width() * factor), static_cast<int>(c->Height() * factor));
+                static_cast<int>(c->Width() * factor), height);
     }
 }
 

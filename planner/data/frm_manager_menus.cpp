@@ -147,6 +147,7 @@ void frm_MANAGER::design_menus() {
 void frm_MANAGER::Design_Small() {
     mnu_Setdat.Caption("DATA IMP/EX TOOL");
     mnu_MESS.Caption("MESSAGES     ");
+    Chk_SelFL.Caption("Profile:");
     Timer1.Interval(60000);
     Lbl_LOCTM.Visible(false);
     Lbl_UTCTM.Visible(false);
@@ -156,6 +157,24 @@ void frm_MANAGER::Design_Small() {
     for (ui::Label* l : {&Lbl_FLTNR, &Lbl_DATE, &Lbl_STD, &Lbl_STA, &Lbl_EET, &Lbl_SCHED, &Lbl_TAXI,
                          &Lbl_PASS, &Lbl_BAGG, &Lbl_CARGO, &Lbl_MAIL})
         l->FontSize(5.5);
+    // Captions keep their font, so the narrower panels give the longer ones the room of their
+    // neighbours: the flight button takes the end of the airport lines, the fuel options and
+    // the wind options share their rows anew.
+    Lbl_DEPAPT.Width(3150);
+    Lbl_DESAPT.Width(3150);
+    Cmd_FLIGHT.Move(4590, Cmd_FLIGHT.Top(), 1170, Cmd_FLIGHT.Height());
+    Opt_DB.Move(94, Opt_DB.Top(), 1200, Opt_DB.Height());
+    Opt_Alias.Move(1320, Opt_Alias.Top(), 1320, Opt_Alias.Height());
+    Opt_RTG.Move(2670, Opt_RTG.Top(), 1500, Opt_RTG.Height());
+    Chk_RTG.Move(4200, Chk_RTG.Top(), 1350, Chk_RTG.Height());
+    Opt_WC.Width(1365);
+    Txt_WC.Left(1470);
+    Opt_FU_min.Width(2700);
+    Opt_FU_eco.Width(2700);
+    for (ui::OptionButton* o : {&Opt_FU_rem, &Opt_FU_act}) o->Width(1800);
+    for (ui::TextBox* t : {&Txt_FU_rem, &Txt_FU_act}) t->Left(1920);
+    for (ui::CheckBox* c : {&Chk_FU_CFU, &Chk_FU_HFU, &Chk_FU_TAXI})
+        c->Move(2790, c->Top(), 1515, c->Height());
 }
 
 void frm_MANAGER::design_panels() {

@@ -72,7 +72,16 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
 
     frm_MANAGER& m = frm_manager();
     Place_Loader_Controls();
-    if (small_screen()) m.Design_Small();
+    if (small_screen()) {
+        m.Design_Small();
+        // The buttons under the panels share the row anew, so "STOPS / EROPS" is whole.
+        int left = 94;
+        for (ui::CommandButton* b :
+             {&ld_->Cmd_EROPS, &ld_->Cmd_PBR, &ld_->Cmd_INFLT, &ld_->Cmd_OUT}) {
+            b->Move(left, b->Top(), 1380, b->Height());
+            left += 1440;
+        }
+    }
     m.on_load = [this] { in_startup_ = startup(); };
     m.on_unload = [this](int&) { Form_Unload(); };
     m.on_key_down = [this](int& k, int s) { Form_KeyDown(k, s); };
@@ -87,7 +96,8 @@ void MainProgram::Place_Loader_Controls() {
     frm_MANAGER& m = frm_manager();
     Loading& ld = *ld_;
     ld.Cbo_CRUMod.Container(&m.Frame_FLSel);
-    ld.Cbo_CRUMod.Move(4620, 750, 1200, 315);
+    // Wide enough for the mode's name at the start of each header ("LONG RANGE CRUISE M76").
+    ld.Cbo_CRUMod.Move(4440, 750, 2820, 315);
     ld.Lbl_CRUREM.Container(&m.Frame_FLSel);
     ld.Lbl_CRUREM.Move(120, 1140, 7140, 255);
     ld.cbo_FLEET.Move(5700, 450, 1560, 315);
@@ -125,7 +135,7 @@ bool MainProgram::Start_Suite(std::string_view program_file) {
     std::string name(program_file);
     if (!install().file_exists(name) && name.size() > 4) name.resize(name.size() - 4);
     if (!install().file_exists(name)) return false;
-    return host().start_program(install().resolve(name).string(), ui::vbNormalFocus);
+    return host().start_program(install().suite_path(name), ui::vbNormalFocus);
 }
 
 void MainProgram::Read_Dev_Key() {

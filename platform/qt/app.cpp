@@ -1,5 +1,6 @@
 #include "platform/qt/app.h"
 
+#include "platform/qt/caption_check.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/install_folder.h"
@@ -12,30 +13,44 @@
 #include <QTimer>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace qtui {
 namespace {
 
 constexpr int kScreenshotDelayMs = 700;
 
-// The first shown form to the file itself, every other shown form beside it with the form's
-// name added ("shot-Frm_REPORT.png").
-void save_shown_windows(QtHost& host, ui::Program& program, const QString& path) {
-    const QFileInfo file(path);
-    bool first = true;
+// The pictures of a screenshot run: the windows shown at its end, then the boxes and dialogs
+// that came up, and, when no window is shown any more, the windows as they last looked before
+// they hid (a program that ends by itself). The first goes to the file itself, every other
+// beside it with its name added ("shot-Frm_REPORT.png", "shot-Box1.png"). Captions a shown
+// window does not show whole are reported on the standard error.
+void save_pictures(QtHost& host, ui::Program& program, const QString& path) {
+    std::vector<QtHost::Picture> pictures;
     for (ui::Form* form : program.forms()) {
         FormWindow* w = host.find_window(*form);
         if (!w || !w->isVisible()) continue;
-        const QString out =
-            first ? path
-                  : file.dir().filePath(
-                        QStringLiteral("%1-%2.%3")
-                            .arg(file.completeBaseName(), QString::fromStdString(form->Name()),
-                                 file.suffix().isEmpty() ? QStringLiteral("png") : file.suffix()));
-        if (!save_form_png(host, *form, out)) qWarning("cannot write %s", qPrintable(out));
-        first = false;
+        pictures.push_back({form->Name(), form_image(host, *form)});
+        for (const HiddenCaption& c : hidden_captions(*w))
+            qWarning("%s.%s: caption \"%s\" is not whole: %s", form->Name().c_str(),
+                     qPrintable(c.control), qPrintable(c.text), qPrintable(c.why));
     }
-    if (first) qWarning("no window is shown");
+    const bool none_shown = pictures.empty();
+    for (const auto& p : host.dialog_pictures()) pictures.push_back(p);
+    if (none_shown)
+        for (const auto& p : host.hidden_pictures()) pictures.push_back(p);
+    if (pictures.empty()) qWarning("no window is shown");
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().isEmpty() ? QStringLiteral("png") : file.suffix();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const QString out =
+            i == 0
+                ? path
+                : file.dir().filePath(QStringLiteral("%1-%2.%3")
+                                          .arg(file.completeBaseName(),
+                                               QString::fromStdString(pictures[i].name), suffix));
+        if (!pictures[i].image.save(out, "PNG")) qWarning("cannot write %s", qPrintable(out));
+    }
 }
 
 } // namespace
@@ -57,18 +72,21 @@ int run(const char* program_name, const ProgramFactory& make, bool small_screen)
     host.app_title(name);
     const std::string install = installation_folder().string();
     host.set_install_dir(install);
+    const QString shot = qEnvironmentVariable(kScreenshotVariable);
+    if (!shot.isEmpty()) host.set_screenshot_mode(kScreenshotDelayMs);
     std::unique_ptr<ui::Program> program;
     host.guard([&] { program = make(ui::ProgramOptions{install, small_screen, &host}); });
-    if (!program) return 1;
+    if (!program) {
+        if (!shot.isEmpty() && !host.dialog_pictures().empty())
+            host.dialog_pictures().front().image.save(shot, "PNG");
+        return 1;
+    }
     host.adopt(*program);
     host.guard([&] { program->start(); });
-    if (const QString shot = qEnvironmentVariable(kScreenshotVariable); !shot.isEmpty()) {
-        QTimer::singleShot(kScreenshotDelayMs, &host, [&host, &program, shot] {
-            save_shown_windows(host, *program, shot);
-            host.end_program();
-        });
-    }
+    if (!shot.isEmpty() && !host.ended() && !program->finished())
+        QTimer::singleShot(kScreenshotDelayMs, &host, [&host] { host.end_program(); });
     if (!host.ended() && !program->finished()) code = QApplication::exec();
+    if (!shot.isEmpty()) save_pictures(host, *program, shot);
     // Windows watch the forms: they go before the program that owns the forms.
     host.close_windows();
     program.reset();

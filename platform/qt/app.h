@@ -13,6 +13,8 @@ using ProgramFactory = std::function<std::unique_ptr<ui::Program>(const ui::Prog
 
 // With TRAVENOR_SCREENSHOT set to a PNG path, the shown windows are written there shortly after
 // the start-up and the program ends: how scripts and checks look at a program without a display.
+// Nothing waits for a user meanwhile: boxes are pictured and answered with their default button,
+// and a program that ends by itself leaves the picture of its last window.
 inline constexpr const char* kScreenshotVariable = "TRAVENOR_SCREENSHOT";
 
 // The installation folder is the folder of the program file, or TRAVENOR_INSTALL when set.

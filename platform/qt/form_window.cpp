@@ -353,10 +353,12 @@ void FormWindow::form_changed(ui::Form&, ui::FormChange what) {
         break;
     case ui::FormChange::Unloaded:
         sync_all_timers();
+        host_.window_hiding(form_, *this);
         hide_window();
         if (built_) build();
         break;
     case ui::FormChange::Hidden:
+        host_.window_hiding(form_, *this);
         hide_window();
         break;
     case ui::FormChange::Caption:

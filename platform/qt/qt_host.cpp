@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
 #include <exception>
 
 namespace qtui {
@@ -94,18 +96,35 @@ QWidget* QtHost::active_parent() const {
 }
 
 bool QtHost::guard(const std::function<void()>& action) {
+    std::string what;
     try {
         action();
         return true;
     } catch (const std::exception& e) {
-        QMessageBox::critical(
-            active_parent(), from_cp1252(app_title()),
-            QStringLiteral("Unexpected error: %1").arg(QString::fromLocal8Bit(e.what())));
+        what = "Unexpected error: " + to_cp1252(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        QMessageBox::critical(active_parent(), from_cp1252(app_title()),
-                              QStringLiteral("Unexpected error."));
+        what = "Unexpected error.";
     }
+    ui::MessageRequest box;
+    box.text = what;
+    box.title = app_title();
+    box.style = ui::vbOKOnly | ui::vbCritical;
+    message_box(box);
     return false;
+}
+
+void QtHost::set_screenshot_mode(int modal_ms) {
+    screenshot_modal_ms_ = std::max(0, modal_ms);
+}
+
+bool QtHost::picture_instead(QWidget& dialog) {
+    if (!screenshot_mode()) return false;
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog_pictures_.push_back(
+        {"Box" + std::to_string(dialog_pictures_.size() + 1), dialog.grab().toImage()});
+    dialog.hide();
+    return true;
 }
 
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
@@ -135,6 +154,7 @@ int QtHost::message_box(const ui::MessageRequest& request) {
         QPushButton* q = box.addButton(b.button);
         if (b.answer == def) box.setDefaultButton(q);
     }
+    if (picture_instead(box)) return def;
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     return box_answer(request.style, clicked ? box.standardButton(clicked) : QMessageBox::NoButton);
@@ -142,12 +162,13 @@ int QtHost::message_box(const ui::MessageRequest& request) {
 
 std::optional<std::string> QtHost::input_box(const std::string& prompt, const std::string& title,
                                              const std::string& default_text) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(active_parent(), from_cp1252(title), lines_to_qt(prompt),
-                              QLineEdit::Normal, from_cp1252(default_text), &ok);
-    if (!ok) return std::nullopt;
-    return to_cp1252(text);
+    QInputDialog dialog(active_parent());
+    dialog.setWindowTitle(from_cp1252(title));
+    dialog.setLabelText(lines_to_qt(prompt));
+    dialog.setTextValue(from_cp1252(default_text));
+    if (picture_instead(dialog)) return default_text;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return to_cp1252(dialog.textValue());
 }
 
 std::optional<std::string> QtHost::file_dialog(const ui::FileDialogRequest& request) {
@@ -172,8 +193,9 @@ std::optional<std::string> QtHost::file_dialog(const ui::FileDialogRequest& requ
         dialog.selectFile(name);
     }
     if (!request.default_ext.empty()) dialog.setDefaultSuffix(from_cp1252(request.default_ext));
+    if (picture_instead(dialog)) return std::nullopt;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    return platform::fs::suite_name(dialog.selectedFiles().front().toStdString());
 }
 
 bool QtHost::font_dialog(ui::FontDialogRequest& request) {
@@ -224,6 +246,12 @@ void QtHost::help(const ui::HelpRequest& request) {
     if (QFileInfo::exists(path)) open_url(QUrl::fromLocalFile(path));
 }
 
+void QtHost::window_hiding(const ui::Form& form, FormWindow& window) {
+    if (!screenshot_mode() || !window.isVisible()) return;
+    std::erase_if(hidden_pictures_, [&](const Picture& p) { return p.name == form.Name(); });
+    hidden_pictures_.push_back({form.Name(), window.screenshot()});
+}
+
 void QtHost::show_form(ui::Form& form) {
     if (ended()) return;
     window(form).show_window(false);
@@ -240,6 +268,9 @@ void QtHost::run_modal(ui::Form& form) {
     QEventLoop loop;
     w.set_modal_loop(&loop);
     w.show_window(true);
+    // Nobody answers a modal window in screenshot mode: the program ends after a while.
+    if (screenshot_mode())
+        QTimer::singleShot(screenshot_modal_ms_, &loop, [this] { end_program(); });
     if (form.Visible() && form.Loaded() && !ended()) loop.exec();
     w.set_modal_loop(nullptr);
     w.setWindowModality(Qt::NonModal);

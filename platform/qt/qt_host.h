@@ -3,12 +3,15 @@
 // through the system printer (a PDF file when none is installed).
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/fs/paths.h"
 #include "platform/process/launcher.h"
@@ -57,6 +60,22 @@ public:
     // Opens help files and pages; the system browser unless replaced (tests replace it).
     std::function<bool(const QUrl&)> open_url;
 
+    // Screenshot mode: nothing waits for a user. A message box or an input box is pictured as
+    // it shows and answered with its default (button or text), a file dialog is pictured and
+    // cancelled, a modal window ends the program after `modal_ms`, and a window that hides is
+    // pictured as it looked last.
+    struct Picture {
+        std::string name; // the form's name, or "BoxN" for the Nth box or dialog
+        QImage image;
+    };
+    void set_screenshot_mode(int modal_ms);
+    bool screenshot_mode() const { return screenshot_modal_ms_ >= 0; }
+    const std::vector<Picture>& dialog_pictures() const { return dialog_pictures_; }
+    // The windows that hid, each as it looked when it last hid, in the order they hid.
+    const std::vector<Picture>& hidden_pictures() const { return hidden_pictures_; }
+    // Told by a window before it hides.
+    void window_hiding(const ui::Form& form, FormWindow& window);
+
     // ui::Host.
     int message_box(const ui::MessageRequest& request) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
@@ -88,6 +107,9 @@ private:
     FormWindow* window_of_widget(QWidget* widget) const;
     QWidget* active_parent() const;
     QString next_pdf_path(const std::string& name) const;
+    // In screenshot mode: shows the dialog, keeps its picture and hides it again; true when it
+    // was pictured instead of run.
+    bool picture_instead(QWidget& dialog);
 
     QtFontMetrics metrics_;
     ui::Program* program_ = nullptr;
@@ -97,6 +119,8 @@ private:
     PrintTarget target_;
     QString pdf_folder_, last_pdf_;
     bool busy_cursor_ = false;
+    int screenshot_modal_ms_ = -1;
+    std::vector<Picture> dialog_pictures_, hidden_pictures_;
 };
 
 } // namespace qtui

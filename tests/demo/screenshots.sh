@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Screenshot mode of the real programs on the demo installation, under the offscreen platform:
+# both builds of the main program picture their main window with every caption whole; a
+# start-up box (a missing AIRLN.dat, no installation at all) is pictured and answered instead of
+# waiting for a user who is not there; the index builder, which ends by itself, leaves the
+# picture of its window.
+#   screenshots.sh SOURCE_DIR BUILD_DIR [KEEP_DIR]
+# With KEEP_DIR the pictures are copied there to be looked at.
+set -euo pipefail
+src=$1
+build=$2
+keep=${3:-}
+work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-shots-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+inst="$work/install"
+"$src/tools/make-demo" "$build" "$inst" >/dev/null
+if [ ! -x "$inst/XVK2003" ] || grep -q 'not built yet' "$inst/XVK2003"; then
+    echo "screenshots: the Qt programs are not built; nothing to check"
+    exit 0
+fi
+
+fail() { echo "screenshots: $1" >&2; exit 1; }
+# PNG header: width and height as big-endian numbers at bytes 16-23.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" |
+        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
+}
+# shot NAME PROGRAM INSTALL_DIR: runs PROGRAM in screenshot mode; it must end by itself.
+shot() {
+    local name=$1 program=$2 dir=$3
+    mkdir -p "$work/shots"
+    local status=0
+    (cd "$inst" && QT_QPA_PLATFORM=offscreen TRAVENOR_INSTALL="$dir" \
+        TRAVENOR_SCREENSHOT="$work/shots/$name.png" timeout 60 "./$program") \
+        >"$work/$name.log" 2>&1 || status=$?
+    [ "$status" -ne 124 ] || fail "$program ($name) did not end: it waits for something"
+    [ -s "$work/shots/$name.png" ] || fail "$program ($name) wrote no picture"
+}
+
+# Captions of the main window the program reported as not whole (too narrow, or under the tool
+# bar). The airport lines show an airport record as far as it fits, by design.
+not_whole() {
+    grep '^frm_MANAGER\..*is not whole' "$work/$1.log" |
+        grep -v '^frm_MANAGER\.Lbl_DEPAPT:\|^frm_MANAGER\.Lbl_DESAPT:' || true
+}
+
+# The main windows of both builds, every caption whole.
+shot main XVK2003 "$inst"
+read -r w h < <(png_size "$work/shots/main.png")
+[ "$w" -ge 1000 ] && [ "$h" -ge 700 ] || fail "the main window's picture is ${w}x${h}"
+[ -z "$(not_whole main)" ] || fail "captions not whole in XVK2003: $(not_whole main)"
+shot small XVK2003_L "$inst"
+read -r w h < <(png_size "$work/shots/small.png")
+[ "$w" -ge 780 ] && [ "$w" -le 820 ] && [ "$h" -ge 560 ] && [ "$h" -le 620 ] ||
+    fail "the 800x600 build's picture is ${w}x${h}"
+[ -z "$(not_whole small)" ] || fail "captions not whole in XVK2003_L: $(not_whole small)"
+
+# A missing airline file: the box is the picture, the splash under it beside it, and the
+# program ends as after the user's OK.
+noairln="$work/no-airln"
+cp -a "$inst" "$noairln"
+rm -f "$noairln/Aircraft/AIRLN.dat"
+shot no-airln XVK2003 "$noairln"
+read -r w h < <(png_size "$work/shots/no-airln.png")
+[ "$w" -ge 150 ] && [ "$w" -lt 800 ] && [ "$h" -lt 400 ] ||
+    fail "the missing-file picture is ${w}x${h}, not a box"
+[ "$(stat -c %s "$work/shots/no-airln.png")" -gt 2000 ] || fail "the box's picture looks blank"
+[ -s "$work/shots/no-airln-Frm_XvkHello.png" ] || fail "the splash under the box was not pictured"
+rm -rf "$noairln"
+
+# No installation at all: the box that says the indexes are missing, and the end.
+mkdir -p "$work/empty"
+shot empty XVK2003 "$work/empty"
+read -r w h < <(png_size "$work/shots/empty.png")
+[ "$w" -lt 800 ] && [ "$(stat -c %s "$work/shots/empty.png")" -gt 2000 ] ||
+    fail "the no-installation picture is ${w}x${h}, not a box"
+
+# The index builder indexes and ends by itself: its window as it last looked.
+shot navind XVK_NAVIND "$inst"
+read -r w h < <(png_size "$work/shots/navind.png")
+[ "$w" -ge 200 ] && [ "$h" -ge 200 ] || fail "the index builder's picture is ${w}x${h}"
+[ -s "$inst/NAVDB/map.ind" ] || fail "the index builder did not index"
+
+if [ -n "$keep" ]; then
+    mkdir -p "$keep"
+    cp "$work"/shots/*.png "$keep/"
+fi
+echo "screenshots: $(ls "$work/shots" | tr '\n' ' ')"
