@@ -428,7 +428,10 @@ TEST_F(StopsEditor, DeleteScenariosOpensTheFileDialogOnTheScenarioFolder) {
     s.host.queue_modal([&](ui::Form& f) {
         planner::Frm_Del_File& d = p().del_file();
         shown = &f == &d;
-        EXPECT_EQ(fs::path(d.File1.Path()), fs::path(p().install().resolve("Flplan\\EROPS")));
+        // The dialog's list holds the suite's path of the folder.
+        EXPECT_EQ(d.File1.Path(), p().install().suite_path("Flplan\\EROPS"));
+        EXPECT_EQ(fs::path(ui::resolve_path(d.File1.Path())),
+                  fs::path(p().install().resolve("Flplan\\EROPS")));
         EXPECT_EQ(d.Cbo_Pattern.ListCount(), 1);
         EXPECT_EQ(d.Cbo_Pattern.Text(), "*.*");
         EXPECT_TRUE(d.Frame1.Enabled());
