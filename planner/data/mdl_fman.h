@@ -122,6 +122,14 @@ struct MDL_FMAN {
     std::uint8_t pbr_stage = 0;
     double pbr_fuel = 0;
     double ero_fuel = 0;
+
+    // The mailer's windows share these; the mailer sets the first five each time it loads.
+    std::int32_t mail_port = 0, mail_flags = 0;
+    std::string mail_author;
+    std::string adr_book;   // full path of the address book in use; empty: none chosen
+    std::string adr_layout; // five characters per address field: start column (3), width (2)
+    std::int16_t adr_reclen = 0;
+    std::uint8_t adr_fields = 0;
 };
 
 } // namespace planner

@@ -7,6 +7,7 @@
 #include "planner/mainwin/main_program.h"
 #include "planner/mainwin/panels.h"
 #include "planner/windows/frm_about.h"
+#include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_pref.h"
 #include "planner/windows/side_windows.h"
 #include "platform/ui/host.h"

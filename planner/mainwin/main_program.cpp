@@ -12,6 +12,7 @@
 #include "planner/mainwin/calc_parts.h"
 #include "planner/windows/frm_about.h"
 #include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_pref.h"
 #include "planner/windows/frm_xvkhello.h"
 #include "planner/windows/side_windows.h"
@@ -63,9 +64,10 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
             return !value.empty();
         },
         Current_Year);
-    for (ui::Form* f : std::initializer_list<ui::Form*>{apt_.get(), hello_.get(), wind_.get(),
-                                                        metar_.get(), sched_.get(), mailer_.get(),
-                                                        del_.get(), about_.get(), pref_.get()})
+    for (ui::Form* f : std::initializer_list<ui::Form*>{
+             apt_.get(), hello_.get(), wind_.get(), metar_.get(), sched_.get(), mailer_.get(),
+             del_.get(), about_.get(), pref_.get(), &mailer_->Address_Book(),
+             &mailer_->Preferences()})
         register_form(*f);
     assemble_calculation();
     setup_running = [this] { return install().file_exists("XVK.CFG"); };

@@ -146,15 +146,6 @@ void Frm_SCHEDULE::Form_Load() {
     }
 }
 
-Frm_MAILER::Frm_MAILER(Program& program) : ui::Form(program.host(), "Frm_MAILER") {
-    Caption("XVK - MAILER");
-    Move(0, 0, 9000, 6000);
-    add(Cmd_EXIT, "Cmd_EXIT");
-    Cmd_EXIT.Caption("&DONE");
-    Cmd_EXIT.Cancel(true);
-    Cmd_EXIT.on_click = [this] { Unload(); };
-}
-
 Frm_Del_File::Frm_Del_File(Program& program)
     : ui::Form(program.host(), "Frm_Del_File"), prg_(program) {
     Caption("Select Files to delete..");

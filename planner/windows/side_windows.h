@@ -69,13 +69,6 @@ private:
     Program& prg_;
 };
 
-// Mailer.
-class Frm_MAILER : public ui::Form {
-public:
-    explicit Frm_MAILER(Program& program);
-    ui::CommandButton Cmd_EXIT;
-};
-
 // File delete/backup dialog.
 class Frm_Del_File : public ui::Form {
 public:

@@ -141,7 +141,10 @@ std::optional<text::Lines> read_lines(const Path& p) {
     return text::split_lines(data);
 }
 
-bool write_file_atomic(const Path& p, std::string_view data) {
+namespace {
+
+// `private_file`: readable and writable by the owner only, whatever the old file allowed.
+bool write_atomic(const Path& p, std::string_view data, bool private_file) {
     const Path folder = p.has_parent_path() ? p.parent_path() : Path(".");
     std::string temp_name = ".";
     temp_name.append(p.filename().string()).append(".XXXXXX");
@@ -163,13 +166,25 @@ bool write_file_atomic(const Path& p, std::string_view data) {
     }
     // Keep the mode of the file replaced; a new file gets the usual mode for data files.
     struct stat st {};
-    const mode_t mode = ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const mode_t mode = private_file                  ? 0600
+                        : ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777)
+                                                      : 0644;
     if (ok && ::fchmod(fd, mode) != 0) ok = false;
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && std::rename(temp.c_str(), p.c_str()) != 0) ok = false;
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+} // namespace
+
+bool write_file_atomic(const Path& p, std::string_view data) {
+    return write_atomic(p, data, false);
+}
+
+bool write_private_file_atomic(const Path& p, std::string_view data) {
+    return write_atomic(p, data, true);
 }
 
 bool write_file_atomic(const Path& p, const std::function<bool(std::string&)>& produce) {

@@ -57,6 +57,8 @@ std::optional<text::Lines> read_lines(const Path& p);
 // Writes a whole file through a sibling temporary file and a rename, so that a failed write
 // leaves the old file as it was and a reader never sees half a file. The folder must exist.
 bool write_file_atomic(const Path& p, std::string_view data);
+// The same for a file holding a secret: it is left readable and writable by its owner only.
+bool write_private_file_atomic(const Path& p, std::string_view data);
 // The same, with the content produced by `produce` into a string; returning false abandons the
 // write and keeps the old file.
 bool write_file_atomic(const Path& p, const std::function<bool(std::string&)>& produce);

@@ -370,7 +370,10 @@ struct ScriptDriver::Impl {
             break;
         case ControlKind::TextBox: {
             auto& b = static_cast<TextBox&>(c);
-            out << " locked=" << (b.Locked() ? 1 : 0) << " text=" << event_text(b.Text()) << '\n';
+            // A password box shows its mask, never the secret.
+            const std::string shown =
+                b.PasswordChar() ? std::string(b.Text().size(), b.PasswordChar()) : b.Text();
+            out << " locked=" << (b.Locked() ? 1 : 0) << " text=" << event_text(shown) << '\n';
             break;
         }
         case ControlKind::CheckBox: {
