@@ -36,7 +36,8 @@ const DelFileCall& Del_File_Preset(DelFilePreset preset) {
 void Show_Del_File(Frm_Del_File& d, const platform::fs::Installation& install,
                    const DelFileCall& call) {
     d.Load();
-    const std::string folder = install.resolve(call.folder).string();
+    // Suite text, as the folder list keeps it: a native path would be converted twice.
+    const std::string folder = install.suite_path(call.folder);
     d.Dir1.Path(folder);
     d.File1.Path(folder);
     d.Cbo_Pattern.Clear();

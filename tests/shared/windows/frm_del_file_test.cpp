@@ -28,8 +28,9 @@ using shared::LocalTime;
 class DelFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A non-ASCII installation folder: the dialog must get the folder as suite text.
         root_ = fs::temp_directory_path() /
-                ("travenor_delfile_" + std::to_string(::getpid()) + "_" +
+                ("travenor_delfile_\u00e9_" + std::to_string(::getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "Data");
@@ -241,10 +242,10 @@ TEST_F(DelFileTest, FolderChangesSetTheBackupFrame) {
     fs::create_directories(root_ / "Plain");
     Open(false, [&](shared::Frm_Del_File& d) {
         EXPECT_FALSE(d.Frame1.Enabled());
-        d.Dir1.Path(install_->resolve("Other").string());
+        d.Dir1.Path(install_->suite_path("Other"));
         EXPECT_TRUE(d.Frame1.Enabled());
         EXPECT_EQ(d.File1.Path(), d.Dir1.Path());
-        d.Dir1.Path(install_->resolve("Plain").string());
+        d.Dir1.Path(install_->suite_path("Plain"));
         EXPECT_FALSE(d.Frame1.Enabled());
         d.Command2.user_click();
     });
