@@ -6,6 +6,7 @@
 #include "planner/data/request_binding.h"
 #include "platform/ui/host.h"
 #include "platform/ui/text_box.h"
+#include "shared/windows/frm_del_file.h"
 
 namespace planner {
 
@@ -14,8 +15,10 @@ Program::Program(const ui::ProgramOptions& options)
     host().app_title("XVK");
     manager_ = std::make_unique<frm_MANAGER>(*this);
     dbg_ = std::make_unique<Frm_DBG>(*this);
+    del_file_ = std::make_unique<shared::Frm_Del_File>(host(), local_clock);
     register_form(*manager_);
     register_form(*dbg_);
+    register_form(*del_file_);
 }
 
 Program::~Program() = default;

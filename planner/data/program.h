@@ -11,11 +11,16 @@
 #include "platform/request/library.h"
 #include "platform/ui/program.h"
 #include "shared/debuglog/debug_log.h"
+#include "shared/time/local_clock.h"
 
 namespace ui {
 class ListBox;
 class TextBox;
 } // namespace ui
+
+namespace shared {
+class Frm_Del_File;
+} // namespace shared
 
 namespace planner {
 
@@ -78,11 +83,17 @@ public:
     // The user name: the second system-information text up to its first NUL.
     std::string User_Name() const;
 
+    // The local clock that "today" is read from; tests set it.
+    shared::LocalClock local_clock;
+    // The file maintenance dialog that every window of the program opens (Show_Del_File).
+    shared::Frm_Del_File& del_file() const { return *del_file_; }
+
 private:
     platform::fs::Installation install_;
     platform::request::Library request_;
     std::unique_ptr<frm_MANAGER> manager_;
     std::unique_ptr<Frm_DBG> dbg_;
+    std::unique_ptr<shared::Frm_Del_File> del_file_;
     ReportLinks report_;
     std::string pilot_name_, disp_name_; // kept while no report window is attached
 };

@@ -11,53 +11,18 @@
 #include "planner/windows/frm_pref.h"
 #include "planner/windows/side_windows.h"
 #include "platform/ui/host.h"
+#include "shared/windows/del_file_call.h"
 
 namespace planner {
 
 namespace {
 
-enum Preset { kSegments, kFlightPlans, kRoutePlans, kUpperWinds, kWeatherReports, kScenarios };
-
-struct PresetSpec {
-    const char* folder;
-    std::vector<const char*> patterns;
-    bool backup;
-};
-
-const PresetSpec kPresets[] = {
-    {"Flplan\\Segment", {"*.*", "*.SEQ", "*.RLS"}, true},
-    {"Flplan\\FS2K", {"*_E.PLN", "*.*"}, false},
-    {"Flplan\\FS2K\\ROUTE", {"*.PLN", "*.*"}, false},
-    {"Weather\\UWX", {"*.*U", "*.*"}, true},
-    {"Weather\\METAR", {"*.*"}, true},
-    {"Flplan\\EROPS", {"*.*"}, true},
-};
-
 const char* const kTip = "Tip: Run Main-Programm again to avoid data errors.. !   ";
 
 } // namespace
 
-void MainProgram::File_Preset(int preset) {
-    const PresetSpec& p = kPresets[preset];
-    Frm_Del_File& d = *del_;
-    d.Load();
-    const std::string folder = install().suite_path(p.folder);
-    if (p.backup) {
-        const std::string backup = std::string(p.folder) + "\\Backup";
-        if (!install().folder_exists(backup)) install().make_folder(backup);
-    }
-    d.Dir1.Path(folder);
-    d.Dir1.Refresh();
-    d.File1.Path(folder);
-    d.Cbo_Pattern.Clear();
-    for (const char* pat : p.patterns) d.Cbo_Pattern.AddItem(pat);
-    d.Cbo_Pattern.ListIndex(0);
-    d.Frame1.Enabled(p.backup);
-    d.ShowModal();
-}
-
 void MainProgram::Delete_Scenarios() {
-    File_Preset(kScenarios);
+    Show_Del_File(del_file(), install(), shared::DelFilePreset::Scenarios);
 }
 
 void MainProgram::Go_Scheduler() {
@@ -160,7 +125,9 @@ void MainProgram::wire_menus() {
     };
     m.mnu_GETSEQ.on_click = [seg] { seg("SEQ"); };
     ld_->mnu_GETSEG.on_click = [seg] { seg("RLS"); };
-    m.mnu_SEGBACK.on_click = [this] { File_Preset(kSegments); };
+    m.mnu_SEGBACK.on_click = [this] {
+        Show_Del_File(del_file(), install(), shared::DelFilePreset::Segments);
+    };
     m.mnu_DLoad.on_click = [this] { SCHED_Load(*ld_, 0); };
     m.mnu_CLoad.on_click = [this] { SCHED_Load(*ld_, 1); };
     m.mnu_AllLoad.on_click = [this] { SCHED_Load(*ld_, 2); };
@@ -185,8 +152,12 @@ void MainProgram::wire_menus() {
     m.mnu_EtopsED.on_click = [this] {
         if (links.show_stops) links.show_stops();
     };
-    m.mnu_DEL_E_PLN.on_click = [this] { File_Preset(kFlightPlans); };
-    m.mnu_DEL_R_PLN.on_click = [this] { File_Preset(kRoutePlans); };
+    m.mnu_DEL_E_PLN.on_click = [this] {
+        Show_Del_File(del_file(), install(), shared::DelFilePreset::FlightPlans);
+    };
+    m.mnu_DEL_R_PLN.on_click = [this] {
+        Show_Del_File(del_file(), install(), shared::DelFilePreset::RoutePlans);
+    };
     m.mnu_MSFS.on_click = [this] { Start_Suite("XVK_FS.exe"); };
     m.mnu_AcftEd.on_click = [this] {
         host().MsgBox("Reset Aircraft list after changes in Menu COMMON DATA!  ", ui::vbOKOnly,
@@ -209,8 +180,12 @@ void MainProgram::wire_menus() {
     m.mnu_UWXSET.on_click = [this] { Weather(true); };
     m.mnu_Metar.on_click = [this] { Weather(false); };
     // The upper-wind files in both builds: the small build's segment preset here was a slip.
-    m.mnu_WDEL.on_click = [this] { File_Preset(kUpperWinds); };
-    m.mnu_DELMetar.on_click = [this] { File_Preset(kWeatherReports); };
+    m.mnu_WDEL.on_click = [this] {
+        Show_Del_File(del_file(), install(), shared::DelFilePreset::UpperWinds);
+    };
+    m.mnu_DELMetar.on_click = [this] {
+        Show_Del_File(del_file(), install(), shared::DelFilePreset::Metar);
+    };
     m.mnu_Mail.on_click = [this] {
         mailer_->Load();
         mailer_->ShowModal();
@@ -229,7 +204,7 @@ void MainProgram::Toolbar1_ButtonClick(int position) {
         ld_->mnu_GETSEG.on_click();
         break;
     case 4:
-        File_Preset(kSegments);
+        Show_Del_File(del_file(), install(), shared::DelFilePreset::Segments);
         break;
     case 6:
         Flight_Select();

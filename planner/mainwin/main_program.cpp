@@ -53,7 +53,6 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     metar_ = std::make_unique<Frm_METAR>(*this);
     sched_ = std::make_unique<Frm_SCHEDULE>(*this);
     mailer_ = std::make_unique<Frm_MAILER>(*this);
-    del_ = std::make_unique<Frm_Del_File>(*this);
     pref_ = std::make_unique<Frm_PREF>(*this, [this] { Save_Preferences(); });
     const auto registry = std::make_shared<platform::registry::Registry>(
         platform::registry::Registry::for_installation(install()));
@@ -66,8 +65,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
         Current_Year);
     for (ui::Form* f : std::initializer_list<ui::Form*>{
              apt_.get(), hello_.get(), wind_.get(), metar_.get(), sched_.get(), mailer_.get(),
-             del_.get(), about_.get(), pref_.get(), &mailer_->Address_Book(),
-             &mailer_->Preferences()})
+             about_.get(), pref_.get(), &mailer_->Address_Book(), &mailer_->Preferences()})
         register_form(*f);
     assemble_calculation();
     setup_running = [this] { return install().file_exists("XVK.CFG"); };

@@ -21,7 +21,6 @@ class frm_Wind;
 class Frm_METAR;
 class Frm_SCHEDULE;
 class Frm_MAILER;
-class Frm_Del_File;
 class Frm_PREF;
 struct Calc_Parts;
 
@@ -62,7 +61,6 @@ public:
     frm_Wind& wind() const { return *wind_; }
     Frm_METAR& metar() const { return *metar_; }
     Frm_SCHEDULE& schedule() const { return *sched_; }
-    Frm_Del_File& del_file() const { return *del_; }
     Frm_PREF& printer_prefs() const { return *pref_; }
 
     // The developer key from XVK.INI (DEVKEY=), QUBAL when the file gives none.
@@ -93,7 +91,6 @@ private:
     void wire_panels();
     void wire_fuel_and_wind();
     void Read_Dev_Key();
-    void File_Preset(int preset);
     void Delete_Scenarios(); // the stops editor's "Delete Scenarios"
     void Go_Scheduler();
     void Wind_Editor();
@@ -118,7 +115,6 @@ private:
     std::unique_ptr<Frm_METAR> metar_;
     std::unique_ptr<Frm_SCHEDULE> sched_;
     std::unique_ptr<Frm_MAILER> mailer_;
-    std::unique_ptr<Frm_Del_File> del_;
     std::unique_ptr<Frm_PREF> pref_;
     std::unique_ptr<Calc_Parts> calc_;
     std::string dev_key_setting_ = kDevKeyDefault;

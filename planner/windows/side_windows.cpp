@@ -1,9 +1,6 @@
 #include "planner/windows/side_windows.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -144,105 +141,6 @@ void Frm_SCHEDULE::Form_Load() {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         Cbo_ACFT.AddItem(line);
     }
-}
-
-Frm_Del_File::Frm_Del_File(Program& program)
-    : ui::Form(program.host(), "Frm_Del_File"), prg_(program) {
-    Caption("Select Files to delete..");
-    Move(0, 0, 7000, 6000);
-    add(Dir1, "Dir1");
-    add(File1, "File1");
-    add(Cbo_Pattern, "Cbo_Pattern");
-    add(Frame1, "Frame1");
-    add(Cmd_Day, "Cmd_Day");
-    add(Cmd_Week, "Cmd_Week");
-    add(Cmd_Month, "Cmd_Month");
-    add(Cmd_DEL, "Cmd_DEL");
-    add(Cmd_ALL, "Cmd_ALL");
-    add(Cmd_DONE, "Cmd_DONE");
-    Cbo_Pattern.Style(ui::vbComboDropdownList);
-    File1.MultiSelect(ui::vbMultiSelectExtended);
-    Frame1.Caption("BACKUP FILES OLDER THEN");
-    Cmd_Day.Caption("1 &DAY");
-    Cmd_Week.Caption("1 &WEEK");
-    Cmd_Month.Caption("1 &MONTH");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Cmd_Day, &Cmd_Week, &Cmd_Month})
-        c->Container(&Frame1);
-    Cmd_DEL.Caption("D&ELETE FILES");
-    Cmd_ALL.Caption("Select &All Files");
-    Cmd_DONE.Caption("D&ONE");
-    Cmd_DONE.Cancel(true);
-    Dir1.on_change = [this] {
-        File1.Path(Dir1.Path());
-        std::error_code ec;
-        Frame1.Enabled(
-            std::filesystem::is_directory(ui::resolve_path(Dir1.Path()) + "/Backup", ec));
-    };
-    Cbo_Pattern.on_click = [this] { File1.Pattern(Cbo_Pattern.Text()); };
-    Cmd_ALL.on_click = [this] {
-        for (int i = 0; i < File1.ListCount(); ++i) File1.Selected(i, true);
-    };
-    Cmd_DONE.on_click = [this] { Unload(); };
-    Cmd_Day.on_click = [this] { Backup_Older(1, 0); };
-    Cmd_Week.on_click = [this] { Backup_Older(7, 0); };
-    Cmd_Month.on_click = [this] { Backup_Older(0, 1); };
-    Cmd_DEL.on_click = [this] { Delete_Selected(); };
-}
-
-namespace {
-
-// Local midnight of today, less `days` days and `months` calendar months.
-std::time_t Cutoff(int days, int months) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
-    tm.tm_mday -= days;
-    tm.tm_mon -= months;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
-}
-
-std::time_t Last_Change(const std::filesystem::path& p) {
-    struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 ? st.st_mtime : std::time_t(-1);
-}
-
-} // namespace
-
-void Frm_Del_File::Backup_Older(int days, int months) {
-    namespace fs = std::filesystem;
-    const fs::path folder = ui::resolve_path(File1.Path());
-    const fs::path backup = folder / "Backup";
-    // A file whose last change plus the period lies before today goes.
-    const std::time_t cutoff = Cutoff(days, months);
-    int moved = 0;
-    std::error_code ec;
-    if (!fs::is_directory(backup, ec)) fs::create_directory(backup, ec);
-    for (int i = 0; i < File1.ListCount(); ++i) {
-        const fs::path file = platform::fs::resolve_under(folder, File1.List(i));
-        const std::time_t changed = Last_Change(file);
-        if (changed < 0 || changed >= cutoff) continue;
-        const fs::path target = platform::fs::resolve_under(backup, File1.List(i));
-        fs::remove(target, ec);
-        fs::rename(file, target, ec);
-        if (!ec) ++moved;
-    }
-    File1.Refresh();
-    host().MsgBox("Backup of " + std::to_string(moved) + " Files completed!   ");
-}
-
-void Frm_Del_File::Delete_Selected() {
-    namespace fs = std::filesystem;
-    const fs::path folder = ui::resolve_path(File1.Path());
-    int deleted = 0;
-    for (int i = 0; i < File1.ListCount(); ++i) {
-        if (!File1.Selected(i)) continue;
-        std::error_code ec;
-        if (fs::remove(platform::fs::resolve_under(folder, File1.List(i)), ec)) ++deleted;
-    }
-    File1.Refresh();
-    host().MsgBox(std::to_string(deleted) + " Files deleted!", ui::vbOKOnly, "DELETE FILES");
 }
 
 } // namespace planner

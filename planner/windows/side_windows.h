@@ -69,24 +69,4 @@ private:
     Program& prg_;
 };
 
-// File delete/backup dialog.
-class Frm_Del_File : public ui::Form {
-public:
-    explicit Frm_Del_File(Program& program);
-    ui::DirListBox Dir1;
-    ui::FileListBox File1;
-    ui::ComboBox Cbo_Pattern;
-    ui::Frame Frame1;
-    ui::CommandButton Cmd_Day, Cmd_Week, Cmd_Month, Cmd_DEL, Cmd_ALL, Cmd_DONE;
-
-    // Moves the listed files last changed before today less the period into the folder's
-    // Backup subfolder; days 1 or 7, or a calendar month when `months` is 1.
-    void Backup_Older(int days, int months);
-    // Deletes the selected files.
-    void Delete_Selected();
-
-private:
-    Program& prg_;
-};
-
 } // namespace planner

@@ -13,6 +13,7 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/windows/side_windows.h"
 #include "platform/ui/types.h"
+#include "shared/windows/frm_del_file.h"
 
 namespace {
 
@@ -224,14 +225,14 @@ TEST(DeleteDialog, BacksUpOlderFilesAndDeletesTheSelected) {
     p.start();
     std::vector<std::string> texts;
     s.host.queue_modal([&](ui::Form&) {
-        planner::Frm_Del_File& d = p.del_file();
+        shared::Frm_Del_File& d = p.del_file();
         EXPECT_TRUE(d.Frame1.Enabled());
-        d.Cmd_Day.user_click(); // nothing older than a day but OLD.SEQ
+        d.Cmd_Backup(0).user_click(); // nothing older than a day but OLD.SEQ
         texts.push_back(s.host.boxes().back().text);
-        d.Cmd_ALL.user_click();
-        d.Cmd_DEL.user_click();
+        d.Command3.user_click(); // select all
+        d.Command1.user_click();
         texts.push_back(s.host.boxes().back().text + "|" + s.host.boxes().back().title);
-        d.Cmd_DONE.user_click();
+        d.Command2.user_click();
     });
     p.frm_manager().mnu_SEGBACK.user_click();
     ASSERT_EQ(texts.size(), 2u);

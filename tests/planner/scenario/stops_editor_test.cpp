@@ -16,6 +16,7 @@
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/side_windows.h"
 #include "shared/text/columns.h"
+#include "shared/windows/frm_del_file.h"
 #include "tests/planner/demo_install_test.h"
 #include "tests/planner/mainwin/mainwin_fixture.h"
 
@@ -426,7 +427,7 @@ TEST_F(StopsEditor, DeleteScenariosOpensTheFileDialogOnTheScenarioFolder) {
     ASSERT_FALSE(fs::exists(s.dir / "Flplan" / "EROPS" / "Backup"));
     bool shown = false;
     s.host.queue_modal([&](ui::Form& f) {
-        planner::Frm_Del_File& d = p().del_file();
+        shared::Frm_Del_File& d = p().del_file();
         shown = &f == &d;
         // The dialog's list holds the suite's path of the folder.
         EXPECT_EQ(d.File1.Path(), p().install().suite_path("Flplan\\EROPS"));
@@ -435,7 +436,7 @@ TEST_F(StopsEditor, DeleteScenariosOpensTheFileDialogOnTheScenarioFolder) {
         EXPECT_EQ(d.Cbo_Pattern.ListCount(), 1);
         EXPECT_EQ(d.Cbo_Pattern.Text(), "*.*");
         EXPECT_TRUE(d.Frame1.Enabled());
-        d.Cmd_DONE.user_click();
+        d.Command2.user_click();
     });
     ed().mnu_ScDelete.user_click();
     EXPECT_TRUE(shown);
