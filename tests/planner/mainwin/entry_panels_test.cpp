@@ -12,6 +12,7 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/windows/side_windows.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/types.h"
 #include "shared/windows/frm_del_file.h"
 
@@ -212,6 +213,50 @@ TEST(Menus, AircraftEditorRemindsFromTheMenuOnly) {
 } // namespace
 
 namespace {
+
+struct PresetCase {
+    const char* menu;
+    const char* folder;
+    std::vector<std::string> patterns;
+    bool backups;
+};
+
+TEST(DeleteDialog, EveryMenuOpensOnItsFolderPatternsAndFrameInBothBuilds) {
+    const PresetCase cases[] = {
+        {"mnu_SEGBACK", "Flplan\\Segment", {"*.*", "*.SEQ", "*.RLS"}, true},
+        {"mnu_DEL_E_PLN", "Flplan\\FS2K", {"*_E.PLN", "*.*"}, false},
+        {"mnu_DEL_R_PLN", "Flplan\\FS2K\\ROUTE", {"*.PLN", "*.*"}, false},
+        {"mnu_WDEL", "Weather\\UWX", {"*.*U", "*.*"}, true},
+        {"mnu_DELMetar", "Weather\\METAR", {"*.*"}, true},
+    };
+    for (bool small : {false, true}) {
+        for (const PresetCase& c : cases) {
+            SCOPED_TRACE(std::string(c.menu) + (small ? " (800x600)" : ""));
+            mainwin_test::Started s(std::string("del_preset_") + c.menu + (small ? "_s" : ""));
+            planner::MainProgram& p = s.make(small);
+            p.start();
+            bool shown = false;
+            s.host.queue_modal([&](ui::Form&) {
+                shared::Frm_Del_File& d = p.del_file();
+                shown = true;
+                EXPECT_EQ(d.File1.Path(), p.install().suite_path(c.folder));
+                EXPECT_EQ(d.Dir1.Path(), d.File1.Path());
+                std::vector<std::string> patterns;
+                for (int i = 0; i < d.Cbo_Pattern.ListCount(); ++i)
+                    patterns.push_back(d.Cbo_Pattern.List(i));
+                EXPECT_EQ(patterns, c.patterns);
+                EXPECT_EQ(d.Cbo_Pattern.ListIndex(), 0);
+                EXPECT_EQ(d.Frame1.Enabled(), c.backups);
+                d.Command2.user_click();
+            });
+            auto* m = dynamic_cast<ui::Menu*>(p.frm_manager().control(c.menu, -1));
+            ASSERT_NE(m, nullptr);
+            m->user_click();
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(p.install().folder_exists(std::string(c.folder) + "\\Backup"), c.backups);
+        }
+    }
+}
 
 TEST(DeleteDialog, BacksUpOlderFilesAndDeletesTheSelected) {
     mainwin_test::Started s("del_dialog");
