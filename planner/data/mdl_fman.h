@@ -130,6 +130,13 @@ struct MDL_FMAN {
     std::string adr_layout; // five characters per address field: start column (3), width (2)
     std::int16_t adr_reclen = 0;
     std::uint8_t adr_fields = 0;
+
+    // Output state: set by the output driver before the report templates are read.
+    std::string ero_remark;                  // STOPS/EROPS remark of the notes
+    std::string out_wt_unit, out_fuel_unit;  // unit texts of the report fields
+    double esad_sum = 0, avg_wc = 0;         // ESAD and mean wind component of the main route
+    double fob_start = 0;                    // fuel on board at the start of the waypoint log
+    double time_sum_hh = 0, time_sum_mm = 0; // time fields summed for the block time
 };
 
 } // namespace planner

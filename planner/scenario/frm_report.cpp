@@ -18,6 +18,8 @@ Frm_REPORT::Frm_REPORT(Program& program) : ui::Form(program.host(), "Frm_REPORT"
     add(Lst_NOTE, "Lst_NOTE");
     add(Lst_ALTWARN, "Lst_ALTWARN");
     add(Lst_EROWARN, "Lst_EROWARN");
+    add(Lst_EROMAP, "Lst_EROMAP");
+    add(Lbl_BlockTime, "Lbl_BlockTime");
     add(Pic_OUT, "Pic_OUT");
     add(Cmd_RLS, "Cmd_RLS");
     add(Cmd_PRT, "Cmd_PRT");
@@ -25,9 +27,10 @@ Frm_REPORT::Frm_REPORT(Program& program) : ui::Form(program.host(), "Frm_REPORT"
     add(Cmd_OK, "Cmd_OK");
     Txt_OUT.MultiLine(true);
     Txt_OUT.Locked(true);
-    for (ui::ListBox* l :
-         {&Lst_OUT, &Lst_ATC, &Lst_RC, &Lst_OS, &Lst_WARN, &Lst_NOTE, &Lst_ALTWARN, &Lst_EROWARN})
+    for (ui::ListBox* l : {&Lst_OUT, &Lst_ATC, &Lst_RC, &Lst_OS, &Lst_WARN, &Lst_NOTE, &Lst_ALTWARN,
+                           &Lst_EROWARN, &Lst_EROMAP})
         l->Visible(false);
+    Lbl_BlockTime.Visible(false);
     Cmd_RLS.Caption("&RLS");
     Cmd_PRT.Caption("&PRT");
     Cmd_MAP.Caption("MAP");
@@ -48,6 +51,8 @@ Frm_REPORT::Frm_REPORT(Program& program) : ui::Form(program.host(), "Frm_REPORT"
     links_.Lst_NOTE = &Lst_NOTE;
     links_.Lst_ALTWARN = &Lst_ALTWARN;
     links_.Lst_EROWARN = &Lst_EROWARN;
+    links_.Lst_EROMAP = &Lst_EROMAP;
+    links_.Lbl_BlockTime = &Lbl_BlockTime;
     links_.Cmd_RLS = &Cmd_RLS;
     links_.Pic_OUT = &Pic_OUT;
     prg_.attach_report(ReportLinks{&Lst_OUT, &Txt_Pilot, &Txt_Disp});

@@ -8,6 +8,7 @@
 #include "planner/engine/command/calc_neighbours.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/text_box.h"
@@ -24,7 +25,9 @@ public:
     ~Frm_REPORT() override;
 
     ui::TextBox Txt_OUT, Txt_Pilot, Txt_Disp, Txt_Rem1, Txt_Rem2;
-    ui::ListBox Lst_OUT, Lst_ATC, Lst_RC, Lst_OS, Lst_WARN, Lst_NOTE, Lst_ALTWARN, Lst_EROWARN;
+    ui::ListBox Lst_OUT, Lst_ATC, Lst_RC, Lst_OS, Lst_WARN, Lst_NOTE, Lst_ALTWARN, Lst_EROWARN,
+        Lst_EROMAP;
+    ui::Label Lbl_BlockTime;
     ui::PictureBox Pic_OUT;
     ui::CommandButton Cmd_RLS, Cmd_PRT, Cmd_MAP, Cmd_OK;
 

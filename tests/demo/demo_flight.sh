@@ -19,8 +19,9 @@ grep -q 'CALCULATION ERROR' "$out" && fail "the calculation ended with an error 
 legs=$(sed -n 's/^DUMP Frm_DBG.Lst_MAIN ListBox .*count=\([0-9]*\).*/\1/p' "$out")
 [ "${legs:-0}" -ge 10 ] || fail "Lst_MAIN holds ${legs:-no} rows, expected the legs of the route"
 grep -q '^  \[[0-9]*\]  APT    EIDW ' "$out" || fail "the calculated legs do not end at EIDW"
-grep -q 'TOF = ' "$out" || fail "the report window shows no fuel-load pass"
+grep -q 'INFORMATION ONLY !!!' "$out" || fail "the report text does not end with the banner"
 grep -q 'UWX DATA FILES IN USE : ' "$out" || fail "the flight was not planned with the grid winds"
+grep -q '^  \[0\]  TVA0052 KBOSEIDW' "$out" || fail "the short plan does not name the flight and route"
 
 # The same installation in a folder whose name is not ASCII plans the same legs and fuel.
 accented="$work/inst_é"

@@ -1,11 +1,13 @@
 #include "shared/numbers/format.h"
 #include "shared/numbers/locale_numbers.h"
+#include "shared/numbers/regional.h"
 #include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -118,6 +120,35 @@ TEST(FmtDot, AlwaysCarriesAPoint) {
                                 {1234.5, "000.0", "1234.5"},
                                 {3.14159, "0.00", "3.14"}};
     for (const auto& c : cases) EXPECT_EQ(shared::Fmt_Dot(c.value, c.pattern), c.want);
+}
+
+TEST(FormatRegional, WritesThePatternsPointAsTheSeparator) {
+    const struct {
+        double value;
+        const char* pattern;
+        char sep;
+        const char* want;
+    } cases[] = {{7.1, "00.00", ',', "07,10"},
+                 {7.1, "00.00", '.', "07.10"},
+                 {-2.5, "0.0", ',', "-2,5"},
+                 {1234, "0", ',', "1234"},
+                 {12, "000", ',', "012"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(shared::Format_Regional(c.value, c.pattern, c.sep), c.want) << c.pattern;
+}
+
+TEST(FormatRegional, TheUserLocaleGivesItsSeparator) {
+    // Only the C locales are sure to exist; an unknown locale falls back to the point.
+    const char* old = std::getenv("LC_ALL");
+    const std::string saved = old ? old : "";
+    ::setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(shared::User_Decimal_Separator(), '.');
+    ::setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+    EXPECT_EQ(shared::User_Decimal_Separator(), '.');
+    if (old)
+        ::setenv("LC_ALL", saved.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }
 
 TEST(ValLoc, TakesTheFirstCommaAsThePoint) {

@@ -34,6 +34,8 @@ struct ReportControls {
     ui::ListBox *Lst_OUT = nullptr, *Lst_ATC = nullptr, *Lst_RC = nullptr, *Lst_OS = nullptr;
     ui::ListBox *Lst_WARN = nullptr, *Lst_NOTE = nullptr, *Lst_ALTWARN = nullptr,
                 *Lst_EROWARN = nullptr;
+    ui::ListBox* Lst_EROMAP = nullptr;  // scenario points of the map
+    ui::Label* Lbl_BlockTime = nullptr; // block time of the last flight plan, "HHMM"
     ui::CommandButton* Cmd_RLS = nullptr;
     ui::Control* Pic_OUT = nullptr; // the button panel
 };

@@ -81,7 +81,9 @@ TEST_F(CalcTest, ComparisonTakesTheFirstOfEqualTimesAndSkipsARefusedRoute) {
     for (const auto& r : Rows(rep().Lst_RC))
         if (r.rfind("FLIGHT ", 0) == 0) ++summaries;
     EXPECT_EQ(summaries, 2);
-    EXPECT_EQ(rep().Lst_OS.ListCount(), 0);
+    // The outputs are those of the fastest route alone: its short plan names it.
+    ASSERT_GT(rep().Lst_OS.ListCount(), 0);
+    EXPECT_EQ(rep().Lst_OS.List(0).substr(0, 20), "TVA0051 EIDWKBOS.002");
 }
 
 TEST_F(CalcTest, ComparisonWithoutTheCheckMarkMakesNoOutputs) {

@@ -1,0 +1,229 @@
+#include "planner/output/field_placeholders.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/mdl_fman.h"
+#include "planner/output/report_context.h"
+#include "platform/ui/list_control.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+#include "shared/text/trim.h"
+#include "shared/time/hhmm.h"
+
+namespace planner {
+
+namespace {
+
+// The selected item of a list, empty without one.
+std::string Selected_Item(const ui::ListControl& l) {
+    return l.List(l.ListIndex());
+}
+
+std::string Left(std::string_view text, int n) {
+    return std::string(shared::Mid(text, 1, n));
+}
+
+std::string Fuel_Unit(Report_Context& cx) {
+    return cx.s().out_fuel_unit;
+}
+
+std::string Weight_Unit(Report_Context& cx) {
+    return Left(cx.s().out_wt_unit, 2);
+}
+
+std::string Flight(Report_Context& cx) {
+    const frm_MANAGER& m = cx.m();
+    return std::string(shared::Trim(Left(Selected_Item(m.Cbo_AIRLN), 4))) +
+           cx.Num(shared::Val(m.Txt_FltNr.Text()), "0000");
+}
+
+std::string Date(Report_Context& cx) {
+    return cx.m().Txt_DATE.Text();
+}
+
+std::string Aircraft(Report_Context& cx) {
+    return cx.dbg().Lbl_ACFTID.Caption();
+}
+
+std::string Fleet(Report_Context& cx) {
+    return cx.dbg().Lbl_FLEET.Caption();
+}
+
+std::string Routing(Report_Context& cx) {
+    return Selected_Item(cx.m().Lst_COMP);
+}
+
+std::string Sequence(Report_Context& cx) {
+    return "SEQ" + cx.Num(cx.s().seg_no[1], "000");
+}
+
+std::string Release(Report_Context& cx) {
+    return "RLS" + cx.Num(cx.s().seg_no[0], "000");
+}
+
+std::string Destination(Report_Context& cx) {
+    return Left(cx.m().Lbl_DESAPT.Caption(), 4);
+}
+
+std::string Pbr_Point(Report_Context& cx) {
+    return Left(cx.m().Lbl_PBR.Caption(), 4);
+}
+
+std::string Block_Time(Report_Context& cx) {
+    const MDL_FMAN& s = cx.s();
+    const double carry = std::trunc(s.time_sum_mm / 60);
+    const double hours = s.time_sum_hh + carry;
+    const double minutes = s.time_sum_mm - 60 * carry;
+    return cx.Num(hours + minutes / 100, "00.00");
+}
+
+void Block_Time_Label(Report_Context& cx, std::string_view line, int col) {
+    if (ui::Label* l = cx.rep().Lbl_BlockTime)
+        l->Caption(std::string(shared::Mid(line, col, 2)) +
+                   std::string(shared::Mid(line, col + 3, 2)));
+}
+
+std::string Ground_Distance(Report_Context& cx) {
+    return cx.Num(cx.s().gnd_dist, "###0");
+}
+
+std::string Great_Circle_Pct(Report_Context& cx) {
+    return cx.Num(cx.s().gc_pct, "0");
+}
+
+std::string Wind_Component(Report_Context& cx) {
+    const double wc = cx.s().avg_wc;
+    return (wc > 0 ? "T" : "H") + cx.Num(std::fabs(wc), "000");
+}
+
+std::string Esad(Report_Context& cx) {
+    return cx.Num(cx.s().esad_sum, "0");
+}
+
+std::string Cruise_Table(Report_Context& cx) {
+    const ui::ComboBox* c = cx.Cbo_CRUMod();
+    return c ? std::string(shared::Mid(Selected_Item(*c), 24, 3)) : std::string();
+}
+
+std::string Climb_Label(Report_Context&) {
+    return "NCL";
+}
+
+std::string Departure_Time(Report_Context& cx) {
+    return Left(cx.m().Txt_DEPTime.Text(), 5);
+}
+
+std::string Arrival_Time(Report_Context& cx) {
+    const frm_MANAGER& m = cx.m();
+    double t = 10 * std::trunc((cx.s().eta_min + 5) / 10) + shared::Val(m.Txt_Toff.Text()) +
+               shared::Val(m.Txt_Tin.Text());
+    return shared::Min_HHMM(t);
+}
+
+using F = Fill;
+
+// The fixed order of the pass; the rows without a value are the fuel, weight and alternate
+// fields, which stay as written until they are filled.
+constexpr std::array<Field_Token, 65> kTokens = {{
+    {"*F ", F::ValueLength, 0, Fuel_Unit, nullptr},
+    {"*W ", F::NoBlank, 2, Weight_Unit, nullptr},
+    {"*FLT", F::Blanked, 8, Flight, nullptr},
+    {"*DATE", F::ValueLength, 0, Date, nullptr},
+    {"*ACFT", F::ValueLength, 0, Aircraft, nullptr},
+    {"*FLE", F::ValueLength, 0, Fleet, nullptr},
+    {"*RTG", F::ValueLength, 0, Routing, nullptr},
+    {"*SEQ", F::NoBlank, 6, Sequence, nullptr},
+    {"*RLS", F::NoBlank, 6, Release, nullptr},
+    {"*BI ", F::NoBlank, 4, nullptr, nullptr},
+    {"*ZFW", F::Blanked, 6, nullptr, nullptr},
+    {"*ZFM", F::Blanked, 6, nullptr, nullptr},
+    {"*TX ", F::Blanked, 6, nullptr, nullptr},
+    {"*TFU", F::Blanked, 6, nullptr, nullptr},
+    {"*TFM", F::Blanked, 6, nullptr, nullptr},
+    {"*DST", F::Blanked, 4, Destination, nullptr},
+    {"*PST", F::Blanked, 4, Pbr_Point, nullptr},
+    {"*DF ", F::Blanked, 6, nullptr, nullptr},
+    {"*DT ", F::Blanked, 5, nullptr, nullptr},
+    {"*TOW", F::Blanked, 6, nullptr, nullptr},
+    {"*TOM", F::Blanked, 6, nullptr, nullptr},
+    {"*RR ", F::Blanked, 6, nullptr, nullptr},
+    {"*RT ", F::Blanked, 5, nullptr, nullptr},
+    {"*TIF", F::Blanked, 6, nullptr, nullptr},
+    {"*ALA", F::Blanked, 5, nullptr, nullptr},
+    {"*DA ", F::Blanked, 6, nullptr, nullptr},
+    {"*TA ", F::Blanked, 5, nullptr, nullptr},
+    {"*FA ", F::Blanked, 5, nullptr, nullptr},
+    {"*LW ", F::Blanked, 6, nullptr, nullptr},
+    {"*LM ", F::Blanked, 6, nullptr, nullptr},
+    {"*FR ", F::Blanked, 6, nullptr, nullptr},
+    {"*FT ", F::Blanked, 5, nullptr, nullptr},
+    {"*RFU", F::Blanked, 6, nullptr, nullptr},
+    {"*CF ", F::Blanked, 6, nullptr, nullptr},
+    {"*CT ", F::Blanked, 5, nullptr, nullptr},
+    {"*HF ", F::Blanked, 6, nullptr, nullptr},
+    {"*HT ", F::Blanked, 5, nullptr, nullptr},
+    {"*ALB", F::Blanked, 5, nullptr, nullptr},
+    {"*DB ", F::Blanked, 6, nullptr, nullptr},
+    {"*TB ", F::Blanked, 5, nullptr, nullptr},
+    {"*FB ", F::Blanked, 5, nullptr, nullptr},
+    {"*VA1", F::Blanked, 5, nullptr, nullptr},
+    {"*ER ", F::Blanked, 5, nullptr, nullptr},
+    {"*EF ", F::Blanked, 6, nullptr, nullptr},
+    {"*ET ", F::Blanked, 5, nullptr, nullptr},
+    {"*ALC", F::Blanked, 5, nullptr, nullptr},
+    {"*DC ", F::Blanked, 6, nullptr, nullptr},
+    {"*TC ", F::Blanked, 5, nullptr, nullptr},
+    {"*FC ", F::Blanked, 5, nullptr, nullptr},
+    {"*MB ", F::Blanked, 6, nullptr, nullptr},
+    {"*BT ", F::Blanked, 5, Block_Time, Block_Time_Label},
+    {"*ALD ", F::Blanked, 5, nullptr, nullptr},
+    {"*DD ", F::Blanked, 6, nullptr, nullptr},
+    {"*TD ", F::Blanked, 5, nullptr, nullptr},
+    {"*FD ", F::Blanked, 5, nullptr, nullptr},
+    {"*AF ", F::Blanked, 6, nullptr, nullptr},
+    {"*AD ", F::Blanked, 6, nullptr, nullptr},
+    {"*GD ", F::Blanked, 4, Ground_Distance, nullptr},
+    {"*GC ", F::Blanked, 3, Great_Circle_Pct, nullptr},
+    {"*WC ", F::Blanked, 4, Wind_Component, nullptr},
+    {"*ES ", F::Blanked, 4, Esad, nullptr},
+    {"*CR ", F::Blanked, 3, Cruise_Table, nullptr},
+    {"*CL ", F::Blanked, 3, Climb_Label, nullptr},
+    {"*STD", F::Blanked, 5, Departure_Time, nullptr},
+    {"*STA", F::Blanked, 5, Arrival_Time, nullptr},
+}};
+
+} // namespace
+
+void Put_Field(std::string& line, int col, Fill fill, int width, std::string_view value) {
+    if (fill == Fill::ValueLength) {
+        shared::Put_Cols(line, col, col + static_cast<int>(value.size()) - 1, value);
+        return;
+    }
+    if (fill == Fill::Blanked)
+        shared::Put_Cols(line, col, col + width - 1, std::string(width, ' '));
+    shared::Put_Cols(line, col, col + width - 1, value);
+}
+
+void Count_Time(Report_Context& cx, std::string_view line, int col) {
+    cx.s().time_sum_hh += shared::Val(shared::Mid(line, col, 2));
+    cx.s().time_sum_mm += shared::Val(shared::Mid(line, col + 3, 2));
+}
+
+bool Fill_Fields(Report_Context& cx, std::string& line) {
+    for (const Field_Token& t : kTokens) {
+        if (t.value == nullptr) continue;
+        const auto at = line.find(t.token);
+        if (at == std::string::npos) continue;
+        const int col = static_cast<int>(at) + 1;
+        if (col > kLastTokenColumn) return false;
+        Put_Field(line, col, t.fill, t.width, t.value(cx));
+        if (t.after) t.after(cx, line, col);
+    }
+    return true;
+}
+
+} // namespace planner

@@ -1,0 +1,45 @@
+#include "planner/output/report_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/program.h"
+#include "platform/ui/list_control.h"
+#include "shared/numbers/regional.h"
+
+namespace planner {
+
+MDL_FMAN& Report_Context::s() const {
+    return prg.fman;
+}
+
+frm_MANAGER& Report_Context::m() const {
+    return prg.frm_manager();
+}
+
+Frm_DBG& Report_Context::dbg() const {
+    return prg.frm_dbg();
+}
+
+ui::ComboBox* Report_Context::Cbo_CRUMod() const {
+    // The loaders register their stand-in of the main window's list on the main window.
+    return dynamic_cast<ui::ComboBox*>(prg.frm_manager().control("Cbo_CRUMod"));
+}
+
+std::string Report_Context::Num(double value, std::string_view pattern) const {
+    return shared::Format_Regional(value, pattern, sep);
+}
+
+std::string Report_Context::Fuel(double kg) const {
+    return Num(kg / s().out_fuel_fac, s().out_fuel_fmt);
+}
+
+int Last_Row(double idx, const ui::ListControl& table) {
+    const double last = table.ListCount() - 1;
+    if (!(idx >= 0)) return -1; // negative or not a number
+    return static_cast<int>(std::min(std::trunc(idx), last));
+}
+
+} // namespace planner

@@ -1,0 +1,50 @@
+// What the template interpreter, its directives and its placeholders work with: the program's
+// planning state and windows, the report window's controls, the cruise-mode list of the
+// loaders, and the decimal separator of the report numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "planner/engine/command/calc_neighbours.h"
+
+namespace ui {
+class ComboBox;
+class ListControl;
+} // namespace ui
+
+namespace planner {
+
+class Program;
+struct MDL_FMAN;
+class frm_MANAGER;
+class Frm_DBG;
+
+// The file names of the report templates and their settings, under the installation folder.
+inline constexpr const char* kReportFolder = "Flplan\\Reports\\";
+
+struct Report_Context {
+    Program& prg;
+    CalcNeighbours& nb;
+    // The regional decimal separator of the report numbers.
+    char sep = '.';
+
+    MDL_FMAN& s() const;
+    frm_MANAGER& m() const;
+    Frm_DBG& dbg() const;
+    const ReportControls& rep() const { return nb.report(); }
+    // The main window's cruise-mode list (empty text while there is none).
+    ui::ComboBox* Cbo_CRUMod() const;
+
+    // A number of the report texts: the pattern with the regional decimal separator.
+    std::string Num(double value, std::string_view pattern) const;
+    // A fuel amount (kg) in the output fuel units and pattern.
+    std::string Fuel(double kg) const;
+};
+
+// The last row of a walk over a table up to row `idx` of the planning state: never beyond the
+// table's last row, -1 when there is nothing to walk.
+int Last_Row(double idx, const ui::ListControl& table);
+
+} // namespace planner
