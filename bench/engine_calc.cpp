@@ -189,6 +189,20 @@ void BM_CalcStart_Comparison10(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcStart_Comparison10)->Unit(benchmark::kMillisecond);
 
+// The output run alone after a calculation of the 150-point route: short plan, flight plan,
+// waypoint log and wind list of the route and of both alternates from the demo templates.
+void BM_OutGen_SingleRoute(benchmark::State& state) {
+    Setup setup(1);
+    setup.Run();
+    setup.prg->fman.alt_bits |= 15;
+    for (auto _ : state) {
+        setup.out->Out_Gen();
+        benchmark::DoNotOptimize(setup.win->report_window.Lst_OUT.ListCount());
+    }
+    state.counters["rows"] = setup.win->report_window.Lst_OUT.ListCount();
+}
+BENCHMARK(BM_OutGen_SingleRoute)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/mdl_fman.h"
+#include "planner/output/fuel_fields.h"
 #include "planner/output/report_context.h"
 #include "platform/ui/list_control.h"
 #include "shared/numbers/val.h"
@@ -81,10 +82,11 @@ std::string Block_Time(Report_Context& cx) {
     return cx.Num(hours + minutes / 100, "00.00");
 }
 
-void Block_Time_Label(Report_Context& cx, std::string_view line, int col) {
+bool Block_Time_Label(Report_Context& cx, std::string& line, int col) {
     if (ui::Label* l = cx.rep().Lbl_BlockTime)
         l->Caption(std::string(shared::Mid(line, col, 2)) +
                    std::string(shared::Mid(line, col + 3, 2)));
+    return true;
 }
 
 std::string Ground_Distance(Report_Context& cx) {
@@ -125,9 +127,9 @@ std::string Arrival_Time(Report_Context& cx) {
 }
 
 using F = Fill;
+namespace ff = fuel_fields;
 
-// The fixed order of the pass; the rows without a value are the fuel, weight and alternate
-// fields, which stay as written until they are filled.
+// The fixed order of the pass.
 constexpr std::array<Field_Token, 65> kTokens = {{
     {"*F ", F::ValueLength, 0, Fuel_Unit, nullptr},
     {"*W ", F::NoBlank, 2, Weight_Unit, nullptr},
@@ -138,54 +140,54 @@ constexpr std::array<Field_Token, 65> kTokens = {{
     {"*RTG", F::ValueLength, 0, Routing, nullptr},
     {"*SEQ", F::NoBlank, 6, Sequence, nullptr},
     {"*RLS", F::NoBlank, 6, Release, nullptr},
-    {"*BI ", F::NoBlank, 4, nullptr, nullptr},
-    {"*ZFW", F::Blanked, 6, nullptr, nullptr},
-    {"*ZFM", F::Blanked, 6, nullptr, nullptr},
-    {"*TX ", F::Blanked, 6, nullptr, nullptr},
-    {"*TFU", F::Blanked, 6, nullptr, nullptr},
-    {"*TFM", F::Blanked, 6, nullptr, nullptr},
+    {"*BI ", F::NoBlank, 4, ff::Bias, nullptr},
+    {"*ZFW", F::Blanked, 6, ff::Zfw, nullptr},
+    {"*ZFM", F::Blanked, 6, ff::Zfw_Max, nullptr},
+    {"*TX ", F::Blanked, 6, ff::Taxi, nullptr},
+    {"*TFU", F::Blanked, 6, ff::Take_Off_Fuel, nullptr},
+    {"*TFM", F::Blanked, 6, ff::Fuel_Max, nullptr},
     {"*DST", F::Blanked, 4, Destination, nullptr},
     {"*PST", F::Blanked, 4, Pbr_Point, nullptr},
-    {"*DF ", F::Blanked, 6, nullptr, nullptr},
-    {"*DT ", F::Blanked, 5, nullptr, nullptr},
-    {"*TOW", F::Blanked, 6, nullptr, nullptr},
-    {"*TOM", F::Blanked, 6, nullptr, nullptr},
-    {"*RR ", F::Blanked, 6, nullptr, nullptr},
-    {"*RT ", F::Blanked, 5, nullptr, nullptr},
-    {"*TIF", F::Blanked, 6, nullptr, nullptr},
-    {"*ALA", F::Blanked, 5, nullptr, nullptr},
-    {"*DA ", F::Blanked, 6, nullptr, nullptr},
-    {"*TA ", F::Blanked, 5, nullptr, nullptr},
-    {"*FA ", F::Blanked, 5, nullptr, nullptr},
-    {"*LW ", F::Blanked, 6, nullptr, nullptr},
-    {"*LM ", F::Blanked, 6, nullptr, nullptr},
-    {"*FR ", F::Blanked, 6, nullptr, nullptr},
-    {"*FT ", F::Blanked, 5, nullptr, nullptr},
-    {"*RFU", F::Blanked, 6, nullptr, nullptr},
-    {"*CF ", F::Blanked, 6, nullptr, nullptr},
-    {"*CT ", F::Blanked, 5, nullptr, nullptr},
-    {"*HF ", F::Blanked, 6, nullptr, nullptr},
-    {"*HT ", F::Blanked, 5, nullptr, nullptr},
-    {"*ALB", F::Blanked, 5, nullptr, nullptr},
-    {"*DB ", F::Blanked, 6, nullptr, nullptr},
-    {"*TB ", F::Blanked, 5, nullptr, nullptr},
-    {"*FB ", F::Blanked, 5, nullptr, nullptr},
-    {"*VA1", F::Blanked, 5, nullptr, nullptr},
-    {"*ER ", F::Blanked, 5, nullptr, nullptr},
-    {"*EF ", F::Blanked, 6, nullptr, nullptr},
-    {"*ET ", F::Blanked, 5, nullptr, nullptr},
-    {"*ALC", F::Blanked, 5, nullptr, nullptr},
-    {"*DC ", F::Blanked, 6, nullptr, nullptr},
-    {"*TC ", F::Blanked, 5, nullptr, nullptr},
-    {"*FC ", F::Blanked, 5, nullptr, nullptr},
-    {"*MB ", F::Blanked, 6, nullptr, nullptr},
+    {"*DF ", F::Blanked, 6, ff::Trip, nullptr},
+    {"*DT ", F::Blanked, 5, ff::Trip_Time, ff::Counts},
+    {"*TOW", F::Blanked, 6, ff::Tow, nullptr},
+    {"*TOM", F::Blanked, 6, ff::Tow_Max, nullptr},
+    {"*RR ", F::Blanked, 6, ff::Contingency, nullptr},
+    {"*RT ", F::Blanked, 5, ff::Contingency_Time, ff::Contingency_After},
+    {"*TIF", F::Blanked, 6, ff::Trip_Weight, nullptr},
+    {"*ALA", F::Blanked, 5, ff::Ident<0>, nullptr},
+    {"*DA ", F::Blanked, 6, ff::Fuel<0>, nullptr},
+    {"*TA ", F::Blanked, 5, ff::Time<0>, ff::Counts},
+    {"*FA ", F::Blanked, 5, ff::Level<0>, nullptr},
+    {"*LW ", F::Blanked, 6, ff::Lw, nullptr},
+    {"*LM ", F::Blanked, 6, ff::Lw_Max, nullptr},
+    {"*FR ", F::Blanked, 6, ff::Final_Reserve, nullptr},
+    {"*FT ", F::Blanked, 5, ff::Final_Reserve_Time, ff::Counts},
+    {"*RFU", F::Blanked, 6, ff::Remaining_Fuel, nullptr},
+    {"*CF ", F::Blanked, 6, ff::Company_Fuel, nullptr},
+    {"*CT ", F::Blanked, 5, ff::Company_Time, ff::Counts},
+    {"*HF ", F::Blanked, 6, ff::Holding_Fuel, nullptr},
+    {"*HT ", F::Blanked, 5, ff::Holding_Time, ff::Counts},
+    {"*ALB", F::Blanked, 5, ff::Ident<1>, nullptr},
+    {"*DB ", F::Blanked, 6, ff::Fuel<1>, nullptr},
+    {"*TB ", F::Blanked, 5, ff::Time<1>, ff::Slot_B_Time_After},
+    {"*FB ", F::Blanked, 5, ff::Level<1>, nullptr},
+    {"*VA1", F::Blanked, 5, ff::Empty, ff::Via_After},
+    {"*ER ", F::Blanked, 5, ff::Ero_Label, nullptr},
+    {"*EF ", F::Blanked, 6, ff::Ero_Fuel, nullptr},
+    {"*ET ", F::Blanked, 5, ff::Ero_Time, ff::Counts},
+    {"*ALC", F::Blanked, 5, ff::Ident<2>, nullptr},
+    {"*DC ", F::Blanked, 6, ff::Fuel<2>, nullptr},
+    {"*TC ", F::Blanked, 5, ff::Time<2>, ff::Slot_C_Time_After},
+    {"*FC ", F::Blanked, 5, ff::Level<2>, nullptr},
+    {"*MB ", F::Blanked, 6, ff::Block_Fuel, nullptr},
     {"*BT ", F::Blanked, 5, Block_Time, Block_Time_Label},
-    {"*ALD ", F::Blanked, 5, nullptr, nullptr},
-    {"*DD ", F::Blanked, 6, nullptr, nullptr},
-    {"*TD ", F::Blanked, 5, nullptr, nullptr},
-    {"*FD ", F::Blanked, 5, nullptr, nullptr},
-    {"*AF ", F::Blanked, 6, nullptr, nullptr},
-    {"*AD ", F::Blanked, 6, nullptr, nullptr},
+    {"*ALD ", F::Blanked, 5, ff::Ident<3>, nullptr},
+    {"*DD ", F::Blanked, 6, ff::Fuel<3>, nullptr},
+    {"*TD ", F::Blanked, 5, ff::Time<3>, nullptr},
+    {"*FD ", F::Blanked, 5, ff::Level<3>, nullptr},
+    {"*AF ", F::Blanked, 6, ff::Fuel_Load, nullptr},
+    {"*AD ", F::Blanked, 6, ff::Extra_Fuel, nullptr},
     {"*GD ", F::Blanked, 4, Ground_Distance, nullptr},
     {"*GC ", F::Blanked, 3, Great_Circle_Pct, nullptr},
     {"*WC ", F::Blanked, 4, Wind_Component, nullptr},
@@ -215,13 +217,12 @@ void Count_Time(Report_Context& cx, std::string_view line, int col) {
 
 bool Fill_Fields(Report_Context& cx, std::string& line) {
     for (const Field_Token& t : kTokens) {
-        if (t.value == nullptr) continue;
         const auto at = line.find(t.token);
         if (at == std::string::npos) continue;
         const int col = static_cast<int>(at) + 1;
         if (col > kLastTokenColumn) return false;
         Put_Field(line, col, t.fill, t.width, t.value(cx));
-        if (t.after) t.after(cx, line, col);
+        if (t.after && !t.after(cx, line, col)) return false;
     }
     return true;
 }

@@ -20,11 +20,11 @@ struct Field_Token {
     std::string_view token;
     Fill fill;
     int width;
-    // The value; null while the token is not filled (it then stays as written).
     std::string (*value)(Report_Context&);
     // Run after the field is written, with the line and the token's column: the time sums and
-    // the block time read the written field back.
-    void (*after)(Report_Context&, std::string_view line, int col);
+    // the block time read the written field back, the RR20 rule and "*VA1" change the line
+    // further. False when the line fails.
+    bool (*after)(Report_Context&, std::string& line, int col);
 };
 
 // Tokens must begin within the first 255 columns of a line.

@@ -4,6 +4,7 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/program.h"
 #include "planner/output/block_directives.h"
+#include "planner/output/route_comparison.h"
 #include "planner/output/route_sums.h"
 #include "planner/output/template_lines.h"
 #include "platform/ui/list_control.h"
@@ -134,21 +135,7 @@ void Output_Driver::Closing_Line(char mode) {
 }
 
 void Output_Driver::RC_Report(int route_index) {
-    MDL_FMAN& s = prg_.fman;
-    frm_MANAGER& m = prg_.frm_manager();
-    ui::ListBox* rc = nb_.report().Lst_RC;
-    if (!rc) return;
-    double trip_time = s.trip_time;
-    const double wt = s.out_wt_fac != 0 ? s.out_wt_fac : 1;
-    rc->AddItem("FLIGHT " + m.Txt_FltNr.Text() + "  " + shared::Date_Str(s.flt_date, 4) + "  " +
-                prg_.frm_dbg().Lbl_ACFTID.Caption() + "  ROUTE " + m.Lst_COMP.List(route_index));
-    for (ui::ListBox* list : {nb_.report().Lst_WARN, nb_.report().Lst_NOTE})
-        if (list)
-            for (int i = 0; i < list->ListCount(); ++i) rc->AddItem(list->List(i));
-    rc->AddItem("DIST " + shared::Format(s.gnd_dist, "0000") + " NM  TRIP FUEL " +
-                shared::Format(s.trip_fuel / wt, s.out_wt_fmt) + "  TRIP TIME " +
-                shared::Min_HHMM(trip_time) + "  TOW " + shared::Format(s.tow / wt, s.out_wt_fmt) +
-                "  LW " + shared::Format(s.lw / wt, s.out_wt_fmt));
+    planner::RC_Report(cx_, route_index);
 }
 
 } // namespace planner

@@ -36,6 +36,10 @@ std::string Report_Context::Fuel(double kg) const {
     return Num(kg / s().out_fuel_fac, s().out_fuel_fmt);
 }
 
+std::string Report_Context::Weight(double kg) const {
+    return Num(kg / s().out_wt_fac, s().out_wt_fmt);
+}
+
 int Last_Row(double idx, const ui::ListControl& table) {
     const double last = table.ListCount() - 1;
     if (!(idx >= 0)) return -1; // negative or not a number

@@ -41,6 +41,8 @@ struct Report_Context {
     std::string Num(double value, std::string_view pattern) const;
     // A fuel amount (kg) in the output fuel units and pattern.
     std::string Fuel(double kg) const;
+    // A weight (kg) in the output weight units and pattern.
+    std::string Weight(double kg) const;
 };
 
 // The last row of a walk over a table up to row `idx` of the planning state: never beyond the

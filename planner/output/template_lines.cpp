@@ -4,6 +4,8 @@
 #include "planner/output/block_directives.h"
 #include "planner/output/field_placeholders.h"
 #include "planner/output/report_context.h"
+#include "planner/output/waypoint_log.h"
+#include "planner/output/wind_list.h"
 #include "platform/ui/list_control.h"
 
 namespace planner {
@@ -14,18 +16,29 @@ bool Starts(std::string_view line, std::string_view head) {
     return line.substr(0, head.size()) == head;
 }
 
-void Directive(Report_Context& cx, const std::string& line, std::int16_t flag) {
-    if (line == "!INFLT") return Dir_INFLT(cx, flag);
-    if (line == "!PBR") return Dir_PBR(cx, flag);
-    if (line == "!WARN") return Dir_WARN(cx, flag);
-    if (line == "!NOTES") return Dir_NOTES(cx, flag);
-    if (line == "!VIA") return Dir_VIA(cx, flag);
-    if (line == "!PROF") return Dir_PROF(cx, flag);
-    // The waypoint log ("!AWY...") and the waypoint and wind list ("!ICAO...") are row
-    // templates; their sections are not written yet, so such a line gives nothing for now.
-    if (Starts(line, "!AWY") || Starts(line, "!ICAO")) return;
-    if (line == "!SYS") return Dir_SYS(cx);
+// False when the directive's section failed (what it wrote so far stays).
+bool Directive(Report_Context& cx, const std::string& line, std::int16_t flag) {
+    if (line == "!INFLT")
+        Dir_INFLT(cx, flag);
+    else if (line == "!PBR")
+        Dir_PBR(cx, flag);
+    else if (line == "!WARN")
+        Dir_WARN(cx, flag);
+    else if (line == "!NOTES")
+        Dir_NOTES(cx, flag);
+    else if (line == "!VIA")
+        Dir_VIA(cx, flag);
+    else if (line == "!PROF")
+        Dir_PROF(cx, flag);
+    // The two row templates write into the flight plan whatever the flag.
+    else if (Starts(line, "!AWY"))
+        return Dir_AWY(cx, line);
+    else if (Starts(line, "!ICAO"))
+        return Dir_ICAO(cx, line);
+    else if (line == "!SYS")
+        Dir_SYS(cx);
     // Any other "!" line is no directive and writes nothing.
+    return true;
 }
 
 } // namespace
@@ -40,10 +53,7 @@ bool FLP_Line(Report_Context& cx, std::string& line, std::int16_t flag) {
         OUT_Add(cx, line, flag);
         return true;
     }
-    if (line.front() == '!') {
-        Directive(cx, line, flag);
-        return true;
-    }
+    if (line.front() == '!') return Directive(cx, line, flag);
     if (!Fill_Fields(cx, line)) return false;
     if (line.back() == '<') line.pop_back();
     OUT_Add(cx, line, flag);

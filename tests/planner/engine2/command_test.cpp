@@ -77,13 +77,34 @@ TEST_F(CalcTest, ComparisonTakesTheFirstOfEqualTimesAndSkipsARefusedRoute) {
     EXPECT_EQ(rep().Caption(), "OPERATING FASTEST ROUTE ");
     // .002 and its copy .004 give the same time: the earlier one is the fastest.
     EXPECT_EQ(m().Lst_COMP.ListIndex(), 1);
-    int summaries = 0;
+    // One block per calculated route, each opened by its 76-column header naming the route.
+    std::vector<std::string> routes;
     for (const auto& r : Rows(rep().Lst_RC))
-        if (r.rfind("FLIGHT ", 0) == 0) ++summaries;
-    EXPECT_EQ(summaries, 2);
+        if (r.size() == 76 && r.substr(60, 3) == "SEQ") routes.push_back(r.substr(46, 12));
+    EXPECT_EQ(routes, (std::vector<std::string>{"EIDWKBOS.002", "EIDWKBOS.004"}));
     // The outputs are those of the fastest route alone: its short plan names it.
     ASSERT_GT(rep().Lst_OS.ListCount(), 0);
     EXPECT_EQ(rep().Lst_OS.List(0).substr(0, 20), "TVA0051 EIDWKBOS.002");
+}
+
+TEST_F(CalcTest, FastestRouteIsTheShortestRoundedTimeOfTheComparison) {
+    ASSERT_TRUE(Choose_Flight("0051"));
+    for (int i : {0, 1, 2}) m().Lst_COMP.Selected(i, true);
+    m().Chk_FAST.Value(ui::vbChecked);
+    host().clear_events();
+    planner::CALC_Start(cx(), win());
+    // Each block: its header names the route, its weights row ends with the elapsed time.
+    std::vector<std::pair<std::string, std::string>> blocks;
+    for (const auto& r : Rows(rep().Lst_RC)) {
+        if (r.size() == 76 && r.substr(60, 3) == "SEQ") blocks.push_back({r.substr(46, 12), ""});
+        if (r.rfind("TOF", 0) == 0 && !blocks.empty()) blocks.back().second = r.substr(64, 5);
+    }
+    ASSERT_EQ(blocks.size(), 3u);
+    std::size_t fastest = 0;
+    for (std::size_t i = 1; i < blocks.size(); ++i)
+        if (blocks[i].second < blocks[fastest].second) fastest = i;
+    EXPECT_EQ(m().Lst_COMP.List(m().Lst_COMP.ListIndex()).substr(0, 12), blocks[fastest].first);
+    EXPECT_EQ(rep().Lst_OS.List(0).substr(8, 12), blocks[fastest].first);
 }
 
 TEST_F(CalcTest, ComparisonWithoutTheCheckMarkMakesNoOutputs) {

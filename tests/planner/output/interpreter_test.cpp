@@ -196,9 +196,5 @@ TEST_F(Interpreter, IdentificationAndRouteFields) {
     EXPECT_EQ(Filled("*F |"), "LB |");
 }
 
-TEST_F(Interpreter, FuelAndWeightFieldsStayAsWrittenForNow) {
-    EXPECT_EQ(Filled("*TOW  *MB   *AD   "), "*TOW  *MB   *AD   ");
-}
-
 } // namespace
 } // namespace output_test
