@@ -1,0 +1,37 @@
+// File names made from flight data never leave their folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shared/segment/file_name.h"
+
+namespace {
+
+TEST(FileName, CharactersThatCannotStandInANameBecomeUnderscores) {
+    const struct {
+        std::string in, want;
+    } cases[] = {
+        {"ZZZ0400", "ZZZ0400"},
+        {"..\\..\\x", ".._.._x"},
+        {"a/b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {std::string("A\0B\r\n\x1A\x7F", 7), "A_B____"},
+        {"..", "__"},
+        {".", "_"},
+        {"...x", "...x"},
+        {"\xC4\xE9 1", "\xC4\xE9 1"}, // 8-bit letters and blanks stay
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shared::Clean_File_Name(c.in), c.want) << c.in;
+}
+
+TEST(FileName, SegmentStemIsTheFirstSevenCharactersOfTheShortPlan) {
+    EXPECT_EQ(shared::Segment_Stem("TVA0052 KBOSEIDW.001"), "TVA0052");
+    EXPECT_EQ(shared::Segment_Stem("AB12    rest"), "AB12"); // trailing blanks removed
+    EXPECT_EQ(shared::Segment_Stem("  AB12 "), "  AB12");    // leading blanks stay
+    EXPECT_EQ(shared::Segment_Stem("ZZ"), "ZZ");
+    EXPECT_EQ(shared::Segment_Stem(""), "");
+    EXPECT_EQ(shared::Segment_Stem("../../etc"), ".._.._e");
+    EXPECT_EQ(shared::Segment_Stem("..     x"), "__");
+}
+
+} // namespace
