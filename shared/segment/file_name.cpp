@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shared/numbers/format.h"
 #include "shared/text/trim.h"
 
 namespace shared {
@@ -21,6 +22,14 @@ std::string Clean_File_Name(std::string_view text) {
 std::string Segment_Stem(std::string_view first_line) {
     return Clean_File_Name(
         RTrim(first_line.substr(0, std::min<std::size_t>(7, first_line.size()))));
+}
+
+std::string Segment_Prefix(std::string_view stem, int day_of_year) {
+    return std::string(stem) + "_" + Format(day_of_year, "000");
+}
+
+std::string Segment_File_Name(std::string_view prefix, int number, std::string_view ext) {
+    return std::string(prefix) + "-" + Format(number, "000") + "." + std::string(ext);
 }
 
 } // namespace shared

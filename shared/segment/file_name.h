@@ -17,4 +17,15 @@ std::string Clean_File_Name(std::string_view text);
 // stay part of the stem.
 std::string Segment_Stem(std::string_view first_line);
 
+// The folder of the segment files under the installation folder.
+inline constexpr const char* kSegmentFolder = "Flplan\\Segment\\";
+
+// "STEM_ddd" of a stem (as Segment_Stem gives it) and a day of the year: the part that every
+// segment file of that flight and day begins with.
+std::string Segment_Prefix(std::string_view stem, int day_of_year);
+
+// The segment file's name in its folder: prefix, "-", the number in three digits, "." and the
+// extension (SEQ, RLS, PBR or IFT): "TVA0052_034-005.SEQ".
+std::string Segment_File_Name(std::string_view prefix, int number, std::string_view ext);
+
 } // namespace shared

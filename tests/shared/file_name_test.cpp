@@ -34,4 +34,12 @@ TEST(FileName, SegmentStemIsTheFirstSevenCharactersOfTheShortPlan) {
     EXPECT_EQ(shared::Segment_Stem("..     x"), "__");
 }
 
+TEST(FileName, SegmentFileNameOfStemDayNumberAndKind) {
+    const std::string prefix = shared::Segment_Prefix(shared::Segment_Stem("ZZZ0400 EDDFKJFK"), 34);
+    EXPECT_EQ(prefix, "ZZZ0400_034");
+    EXPECT_EQ(shared::Segment_File_Name(prefix, 5, "SEQ"), "ZZZ0400_034-005.SEQ");
+    EXPECT_EQ(shared::Segment_File_Name(shared::Segment_Prefix("AB", 366), 1, "RLS"),
+              "AB_366-001.RLS");
+}
+
 } // namespace
