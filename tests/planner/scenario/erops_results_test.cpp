@@ -583,7 +583,7 @@ TEST_F(DemoResults, Tva0052GroupsWarningsMapPointsAndExtraFuel) {
         ASSERT_EQ(out[i], "");
         ++i;
     }
-    EXPECT_EQ(kinds, "ETP:EEP:ETP:ETP:EEX:ETP:");
+    EXPECT_EQ(kinds, "ETP:EEP:ETP:EEX:ETP:");
     EXPECT_EQ(rep().Lst_EROMAP.ListCount(), points);
     EXPECT_EQ(rep().Lst_EROWARN.ListCount(), warnings);
     EXPECT_EQ(warnings, 2);
