@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/demo_planner.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loaders.h"
@@ -32,10 +33,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Source(const std::string& rel) {
-    return fs::path(TRAVENOR_SOURCE_DIR) / rel;
-}
 
 std::string Coord(double v, int degree_digits) {
     const long n = std::lround(std::fabs(v) * 100000);
@@ -95,27 +92,8 @@ void Write_Long_Route(const fs::path& from, const fs::path& to, int points) {
     for (std::size_t i = 4 + n; i < lines.size(); ++i) o << lines[i] << "\r\n";
 }
 
-struct Setup {
-    fs::path root;
-    ui::TestHost host;
-    std::unique_ptr<planner::Program> prg;
-    std::unique_ptr<planner::Loading> ld;
-    std::unique_ptr<planner::CalcWindows> win;
-    std::unique_ptr<planner::Output_Driver> out;
-    std::unique_ptr<planner::Calc_Context> cx;
-
-    explicit Setup(int routes) {
-        root = fs::temp_directory_path() / ("travenor_bench_calc_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-        fs::create_directories(root);
-        fs::copy(Source("demo/planner"), root, copy);
-        fs::copy(Source("demo/aircraft"), root / "Aircraft", copy);
-        fs::copy(Source("tests/fixtures/loaders"), root, copy);
-        fs::create_directories(root / "Flplan" / "Company");
-        fs::copy_file(Source("demo/schedule/Schedule.sdl"),
-                      root / "Flplan" / "Company" / "Schedule.sdl");
-        fs::create_directories(root / "Weather" / "UWX");
+struct Setup : bench_demo::Demo_Planner {
+    explicit Setup(int routes) : Demo_Planner("travenor_bench_calc_") {
         shared::uwx::write_grid(root / "Weather" / "UWX" / "20261217.12U", 2,
                                 shared::uwx::realistic_field(12));
         const fs::path plans = root / "Flplan" / "Flightplans";
@@ -130,42 +108,15 @@ struct Setup {
         }
         fs::remove(plans / "BIKFKJFK.001");
 
-        ui::ProgramOptions o;
-        o.install_dir = root.string();
-        o.host = &host;
-        prg = std::make_unique<planner::Program>(o);
-        ld = planner::install_loading_handlers(*prg);
-        prg->Init_State();
-        prg->request().set_clock([] { return 1797422400; });
-        prg->fman.utc_now = 1797422400;
-        prg->frm_dbg().Load();
-        prg->frm_manager().Load();
-        win = std::make_unique<planner::CalcWindows>(*prg, *ld);
-        win->report_window.Load();
-        out = std::make_unique<planner::Output_Driver>(*prg, *win);
-        win->outputs = out.get();
-        cx = std::make_unique<planner::Calc_Context>(*prg, *ld);
-        planner::MAINPAGE(*ld);
-        std::string missing;
-        planner::Load_APT(*ld, missing);
-        planner::AIRLN_Load(*ld);
-        planner::SCHED_Load(*ld, 2);
+        Start();
+        Choose_Flight("0061");
         auto& m = prg->frm_manager();
-        for (int i = 0; i < m.Lst_Flight.ListCount(); ++i)
-            if (m.Lst_Flight.List(i).substr(6, 4) == "0061") m.Lst_Flight.ListIndex(i);
-        m.Txt_DATE.Text("26.12.17");
         for (int i = 0; i < m.Lst_COMP.ListCount(); ++i) m.Lst_COMP.Selected(i, true);
         if (routes > 1) m.Chk_FAST.Value(ui::vbUnchecked);
         prg->fman.fix_wind = 0;
         m.Opt_DB.Value(true);
         // Answers for the fuel question of the tank-limited flight.
         for (int i = 0; i < 100000; ++i) host.queue_answer(ui::vbNo);
-    }
-    ~Setup() { fs::remove_all(root); }
-
-    void Run() {
-        planner::CALC_Start(*cx, *win);
-        host.clear_events();
     }
 };
 

@@ -5,83 +5,21 @@
 // scenario's extra fuel starts.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
-
-#include "planner/data/frm_dbg.h"
-#include "planner/data/frm_manager.h"
-#include "planner/data/loaders/loaders.h"
-#include "planner/data/loaders/loading.h"
-#include "planner/data/program.h"
-#include "planner/engine/calc_context.h"
-#include "planner/engine/command/calc_command.h"
-#include "planner/output/output_driver.h"
-#include "planner/scenario/calc_windows.h"
+#include "bench/demo_planner.h"
 #include "planner/scenario/erops/erops_calc.h"
 #include "planner/scenario/scenario_file.h"
-#include "platform/ui/test_host.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path Source(const std::string& rel) {
-    return fs::path(TRAVENOR_SOURCE_DIR) / rel;
-}
-
-struct Setup {
-    fs::path root;
-    ui::TestHost host;
-    std::unique_ptr<planner::Program> prg;
-    std::unique_ptr<planner::Loading> ld;
-    std::unique_ptr<planner::CalcWindows> win;
-    std::unique_ptr<planner::Output_Driver> out;
-    std::unique_ptr<planner::Calc_Context> cx;
-
-    Setup() {
-        root =
-            fs::temp_directory_path() / ("travenor_bench_eropscalc_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        const auto copy = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-        fs::create_directories(root);
-        fs::copy(Source("demo/planner"), root, copy);
-        fs::copy(Source("demo/aircraft"), root / "Aircraft", copy);
-        fs::copy(Source("tests/fixtures/loaders"), root, copy);
-        fs::create_directories(root / "Flplan" / "Company");
-        fs::copy_file(Source("demo/schedule/Schedule.sdl"),
-                      root / "Flplan" / "Company" / "Schedule.sdl");
-        fs::create_directories(root / "Weather" / "UWX");
+struct Setup : bench_demo::Demo_Planner {
+    Setup() : Demo_Planner("travenor_bench_eropscalc_") {
         shared::uwx::write_grid(root / "Weather" / "UWX" / "20261217.18U", 2,
                                 shared::uwx::realistic_field(18));
-
-        ui::ProgramOptions o;
-        o.install_dir = root.string();
-        o.host = &host;
-        prg = std::make_unique<planner::Program>(o);
-        ld = planner::install_loading_handlers(*prg);
-        prg->Init_State();
-        prg->request().set_clock([] { return 1797422400; });
-        prg->fman.utc_now = 1797422400;
-        prg->frm_dbg().Load();
-        prg->frm_manager().Load();
-        win = std::make_unique<planner::CalcWindows>(*prg, *ld);
-        win->report_window.Load();
-        out = std::make_unique<planner::Output_Driver>(*prg, *win);
-        win->outputs = out.get();
-        cx = std::make_unique<planner::Calc_Context>(*prg, *ld);
-        planner::MAINPAGE(*ld);
-        std::string missing;
-        planner::Load_APT(*ld, missing);
-        planner::AIRLN_Load(*ld);
-        planner::SCHED_Load(*ld, 2);
+        Start();
+        Choose_Flight("0052");
         auto& m = prg->frm_manager();
-        for (int i = 0; i < m.Lst_Flight.ListCount(); ++i)
-            if (m.Lst_Flight.List(i).substr(6, 4) == "0052") m.Lst_Flight.ListIndex(i);
-        m.Txt_DATE.Text("26.12.17");
         m.Lst_COMP.Selected(0, true);
         prg->fman.fix_wind = 0;
         m.Opt_DB.Value(true);
@@ -89,12 +27,6 @@ struct Setup {
         if (scenario)
             for (const auto& l : scenario->lines) prg->frm_dbg().Lst_ETOP.AddItem(l);
         for (int i = 0; i < 100000; ++i) host.queue_answer(ui::vbNo);
-    }
-    ~Setup() { fs::remove_all(root); }
-
-    void Run() {
-        planner::CALC_Start(*cx, *win);
-        host.clear_events();
     }
 };
 

@@ -14,13 +14,6 @@ namespace aircraft {
 
 namespace {
 
-// `text` padded with blanks (or cut) to `width` characters.
-std::string fit(std::string_view text, std::size_t width) {
-    std::string s(text.substr(0, width));
-    s.resize(width, ' ');
-    return s;
-}
-
 bool all_blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
@@ -53,7 +46,7 @@ int Header_Multiplier(std::string_view header) {
 }
 std::string Header_Code(std::string_view header, int i) {
     int first = 34 + kFieldWidth * i;
-    return fit(shared::Cols(header, first, first + kFieldWidth - 1), kFieldWidth);
+    return shared::Fit(shared::Cols(header, first, first + kFieldWidth - 1), kFieldWidth);
 }
 
 std::optional<std::string> Header_Remark(std::string_view header) {
@@ -67,10 +60,10 @@ bool Is_Old_Header(std::string_view header) {
 }
 
 std::string Widen_Header(std::string_view header) {
-    std::string out = fit(shared::Cols(header, 1, 33), 33);
+    std::string out = shared::Fit(shared::Cols(header, 1, 33), 33);
     for (int i = 0; i < kCodeCount; ++i) {
         int first = 34 + kOldFieldWidth * i;
-        out += fit(shared::Cols(header, first, first + kOldFieldWidth - 1), kOldFieldWidth);
+        out += shared::Fit(shared::Cols(header, first, first + kOldFieldWidth - 1), kOldFieldWidth);
         out += "   ";
     }
     // The whole rest moves, also past old column 119: a remark appended to a new list's header
@@ -89,7 +82,7 @@ std::string Widen_Value_Line(std::string_view line, bool climb) {
     for (int i = 0; i < kCodeCount; ++i) {
         int first = 1 + kOldFieldWidth * i;
         std::string old =
-            fit(shared::Cols(line, first, first + kOldFieldWidth - 1), kOldFieldWidth);
+            shared::Fit(shared::Cols(line, first, first + kOldFieldWidth - 1), kOldFieldWidth);
         if (shared::Trim(old).empty()) {
             out += std::string(kFieldWidth, ' ');
         } else if (i < 5 || (i == 5 && climb)) {
@@ -133,16 +126,16 @@ double Leading_Number(std::string_view line) {
 
 std::string Column_Label(std::string_view code, std::string_view fuel_unit,
                          std::string_view perf_unit) {
-    std::string label = fit(code, kFieldWidth);
+    std::string label = shared::Fit(code, kFieldWidth);
     std::string name(shared::Trim(label));
     if (name == "TOF") {
-        label = fit("TOW", kFieldWidth);
+        label = shared::Fit("TOW", kFieldWidth);
         name = "TOW";
     }
     if (name == "TOW" || name == "GRW") {
-        put_into(label, 4, "-" + fit(perf_unit, 2));
+        put_into(label, 4, "-" + shared::Fit(perf_unit, 2));
     } else if (name == "FUEL") {
-        put_into(label, 5, "-" + fit(fuel_unit, 2));
+        put_into(label, 5, "-" + shared::Fit(fuel_unit, 2));
     } else if (name == "TAS") {
         put_into(label, 4, "-KTS");
     } else if (name == "TME") {

@@ -35,4 +35,10 @@ std::string_view Mid(std::string_view text, int start, int length) {
     return text.substr(begin, static_cast<std::size_t>(length));
 }
 
+std::string Fit(std::string_view text, std::size_t width) {
+    std::string s(text.substr(0, width));
+    s.resize(width, ' ');
+    return s;
+}
+
 } // namespace shared

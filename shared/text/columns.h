@@ -17,6 +17,9 @@ double Cols_Val(std::string_view row, int first, int last);
 // holds; a shorter src leaves the rest of the field as it was, and the row never grows.
 void Put_Cols(std::string& row, int first, int last, std::string_view src);
 
+// `text` cut or padded with blanks to `width` characters: a fixed-width field of its own.
+std::string Fit(std::string_view text, std::size_t width);
+
 // 1-based substring of `length` characters from `start` (to the end when length is negative).
 std::string_view Mid(std::string_view text, int start, int length = -1);
 

@@ -16,22 +16,13 @@
 
 namespace planner {
 
-namespace {
-
-std::string Padded(std::string_view text, std::size_t width) {
-    std::string t(text.substr(0, width));
-    t.resize(width, ' ');
-    return t;
-}
-
-} // namespace
-
 std::string Range_Warning_Row(const std::string& status, double dist, const std::string& leg_row,
                               const std::string& behind, const std::string& ahead) {
     if (status != "O" && status != "R") return "";
     return std::string(status == "O" ? "OUT OF STOPS RANGE AT D" : "OUT OF EROPS RANGE AT D") +
-           shared::Format(dist, "0") + " " + Padded(shared::Cols(leg_row, 8, 12), 5) + " / " +
-           Padded(shared::Cols(behind, 1, 4), 4) + "-" + Padded(shared::Cols(ahead, 1, 4), 4);
+           shared::Format(dist, "0") + " " + shared::Fit(shared::Cols(leg_row, 8, 12), 5) + " / " +
+           shared::Fit(shared::Cols(behind, 1, 4), 4) + "-" +
+           shared::Fit(shared::Cols(ahead, 1, 4), 4);
 }
 
 std::string Overlay_Row(const std::string& kind, const std::string& point,

@@ -19,13 +19,6 @@ std::string Hhmm(double minutes) {
     return shared::Min_HHMM(minutes);
 }
 
-// The first `width` characters of a line, padded with blanks.
-std::string Head(std::string_view line, std::size_t width) {
-    std::string h(line.substr(0, width));
-    h.resize(width, ' ');
-    return h;
-}
-
 bool Blank(std::string_view line, int first, int last) {
     return shared::Cols(line, first, last).find_first_not_of(' ') == std::string_view::npos;
 }
@@ -41,7 +34,7 @@ std::string Shifted(std::string_view line, int first, int hours) {
 } // namespace
 
 std::string New_Time_Line(std::string_view scenario_line) {
-    return Head(scenario_line, 10) + kTimeFields;
+    return shared::Fit(scenario_line, 10) + kTimeFields;
 }
 
 void Put_Time_Field(Program& prg, int index, int first, int last, std::string_view text) {
@@ -83,7 +76,7 @@ void Alternates_Section(Program& prg) {
         const std::string& row = m.Lst_AltApt.List(i);
         if (shared::Cols(row, 1, 5) == kNone) continue;
         const double a = shared::HHMM_Min(shared::Cols(row, 19, 23));
-        std::string line = Head(row, 4) + kAlternateFields;
+        std::string line = shared::Fit(row, 4) + kAlternateFields;
         shared::Put_Cols(line, 21, 25, Hhmm(arrival + a - 60));
         shared::Put_Cols(line, 29, 33, Hhmm(arrival + taxi + a + 60));
         times.AddItem(line);

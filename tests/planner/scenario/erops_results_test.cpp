@@ -18,6 +18,7 @@
 #include "shared/text/columns.h"
 #include "tests/planner/engine2/calc_fixture.h"
 #include "tests/planner/scenario/positions.h"
+#include "tests/planner/scenario/scenario_fixture.h"
 
 namespace {
 
@@ -536,15 +537,11 @@ TEST_F(EropsCalc, AWindFileThatFailsLeavesNoPartialScenario) {
 namespace {
 
 // TVA 0052 Boston - Dublin with its demo scenario KBOSEIDW.000.
-class DemoResults : public engine2_test::CalcTest {
+class DemoResults : public scenario_test::Tva0052Test {
 protected:
     void Calculate() {
-        ASSERT_TRUE(Choose_Flight("0052"));
-        const auto file = planner::Read_Scenario(root_ / "Flplan" / "EROPS" / "KBOSEIDW.000");
-        ASSERT_TRUE(file);
-        for (const auto& l : file->lines) dbg().Lst_ETOP.AddItem(l);
-        host().queue_answer(ui::vbNo);
-        planner::CALC_Start(cx(), win());
+        With_Scenario("KBOSEIDW.000");
+        Tva0052Test::Calculate();
     }
 };
 

@@ -19,6 +19,7 @@
 #include "shared/uwx/uwx_fields.h"
 #include "tests/planner/engine2/calc_fixture.h"
 #include "tests/planner/scenario/positions.h"
+#include "tests/planner/scenario/scenario_fixture.h"
 
 namespace {
 
@@ -319,15 +320,11 @@ TEST_F(EropsScan, ScenariosOfFewerThanTwoLinesAreNotScanned) {
 
 // TVA 0052 Boston - Dublin calculated with its demo scenario: the points found, in order along
 // the route, with the ESADs an ETP weighs within a mile's worth of each other.
-class DemoScan : public engine2_test::CalcTest {};
+class DemoScan : public scenario_test::Tva0052Test {};
 
 TEST_F(DemoScan, Tva0052MeetsItsScenariosPoints) {
-    ASSERT_TRUE(Choose_Flight("0052"));
-    const auto file = planner::Read_Scenario(root_ / "Flplan" / "EROPS" / "KBOSEIDW.000");
-    ASSERT_TRUE(file);
-    for (const auto& l : file->lines) dbg().Lst_ETOP.AddItem(l);
-    host().queue_answer(ui::vbNo);
-    planner::CALC_Start(cx(), win());
+    With_Scenario("KBOSEIDW.000");
+    Calculate();
     ASSERT_GT(dbg().Lst_EWPT.ListCount(), 10);
     ASSERT_GT(s().stops_lim, 0);
     Recorder r;
