@@ -27,6 +27,7 @@ struct Setup : bench_demo::Demo_Planner {
         if (scenario)
             for (const auto& l : scenario->lines) prg->frm_dbg().Lst_ETOP.AddItem(l);
         for (int i = 0; i < 100000; ++i) host.queue_answer(ui::vbNo);
+        out->hooks.EROPS_Calc = [this] { return planner::EROPS_Calc(*cx, *win); };
     }
 };
 

@@ -9,6 +9,7 @@
 #include "planner/engine/inflight/inflt_setup.h"
 #include "planner/mainwin/calc_parts.h"
 #include "planner/mainwin/main_program.h"
+#include "planner/scenario/erops/erops_calc.h"
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/side_windows.h"
 
@@ -53,6 +54,9 @@ void MainProgram::assemble_calculation() {
         if (target == 11) c.windows.inflt_window.Lbl_PBR_APT.Caption(record);
         if (target == 12) c.windows.stops_window.Txt_ICAO.Text(record);
     };
+
+    // The scenario calculation of every output run.
+    c.out.hooks.EROPS_Calc = [&c] { return EROPS_Calc(c.cx, c.windows); };
 
     links.CALC_Start = [&c] { CALC_Start(c.cx, c.windows); };
     links.PBR_Setup = [&c] { PBR_Setup(c.cx, c.windows); };

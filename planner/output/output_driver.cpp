@@ -47,8 +47,7 @@ void Output_Driver::Out_Gen() {
         dbg.Lst_ETOCRS.ListCount() == 0 ? "AC TYPE NON STOPS/EROPS" : "STOPS/EROPS NOT CALCULATED";
     if (hooks.EROPS_Calc && dbg.Lst_ETOP.ListCount() > 0 &&
         m.Lbl_COMP.Caption() != "Inflight Planning :") {
-        hooks.EROPS_Calc();
-        s.ero_remark = Ero_Fuel_Remark(cx_);
+        if (hooks.EROPS_Calc()) s.ero_remark = Ero_Fuel_Remark(cx_);
     }
     Unit_Texts();
     Route_Sums(cx_);

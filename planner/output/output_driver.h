@@ -20,8 +20,9 @@ class Program;
 // What the driver calls in libraries beside it; the program's assembly sets them, and an
 // empty one is a step that does not run.
 struct Output_Hooks {
-    // The STOPS/EROPS scenario calculation: fills Lst_EROMAP, Lst_EROWARN and ero_fuel.
-    std::function<void()> EROPS_Calc;
+    // The STOPS/EROPS scenario calculation: fills Lst_EROMAP, Lst_EROWARN and ero_fuel; false
+    // when the scenario could not be calculated, so the remark still says so.
+    std::function<bool()> EROPS_Calc;
     // Saves a segment file of the kind given ("SEQ").
     std::function<void(const std::string& kind)> Seg_Save;
     // Writes the simulator flight plan.

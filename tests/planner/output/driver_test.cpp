@@ -58,9 +58,11 @@ TEST_F(Driver, ArrivalAndElapsedTimesWrapIntoOneDay) {
 
 TEST_F(Driver, ScenarioRemark) {
     int runs = 0;
+    bool calculated = true;
     out_->hooks.EROPS_Calc = [&] {
         ++runs;
         rep().Lst_EROMAP.AddItem("point");
+        return calculated;
     };
     s().ero_fuel = 0;
     out_->Out_Gen();
@@ -79,6 +81,10 @@ TEST_F(Driver, ScenarioRemark) {
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(rep().Lst_EROMAP.ListCount(), 1);
     EXPECT_EQ(s().ero_remark, "ADD FUEL STOPS/EROPS 0 INCLUDED");
+    calculated = false; // a scenario that failed is not one calculated
+    out_->Out_Gen();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(s().ero_remark, "STOPS/EROPS NOT CALCULATED");
     out_->hooks.EROPS_Calc = nullptr; // no scenario calculation in this program: no step
     out_->Out_Gen();
     EXPECT_EQ(s().ero_remark, "STOPS/EROPS NOT CALCULATED");
