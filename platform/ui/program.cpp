@@ -13,6 +13,10 @@ Program::Program(const ProgramOptions& options) : options_(options) {
 
 Program::~Program() = default;
 
+std::optional<std::string> Program::state_value(std::string_view) const {
+    return std::nullopt;
+}
+
 Form* Program::form(std::string_view name) const {
     for (Form* f : forms_)
         if (f->Name() == name) return f;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     // Loads the start-up form (its load handler does the start-up) and shows it, unless the
     // start-up ended the program.
     virtual void start() = 0;
+
+    // A named value of the program's module state as text, for the headless driver's dumps;
+    // none when the program offers no value of that name.
+    virtual std::optional<std::string> state_value(std::string_view name) const;
 
     // A registered form by name (case-sensitive), nullptr when unknown.
     Form* form(std::string_view name) const;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -214,6 +215,7 @@ struct ScriptDriver::Impl {
         if (cmd == "file-cancel") return host.queue_file(std::nullopt);
         if (cmd == "dump") return do_dump(next_word(rest));
         if (cmd == "dump-files") return do_dump_files(next_word(rest));
+        if (cmd == "dump-state") return do_dump_state(next_word(rest));
         if (cmd == "quit") {
             stopped = true;
             return;
@@ -452,6 +454,13 @@ struct ScriptDriver::Impl {
 
     // Installation files whose path below the installation folder matches GLOB, component by
     // component, without regard to case.
+    void do_dump_state(std::string_view name) {
+        if (name.empty()) fail("dump-state needs a name");
+        const std::optional<std::string> value = program.state_value(name);
+        if (!value) fail("no state value " + std::string(name));
+        out << "STATE " << name << '=' << event_text(*value) << '\n';
+    }
+
     void do_dump_files(std::string_view glob) {
         if (glob.empty()) fail("dump-files needs a pattern");
         std::vector<std::string> parts;

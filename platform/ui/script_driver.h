@@ -16,6 +16,7 @@
 //   file PATH / file-cancel        queue the answer of the next file dialog
 //   dump FORM[.CONTROL[(i)]]       print the control's rows, text or caption, and state
 //   dump-files GLOB                print the installation files matching GLOB with their sizes
+//   dump-state NAME                print a named value of the program's module state
 //   quit                           stop
 // Lines read while a modal form is up drive that form; the script goes on with the caller's
 // code when the form hides. The script ends early when the program ends (the line "END").

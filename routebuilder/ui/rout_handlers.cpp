@@ -24,6 +24,11 @@ Rout_Handlers::Rout_Handlers(Program& program) : p_(program) {
     w.Chk_LOW.on_click = [this] { Chk_LOW_Click(); };
     w.CmdSID.on_click = [this] { CmdSID_Click(); };
     w.CmdARD.on_click = [this] { CmdARD_Click(); };
+    w.cbo_DEF1.on_click = [this] { cbo_DEF1_Click(); };
+    w.cbo_DEF2.on_click = [this] { cbo_DEF2_Click(); };
+    w.Cmd_DEF_All.on_click = [this] { Cmd_DEF_All_Click(); };
+    w.cmdADD.on_click = [this] { cmdADD_Click(); };
+    w.LstMAP.on_click = [this] { LstMAP_Click(); };
 }
 
 void Rout_Handlers::Form_Load() {

@@ -11,6 +11,15 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     map.Map_GC = [this] { frm_rout().picMAP.canvas().Cls(); };
 }
 
+std::optional<std::string> RouterProgram::state_value(std::string_view name) const {
+    if (name == "route_bits") return std::to_string(rout.route_bits);
+    if (name == "route_complete") return std::to_string(rout.route_complete);
+    if (name == "route_saved") return std::to_string(rout.route_saved);
+    if (name == "proc_pick") return std::to_string(rout.proc_pick);
+    if (name == "insert_index") return std::to_string(rout.insert_index);
+    return std::nullopt;
+}
+
 std::unique_ptr<ui::Program> make_program(const ui::ProgramOptions& options) {
     return std::make_unique<RouterProgram>(options);
 }

@@ -7,12 +7,18 @@
 #include "routebuilder/ui/rout_handlers.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace routebuilder {
 
 class RouterProgram : public Program {
 public:
     explicit RouterProgram(const ui::ProgramOptions& options);
+
+    // route_bits, route_complete, route_saved, proc_pick and insert_index.
+    std::optional<std::string> state_value(std::string_view name) const override;
 
     Rout_Handlers rout_handlers;
     Rapt_Handlers rapt_handlers;

@@ -29,6 +29,10 @@ protected:
         RouterTest::SetUp();
         Make_Navdb(root_, kFixtureNavdata);
         Start();
+        // The listings alone: a placeholder chosen by a listing runs the selector's pick
+        // handler, which the add-action tests cover.
+        w().cbo_DEF1.on_click = nullptr;
+        w().cbo_DEF2.on_click = nullptr;
     }
     void List(void (*listing)(routebuilder::Program&), const std::string& icao) {
         s().proc_airport = icao;
@@ -186,11 +190,12 @@ TEST_F(ProcedureLists, UserAirportsComeFirstAndAnAirportInBothIsListedTwice) {
     Write(root_ / "NAVDB" / "uapt.dat", user + "\r\n");
     routebuilder::Get_APT(prg());
     const auto rows = Rows(apt().cboAPT);
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], user);
     EXPECT_EQ(rows[1], alfa);
     EXPECT_EQ(rows[2].substr(0, 4), "BRAV");
     EXPECT_EQ(rows[3].substr(0, 4), "CHAR");
+    EXPECT_EQ(rows[4].substr(0, 4), "ECHO");
 }
 
 TEST_F(ProcedureLists, AnEncodedAirportFileDecidesTheUserFilesTransform) {
@@ -205,7 +210,7 @@ TEST_F(ProcedureLists, AnEncodedAirportFileDecidesTheUserFilesTransform) {
     routebuilder::Get_APT(prg());
     EXPECT_EQ(s().data_encoded, -1);
     const auto rows = Rows(apt().cboAPT);
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], user);
     EXPECT_EQ(rows[1].substr(0, 4), "ALFA");
     // The procedures of an encoded file read as plain records.
