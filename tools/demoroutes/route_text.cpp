@@ -1,14 +1,12 @@
 #include "tools/demoroutes/route_text.h"
 
+#include "routebuilder/core/flight_plan.h"
 #include "shared/geo/great_circle.h"
 #include "shared/navdb/field.h"
-#include "shared/navdb/position.h"
 #include "shared/navdb/records.h"
 #include "shared/numbers/format.h"
-#include "shared/numbers/rounding.h"
 #include "shared/text/trim.h"
 
-#include <cmath>
 #include <sstream>
 
 namespace demoroutes {
@@ -17,17 +15,12 @@ namespace nav = shared::navdb;
 
 namespace {
 
-constexpr nav::Field kWay{1, 6}, kIdent{8, 5}, kIdentFreq{8, 12}, kName{21, 29}, kCourse{25, 3},
-    kTrue{28, 1}, kDist{29, 5}, kPos{50, 22}, kDescr{84, 5}, kKind{94, 1}, kRole{95, 1},
-    kSection{96, 1}, kLeg{99, 1}, kCheck1{100, 3}, kCheck2{104, 3}, kCrt{92, 2};
+constexpr nav::Field kWay{1, 6}, kIdent{8, 5}, kName{21, 29}, kKind{94, 1}, kRole{95, 1},
+    kSection{96, 1}, kCrt{92, 2};
 
 std::string pad(std::string s, std::size_t n) {
     s.resize(n, ' ');
     return s;
-}
-
-std::string trimmed(std::string_view s) {
-    return std::string(shared::Trim(s));
 }
 
 std::string cruise_table(const std::string& area) {
@@ -119,51 +112,6 @@ std::string airport_record(const std::string& a, char section) {
     return r;
 }
 
-bool has_position(const std::string& r) {
-    return !nav::blank(r, {50, 5});
-}
-
-// The departure and arrival merge rule: a leg to the point just reached replaces it when the
-// descriptors agree.
-void add_terminal(std::vector<std::string>& plan, std::string line) {
-    if (!has_position(line)) {
-        nav::put(line, kLeg, "T");
-    } else if (!plan.empty() && nav::get(line, kIdentFreq) == nav::get(plan.back(), kIdentFreq)) {
-        if (!nav::blank(line, kCheck1) && !nav::blank(line, kCheck2)) nav::put(line, kLeg, "O");
-        if (nav::get(line, kDescr) == nav::get(plan.back(), kDescr)) {
-            plan.back() = line;
-            return;
-        }
-    } else {
-        const char turn = nav::at(line, 88);
-        if (turn == 'L' || turn == 'R') nav::put(line, kLeg, "P");
-    }
-    plan.push_back(line);
-}
-
-// Course and distance of every leg from the departure airport on.
-void headings(std::vector<std::string>& plan, const std::string& departure) {
-    std::string start = departure;
-    for (std::string& line : plan) {
-        if (!has_position(line) || nav::get(line, kPos) == nav::get(start, kPos)) continue;
-        const nav::Position a = nav::read_position(nav::get(start, kPos));
-        const nav::Position b = nav::read_position(nav::get(line, kPos));
-        double angle = 0, course = 0;
-        shared::GC_Rad(shared::Deg2Rad(a.lat), shared::Deg2Rad(a.lon), shared::Deg2Rad(b.lat),
-                       shared::Deg2Rad(b.lon), angle, course);
-        const double dist = shared::Rad2Deg(angle) * shared::kNmPerDegree;
-        double crs = shared::Round_Even(shared::Rad2Deg(course) - a.var);
-        if (crs <= 0) crs += 360;
-        if (crs > 360) crs -= 360;
-        nav::put(line, kCourse, shared::Format(crs, "000"));
-        if (nav::blank(start, {67, 4})) nav::put(line, kTrue, "T");
-        nav::put(line, kDist, shared::Format(dist, "000.0").substr(0, 5));
-        if (nav::get(line, kLeg) == "P" && nav::blank(line, kCheck1))
-            nav::put(line, {100, 4}, shared::Format(crs, "000") + "*");
-        start = line;
-    }
-}
-
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> parts;
     std::stringstream ss(s);
@@ -245,21 +193,6 @@ bool build_scenario(const Database& data, const std::vector<std::string>& words,
 }
 
 } // namespace
-
-std::string Route_Text(const std::vector<std::string>& plan) {
-    if (plan.empty()) return "";
-    std::string text;
-    std::string g = nav::get(plan.front(), kWay), p = nav::get(plan.front(), kIdent);
-    for (const auto& line : plan) {
-        const std::string way = nav::get(line, kWay);
-        if (way == "DCT   " || way != g) {
-            text += " " + trimmed(g) + "-" + trimmed(p) + " /";
-            g = way;
-        }
-        p = nav::get(line, kIdent);
-    }
-    return text + " (" + trimmed(g) + "-" + trimmed(p) + ")";
-}
 
 bool build(const Database& data, const std::string& line, Output& out, std::string& error) {
     std::vector<std::string> words;
@@ -345,30 +278,20 @@ bool build(const Database& data, const std::string& line, Output& out, std::stri
         error = "a route needs departure, enroute and arrival points";
         return false;
     }
-    // Without approach legs every arrival line but the arrival-route legs is final ("5").
-    for (auto& r : ard)
-        if (nav::get(r, kRole) != "E") nav::put(r, kSection, "5");
-
+    // The route builder's own assembly: without approach legs every arrival line but the
+    // arrival-route legs becomes final ("5") in the arrival section as well.
     std::vector<std::string> plan;
-    for (const auto& r : sid) add_terminal(plan, r);
-    for (const auto& r : rtd) {
-        if (!plan.empty() && nav::get(r, kIdent) == nav::get(plan.back(), kIdent)) {
-            if (nav::get(plan.back(), kRole) == "D") {
-                std::string replaced = r;
-                nav::put(replaced, kRole, "R");
-                plan.back() = replaced;
-            }
-            continue;
-        }
-        plan.push_back(r);
+    if (routebuilder::assemble_plan(sid, rtd, ard, plan) != routebuilder::PlanRefusal::None) {
+        error = "the arrival needs an airport, missed-approach or go-around point after its first";
+        return false;
     }
-    for (const auto& r : ard) add_terminal(plan, r);
-    headings(plan, *dep);
+    routebuilder::plan_courses(plan, *dep);
 
     out.folder = "Flplan/Flightplans";
     out.name = words[1];
     out.lines.clear();
-    out.lines.push_back("REM!C" + data.cycle() + "!ATRAVENOR DEMO!V " + Route_Text(plan));
+    out.lines.push_back("REM!C" + data.cycle() + "!ATRAVENOR DEMO!V " +
+                        routebuilder::route_text(plan));
     out.lines.push_back(*dep);
     out.lines.push_back(*des);
     section(out.lines, plan);

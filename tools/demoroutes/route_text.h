@@ -47,7 +47,4 @@ struct Output {
 
 bool build(const Database& data, const std::string& line, Output& out, std::string& error);
 
-// The route text of a flight plan: every way with the last point reached on it.
-std::string Route_Text(const std::vector<std::string>& plan);
-
 } // namespace demoroutes
