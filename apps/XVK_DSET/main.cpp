@@ -1,7 +1,7 @@
 // Program file XVK_DSET.
-#include <cstdio>
+#include "datasetup/program.h"
+#include "platform/qt/app.h"
 
 int main() {
-    std::fputs("XVK_DSET: this program is not built yet.\n", stderr);
-    return 1;
+    return qtui::run("XVK_DSET", datasetup::make_program);
 }

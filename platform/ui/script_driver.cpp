@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 #include "platform/fs/wildcard.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_dialog.h"
@@ -110,20 +111,68 @@ struct ScriptDriver::Impl {
     int line_no = 0;
     bool stopped = false;
 
+    std::optional<std::string> pending; // a line read ahead by the pending-events hook
+    long task_start_calls = 0;          // do_events calls before the line that runs now
+
     bool finished() const { return stopped || program.finished(); }
+
+    bool read_line(std::string& line) {
+        if (pending) {
+            line = std::move(*pending);
+            pending.reset();
+            return true;
+        }
+        if (!std::getline(*in, line)) return false;
+        ++line_no;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    }
 
     // Reads and runs lines until `done` holds, the script ends or the program ends.
     void pump(const std::function<bool()>& done) {
         std::string line;
         while (!finished() && !done()) {
-            if (!std::getline(*in, line)) {
+            if (!read_line(line)) {
                 stopped = true;
                 return;
             }
-            ++line_no;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            task_start_calls = host.do_events_calls();
             execute(line);
         }
+    }
+
+    // "events N" as the next line: a count of pending-event calls, else nothing (blank and
+    // comment lines before it are passed over).
+    std::optional<long> events_line() {
+        std::string line;
+        while (read_line(line)) {
+            std::string_view rest = line;
+            while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+                rest.remove_prefix(1);
+            if (rest.empty() || rest.front() == '#') continue;
+            pending = line;
+            if (next_word(rest) != "events") return std::nullopt;
+            auto n = to_int(next_word(rest));
+            if (!n || *n < 1) fail("events takes a count from 1");
+            return *n;
+        }
+        return std::nullopt;
+    }
+
+    // Inside a running task's do_events: when the script's next line is "events N" and this
+    // is the task's N-th call, the line after it runs here, inside the call.
+    void on_do_events() {
+        if (finished()) return;
+        const auto n = events_line();
+        if (!n || host.do_events_calls() - task_start_calls != *n) return;
+        pending.reset();
+        out << "EVENTS " << *n << '\n';
+        std::string line;
+        if (!read_line(line)) {
+            stopped = true;
+            return;
+        }
+        execute(line);
     }
 
     [[noreturn]] void fail(const std::string& message) { throw ScriptError(message); }
@@ -211,7 +260,10 @@ struct ScriptDriver::Impl {
         }
         if (cmd == "input") return host.queue_input(std::string(rest));
         if (cmd == "input-cancel") return host.queue_input(std::nullopt);
-        if (cmd == "file") return host.queue_file(std::string(rest));
+        if (cmd == "file") return queue_file(std::string(rest));
+        if (cmd == "events")
+            fail("the running task did not reach its " + std::string(next_word(rest)) +
+                 "th pending-event call");
         if (cmd == "file-cancel") return host.queue_file(std::nullopt);
         if (cmd == "dump") return do_dump(next_word(rest));
         if (cmd == "dump-files") return do_dump_files(next_word(rest));
@@ -221,6 +273,15 @@ struct ScriptDriver::Impl {
             return;
         }
         fail("unknown command " + std::string(cmd));
+    }
+
+    // A path relative to the installation folder reaches the program as the full path the
+    // dialog would give, and is recorded as written.
+    void queue_file(std::string path) {
+        if (path.empty() || path[0] == '/') return host.queue_file(std::move(path));
+        const platform::fs::Installation inst(program.install_dir());
+        std::string full = inst.folder() + "\\" + path;
+        host.queue_file(std::move(full), std::move(path));
     }
 
     void do_set(std::string_view rest) {
@@ -501,7 +562,7 @@ struct ScriptDriver::Impl {
 };
 
 ScriptDriver::ScriptDriver(Program& program, TestHost& host, std::ostream& out, std::ostream& err)
-    : impl_(std::make_unique<Impl>(Impl{program, host, out, err})) {}
+    : impl_(std::make_unique<Impl>(Impl{program, host, out, err, nullptr, 0, false, {}, 0})) {}
 
 ScriptDriver::~ScriptDriver() = default;
 
@@ -512,6 +573,7 @@ int ScriptDriver::run(std::istream& script) {
     d.host.modal_runner = [&d](Form& form) {
         d.pump([&form] { return !form.Visible() || !form.Loaded(); });
     };
+    d.host.events_hook = [&d] { d.on_do_events(); };
     int status = 0;
     try {
         d.program.start();
@@ -525,6 +587,7 @@ int ScriptDriver::run(std::istream& script) {
     }
     if (status == 0 && d.program.finished()) d.out << "END\n";
     d.host.modal_runner = nullptr;
+    d.host.events_hook = nullptr;
     d.host.set_log(nullptr);
     return status;
 }

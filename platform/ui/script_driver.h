@@ -13,7 +13,14 @@
 //   tick FORM.TIMER[(i)]           one tick of a timer
 //   answer BUTTON                  queue OK, Cancel, Yes, No, Abort, Retry or Ignore
 //   input TEXT / input-cancel      queue the answer of the next input box
-//   file PATH / file-cancel        queue the answer of the next file dialog
+//   file PATH / file-cancel        queue the answer of the next file dialog; a PATH that does
+//                                  not begin with "/" is relative to the installation folder:
+//                                  the program gets the full path, the DIALOG line shows PATH
+//   events N                       placed after the line that starts a long task: when the
+//                                  task lets pending events run for the N-th time (counted from
+//                                  that line), "EVENTS N" is printed and the line after this
+//                                  one (a click, a key) runs inside that call; a task that ends
+//                                  before its N-th call is a script error
 //   dump FORM[.CONTROL[(i)]]       print the control's rows, text or caption, and state
 //   dump-files GLOB                print the installation files matching GLOB with their sizes
 //   dump-state NAME                print a named value of the program's module state

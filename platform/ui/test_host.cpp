@@ -109,13 +109,19 @@ std::optional<std::string> TestHost::file_dialog(const FileDialogRequest& reques
     file_dialogs_.push_back(request);
     std::optional<std::string> answer;
     std::string note = " (default)";
+    std::optional<std::string> shown;
     if (!files_.empty()) {
         answer = files_.front();
         files_.pop_front();
+        if (!shown_files_.empty()) {
+            shown = shown_files_.front();
+            shown_files_.pop_front();
+        }
         note.clear();
     }
+    if (!shown) shown = answer;
     record(std::string("DIALOG ") + dialog_kind_name(request.kind) + "|" +
-           event_text(request.title) + " -> " + (answer ? event_text(*answer) : "Cancel") + note);
+           event_text(request.title) + " -> " + (shown ? event_text(*shown) : "Cancel") + note);
     return answer;
 }
 
@@ -164,6 +170,11 @@ void TestHost::run_modal(Form& form) {
     }
     // Nothing left to drive it: the user closes it.
     if (form.Visible() && !ended()) form.Hide();
+}
+
+void TestHost::do_events() {
+    ++do_events_calls_;
+    if (events_hook) events_hook();
 }
 
 bool TestHost::start_program(const std::string& path, int /*window_style*/) {

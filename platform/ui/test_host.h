@@ -40,7 +40,16 @@ public:
     // dialog is cancelled and a font or printer dialog confirmed.
     void queue_answer(int answer) { answers_.push_back(answer); }
     void queue_input(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
-    void queue_file(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    void queue_file(std::optional<std::string> path) {
+        files_.push_back(std::move(path));
+        shown_files_.push_back(std::nullopt);
+    }
+    // A file answer recorded as `shown` (the path as a script wrote it) while the program
+    // receives `path`.
+    void queue_file(std::string path, std::string shown) {
+        files_.push_back(std::move(path));
+        shown_files_.push_back(std::move(shown));
+    }
     std::size_t pending_answers() const { return answers_.size(); }
 
     // Runs while a modal form is up; it should drive the form until it hides. Without one the
@@ -73,6 +82,11 @@ public:
     // Program starts fail when set.
     void fail_starts(bool on) { fail_starts_ = on; }
 
+    // Pending events inside a running task: each do_events() call is counted and then runs
+    // events_hook, through which a script acts inside the task (see script_driver.h).
+    std::function<void()> events_hook;
+    long do_events_calls() const { return do_events_calls_; }
+
     // One tick of a timer, by hand.
     bool tick(Timer& timer);
 
@@ -93,6 +107,7 @@ public:
     std::vector<std::string> printer_fonts() override { return fonts_; }
     PageSetup printer_page() override { return page_; }
     bool print_document(const std::string& name, const std::vector<Canvas>& pages) override;
+    void do_events() override;
     int screen_width() const override { return screen_width_; }
     int screen_height() const override { return screen_height_; }
 
@@ -111,6 +126,8 @@ private:
 
     std::deque<int> answers_;
     std::deque<std::optional<std::string>> inputs_, files_;
+    std::deque<std::optional<std::string>> shown_files_; // parallel to files_
+    long do_events_calls_ = 0;
     std::deque<std::function<void(Form&)>> modals_;
     std::vector<std::string> events_;
     std::ostream* log_ = nullptr;

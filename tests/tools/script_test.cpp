@@ -5,6 +5,7 @@
 //   # install: DIR            a fixture installation (relative to the repository) to copy first;
 //                             "demo" lays out the demo installation of this build (tools/make-demo)
 //   # status: N               the expected exit status (default 0)
+// The installation folder's path prints as INSTALL in the expected output.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -82,7 +83,11 @@ TEST(Scripts, EveryScriptPrintsItsExpectedEvents) {
         EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << slurp(work / "err.txt");
         fs::path expected = script;
         expected.replace_extension(".out");
-        EXPECT_EQ(slurp(work / "out.txt"), slurp(expected));
+        // The installation folder prints as INSTALL, so that no output names the temporary one.
+        std::string out = slurp(work / "out.txt");
+        for (std::size_t at; (at = out.find(install.string())) != std::string::npos;)
+            out.replace(at, install.string().size(), "INSTALL");
+        EXPECT_EQ(out, slurp(expected));
         fs::remove_all(work);
     }
 }

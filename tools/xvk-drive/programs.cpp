@@ -2,6 +2,7 @@
 // place of the nullptr (and its header in the includes).
 #include "tools/xvk-drive/programs.h"
 
+#include "datasetup/program.h"
 #include "navindex/program.h"
 #include "planner/mainwin/main_program.h"
 #include "routebuilder/ui/router_program.h"
@@ -13,7 +14,7 @@ const std::vector<ProgramEntry>& programs() {
         {"XVK2003", planner::make_main_program, false},
         {"XVK2003_L", planner::make_main_program, true},
         {"XVK_ROUT", routebuilder::make_program, false},
-        {"XVK_DSET", nullptr, false},
+        {"XVK_DSET", datasetup::make_program, false},
         {"XVK_NAVIND", navindex::make_program, false},
         {"XVK_ACED", nullptr, false},
         {"XVK_FS", nullptr, false},

@@ -1,0 +1,112 @@
+// The export and import commands of Frm_DataSet: NEW FILE and ADD FILE build a container, the
+// import unpacks one through the container layer, which checks it whole before writing.
+#include "datasetup/frm_dataset.h"
+#include "datasetup/program.h"
+#include "platform/text/compare.h"
+#include "platform/ui/host.h"
+#include "shared/container/container_reader.h"
+#include "shared/container/container_writer.h"
+
+namespace datasetup {
+
+void Frm_DataSet::Cmd_New_Click() {
+    CMDialog1.DialogTitle("NEW Export File ..");
+    CMDialog1.InitDir(folder() + "\\Service");
+    CMDialog1.Filter("EXport Files (*.xvx)|*.xvx");
+    CMDialog1.FilterIndex(1);
+    CMDialog1.FileName("Untitled.XVX");
+    CMDialog1.Flags(0);
+    if (!CMDialog1.ShowSave()) return;
+    export_file_.clear();
+    const std::string name = CMDialog1.FileName();
+    if (name.empty()) return;
+    if (name.size() < 4 ||
+        !platform::text::equal_nocase(std::string_view(name).substr(name.size() - 4), ".XVX")) {
+        host().MsgBox("Invalid File-Name of Export File..   ", ui::vbOKOnly | ui::vbExclamation,
+                      "FILENAME ERROR ..");
+        return;
+    }
+    export_file_ = name;
+    if (inst().file_exists(name)) {
+        const int answer = host().MsgBox("Existing File! - Overwrite ?   ",
+                                         ui::vbYesNo | ui::vbQuestion, "FILENAME CONFLICT ..");
+        if (answer == ui::vbYes) inst().write_file_atomic(name, "");
+    }
+    const std::size_t cut = name.find_last_of('\\');
+    Lbl_Title.Caption(cut == std::string::npos ? name : name.substr(cut + 1));
+}
+
+void Frm_DataSet::Cmd_ADD_Click() {
+    if (export_file_.empty()) return;
+    CMDialog1.DialogTitle(" Export File ..");
+    CMDialog1.InitDir(folder());
+    CMDialog1.Filter("Files (*.*)|*.*");
+    CMDialog1.FilterIndex(1);
+    CMDialog1.FileName("");
+    CMDialog1.Flags(0);
+    if (!CMDialog1.ShowOpen()) return;
+    if (CMDialog1.FileName().empty()) return;
+    Append_File(CMDialog1.FileName(), CMDialog1.FileTitle());
+}
+
+void Frm_DataSet::Append_File(const std::string& full_path, const std::string& name) {
+    // Only a file of the installation folder has a path a container can name.
+    const std::string& root = folder();
+    std::optional<platform::fs::Path> source;
+    std::string relative;
+    if (full_path.size() > root.size() && full_path.compare(0, root.size(), root) == 0 &&
+        (full_path[root.size()] == '\\' || full_path[root.size()] == '/')) {
+        relative = full_path.substr(root.size());
+        for (char& ch : relative)
+            if (ch == '/') ch = '\\';
+        source = inst().resolve_inside("", relative);
+    }
+    if (source && shared::container::append_entry(inst().resolve(export_file_), relative,
+                                                  name.size(), *source)) {
+        host().MsgBox("File " + full_path + " appended!   ", ui::vbOKOnly | ui::vbExclamation,
+                      "APPEND FILE ..");
+        return;
+    }
+    host().MsgBox("File " + full_path + " append ERROR!   ", ui::vbOKOnly | ui::vbExclamation,
+                  "APPEND ERROR!");
+}
+
+void Frm_DataSet::Import_File(int& result, const std::string& container_path) {
+    result = 1;
+    const platform::fs::Path container = inst().resolve(container_path);
+    const auto report = shared::container::import_container(inst(), container,
+                                                            [this](const std::string& output_path) {
+                                                                status("Proceeding " + output_path);
+                                                                host().do_events();
+                                                                return !host().ended() && Loaded();
+                                                            });
+    if (report.outcome != shared::container::ImportOutcome::Completed) return;
+    if (Opt_IMP.Enabled()) {
+        const int answer = host().MsgBox(container_path + " done !\r\rRemove File ?",
+                                         ui::vbYesNo | ui::vbQuestion);
+        if (answer == ui::vbYes && !platform::fs::delete_file(container)) return;
+    }
+    result = 0;
+}
+
+void Frm_DataSet::Import_From_Dialog() {
+    CMDialog1.DialogTitle("Open Import File ..");
+    CMDialog1.InitDir(folder() + "\\Service");
+    CMDialog1.Filter("Import Files (*.xvx)|*.xvx");
+    CMDialog1.FilterIndex(1);
+    CMDialog1.FileName("");
+    CMDialog1.Flags(0);
+    if (!CMDialog1.ShowOpen()) return;
+    const std::string name = CMDialog1.FileName();
+    if (name.empty()) return;
+    int result = 1;
+    Import_File(result, name);
+    if (host().ended()) return;
+    if (result == 1)
+        host().MsgBox("Import Error!   ", ui::vbOKOnly | ui::vbCritical, "FILE ERROR...");
+    else
+        host().MsgBox("File import completed!   ", ui::vbOKOnly | ui::vbExclamation,
+                      "IMPORT FILE ..");
+}
+
+} // namespace datasetup

@@ -1,0 +1,32 @@
+#include "datasetup/program.h"
+
+#include "datasetup/frm_dataset.h"
+#include "platform/ui/host.h"
+
+namespace datasetup {
+
+std::string version_text(int major, int minor, int revision) {
+    std::string s = "XVK_DSET V" + std::to_string(major) + "." + std::to_string(minor) + "." +
+                    std::to_string(revision);
+    s += '\0';
+    return s;
+}
+
+Program::Program(const ui::ProgramOptions& options)
+    : ui::Program(options), installation_(options.install_dir), library_(installation_),
+      frm_dataset_(std::make_unique<Frm_DataSet>(*this)) {
+    host().app_title("XVK_DSET");
+    register_form(*frm_dataset_);
+}
+
+Program::~Program() = default;
+
+void Program::start() {
+    frm_dataset_->Show();
+}
+
+std::unique_ptr<ui::Program> make_program(const ui::ProgramOptions& options) {
+    return std::make_unique<Program>(options);
+}
+
+} // namespace datasetup

@@ -1,0 +1,40 @@
+// A file written piece by piece through a sibling temporary file (hidden, so no listing shows
+// it) and renamed over its target by commit(), for files too large to build in memory first.
+// Until commit() the old file stays as it was; abandon(), a failed write or destruction
+// without commit() removes the temporary file and leaves the target untouched.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/fs/files.h"
+
+namespace platform::fs {
+
+class AtomicWriter {
+public:
+    AtomicWriter() = default;
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
+    ~AtomicWriter();
+
+    // Starts a new temporary file beside `target`; false when its folder cannot take one.
+    bool open(const Path& target);
+    bool is_open() const { return file_ != nullptr; }
+    // Appends bytes; false once any write failed.
+    bool write(std::string_view data);
+    // Flushes, keeps the mode of a replaced file and renames the temporary file over the
+    // target; false (and the target as it was) when anything failed.
+    bool commit();
+    // Drops the temporary file.
+    void abandon();
+
+private:
+    std::FILE* file_ = nullptr;
+    Path target_;
+    std::string temp_;
+    bool ok_ = false;
+};
+
+} // namespace platform::fs

@@ -1,0 +1,83 @@
+#include "platform/fs/line_stream.h"
+
+namespace platform::fs {
+namespace {
+constexpr std::size_t kChunk = 1 << 16;
+}
+
+LineStream::~LineStream() {
+    close();
+}
+
+bool LineStream::open(const Path& p) {
+    close();
+    file_ = std::fopen(p.c_str(), "rb");
+    buf_.clear();
+    pos_ = 0;
+    eof_ = failed_ = false;
+    return file_ != nullptr;
+}
+
+void LineStream::close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool LineStream::fill() {
+    if (eof_ || !file_) return false;
+    if (pos_ > 0) {
+        buf_.erase(0, pos_);
+        pos_ = 0;
+    }
+    const std::size_t old = buf_.size();
+    buf_.resize(old + kChunk);
+    const std::size_t n = std::fread(buf_.data() + old, 1, kChunk, file_);
+    buf_.resize(old + n);
+    if (n == 0) {
+        eof_ = true;
+        if (std::ferror(file_)) failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool LineStream::next(std::string& line) {
+    line.clear();
+    if (failed_) return false;
+    std::size_t scanned = 0; // bytes after pos_ known to hold no line end
+    for (;;) {
+        const char* from = buf_.data() + pos_ + scanned;
+        const std::size_t left = buf_.size() - pos_ - scanned;
+        const char* end = nullptr;
+        for (std::size_t i = 0; i < left; ++i)
+            if (from[i] == '\r' || from[i] == '\n') {
+                end = from + i;
+                break;
+            }
+        if (end) {
+            const std::size_t at = static_cast<std::size_t>(end - buf_.data());
+            if (*end == '\r' && at + 1 == buf_.size() && !eof_) {
+                // A CR ends the buffer: the LF that may follow is still unread.
+                scanned = at - pos_;
+                fill(); // moves the buffer: scan again from the same offset
+                if (failed_) return false;
+                continue;
+            }
+            line.assign(buf_, pos_, at - pos_);
+            std::size_t next = at + 1;
+            if (*end == '\r' && next < buf_.size() && buf_[next] == '\n') ++next;
+            pos_ = next;
+            return true;
+        }
+        scanned = buf_.size() - pos_;
+        if (!fill()) {
+            if (failed_) return false;
+            if (pos_ >= buf_.size()) return false;
+            line.assign(buf_, pos_, std::string::npos);
+            pos_ = buf_.size();
+            return true;
+        }
+    }
+}
+
+} // namespace platform::fs

@@ -1,0 +1,72 @@
+#include "shared/container/container_lines.h"
+
+#include <array>
+#include <vector>
+
+#include "platform/text/compare.h"
+
+namespace shared::container {
+namespace {
+
+bool is_separator(char c) {
+    return c == '\\' || c == '/';
+}
+
+std::vector<std::string_view> components(std::string_view p) {
+    std::vector<std::string_view> parts;
+    std::size_t pos = 0;
+    while (pos <= p.size()) {
+        std::size_t end = pos;
+        while (end < p.size() && !is_separator(p[end])) ++end;
+        const std::string_view part = p.substr(pos, end - pos);
+        if (!part.empty() && part != ".") parts.push_back(part);
+        pos = end + 1;
+    }
+    return parts;
+}
+
+// A name that is the program file NAME.exe or the executable NAME it stands for here.
+bool is_program_name(std::string_view name, std::string_view program) {
+    using platform::text::equal_nocase;
+    if (equal_nocase(name, program)) return true;
+    return name.size() == program.size() + 4 &&
+           equal_nocase(name.substr(0, program.size()), program) &&
+           equal_nocase(name.substr(program.size()), ".exe");
+}
+
+constexpr std::array<std::string_view, 7> kPrograms = {
+    "XVK2003", "XVK2003_L", "XVK_ROUT", "XVK_DSET", "XVK_NAVIND", "XVK_ACED", "XVK_FS"};
+
+} // namespace
+
+LineKind line_kind(std::string_view line) {
+    if (line.substr(0, kFolderPrefix.size()) == kFolderPrefix) return LineKind::Folder;
+    if (line.substr(0, kFilePrefix.size()) == kFilePrefix) return LineKind::File;
+    return LineKind::Content;
+}
+
+bool is_protected_file(std::string_view relative) {
+    const auto parts = components(relative);
+    if (parts.size() == 1) {
+        if (platform::text::equal_nocase(parts[0], "registry.ini")) return true;
+        for (std::string_view p : kPrograms)
+            if (is_program_name(parts[0], p)) return true;
+    }
+    if (parts.size() == 2 && platform::text::equal_nocase(parts[0], "ORTELIA") &&
+        is_program_name(parts[1], "ortelia"))
+        return true;
+    return false;
+}
+
+std::optional<platform::fs::Path> entry_target(const platform::fs::Installation& inst,
+                                               std::string_view path, bool folder) {
+    if (folder && path.empty()) return inst.root();
+    if (path.empty() || path[0] != '\\') return std::nullopt;
+    if (path.size() > 1 && is_separator(path[1])) return std::nullopt;
+    if (path.find('\0') != std::string_view::npos) return std::nullopt;
+    if (!folder && (is_separator(path.back()) || components(path).empty())) return std::nullopt;
+    if (is_protected_file(path)) return std::nullopt;
+    return inst.resolve_inside("", path);
+}
+
+} // namespace shared::container

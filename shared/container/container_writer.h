@@ -1,0 +1,38 @@
+// Writes containers: each entry is its folder line, its file line and the file's lines, each
+// followed by CR LF. The container is built in a sibling temporary file and renamed over the
+// old one only when every entry went in whole, so a failed entry leaves the container as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/fs/atomic_writer.h"
+
+namespace shared::container {
+
+class ContainerWriter {
+public:
+    // Starts a new container that replaces `container` on commit(); with `keep_old` the old
+    // container's content comes first. False when the temporary file cannot be made or the old
+    // content cannot be copied.
+    bool open(const platform::fs::Path& container, bool keep_old);
+    // Adds the file `source` as `relative` (beginning with a backslash; "\NAME" for a file of
+    // the installation folder itself), whose last `name_length` characters are its name. False
+    // when the file cannot be read or is empty (it has no first line); the container then
+    // cannot be committed.
+    bool add(std::string_view relative, std::size_t name_length, const platform::fs::Path& source);
+    bool commit() { return out_.commit(); }
+
+private:
+    platform::fs::AtomicWriter out_;
+};
+
+// The folder line of a relative file path: the path without its name, so "XVP=\Flplan\Company\"
+// for "\Flplan\Company\ABC.CPY" and "XVP=\" for "\ABC.CPY".
+std::string folder_line(std::string_view relative, std::size_t name_length);
+
+// Appends one entry to `container` (made when missing) as one replacement of the whole file.
+bool append_entry(const platform::fs::Path& container, std::string_view relative,
+                  std::size_t name_length, const platform::fs::Path& source);
+
+} // namespace shared::container

@@ -1,0 +1,180 @@
+#include "dataset_fixture.h"
+
+namespace datasetup_test {
+namespace {
+
+struct Export : DataSet {
+    void SetUp() override {
+        DataSet::SetUp();
+        fsys::create_directories(root / "Service");
+        put("Flplan/Company/ABC.CPY", "line 1\r\nline 2\r\n");
+        put("Flplan/empty.txt", "");
+        start();
+        f().Opt_EXP.user_click();
+    }
+    void new_file(const std::string& rel) {
+        host.queue_file(full(rel));
+        f().Cmd_New.user_click();
+    }
+    void add_file(const std::string& path) {
+        host.queue_file(path);
+        f().Cmd_ADD.user_click();
+    }
+    const ui::MessageRequest& last_box() const { return host.boxes().back(); }
+};
+
+TEST_F(Export, NewFileThenAddFileWritesTheEntry) {
+    new_file("Service\\DEMO.XVX");
+    EXPECT_EQ(host.file_dialogs().back().title, "NEW Export File ..");
+    EXPECT_EQ(host.file_dialogs().back().file_name, "Untitled.XVX");
+    EXPECT_EQ(host.file_dialogs().back().filter, "EXport Files (*.xvx)|*.xvx");
+    EXPECT_EQ(host.file_dialogs().back().init_dir, full("Service"));
+    EXPECT_EQ(f().Lbl_Title.Caption(), "DEMO.XVX");
+    EXPECT_FALSE(fsys::exists(root / "Service/DEMO.XVX")) << "the first ADD FILE makes it";
+    add_file(full("Flplan\\Company\\ABC.CPY"));
+    EXPECT_EQ(host.file_dialogs().back().title, " Export File ..");
+    EXPECT_EQ(last_box().title, "APPEND FILE ..");
+    EXPECT_EQ(last_box().text, "File " + full("Flplan\\Company\\ABC.CPY") + " appended!   ");
+    EXPECT_EQ(slurp(root / "Service/DEMO.XVX"),
+              "XVP=\\Flplan\\Company\\\r\nXVX=\\Flplan\\Company\\ABC.CPY\r\nline 1\r\nline 2\r\n");
+}
+
+TEST_F(Export, RefusedNamesAndFilesChangeNothing) {
+    // ADD FILE before any NEW FILE does nothing: it shows no dialog.
+    f().Cmd_ADD.user_click();
+    EXPECT_TRUE(host.file_dialogs().empty());
+
+    new_file("Service\\DEMO.XVX");
+    add_file(full("Flplan\\Company\\ABC.CPY"));
+    const std::string once = slurp(root / "Service/DEMO.XVX");
+    // Cancel in NEW FILE keeps the current file.
+    host.queue_file(std::nullopt);
+    f().Cmd_New.user_click();
+    EXPECT_EQ(f().export_file(), full("Service\\DEMO.XVX"));
+    // An empty file, a missing file and a file outside the installation: the append error,
+    // and the container byte-equal.
+    for (const std::string& path : {full("Flplan\\empty.txt"), full("Flplan\\none.txt"),
+                                    tmp.path().string() + "/x.txt", full("..\\x.txt")}) {
+        add_file(path);
+        EXPECT_EQ(last_box().title, "APPEND ERROR!") << path;
+        EXPECT_EQ(last_box().text, "File " + path + " append ERROR!   ");
+        EXPECT_EQ(ui::message_icon(last_box().style), ui::vbExclamation);
+        EXPECT_EQ(slurp(root / "Service/DEMO.XVX"), once) << path;
+    }
+    // A name not ending in ".XVX": the error, and ADD FILE does nothing afterwards.
+    new_file("Service\\DEMO.TXT");
+    EXPECT_EQ(last_box().title, "FILENAME ERROR ..");
+    EXPECT_EQ(last_box().text, "Invalid File-Name of Export File..   ");
+    EXPECT_TRUE(f().export_file().empty());
+    const auto dialogs = host.file_dialogs().size();
+    f().Cmd_ADD.user_click();
+    EXPECT_EQ(host.file_dialogs().size(), dialogs);
+    EXPECT_EQ(slurp(root / "Service/DEMO.XVX"), once);
+}
+
+TEST_F(Export, AnExistingContainerIsEmptiedOrKept) {
+    put("Service/OLD.XVX", "XVX=\\a\r\nkept\r\n");
+    host.queue_answer(ui::vbNo);
+    new_file("Service\\old.xvx");
+    EXPECT_EQ(last_box().title, "FILENAME CONFLICT ..");
+    EXPECT_EQ(last_box().text, "Existing File! - Overwrite ?   ");
+    add_file(full("Flplan\\Company\\ABC.CPY"));
+    EXPECT_EQ(slurp(root / "Service/OLD.XVX").rfind("XVX=\\a\r\nkept\r\nXVP=", 0), 0u);
+
+    host.queue_answer(ui::vbYes);
+    new_file("Service\\OLD.XVX");
+    EXPECT_EQ(slurp(root / "Service/OLD.XVX"), "");
+}
+
+struct Import : DataSet {
+    void SetUp() override {
+        DataSet::SetUp();
+        fsys::create_directories(root / "Service");
+        fsys::create_directories(root / "Flplan");
+    }
+    void proceed_import(const std::string& container_rel) {
+        f().Opt_IMP.user_click();
+        host.queue_file(full(container_rel));
+        f().Cmd_PROC.user_click();
+    }
+};
+
+TEST_F(Import, AsksToRemoveTheContainerThenSaysCompleted) {
+    put("Service/IN.XVX", "XVP=\\Flplan\\Company\\\r\nXVX=\\Flplan\\Company\\ABC.CPY\r\nx\r\n");
+    put("Flplan/Company/ABC.CPY", "old\r\n");
+    start();
+    host.queue_answer(ui::vbNo);
+    proceed_import("Service\\IN.XVX");
+    ASSERT_EQ(host.boxes().size(), 2u);
+    EXPECT_EQ(host.file_dialogs().back().title, "Open Import File ..");
+    EXPECT_EQ(host.file_dialogs().back().filter, "Import Files (*.xvx)|*.xvx");
+    EXPECT_EQ(host.boxes()[0].text, full("Service\\IN.XVX") + " done !\r\rRemove File ?");
+    EXPECT_EQ(host.boxes()[0].title, "XVK_DSET");
+    EXPECT_EQ(ui::message_buttons(host.boxes()[0].style), ui::vbYesNo);
+    EXPECT_EQ(host.boxes()[1].text, "File import completed!   ");
+    EXPECT_EQ(host.boxes()[1].title, "IMPORT FILE ..");
+    EXPECT_EQ(slurp(root / "Flplan/Company/ABC.CPY"), "x\r\n");
+    EXPECT_TRUE(fsys::exists(root / "Service/IN.XVX"));
+
+    host.queue_answer(ui::vbYes);
+    proceed_import("Service\\IN.XVX");
+    EXPECT_FALSE(fsys::exists(root / "Service/IN.XVX"));
+    EXPECT_EQ(host.boxes().back().text, "File import completed!   ");
+}
+
+TEST_F(Import, ABadContainerGivesTheImportError) {
+    for (const std::string& bytes : {std::string(), std::string("first\r\nXVX=\\a\r\n"),
+                                     std::string("XVX=\\..\\a\r\n1\r\n")}) {
+        put("Service/BAD.XVX", bytes);
+        host.clear_events();
+        if (!program) start();
+        const auto before = snapshot(root);
+        proceed_import("Service\\BAD.XVX");
+        const auto& box = host.boxes().back();
+        EXPECT_EQ(box.text, "Import Error!   ");
+        EXPECT_EQ(box.title, "FILE ERROR...");
+        EXPECT_EQ(ui::message_icon(box.style), ui::vbCritical);
+        EXPECT_EQ(snapshot(root), before);
+        EXPECT_FALSE(fsys::exists(tmp.path() / "a"));
+    }
+    // Cancel in the import dialog ends silently.
+    const auto boxes = host.boxes().size();
+    host.queue_file(std::nullopt);
+    f().Cmd_PROC.user_click();
+    EXPECT_EQ(host.boxes().size(), boxes);
+}
+
+TEST_F(Import, LetsEventsRunAtEachFileAndDoneEndsAtOnce) {
+    put("Service/IN.XVX", "XVX=\\one\r\n1\r\nXVX=\\two\r\n2\r\nXVX=\\three\r\n3\r\n");
+    put("two", "old two\r\n");
+    start();
+    std::vector<std::string> seen;
+    host.events_hook = [&] {
+        seen.push_back(f().Lbl_Title.Caption());
+        if (seen.size() == 2) f().Command3.user_click();
+    };
+    proceed_import("Service\\IN.XVX");
+    host.events_hook = nullptr;
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Proceeding " + full("one"), "Proceeding " + full("two")}));
+    EXPECT_TRUE(program->finished());
+    EXPECT_EQ(host.boxes().size(), 0u) << "no box after DONE";
+    EXPECT_EQ(slurp(root / "one"), "1\r\n");
+    EXPECT_EQ(slurp(root / "two"), "old two\r\n");
+    EXPECT_FALSE(fsys::exists(root / "three"));
+    for (const auto& e : fsys::directory_iterator(root))
+        EXPECT_NE(e.path().filename().string()[0], '.') << "temporary file left";
+}
+
+TEST_F(Import, InSetupModeAsksNothing) {
+    put("XVK.CFG", "XVX=\\one\r\n1\r\n");
+    start();
+    int result = -1;
+    f().Import_File(result, full("XVK.CFG"));
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(slurp(root / "one"), "1\r\n");
+}
+
+} // namespace
+} // namespace datasetup_test

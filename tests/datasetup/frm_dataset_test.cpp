@@ -1,0 +1,126 @@
+#include "dataset_fixture.h"
+
+namespace datasetup_test {
+namespace {
+
+TEST_F(DataSet, StartsInNormalOrSetupModeByTheSetupFile) {
+    struct Mode {
+        bool setup_file;
+        const char* caption;
+        const char* status;
+        bool setup, imp, exp, proc, done, setup_chosen;
+    } modes[] = {
+        {false, "XVK-DATA IMPORT-EXPORT TOOL", "", false, true, true, true, true, false},
+        {true, "COMPLETING SETUP : EXTRACTING USER AND NAV DATA ...",
+         "Welcome to XVK - Data Setup!", true, false, false, false, false, true},
+    };
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.caption);
+        fsys::remove(root / "XVK.CFG");
+        if (m.setup_file) put("XVK.CFG", "");
+        ui::TestHost h;
+        auto prog = datasetup::make_program({root.string(), false, &h});
+        prog->start();
+        auto& form = static_cast<datasetup::Program&>(*prog).frm_dataset();
+        EXPECT_EQ(form.Caption(), m.caption);
+        EXPECT_EQ(form.Lbl_Title.Caption(), m.status);
+        EXPECT_EQ(form.Opt_Setup.Enabled(), m.setup);
+        EXPECT_EQ(form.Opt_IMP.Enabled(), m.imp);
+        EXPECT_EQ(form.Opt_EXP.Enabled(), m.exp);
+        EXPECT_EQ(form.Cmd_PROC.Enabled(), m.proc);
+        EXPECT_EQ(form.Command3.Enabled(), m.done);
+        EXPECT_EQ(form.Opt_Setup.Value(), m.setup_chosen);
+        EXPECT_FALSE(form.Frame_EXP.Enabled());
+        EXPECT_TRUE(form.Frame_Cycles.Enabled());
+        EXPECT_FALSE(prog->finished());
+        EXPECT_TRUE(h.boxes().empty());
+        EXPECT_EQ(form.Width(), 8160);
+        EXPECT_EQ(form.Height(), 3915);
+        EXPECT_EQ(form.Dir1.Path(),
+                  static_cast<datasetup::Program&>(*prog).installation().folder() + "\\navdb");
+    }
+}
+
+TEST_F(DataSet, HandsItsVersionToTheLibrary) {
+    EXPECT_EQ(datasetup::version_text(1, 2, 8000), std::string("XVK_DSET V1.2.8000\0", 19));
+    EXPECT_EQ(datasetup::version_text(3, 0, 7), std::string("XVK_DSET V3.0.7\0", 16));
+    start();
+    EXPECT_EQ(p().library().program_version(), "XVK_DSET V1.2.8000");
+}
+
+TEST_F(DataSet, MakesTheCycleSettingsFileOnlyWhenMissing) {
+    fsys::remove_all(root / "NAVDB"); // a missing navigation folder is made first
+    start();
+    EXPECT_EQ(slurp(root / "NAVDB" / "navcycle.ini"),
+              "[NAVDATA]\r\nActive_Cycle=\r\nActual_Cycle=\r\nLast_Import=\r\nNext_cycle=\r\n\r\n");
+    EXPECT_TRUE(host.boxes().empty());
+
+    put("NAVDB/navcycle.ini", "[NAVDATA]\nActive_Cycle=xvk200303");
+    ui::TestHost h;
+    auto again = datasetup::make_program({root.string(), false, &h});
+    again->start();
+    EXPECT_EQ(slurp(root / "NAVDB" / "navcycle.ini"), "[NAVDATA]\nActive_Cycle=xvk200303");
+}
+
+TEST_F(DataSet, SaysWhenTheCycleSettingsFileCannotBeWritten) {
+    fsys::remove_all(root / "NAVDB");
+    put("NAVDB", "a file where the folder belongs");
+    start();
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].title, "XVK_DSET");
+    EXPECT_NE(host.boxes()[0].text.find("navcycle.ini"), std::string::npos);
+    EXPECT_FALSE(program->finished());
+    EXPECT_EQ(f().Lst_Cycles.ListCount(), 0);
+}
+
+TEST_F(DataSet, ReportsARefusedWorkingFolderAndGoesOn) {
+    make();
+    fsys::remove_all(root); // the working folder no longer exists
+    program->start();
+    ASSERT_GE(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "Could not set the correct Application Path!   ");
+    EXPECT_EQ(host.boxes()[0].title, "SET PATH ERROR");
+    EXPECT_EQ(ui::message_icon(host.boxes()[0].style), ui::vbCritical);
+    EXPECT_FALSE(f().Opt_Setup.Enabled());
+    EXPECT_TRUE(f().Loaded());
+}
+
+TEST_F(DataSet, ChoiceOfProcess) {
+    start();
+    struct Step {
+        ui::OptionButton datasetup::Frm_DataSet::*option;
+        bool proc, exp;
+        const char* status;
+    } steps[] = {
+        {&datasetup::Frm_DataSet::Opt_IMP, true, false, "Data Import .."},
+        {&datasetup::Frm_DataSet::Opt_EXP, false, true, "Data Export .."},
+        {&datasetup::Frm_DataSet::Opt_IMP, true, false, "Data Import .."},
+    };
+    for (const Step& s : steps) {
+        (f().*s.option).user_click();
+        EXPECT_EQ(f().Cmd_PROC.Enabled(), s.proc) << s.status;
+        EXPECT_EQ(f().Frame_EXP.Enabled(), s.exp) << s.status;
+        EXPECT_EQ(f().Cmd_New.accepts_user(), s.exp) << s.status;
+        EXPECT_EQ(f().Lbl_Title.Caption(), s.status);
+    }
+    // Complete Setup: PROCEED enabled, export frame disabled, status line unchanged (set-up
+    // mode only: in normal mode the option cannot be chosen).
+    f().Opt_Setup.user_click();
+    EXPECT_FALSE(f().Opt_Setup.Value());
+    f().Opt_Setup.Value(true);
+    EXPECT_TRUE(f().Cmd_PROC.Enabled());
+    EXPECT_FALSE(f().Frame_EXP.Enabled());
+    EXPECT_EQ(f().Lbl_Title.Caption(), "Data Import ..");
+}
+
+TEST_F(DataSet, ProceedWithoutAChoiceDoesNothingAndDoneEnds) {
+    start();
+    f().Cmd_PROC.user_click();
+    EXPECT_TRUE(host.events().size() == 1u) << "only the window's SHOW line";
+    f().Command3.user_click();
+    EXPECT_TRUE(program->finished());
+    EXPECT_TRUE(host.ended());
+}
+
+} // namespace
+} // namespace datasetup_test

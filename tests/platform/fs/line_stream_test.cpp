@@ -1,0 +1,83 @@
+#include "platform/fs/atomic_writer.h"
+#include "platform/fs/line_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/text/lines.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+
+struct Tmp {
+    fsys::path dir;
+    Tmp() {
+        std::string t = (fsys::temp_directory_path() / "lsXXXXXX").string();
+        dir = mkdtemp(t.data());
+    }
+    ~Tmp() { fsys::remove_all(dir); }
+};
+
+std::vector<std::string> stream_lines(const fsys::path& p) {
+    platform::fs::LineStream in;
+    EXPECT_TRUE(in.open(p));
+    std::vector<std::string> lines;
+    std::string line;
+    while (in.next(line)) lines.push_back(line);
+    EXPECT_FALSE(in.failed());
+    return lines;
+}
+
+// The streamed lines equal the in-memory split, also where a CR LF straddles a read chunk.
+TEST(LineStream, SplitsAsTheTextReaderDoes) {
+    Tmp t;
+    std::mt19937 rng(7);
+    std::vector<std::string> texts = {"",
+                                      "a",
+                                      "a\r",
+                                      "a\r\n",
+                                      "\r\n\r\n",
+                                      "a\nb\rc\r\nd",
+                                      std::string(65535, 'x') + "\r\nnext",
+                                      std::string(65536, 'x') + "\r\nnext",
+                                      std::string(65535, 'x') + "\r"};
+    std::string random;
+    const char alphabet[] = {'a', '\r', '\n', '\0', '\xff'};
+    for (int i = 0; i < 300000; ++i) random += alphabet[rng() % 5];
+    texts.push_back(random);
+    for (const std::string& text : texts) {
+        const fsys::path p = t.dir / "f.txt";
+        std::ofstream(p, std::ios::binary) << text;
+        EXPECT_EQ(stream_lines(p), platform::text::split_lines(text).lines) << text.size();
+    }
+}
+
+TEST(AtomicWriter, ReplacesOnlyOnCommit) {
+    Tmp t;
+    const fsys::path p = t.dir / "target.dat";
+    std::ofstream(p, std::ios::binary) << "old";
+    {
+        platform::fs::AtomicWriter w;
+        ASSERT_TRUE(w.open(p));
+        ASSERT_TRUE(w.write("new"));
+    } // dropped without commit
+    std::ifstream in(p, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(data, "old");
+    platform::fs::AtomicWriter w;
+    ASSERT_TRUE(w.open(p));
+    ASSERT_TRUE(w.write("new"));
+    ASSERT_TRUE(w.commit());
+    std::ifstream in2(p, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in2)), {}), "new");
+    EXPECT_EQ(std::distance(fsys::directory_iterator(t.dir), fsys::directory_iterator()), 1);
+    platform::fs::AtomicWriter none;
+    EXPECT_FALSE(none.open(t.dir / "missing" / "x"));
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "shared/container/container_lines.h"
+#include "shared/container/container_reader.h"
+#include "shared/container/container_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "tests/shared/navdb/temp_folder.h"
+
+namespace {
+
+namespace fsys = std::filesystem;
+using namespace shared::container;
+
+std::string slurp(const fsys::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every file under a folder with its bytes, for "nothing changed" checks.
+std::map<std::string, std::string> snapshot(const fsys::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fsys::recursive_directory_iterator(root)) {
+        const std::string rel = fsys::relative(e.path(), root).string();
+        files[rel] = e.is_regular_file() ? slurp(e.path()) : std::string("<dir>");
+    }
+    return files;
+}
+
+struct Installations : ::testing::Test {
+    navdb_test::TempFolder tmp;
+    fsys::path from_root = tmp.path() / "from", to_root = tmp.path() / "to";
+    std::unique_ptr<platform::fs::Installation> from, to;
+    void SetUp() override {
+        fsys::create_directories(from_root);
+        fsys::create_directories(to_root);
+        from = std::make_unique<platform::fs::Installation>(from_root);
+        to = std::make_unique<platform::fs::Installation>(to_root);
+    }
+    void put(const fsys::path& root, const std::string& rel, const std::string& bytes) {
+        fsys::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel, std::ios::binary) << bytes;
+    }
+    fsys::path container() const { return tmp.path() / "TEST.XVX"; }
+    void write_container(const std::string& bytes) {
+        std::ofstream(container(), std::ios::binary) << bytes;
+    }
+};
+
+TEST(ContainerLines, KindsArePrefixesComparedExactly) {
+    EXPECT_EQ(line_kind("XVP=\\"), LineKind::Folder);
+    EXPECT_EQ(line_kind("XVX=\\a.txt"), LineKind::File);
+    EXPECT_EQ(line_kind("xvx=\\a.txt"), LineKind::Content);
+    EXPECT_EQ(line_kind("XVX"), LineKind::Content);
+    EXPECT_EQ(line_kind(""), LineKind::Content);
+    EXPECT_EQ(folder_line("\\Flplan\\Company\\ABC.CPY", 7), "XVP=\\Flplan\\Company\\");
+    EXPECT_EQ(folder_line("\\ABC.CPY", 7), "XVP=\\");
+}
+
+TEST_F(Installations, RoundTripIsByteForByte) {
+    const std::string high = "\x80\xe9\xff line\r\n";
+    put(from_root, "Flplan/Company/ABC.CPY", "one\r\ntwo\r\n");
+    put(from_root, "XVK.INI", high);
+    put(from_root, "Aircraft/A320/last.txt", "no end"); // comes back with CR LF
+    put(from_root, "Aircraft/A320/cr.txt", "a\rb\r");   // lone CR line ends
+    put(from_root, "Aircraft/A320/nul.txt", std::string("a\0b\r\n", 5));
+    ContainerWriter w;
+    ASSERT_TRUE(w.open(container(), false));
+    ASSERT_TRUE(w.add("\\Flplan\\Company\\ABC.CPY", 7, from_root / "Flplan/Company/ABC.CPY"));
+    ASSERT_TRUE(w.add("\\XVK.INI", 7, from_root / "XVK.INI"));
+    for (const char* n : {"last.txt", "cr.txt", "nul.txt"})
+        ASSERT_TRUE(w.add(std::string("\\Aircraft\\A320\\") + n, std::strlen(n),
+                          from_root / "Aircraft/A320" / n));
+    ASSERT_TRUE(w.commit());
+    const std::string c = slurp(container());
+    EXPECT_EQ(
+        c.rfind("XVP=\\Flplan\\Company\\\r\nXVX=\\Flplan\\Company\\ABC.CPY\r\none\r\ntwo\r\n", 0),
+        0u);
+    EXPECT_NE(c.find("XVP=\\\r\nXVX=\\XVK.INI\r\n" + high), std::string::npos);
+
+    // The target has Aircraft but not Aircraft\A320 nor Flplan\Company: the folder lines make
+    // them one level at a time.
+    fsys::create_directories(to_root / "Aircraft");
+    fsys::create_directories(to_root / "Flplan");
+    put(to_root, "Flplan/Company/ABC.CPY", "old content\r\n");
+    std::vector<std::string> shown;
+    const auto r = import_container(*to, container(), [&](const std::string& p) {
+        shown.push_back(p);
+        return true;
+    });
+    ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(r.files_written, 5);
+    EXPECT_EQ(shown.front(), to->folder() + "\\Flplan\\Company\\ABC.CPY");
+    EXPECT_EQ(slurp(to_root / "Flplan/Company/ABC.CPY"), "one\r\ntwo\r\n");
+    EXPECT_EQ(slurp(to_root / "XVK.INI"), high);
+    EXPECT_EQ(slurp(to_root / "Aircraft/A320/last.txt"), "no end\r\n");
+    EXPECT_EQ(slurp(to_root / "Aircraft/A320/cr.txt"), "a\r\nb\r\n");
+    EXPECT_EQ(slurp(to_root / "Aircraft/A320/nul.txt"), std::string("a\0b\r\n", 5));
+    EXPECT_EQ(snapshot(to_root).size(), 9u) << "no temporary file left";
+}
+
+TEST_F(Installations, ContainerFormsThatPassAsWritten) {
+    fsys::create_directories(to_root / "Aircraft");
+    struct Case {
+        std::string container;
+        std::map<std::string, std::string> files;
+    } cases[] = {
+        // the same file twice: the second wins
+        {"XVX=\\a.txt\r\nfirst\r\nXVX=\\a.txt\r\nsecond\r\n", {{"a.txt", "second\r\n"}}},
+        // a folder line without its trailing backslash makes the same folder
+        {"XVP=\\Aircraft\\A320\r\nXVX=\\Aircraft\\A320\\x\r\n1\r\n",
+         {{"Aircraft/A320/x", "1\r\n"}}},
+        // a file line followed by a file line, or by the end, gives an empty file
+        {"XVX=\\e1\r\nXVX=\\e2\r\n", {{"e1", ""}, {"e2", ""}}},
+        // a folder line inside a file's lines leaves the file open
+        {"XVX=\\f\r\n1\r\nXVP=\\\r\n2\r\n", {{"f", "1\r\n2\r\n"}}},
+        // lower-case prefixes are content
+        {"XVX=\\b.txt\r\nxvx=\\c.txt\r\nxvp=\\\r\n", {{"b.txt", "xvx=\\c.txt\r\nxvp=\\\r\n"}}},
+        // a very long line and lone-CR container line ends
+        {"XVX=\\long\r" + std::string(200000, 'z') + "\r",
+         {{"long", std::string(200000, 'z') + "\r\n"}}},
+    };
+    for (const Case& c : cases) {
+        write_container(c.container);
+        const auto r = import_container(*to, container());
+        EXPECT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+        for (const auto& [name, bytes] : c.files) EXPECT_EQ(slurp(to_root / name), bytes) << name;
+    }
+}
+
+TEST_F(Installations, HostileContainersWriteNothing) {
+    put(to_root, "XVK2003", "program");
+    put(to_root, "ORTELIA/ortelia", "program");
+    put(to_root, "registry.ini", "[x]\r\n");
+    put(to_root, "Flplan/keep.txt", "keep\r\n");
+    const auto before = snapshot(to_root);
+    const std::string cases[] = {
+        "",                             // empty
+        "content first\r\nXVX=\\a\r\n", // a content line before the first file line
+        "XVX=\\..\\x\r\n1\r\n",
+        "XVX=\\Flplan\\..\\..\\x\r\n1\r\n",
+        "XVX=C:\\x\r\n1\r\n",
+        "XVX=\\\\server\\x\r\n1\r\n",
+        std::string("XVX=\\a\0b\r\n1\r\n", 12),
+        "XVX=/etc/x\r\n1\r\n",
+        "XVX=x\r\n1\r\n", // names a sibling of the installation folder
+        "XVX=\\XVK2003.exe\r\n1\r\n",
+        "XVX=\\XVK2003\r\n1\r\n",
+        "XVX=\\xvk_navind.EXE\r\n1\r\n",
+        "XVX=\\ORTELIA\\ortelia.exe\r\n1\r\n",
+        "XVX=\\registry.ini\r\n1\r\n",
+        "XVX=\\\r\n1\r\n", // names no file
+        "XVP=\\..\\out\r\nXVX=\\a\r\n1\r\n",
+        // the third entry leads outside: the first two are not written either
+        "XVX=\\Flplan\\keep.txt\r\nnew\r\nXVX=\\b\r\n2\r\nXVX=\\..\\c\r\n3\r\n",
+    };
+    for (const std::string& c : cases) {
+        write_container(c);
+        const auto r = import_container(*to, container());
+        EXPECT_EQ(r.outcome, ImportOutcome::Failed) << c;
+        EXPECT_EQ(snapshot(to_root), before) << c;
+        for (const char* outside : {"x", "c", "out"})
+            EXPECT_FALSE(fsys::exists(tmp.path() / outside)) << outside;
+    }
+}
+
+TEST_F(Installations, WriteErrorsKeepCompletedFilesAndTheOldTarget) {
+    put(to_root, "one", "old1\r\n");
+    put(to_root, "two", "old2\r\n");
+    fsys::create_directories(to_root / "three"); // a target that is a folder
+    write_container(
+        "XVX=\\one\r\nnew1\r\nXVX=\\two\r\nnew2\r\nXVX=\\three\r\nnew3\r\nXVX=\\four\r\n");
+    auto r = import_container(*to, container());
+    EXPECT_EQ(r.outcome, ImportOutcome::Failed);
+    EXPECT_EQ(slurp(to_root / "one"), "new1\r\n");
+    EXPECT_EQ(slurp(to_root / "two"), "new2\r\n");
+    EXPECT_TRUE(fsys::is_directory(to_root / "three"));
+    EXPECT_FALSE(fsys::exists(to_root / "four"));
+
+    // A folder whose parent is missing stops before the files behind it; the file still open
+    // (its content could go on after the folder line) is dropped whole.
+    put(to_root, "five", "old5\r\n");
+    write_container("XVX=\\one\r\nagain\r\nXVP=\\no\\such\\\r\nXVX=\\five\r\nnew5\r\n");
+    r = import_container(*to, container());
+    EXPECT_EQ(r.outcome, ImportOutcome::Failed);
+    EXPECT_EQ(slurp(to_root / "one"), "new1\r\n");
+    EXPECT_EQ(slurp(to_root / "five"), "old5\r\n");
+    EXPECT_FALSE(fsys::exists(to_root / "no"));
+    for (const auto& e : fsys::directory_iterator(to_root))
+        EXPECT_NE(e.path().filename().string()[0], '.') << "temporary file left";
+}
+
+TEST_F(Installations, StopAtAFileLineLeavesNothingHalfWritten) {
+    put(to_root, "two", "old2\r\n");
+    write_container("XVX=\\one\r\n1\r\nXVX=\\two\r\n2\r\nXVX=\\three\r\n3\r\n");
+    int calls = 0;
+    const auto r =
+        import_container(*to, container(), [&](const std::string&) { return ++calls < 2; });
+    EXPECT_EQ(r.outcome, ImportOutcome::Stopped);
+    EXPECT_EQ(slurp(to_root / "one"), "1\r\n");
+    EXPECT_EQ(slurp(to_root / "two"), "old2\r\n");
+    EXPECT_FALSE(fsys::exists(to_root / "three"));
+    EXPECT_EQ(snapshot(to_root).size(), 2u);
+}
+
+TEST_F(Installations, FailedAppendLeavesTheContainerAsItWas) {
+    put(from_root, "Flplan/a.txt", "a\r\n");
+    put(from_root, "Flplan/empty.txt", "");
+    ASSERT_TRUE(append_entry(container(), "\\Flplan\\a.txt", 5, from_root / "Flplan/a.txt"));
+    const std::string once = slurp(container());
+    EXPECT_EQ(once, "XVP=\\Flplan\\\r\nXVX=\\Flplan\\a.txt\r\na\r\n");
+    EXPECT_FALSE(
+        append_entry(container(), "\\Flplan\\empty.txt", 9, from_root / "Flplan/empty.txt"));
+    EXPECT_FALSE(append_entry(container(), "\\Flplan\\none.txt", 8, from_root / "Flplan/none.txt"));
+    EXPECT_EQ(slurp(container()), once);
+    // The container added to itself carries one copy of its old content.
+    ASSERT_TRUE(append_entry(container(), "\\TEST.XVX", 8, container()));
+    EXPECT_EQ(slurp(container()), once + "XVP=\\\r\nXVX=\\TEST.XVX\r\n" + once);
+    for (const auto& e : fsys::directory_iterator(tmp.path()))
+        EXPECT_NE(e.path().filename().string()[0], '.') << "temporary file left";
+}
+
+} // namespace
