@@ -6,10 +6,7 @@
 namespace navindex {
 
 std::string version_text(int major, int minor, int revision) {
-    std::string s = "XVK_NAVIND V" + std::to_string(major) + "." + std::to_string(minor) + "." +
-                    std::to_string(revision);
-    s += '\0';
-    return s;
+    return platform::request::version_text("XVK_NAVIND", major, minor, revision);
 }
 
 Program::Program(const ui::ProgramOptions& options)

@@ -49,6 +49,13 @@ std::int32_t Library::set_locale(std::string_view name) {
     return 0;
 }
 
+std::string version_text(std::string_view program, int major, int minor, int revision) {
+    std::string s = std::string(program) + " V" + std::to_string(major) + "." +
+                    std::to_string(minor) + "." + std::to_string(revision);
+    s += '\0';
+    return s;
+}
+
 std::int32_t Library::set_program_version(std::string_view version_text) {
     version_ = std::string(index_key(version_text));
     return 0;

@@ -24,6 +24,10 @@ struct SystemInfo {
     std::string system;   // operating system name and release
 };
 
+// The version text a program hands to set_program_version: its name, " V" and the three
+// version numbers joined by ".", ended by a NUL ("XVK_DSET V1.2.8000").
+std::string version_text(std::string_view program, int major, int minor, int revision);
+
 class Library {
 public:
     // Index paths and the working folder start at `installation`.

@@ -8,10 +8,8 @@
 namespace routebuilder {
 
 std::string version_text() {
-    std::string s = "XVK_ROUT V" + std::to_string(kVersionMajor) + "." +
-                    std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision);
-    s += '\0';
-    return s;
+    return platform::request::version_text("XVK_ROUT", kVersionMajor, kVersionMinor,
+                                           kVersionRevision);
 }
 
 Program::Program(const ui::ProgramOptions& options)
