@@ -11,6 +11,7 @@
 #include "planner/mainwin/main_program.h"
 #include "planner/scenario/erops/erops_calc.h"
 #include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_wind.h"
 #include "planner/windows/side_windows.h"
 
 namespace planner {
@@ -21,6 +22,8 @@ void MainProgram::assemble_calculation() {
     frm_MANAGER& m = frm_manager();
     c.windows.regpref = &m.mnu_REGPref;
     c.cx.Chk_RTG = &m.Chk_RTG;
+    // The editor writes through the calculation's upper-wind files.
+    wind_->uwx_cache = &c.cx.uwx_cache;
     for (int i = 0; i < 4; ++i) c.cx.Lbl_Wsel[i] = &metar_->Lbl_Wsel(i);
     c.cx.Lst_ALTWARN = c.windows.report_window.controls().Lst_ALTWARN
                            ? c.windows.report_window.controls().Lst_ALTWARN

@@ -9,6 +9,7 @@
 #include "planner/windows/frm_about.h"
 #include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_pref.h"
+#include "planner/windows/frm_wind.h"
 #include "planner/windows/side_windows.h"
 #include "platform/ui/host.h"
 #include "shared/windows/del_file_call.h"

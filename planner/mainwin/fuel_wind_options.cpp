@@ -5,6 +5,7 @@
 #include "planner/data/frm_manager.h"
 #include "planner/mainwin/main_program.h"
 #include "planner/mainwin/panels.h"
+#include "planner/windows/frm_wind.h"
 #include "planner/windows/side_windows.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"

@@ -14,6 +14,7 @@
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_pref.h"
+#include "planner/windows/frm_wind.h"
 #include "planner/windows/frm_xvkhello.h"
 #include "planner/windows/side_windows.h"
 #include "platform/registry/registry.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "planner/engine/winds/wind_window.h"
-#include "planner/windows/side_windows.h"
+#include "planner/windows/frm_wind.h"
 
 namespace planner {
 

@@ -1,20 +1,26 @@
-// xvk-drive [--install DIR] PROGRAM [SCRIPT]: runs a program of the suite under the test host
-// and plays a script of user actions (from SCRIPT or standard input), printing one line per
-// event. Exit status: 0 done, 1 the program failed, 2 usage or script error.
+// xvk-drive [--install DIR] [--today YYYY-MM-DD] PROGRAM [SCRIPT]: runs a program of the suite
+// under the test host and plays a script of user actions (from SCRIPT or standard input),
+// printing one line per event. --today fixes the local date (noon) that windows working by the
+// local calendar read, so a script's output does not depend on the day it runs.
+// Exit status: 0 done, 1 the program failed, 2 usage or script error.
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/ui/program.h"
 #include "platform/ui/script_driver.h"
 #include "platform/ui/test_host.h"
+#include "shared/time/dates.h"
 #include "tools/xvk-drive/programs.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: xvk-drive [--install DIR] PROGRAM [SCRIPT]\n";
+    std::cerr << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] PROGRAM [SCRIPT]\n";
     return 2;
 }
 
@@ -36,6 +42,17 @@ int main(int argc, char** argv) {
     if (i < argc && std::string(argv[i]) == "--install") {
         if (i + 1 >= argc) return usage();
         install = argv[i + 1];
+        i += 2;
+    }
+    std::optional<std::int64_t> today;
+    if (i < argc && std::string(argv[i]) == "--today") {
+        if (i + 1 >= argc) return usage();
+        int y = 0, m = 0, d = 0;
+        char tail = 0;
+        if (std::sscanf(argv[i + 1], "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || m < 1 || m > 12 ||
+            d < 1 || d > 31)
+            return usage();
+        today = shared::Days_From_Civil(y, m, d) * shared::kSecondsPerDay + 12 * 3600;
         i += 2;
     }
     if (i >= argc) return usage();
@@ -81,6 +98,7 @@ int main(int argc, char** argv) {
     std::istream& script = script_path.empty() ? std::cin : file;
 
     ui::TestHost host;
+    host.set_local_time(today);
     ui::ProgramOptions options;
     options.install_dir = std::filesystem::absolute(install).lexically_normal().string();
     if (options.install_dir.size() > 1 && options.install_dir.back() == '/')

@@ -7,6 +7,7 @@
 #include "mainwin_fixture.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/windows/frm_wind.h"
 #include "planner/windows/side_windows.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
