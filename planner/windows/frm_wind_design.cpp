@@ -78,32 +78,35 @@ void frm_Wind::Design() {
     Frame_UWIN.Move(7335, 120, 2700, 5415);
     struct Caption_At {
         const char* text;
-        int top;
+        int top, width;
     };
     const Caption_At captions[] = {
-        {"Data Base :", 300},       {"ZULU Time :", 600},
-        {"GRIDWIDTH (DEG) :", 900}, {"Windgrid:", 1260},
-        {"LAT LON  LVL ", 1500},    {"DIRECTION (1-360 DEG) :", 2100},
-        {"SPEED (KTS) :", 2700},    {"ABSOLUTE TEMPERATURE :", 3300},
-        {"DIRSPD-TMP", 4080},
+        {"Data Base :", 300, 1140},       {"ZULU Time :", 600, 1140},
+        {"GRIDWIDTH (DEG) :", 900, 1620}, {"Windgrid:", 1260, 1020},
+        {"LAT LON  LVL ", 1500, 2460},    {"DIRECTION (1-360 DEG) :", 2100, 2460},
+        {"SPEED (KTS) :", 2700, 2460},    {"ABSOLUTE TEMPERATURE :", 3300, 2460},
+        {"DIRSPD-TMP", 4080, 2460},
     };
     int k = 0;
     for (const Caption_At& c : captions) {
         ui::Label& l = Label1.add(k++);
         l.Caption(c.text);
-        l.Move(120, c.top, 1500, 255);
+        l.Move(120, c.top, c.width, 255);
     }
     add(Label1, "Label1");
     for (int i = 0; i < k; ++i) Label1(i).Container(&Frame_UWIN);
+    // The column headers stand under the grid point and over the wind text, in their font.
+    Label1(4).Move(1200, 1500, 1440, 255);
+    for (int i : {4, 8}) Label1(i).Font(Courier(9));
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &Lbl_DBFILE, &Lbl_TB, &Lbl_Delta, &Lbl_Grid, &Txt_WDIR, &Txt_KTS, &Txt_DEG,
              &Chk_TMP_min, &Lbl_DAT, &Cmd_OK, &Cmd_EXIT})
         c->Container(&Frame_UWIN);
-    Lbl_DBFILE.Move(1320, 300, 1260, 255);
+    Lbl_DBFILE.Move(1320, 300, 1320, 255);
     Lbl_TB.Move(1320, 600, 600, 255);
     Lbl_Delta.Move(1800, 900, 600, 255);
     Lbl_Grid.Font(Courier(9));
-    Lbl_Grid.Move(1200, 1260, 1380, 255);
+    Lbl_Grid.Move(1200, 1260, 1440, 255);
     Txt_WDIR.Move(120, 2340, 900, 315);
     Txt_KTS.Move(120, 2940, 900, 315);
     Txt_DEG.Move(120, 3540, 900, 315);

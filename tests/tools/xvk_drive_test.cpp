@@ -45,8 +45,11 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
         std::string args, err_start;
     };
     const std::vector<Case> cases = {
-        {"", "usage: xvk-drive [--install DIR] PROGRAM [SCRIPT]"},
+        {"", "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] PROGRAM [SCRIPT]"},
         {"--install", "usage:"},
+        {"--today", "usage:"},
+        {"--today 2026-13-01 XVK2003", "usage:"},
+        {"--today 15.12.2026 XVK2003", "usage:"},
         {"XVK2003 a.txt extra", "usage:"},
         {"NOTEPAD.exe", "xvk-drive: unknown program NOTEPAD (known: XVK2003 XVK2003_L XVK_ROUT "
                         "XVK_DSET XVK_NAVIND XVK_ACED XVK_FS ortelia)"},
