@@ -11,7 +11,8 @@
 namespace planner {
 
 Program::Program(const ui::ProgramOptions& options)
-    : ui::Program(options), install_(options.install_dir), request_(install_) {
+    : ui::Program(options), local_clock(shared::LocalClock::Fixed_Or_System(options.local_time)),
+      install_(options.install_dir), request_(install_) {
     host().app_title("XVK");
     manager_ = std::make_unique<frm_MANAGER>(*this);
     dbg_ = std::make_unique<Frm_DBG>(*this);

@@ -52,6 +52,9 @@ public:
 
     // The planning state.
     MDL_FMAN fman;
+    // The computer's local date and time (the planning clock is UTC); fixed by the options'
+    // local_time, and by tests.
+    shared::LocalClock local_clock;
 
     frm_MANAGER& frm_manager() const { return *manager_; }
     Frm_DBG& frm_dbg() const { return *dbg_; }

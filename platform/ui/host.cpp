@@ -1,7 +1,5 @@
 #include "platform/ui/host.h"
 
-#include <ctime>
-
 namespace ui {
 
 int message_buttons(int style) {
@@ -57,17 +55,6 @@ std::string Host::InputBox(const std::string& prompt, const std::string& title,
     std::optional<std::string> answer =
         input_box(prompt, title.empty() ? app_title_ : title, default_text);
     return answer ? *answer : std::string();
-}
-
-} // namespace ui
-
-namespace ui {
-
-std::int64_t Host::local_time() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return static_cast<std::int64_t>(now) + tm.tm_gmtoff;
 }
 
 } // namespace ui

@@ -4,7 +4,6 @@
 // queues.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,9 +125,6 @@ public:
     virtual int screen_width() const = 0;
     virtual int screen_height() const = 0;
     virtual const FontMetrics& font_metrics() const { return fixed_font_metrics(); }
-    // The computer's local date and time (not the planning clock, which is UTC): seconds since
-    // 1970-01-01 00:00 of the local calendar, read as if it were UTC.
-    virtual std::int64_t local_time() const;
 
 private:
     std::unique_ptr<platform::process::SystemLauncher> system_launcher_;

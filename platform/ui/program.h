@@ -7,6 +7,7 @@
 // which the Qt main() of its program file and xvk-drive both call.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ struct ProgramOptions {
     std::string install_dir;   // the installation folder (the folder of the program file)
     bool small_screen = false; // the 800x600 build of the main program
     Host* host = nullptr;      // required; not owned, outlives the program
+    // A fixed local date and time, as seconds since 1970-01-01 00:00 of the local calendar, for
+    // the program's local clock (so a driven run does not depend on the day); unset, the
+    // computer's clock.
+    std::optional<std::int64_t> local_time;
 };
 
 class Program {

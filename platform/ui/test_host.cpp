@@ -67,10 +67,6 @@ void TestHost::record(std::string line) {
     events_.push_back(std::move(line));
 }
 
-std::int64_t TestHost::local_time() const {
-    return local_time_ ? *local_time_ : Host::local_time();
-}
-
 void TestHost::set_screen(int width_twips, int height_twips) {
     screen_width_ = width_twips;
     screen_height_ = height_twips;

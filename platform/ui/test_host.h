@@ -77,10 +77,6 @@ public:
 
     // Settings of the simulated desktop.
     void set_screen(int width_twips, int height_twips);
-    // A fixed local date and time (seconds of the local calendar since 1970); unset, the
-    // computer's clock.
-    void set_local_time(std::optional<std::int64_t> t) { local_time_ = t; }
-    std::int64_t local_time() const override;
     void set_printer_fonts(std::vector<std::string> fonts) { fonts_ = std::move(fonts); }
     void set_page(const PageSetup& page) { page_ = page; }
     // Program starts fail when set.
@@ -142,7 +138,6 @@ private:
     std::vector<std::string> fonts_;
     PageSetup page_;
     int screen_width_ = 15360, screen_height_ = 11520; // 1024 x 768 pixels
-    std::optional<std::int64_t> local_time_;
     bool fail_starts_ = false;
 };
 

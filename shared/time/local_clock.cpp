@@ -16,6 +16,20 @@ LocalTime Local_Of(UtcSeconds t) {
     return l;
 }
 
+LocalTime Local_Of_Calendar_Seconds(std::int64_t s) {
+    std::int64_t days = s / kSecondsPerDay, rest = s % kSecondsPerDay;
+    if (rest < 0) {
+        rest += kSecondsPerDay;
+        --days;
+    }
+    LocalTime l;
+    l.date = Civil_From_Days(days);
+    l.hour = static_cast<int>(rest / 3600);
+    l.minute = static_cast<int>(rest / 60 % 60);
+    l.second = static_cast<int>(rest % 60);
+    return l;
+}
+
 UtcSeconds Utc_Of_Local(const LocalTime& t) {
     std::tm tm{};
     tm.tm_year = static_cast<int>(t.date.year - 1900);
@@ -45,5 +59,11 @@ LocalClock::LocalClock()
     : source_([] { return Local_Of(static_cast<UtcSeconds>(std::time(nullptr))); }) {}
 
 LocalClock::LocalClock(std::function<LocalTime()> source) : source_(std::move(source)) {}
+
+LocalClock LocalClock::Fixed_Or_System(const std::optional<std::int64_t>& fixed) {
+    if (!fixed) return LocalClock();
+    const LocalTime t = Local_Of_Calendar_Seconds(*fixed);
+    return LocalClock([t] { return t; });
+}
 
 } // namespace shared

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "shared/time/dates.h"
 
@@ -16,6 +17,8 @@ struct LocalTime {
 
 // Seconds since 1970-01-01 00:00 UTC as the local calendar date and time of this system.
 LocalTime Local_Of(UtcSeconds t);
+// A local date and time given as seconds since 1970-01-01 00:00 of the local calendar.
+LocalTime Local_Of_Calendar_Seconds(std::int64_t s);
 // The UTC seconds of a local date and time of this system (the inverse of Local_Of).
 UtcSeconds Utc_Of_Local(const LocalTime& t);
 
@@ -29,6 +32,8 @@ public:
     LocalClock();
     // A clock that reads `source` (tests: a fixed "now").
     explicit LocalClock(std::function<LocalTime()> source);
+    // The system's clock, or one standing at `fixed` (seconds of the local calendar) when set.
+    static LocalClock Fixed_Or_System(const std::optional<std::int64_t>& fixed);
 
     LocalTime now() const { return source_(); }
     CivilDate today() const { return now().date; }

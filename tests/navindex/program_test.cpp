@@ -24,7 +24,7 @@ TEST(NavindexProgram, BuildsEveryIndexShowingEachStepAndEndsByItself) {
     navdb_test::TempFolder tmp;
     navindex_test::write_fixture_db(tmp.path(), true);
     ui::TestHost host;
-    auto program = make_program({tmp.path().string(), false, &host});
+    auto program = make_program({tmp.path().string(), false, &host, {}});
     auto& p = static_cast<Program&>(*program);
     EXPECT_EQ(p.name(), "XVK_NAVIND");
     StatusRecorder rec(p.frm_navind());
@@ -51,7 +51,7 @@ TEST(NavindexProgram, WindowAsDesignedAndCentredAtLoad) {
     navdb_test::TempFolder tmp;
     ui::TestHost host;
     host.set_screen(12000, 9000);
-    Program p({tmp.path().string(), false, &host});
+    Program p({tmp.path().string(), false, &host, {}});
     auto& f = p.frm_navind();
     EXPECT_EQ(f.Caption(), "XVK NAV INDEX CREATOR");
     EXPECT_FALSE(f.ControlBox());
@@ -71,7 +71,7 @@ TEST(NavindexProgram, WindowAsDesignedAndCentredAtLoad) {
 TEST(NavindexProgram, EmptyInstallationEndsNormally) {
     navdb_test::TempFolder tmp; // no NAVDB at all
     ui::TestHost host;
-    auto program = make_program({tmp.path().string(), false, &host});
+    auto program = make_program({tmp.path().string(), false, &host, {}});
     program->start();
     EXPECT_TRUE(program->finished());
     EXPECT_TRUE(host.boxes().empty());

@@ -1,5 +1,6 @@
 #include "shared/time/dates.h"
 #include "shared/time/hhmm.h"
+#include "shared/time/local_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,42 @@ TEST(HHMMMin, ConstTextIsReadFromACopy) {
     EXPECT_EQ(shared::HHMM_Min(field), 750); // a const text binds to the copying form
     EXPECT_EQ(field, "12,30");
     EXPECT_EQ(shared::HHMM_Min("07.05"), 425);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalClock, FixedCalendarSecondsReadAsTheirDateAndTime) {
+    struct Case {
+        std::int64_t seconds;
+        shared::CivilDate date;
+        int hour, minute, second;
+    };
+    const Case cases[] = {
+        {0, {1970, 1, 1}, 0, 0, 0},
+        {shared::Days_From_Civil(2026, 12, 15) * shared::kSecondsPerDay + 12 * 3600,
+         {2026, 12, 15},
+         12,
+         0,
+         0},
+        {shared::Days_From_Civil(2004, 2, 29) * shared::kSecondsPerDay + 86399,
+         {2004, 2, 29},
+         23,
+         59,
+         59},
+        {-1, {1969, 12, 31}, 23, 59, 59}, // before 1970 the day still starts at midnight
+    };
+    for (const Case& c : cases) {
+        const shared::LocalClock clock = shared::LocalClock::Fixed_Or_System(c.seconds);
+        const shared::LocalTime t = clock.now();
+        EXPECT_EQ(t.date.year, c.date.year) << c.seconds;
+        EXPECT_EQ(t.date.month, c.date.month) << c.seconds;
+        EXPECT_EQ(t.date.day, c.date.day) << c.seconds;
+        EXPECT_EQ(t.hour * 3600 + t.minute * 60 + t.second,
+                  c.hour * 3600 + c.minute * 60 + c.second)
+            << c.seconds;
+    }
 }
 
 } // namespace

@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
     std::istream& script = script_path.empty() ? std::cin : file;
 
     ui::TestHost host;
-    host.set_local_time(today);
     ui::ProgramOptions options;
+    options.local_time = today;
     options.install_dir = std::filesystem::absolute(install).lexically_normal().string();
     if (options.install_dir.size() > 1 && options.install_dir.back() == '/')
         options.install_dir.pop_back();

@@ -166,4 +166,15 @@ TEST_F(ProgramTest, TwoContextsLiveSideBySide) {
     EXPECT_EQ(second->name(), "XVK2003");
 }
 
+TEST_F(ProgramTest, TheOptionsLocalTimeFixesTheLocalClock) {
+    ui::TestHost other_host;
+    ui::ProgramOptions o;
+    o.install_dir = dir_.string();
+    o.host = &other_host;
+    o.local_time = shared::Days_From_Civil(2003, 5, 1) * shared::kSecondsPerDay + 12 * 3600;
+    auto fixed = planner::make_program(o);
+    const shared::CivilDate d = static_cast<planner::Program&>(*fixed).local_clock.today();
+    EXPECT_EQ(d.year * 10000 + d.month * 100 + d.day, 20030501);
+}
+
 } // namespace
