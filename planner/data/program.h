@@ -52,9 +52,6 @@ public:
 
     // The planning state.
     MDL_FMAN fman;
-    // The computer's local date and time (the planning clock is UTC); fixed by the options'
-    // local_time, and by tests.
-    shared::LocalClock local_clock;
 
     frm_MANAGER& frm_manager() const { return *manager_; }
     Frm_DBG& frm_dbg() const { return *dbg_; }
@@ -86,7 +83,8 @@ public:
     // The user name: the second system-information text up to its first NUL.
     std::string User_Name() const;
 
-    // The local clock that "today" is read from; tests set it.
+    // The local clock that "today" is read from (the planning clock is UTC); fixed by the
+    // options' local_time, and by tests.
     shared::LocalClock local_clock;
     // The file maintenance dialog that every window of the program opens (Show_Del_File).
     shared::Frm_Del_File& del_file() const { return *del_file_; }
