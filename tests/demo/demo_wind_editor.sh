@@ -27,7 +27,7 @@ grep -q '^SHOW frm_Wind$' "$out" || fail "the calculation did not show the waypo
 grep -q 'Wind Values changed : Recalc this Flight' "$out" || fail "no recalculation message"
 grep -q '^  \[3\]\* .*--180150' "$out" || fail "the changed waypoint row does not hold 180/150"
 # The leg to that waypoint was calculated with the changed wind.
-sed -n '/^DUMP Frm_DBG.Lst_MAIN /,$p' "$out" | grep -q '^  \[3\]  J575   ENE .*--180150-021' ||
+sed -n '/^DUMP Frm_DBG.Lst_MAIN /,$p' "$out" | grep '^  \[3\]  J575   ENE .*--180150-021' >/dev/null ||
     fail "the calculated leg does not carry the changed wind"
 grep -q 'CALCULATION ERROR' "$out" && fail "the calculation ended with an error box"
 echo "wind editor: grid view, new database and manual route winds as expected"
