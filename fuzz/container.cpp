@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto before = snapshot(inst.root());
 
     ui::TestHost host;
-    auto program = datasetup::make_program({inst.root().string(), false, &host});
+    auto program = datasetup::make_program({inst.root().string(), false, &host, {}});
     auto& p = static_cast<datasetup::Program&>(*program);
     program->start();
     host.queue_answer(ui::vbNo); // keep the container

@@ -51,7 +51,7 @@ struct DataSet : ::testing::Test {
     datasetup::Frm_DataSet& f() { return p().frm_dataset(); }
     // The suite's full path of a file of the installation.
     std::string full(const std::string& rel) { return p().installation().folder() + "\\" + rel; }
-    void make() { program = datasetup::make_program({root.string(), false, &host}); }
+    void make() { program = datasetup::make_program({root.string(), false, &host, {}}); }
     void start() {
         if (!program) make();
         program->start();

@@ -19,7 +19,7 @@ TEST_F(DataSet, StartsInNormalOrSetupModeByTheSetupFile) {
         fsys::remove(root / "XVK.CFG");
         if (m.setup_file) put("XVK.CFG", "");
         ui::TestHost h;
-        auto prog = datasetup::make_program({root.string(), false, &h});
+        auto prog = datasetup::make_program({root.string(), false, &h, {}});
         prog->start();
         auto& form = static_cast<datasetup::Program&>(*prog).frm_dataset();
         EXPECT_EQ(form.Caption(), m.caption);
@@ -57,7 +57,7 @@ TEST_F(DataSet, MakesTheCycleSettingsFileOnlyWhenMissing) {
 
     put("NAVDB/navcycle.ini", "[NAVDATA]\nActive_Cycle=xvk200303");
     ui::TestHost h;
-    auto again = datasetup::make_program({root.string(), false, &h});
+    auto again = datasetup::make_program({root.string(), false, &h, {}});
     again->start();
     EXPECT_EQ(slurp(root / "NAVDB" / "navcycle.ini"), "[NAVDATA]\nActive_Cycle=xvk200303");
 }
