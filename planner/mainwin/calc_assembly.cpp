@@ -11,6 +11,7 @@
 #include "planner/mainwin/main_program.h"
 #include "planner/scenario/erops/erops_calc.h"
 #include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
 #include "planner/windows/side_windows.h"
 
@@ -53,7 +54,10 @@ void MainProgram::assemble_calculation() {
     c.windows.inflt_window.pick_airport = [this] { apt_->ShowModal(); };
     c.windows.stops_window.pick_airport = [this] { apt_->ShowModal(); };
     c.windows.stops_window.delete_scenarios = [this] { Delete_Scenarios(); };
-    apt_->target_writer = [&c](int target, const std::string& record) {
+    sched_->pick_airport = [this] { apt_->ShowModal(); };
+    apt_->target_writer = [this, &c](int target, const std::string& record) {
+        if (target == 9) sched_->Lbl_DEPAPT.Caption(record);
+        if (target == 10) sched_->Lbl_DESAPT.Caption(record);
         if (target == 11) c.windows.inflt_window.Lbl_PBR_APT.Caption(record);
         if (target == 12) c.windows.stops_window.Txt_ICAO.Text(record);
     };

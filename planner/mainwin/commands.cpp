@@ -9,6 +9,7 @@
 #include "planner/windows/frm_about.h"
 #include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_pref.h"
+#include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
 #include "planner/windows/side_windows.h"
 #include "platform/ui/host.h"
@@ -31,15 +32,7 @@ void MainProgram::Go_Scheduler() {
     s.Load();
     if (s.Cbo_ACFT.ListCount() > 0) {
         s.Cbo_ACFT.ListIndex(0);
-        std::string first = s.Cbo_ACFT.List(0);
-        while (!first.empty() && first.back() == ' ') first.pop_back();
-        while (!first.empty() && first.front() == ' ') first.erase(0, 1);
-        const std::string tail = first.size() >= 3 ? first.substr(first.size() - 3) : first;
-        for (int i = 0; i < s.Cbo_AIRLN.ListCount(); ++i)
-            if (s.Cbo_AIRLN.List(i).substr(0, 3) == tail) {
-                s.Cbo_AIRLN.ListIndex(i);
-                break;
-            }
+        s.Choose_Company_Of_Aircraft();
     }
     s.ShowModal();
 }

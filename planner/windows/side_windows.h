@@ -28,17 +28,4 @@ public:
     ui::CommandButton Cmd_Close;
 };
 
-// Schedule planner.
-class Frm_SCHEDULE : public ui::Form {
-public:
-    explicit Frm_SCHEDULE(Program& program);
-    ui::ComboBox Cbo_AIRLN, Cbo_ACFT;
-    ui::CommandButton Cmd_DONE;
-    // Copies the main window's airline list and reads the main record of every aircraft file.
-    void Form_Load();
-
-private:
-    Program& prg_;
-};
-
 } // namespace planner

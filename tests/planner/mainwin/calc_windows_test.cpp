@@ -12,6 +12,7 @@
 #include "planner/scenario/frm_report.h"
 #include "planner/scenario/frm_stops.h"
 #include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
 #include "planner/windows/side_windows.h"
 #include "shared/text/columns.h"

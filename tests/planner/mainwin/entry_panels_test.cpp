@@ -11,6 +11,7 @@
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loading.h"
+#include "planner/windows/frm_schedule.h"
 #include "planner/windows/side_windows.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/types.h"
@@ -157,7 +158,12 @@ TEST(FlightSelect, IncompleteFlightIsRefusedWithItsWarning) {
 TEST(Scheduler, PreselectsTheFirstAircraftAndItsAirline) {
     Started s("scheduler");
     // Sorted first: an aircraft whose main record ends in the second airline's code.
-    std::ofstream(s.dir / "Aircraft" / "0TEST.AIR", std::ios::binary) << "TEST TWIN NRD   \r\n";
+    std::string main = "TEST TWIN";
+    main.resize(34, ' ');
+    main += "M";
+    main.resize(140, '0');
+    main += "NRD   ";
+    std::ofstream(s.dir / "Aircraft" / "0TEST.AIR", std::ios::binary) << main << "\r\n";
     planner::MainProgram& p = s.make();
     p.start();
     std::string aircraft, airline;
@@ -165,7 +171,7 @@ TEST(Scheduler, PreselectsTheFirstAircraftAndItsAirline) {
         planner::Frm_SCHEDULE& w = p.schedule();
         aircraft = w.Cbo_ACFT.ListIndex() >= 0 ? w.Cbo_ACFT.List(w.Cbo_ACFT.ListIndex()) : "";
         airline = w.Cbo_AIRLN.ListIndex() >= 0 ? w.Cbo_AIRLN.List(w.Cbo_AIRLN.ListIndex()) : "";
-        w.Cmd_DONE.user_click();
+        w.Cmd_SchedExit.user_click();
     });
     p.frm_manager().mnu_GoSched.user_click();
     EXPECT_EQ(aircraft.substr(0, 9), "TEST TWIN");

@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
+#include "planner/data/frm_manager.h"
 #include "planner/data/program.h"
+#include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
@@ -72,6 +74,40 @@ TEST(WindowShots, UpperWindEditorInBothLayouts) {
         EXPECT_TRUE(
             wpt.save(QString::fromStdString((Shots() / "frm_Wind_waypoints.png").string())));
         EXPECT_LT(wpt.height(), grid.height());
+    }
+}
+
+TEST(WindowShots, SchedulePlannerWithAFlightChosen) {
+    qtui_test::app();
+    Install inst("shots_schedule");
+    qtui::QtHost host;
+    ui::ProgramOptions o;
+    o.install_dir = inst.dir.string();
+    o.host = &host;
+    auto prg = std::make_unique<planner::Program>(o);
+    prg->local_clock = shared::LocalClock::Fixed_Or_System(shared::Days_From_Civil(2026, 12, 15) *
+                                                           shared::kSecondsPerDay);
+    prg->frm_manager().Cbo_AIRLN.AddItem("TVA     TRAVENOR AIRWAYS    ");
+    ui::ComboBox airports;
+    auto sched = std::make_unique<planner::Frm_SCHEDULE>(*prg, airports);
+    {
+        struct Closed {
+            qtui::QtHost& h;
+            ~Closed() { h.close_windows(); }
+        } closed{host};
+        planner::Frm_SCHEDULE& w = *sched;
+        w.Load();
+        w.Lst_Schedule.AddItem("TVA   0777 EIDW 10.00  BIKF 11.45  1.3.5.. 2027.03.28  2027.10.30  "
+                               "TRAVENOR AIRWAYS     A320-DEM-TVAS");
+        w.Lst_Schedule.AddItem("TVA   0901 CYQX 02.00  EIDW 06.25  ..3.... 2026.12.14  2026.12.20  "
+                               "TRAVENOR AIRWAYS     A320-DEM-TVA ");
+        w.Lst_Schedule.ListIndex(0);
+        const QImage shot = qtui::form_image(host, w);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(QString::fromStdString((Shots() / "Frm_SCHEDULE.png").string())));
+        EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 10000);
+        EXPECT_EQ(w.Lbl_DEPAPT.Caption(), "EIDW");
+        EXPECT_TRUE(w.Opt_SCHED.Value());
     }
 }
 

@@ -1,0 +1,171 @@
+// The schedule planner's menus: schedule files, the actual schedule, season dates and help.
+#include "planner/data/frm_manager.h"
+#include "planner/data/program.h"
+#include "planner/windows/frm_schedule.h"
+#include "platform/process/launcher.h"
+#include "platform/ui/host.h"
+#include "shared/schedule/schedule_file.h"
+#include "shared/schedule/schedule_record.h"
+
+namespace planner {
+
+namespace sch = shared::schedule;
+
+namespace {
+
+constexpr const char* kHelpPage = "Help\\SCHEDULE.html";
+
+std::string Name_Of(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+} // namespace
+
+std::optional<std::string> Frm_SCHEDULE::Schedule_Dialog(ui::DialogKind kind,
+                                                         const std::string& title) {
+    ui::FileDialogRequest r;
+    r.kind = kind;
+    r.title = title;
+    r.init_dir = prg_.install().suite_path(sch::kScheduleFolder);
+    r.filter = "Schedule Files (*.sdl)|*.sdl";
+    r.filter_index = 1;
+    auto chosen = host().file_dialog(r);
+    if (!chosen || chosen->empty()) return std::nullopt;
+    file_title_ = Name_Of(*chosen);
+    return chosen;
+}
+
+void Frm_SCHEDULE::mnu_new_Click() {
+    Lst_Schedule.Clear();
+    Show_Season_Defaults();
+    changed = false;
+    Caption(std::string(kScheduleTitle) + file_title_);
+    Cmd_SchedAdd_Click();
+    Cmd_OK_Click();
+    mnu_PA_Click();
+}
+
+void Frm_SCHEDULE::mnu_Load_Click() {
+    const auto path = Schedule_Dialog(ui::DialogKind::Open, "Open Schedule File ..");
+    if (!path) return;
+    std::vector<std::string> lines;
+    if (sch::read_schedule(prg_.install().resolve(*path), lines) != sch::ScheduleStatus::ok) return;
+    Fill(lines);
+    Txt_FROM.Text("");
+    for (const std::string& l : lines) {
+        if (!Txt_FROM.Text().empty()) break;
+        if (sch::kind(l) != 'S') continue;
+        // A scheduled line whose dates cannot be read sets no season; a later one may.
+        const auto from = sch::valid_from_day(l), to = sch::valid_to_day(l);
+        if (!from || !to) continue;
+        dffr = shared::Civil_From_Days(*from);
+        dfto = shared::Civil_From_Days(*to);
+        Show_Season_Defaults();
+    }
+    changed = false;
+    Caption(std::string(kScheduleTitle) + file_title_);
+}
+
+void Frm_SCHEDULE::mnu_LoadM_Click() {
+    const auto path = Schedule_Dialog(ui::DialogKind::Open, "Open Schedule File ..");
+    if (!path) return;
+    std::vector<std::string> lines;
+    if (sch::read_schedule(prg_.install().resolve(*path), lines) != sch::ScheduleStatus::ok) return;
+    for (const std::string& l : lines) {
+        bool known = false;
+        for (int i = 0; i < Lst_Schedule.ListCount() && !known; ++i)
+            known = sch::same_flight(Lst_Schedule.List(i), l);
+        if (!known) Lst_Schedule.AddItem(l);
+    }
+    changed = true;
+}
+
+void Frm_SCHEDULE::mnu_Save_Click() {
+    if (Lst_Schedule.ListCount() == 0) return;
+    auto path = Schedule_Dialog(ui::DialogKind::Save, "Save Schedule File ..");
+    if (!path) return;
+    std::string p = *path;
+    if (!p.ends_with(".sdl")) {
+        // Only the file name's part before its first dot stays; a folder's dot does not count.
+        const std::size_t name_at =
+            p.find_last_of("\\/") == std::string::npos ? 0 : p.find_last_of("\\/") + 1;
+        const std::size_t dot = p.find('.', name_at);
+        if (dot != std::string::npos) p.resize(dot);
+        p += ".sdl";
+    }
+    if (sch::write_schedule(prg_.install().resolve(p), Lines()) != sch::ScheduleStatus::ok) return;
+    changed = false;
+    Caption(std::string(kScheduleTitle) + file_title_);
+}
+
+void Frm_SCHEDULE::mnu_Delete_Click() {
+    const auto path = Schedule_Dialog(ui::DialogKind::Open, "Delete Schedule File ..");
+    if (!path) return;
+    if (host().MsgBox("Remove Schedule File " + file_title_ + " ?    ",
+                      ui::vbOKCancel | ui::vbQuestion, "REMOVE FILE") != ui::vbOK)
+        return;
+    std::error_code ec;
+    std::filesystem::remove(prg_.install().resolve(*path), ec);
+}
+
+void Frm_SCHEDULE::Save_Actual() {
+    if (Lst_Schedule.ListCount() == 0) return;
+    const std::vector<std::string> lines = Lines();
+    // All or nothing: the flight list follows only a schedule that was written whole.
+    if (sch::write_schedule(prg_.install().resolve(sch::kActualSchedule), lines) !=
+        sch::ScheduleStatus::ok)
+        return;
+    ui::ListBox& flights = prg_.frm_manager().Lst_Flight;
+    flights.Clear();
+    for (const std::string& l : lines) flights.AddItem(l);
+    changed = false;
+}
+
+void Frm_SCHEDULE::mnu_actLoad_Click() {
+    std::vector<std::string> lines;
+    if (sch::read_schedule(prg_.install().resolve(sch::kActualSchedule), lines) !=
+        sch::ScheduleStatus::ok)
+        return;
+    Fill(lines);
+    Show_Season_Defaults();
+    changed = false;
+}
+
+void Frm_SCHEDULE::Set_Season(const sch::Season& season) {
+    const shared::CivilDate to = season.to();
+    for (int i = 0; i < Lst_Schedule.ListCount(); ++i) {
+        std::string l = Lst_Schedule.List(i);
+        // Temporary flights, and lines too short to carry a kind, keep their dates.
+        if (sch::kind(l) == ' ') continue;
+        sch::put_validity(l, season.from, to);
+        Lst_Schedule.List(i, l);
+        changed = true;
+    }
+    Txt_FROM.Text(shared::Date_Str(season.from, 4));
+    Txt_TO.Text(shared::Date_Str(to, 4));
+}
+
+void Frm_SCHEDULE::mnu_PA_Click() {
+    Set_Season(sch::current_season(Today()));
+}
+
+void Frm_SCHEDULE::mnu_PS_Click() {
+    Set_Season(sch::next_summer(Today()));
+}
+
+void Frm_SCHEDULE::mnu_PW_Click() {
+    Set_Season(sch::next_winter(Today()));
+}
+
+void Frm_SCHEDULE::mnu_QHELP_Click() {
+    if (!prg_.install().file_exists(kHelpPage)) {
+        host().MsgBox("Missing Help file: Could not open HELP!   ", ui::vbOKOnly | ui::vbCritical,
+                      "FILE OPEN ERROR");
+        return;
+    }
+    platform::process::start_with_file(host().launcher(), prg_.fman.browser_cmd, prg_.install(),
+                                       kHelpPage);
+}
+
+} // namespace planner
