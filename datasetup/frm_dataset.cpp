@@ -99,6 +99,9 @@ Frm_DataSet::Frm_DataSet(Program& program)
     Command3.on_click = [this] { Command3_Click(); };
     Cmd_New.on_click = [this] { Cmd_New_Click(); };
     Cmd_ADD.on_click = [this] { Cmd_ADD_Click(); };
+    Lst_Cycles.on_click = [this] { Lst_Cycles_Click(); };
+    Cmd_Activate.on_click = [this] { Cmd_Activate_Click(); };
+    Cmd_Delete.on_click = [this] { Cmd_Delete_Click(); };
 }
 
 const platform::fs::Installation& Frm_DataSet::inst() const {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "datasetup/cycle_copy.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/file_list.h"
@@ -65,6 +66,12 @@ public:
 
     // Navigation cycles (cycles.cpp).
     void Refresh_Cycles();
+    void Lst_Cycles_Click();
+    void Cmd_Activate_Click();
+    void Cmd_Delete_Click();
+    // Copies every file of the cycle folder NAVDB\<name> into NAVDB, all or nothing (see
+    // copy_cycle); the activation and the first-run set-up both install through it.
+    CycleCopy install_cycle(const std::string& name, bool append_direct, bool delete_indexes);
 
     // The container that ADD FILE appends to; empty while there is none.
     const std::string& export_file() const { return export_file_; }
@@ -75,6 +82,8 @@ private:
     const platform::fs::Installation& inst() const;
     void Import_From_Dialog();
     void make_navcycle_ini();
+    // Active_Cycle of navcycle.ini, read anew each time.
+    std::string active_cycle() const;
     void status(const std::string& text);
     void draw_picture();
 

@@ -214,26 +214,37 @@ bool compose(const SourceData& src, NavdbLines& out, std::string& error) {
 
     const PointTable points(out.nav);
     std::set<std::string> airway_keys;
-    for (const auto& a : src.airways) {
-        std::vector<const std::string*> pts;
-        for (const auto& t : a.points) {
-            const auto* p = points.find(t, "", error);
-            if (!p) {
-                error = "airway " + a.name + ": " + error;
+    // Airways and direct segments share one key space: the airway index holds both.
+    const auto add_airways = [&](const std::vector<SourceAirway>& list, const PointTable& table,
+                                 std::vector<std::string>& into) {
+        for (const auto& a : list) {
+            std::vector<const std::string*> pts;
+            for (const auto& t : a.points) {
+                const auto* p = table.find(t, "", error);
+                if (!p) {
+                    error = "airway " + a.name + ": " + error;
+                    return false;
+                }
+                pts.push_back(p);
+            }
+            const std::string desc =
+                airway_descriptor(a.name, a.area, get(*pts.front(), NavRecord::Ident),
+                                  get(*pts.back(), NavRecord::Ident));
+            if (!airway_keys.insert(desc.substr(14)).second) {
+                error = "airway " + a.name + ": its key \"" + desc.substr(14) + "\" is not unique";
                 return false;
             }
-            pts.push_back(p);
+            for (std::size_t i = 0; i < pts.size(); ++i)
+                into.push_back(airway_line(a, desc, *pts[i], i + 1 == pts.size()));
         }
-        const std::string desc =
-            airway_descriptor(a.name, a.area, get(*pts.front(), NavRecord::Ident),
-                              get(*pts.back(), NavRecord::Ident));
-        if (!airway_keys.insert(desc.substr(14)).second) {
-            error = "airway " + a.name + ": its key \"" + desc.substr(14) + "\" is not unique";
-            return false;
-        }
-        for (std::size_t i = 0; i < pts.size(); ++i)
-            out.awy.push_back(airway_line(a, desc, *pts[i], i + 1 == pts.size()));
-    }
+        return true;
+    };
+    if (!add_airways(src.airways, points, out.awy)) return false;
+    for (const auto& p : src.direct_points) out.dctnav.push_back(nav_line(p));
+    std::vector<std::string> with_directs = out.nav;
+    with_directs.insert(with_directs.end(), out.dctnav.begin(), out.dctnav.end());
+    const PointTable direct_points(with_directs);
+    if (!add_airways(src.directs, direct_points, out.dctawy)) return false;
 
     // The procedures of one airport follow each other, in the order of the table.
     std::vector<const SourceProcedure*> procs;
@@ -271,18 +282,28 @@ bool compose(const SourceData& src, NavdbLines& out, std::string& error) {
     return true;
 }
 
+namespace {
+
+bool write_records(const std::string& folder, const char* name,
+                   const std::vector<std::string>& recs, int width, bool encoded,
+                   std::string& error) {
+    RecordWriter w(width, encoded);
+    for (const auto& r : recs) w.add(r);
+    if (!w.write(std::filesystem::path(folder) / name)) {
+        error = folder + "/" + name + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encoded,
                  std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto write = [&](const char* name, const std::vector<std::string>& recs, int width) {
-        RecordWriter w(width, encoded);
-        for (const auto& r : recs) w.add(r);
-        if (!w.write(std::filesystem::path(folder) / name)) {
-            error = folder + "/" + name + ": cannot be written";
-            return false;
-        }
-        return true;
+        return write_records(folder, name, recs, width, encoded, error);
     };
     if (!write("nav.dat", lines.nav, NavRecord::Width) ||
         !write("apt.dat", lines.apt, AirportRecord::Width) ||
@@ -295,6 +316,14 @@ bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encode
         return false;
     }
     return true;
+}
+
+bool write_directs(const std::string& folder, const NavdbLines& lines, bool encoded,
+                   std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return write_records(folder, "dctnav.dat", lines.dctnav, NavRecord::Width, encoded, error) &&
+           write_records(folder, "dctawy.dat", lines.dctawy, AirwayRecord::Width, encoded, error);
 }
 
 } // namespace navindex::gen

@@ -12,6 +12,8 @@ namespace navindex::gen {
 struct NavdbLines {
     std::string cycle;
     std::vector<std::string> nav, apt, fir, def, awy;
+    // The direct segments: nav records of their own points and their airway records.
+    std::vector<std::string> dctnav, dctawy;
 };
 
 // False with a message when a table names an unknown or ambiguous point, or two airways
@@ -22,6 +24,11 @@ bool compose(const SourceData& src, NavdbLines& out, std::string& error);
 // missing); record files pass the navigation-data transform when `encoded`.
 bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encoded,
                  std::string& error);
+
+// Writes the direct segments dctnav.dat and dctawy.dat into folder (created when missing), in
+// the same state (plain or encoded) as the record files they are appended to.
+bool write_directs(const std::string& folder, const NavdbLines& lines, bool encoded,
+                   std::string& error);
 
 // Record builders used by the composer and the synthetic world.
 std::string nav_line(const SourcePoint& p);

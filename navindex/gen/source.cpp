@@ -105,6 +105,21 @@ bool parse_leg(const std::string& token, SourceLeg& leg) {
     return true;
 }
 
+// A waypoint row (waypoints.csv, and the points of their own in directs.csv); the name only
+// where the table has one.
+bool read_waypoint(const TableReader& r, bool named, SourcePoint& p, std::string& e) {
+    p.ident = r.text("ident");
+    p.cls = std::string(1, 'E');
+    p.kind = std::string(1, 'W');
+    p.region = r.text("region");
+    p.area = r.text("area");
+    p.fir = r.text("fir");
+    p.uir = r.text("uir");
+    if (named) p.name = r.text("name");
+    if (p.ident.empty() || p.ident.size() > 5) return r.fail("ident", p.ident, e);
+    return r.number("lat", p.lat, e) && r.number("lon", p.lon, e);
+}
+
 } // namespace
 
 bool read_source_folder(const std::string& folder, SourceData& out, std::string& error) {
@@ -178,17 +193,7 @@ bool read_source_folder(const std::string& folder, SourceData& out, std::string&
                    {"ident", "region", "area", "fir", "uir", "lat", "lon", "name"}, false,
                    [&](const TableReader& r, std::string& e) {
                        SourcePoint p;
-                       p.ident = r.text("ident");
-                       p.cls = std::string(1, 'E');
-                       p.kind = std::string(1, 'W');
-                       p.region = r.text("region");
-                       p.area = r.text("area");
-                       p.fir = r.text("fir");
-                       p.uir = r.text("uir");
-                       p.name = r.text("name");
-                       if (p.ident.empty() || p.ident.size() > 5)
-                           return r.fail("ident", p.ident, e);
-                       if (!r.number("lat", p.lat, e) || !r.number("lon", p.lon, e)) return false;
+                       if (!read_waypoint(r, true, p, e)) return false;
                        out.points.push_back(std::move(p));
                        return true;
                    },
@@ -269,6 +274,32 @@ bool read_source_folder(const std::string& folder, SourceData& out, std::string&
                            return r.fail("kind", f.kind, e);
                        if (!r.number("lat", f.lat, e) || !r.number("lon", f.lon, e)) return false;
                        out.firs.push_back(std::move(f));
+                       return true;
+                   },
+                   error);
+    ok = ok && each_row(
+                   folder, "directs.csv",
+                   {"kind", "ident", "region", "area", "fir", "uir", "lat", "lon", "level", "lower",
+                    "upper", "points"},
+                   true,
+                   [&](const TableReader& r, std::string& e) {
+                       const std::string kind = r.text("kind");
+                       if (kind == "POINT") {
+                           SourcePoint p;
+                           if (!read_waypoint(r, false, p, e)) return false;
+                           out.direct_points.push_back(std::move(p));
+                           return true;
+                       }
+                       if (kind != "DCT") return r.fail("kind", kind, e);
+                       SourceAirway a;
+                       a.name = "DCT";
+                       a.level = r.text("level");
+                       a.lower = r.text("lower");
+                       a.upper = r.text("upper");
+                       a.area = r.text("area");
+                       a.points = words(r.text("points"));
+                       if (a.points.size() < 2) return r.fail("points", r.text("points"), e);
+                       out.directs.push_back(std::move(a));
                        return true;
                    },
                    error);

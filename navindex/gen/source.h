@@ -62,11 +62,14 @@ struct SourceData {
     std::vector<SourceAirway> airways;
     std::vector<SourceProcedure> procedures;
     std::vector<SourceFirPoint> firs;
+    // The direct segments of the folder dct (directs.csv): points of their own and segments.
+    std::vector<SourcePoint> direct_points;
+    std::vector<SourceAirway> directs;
 };
 
 // Reads the tables of a folder: airports.csv, navaids.csv, waypoints.csv, oceanic.csv,
-// airways.csv, procedures.csv, firs.csv and cycle.txt. False with a message naming the file
-// and line of the first fault.
+// airways.csv, procedures.csv, firs.csv, cycle.txt and, when present, directs.csv. False with a
+// message naming the file and line of the first fault.
 bool read_source_folder(const std::string& folder, SourceData& out, std::string& error);
 
 } // namespace navindex::gen

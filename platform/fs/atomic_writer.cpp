@@ -37,6 +37,20 @@ bool AtomicWriter::write(std::string_view data) {
     return ok_;
 }
 
+bool AtomicWriter::append_file(const Path& source) {
+    if (!file_ || !ok_) return false;
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    if (!in) return false;
+    std::string buf(1 << 16, '\0');
+    bool ok = true;
+    std::size_t n = 0;
+    while (ok && (n = std::fread(buf.data(), 1, buf.size(), in)) > 0)
+        ok = write(std::string_view(buf.data(), n));
+    if (std::ferror(in)) ok = false;
+    std::fclose(in);
+    return ok;
+}
+
 bool AtomicWriter::commit() {
     if (!file_) return false;
     bool ok = ok_ && std::fflush(file_) == 0;

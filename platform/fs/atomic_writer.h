@@ -24,6 +24,9 @@ public:
     bool is_open() const { return file_ != nullptr; }
     // Appends bytes; false once any write failed.
     bool write(std::string_view data);
+    // Appends the bytes of the file `source`, unchanged; false when it cannot be read whole
+    // or a write failed.
+    bool append_file(const Path& source);
     // Flushes, keeps the mode of a replaced file and renames the temporary file over the
     // target; false (and the target as it was) when anything failed.
     bool commit();

@@ -1,7 +1,5 @@
 #include "shared/container/container_writer.h"
 
-#include <cstdio>
-
 #include "platform/fs/line_stream.h"
 #include "shared/container/container_lines.h"
 
@@ -15,20 +13,9 @@ std::string folder_line(std::string_view relative, std::size_t name_length) {
 bool ContainerWriter::open(const platform::fs::Path& container, bool keep_old) {
     if (!out_.open(container)) return false;
     if (!keep_old || !platform::fs::file_exists(container)) return true;
-    std::FILE* in = std::fopen(container.c_str(), "rb");
-    if (!in) {
-        out_.abandon();
-        return false;
-    }
-    std::string buf(1 << 16, '\0');
-    bool ok = true;
-    std::size_t n = 0;
-    while (ok && (n = std::fread(buf.data(), 1, buf.size(), in)) > 0)
-        ok = out_.write(std::string_view(buf.data(), n));
-    if (std::ferror(in)) ok = false;
-    std::fclose(in);
-    if (!ok) out_.abandon();
-    return ok;
+    if (out_.append_file(container)) return true;
+    out_.abandon();
+    return false;
 }
 
 bool ContainerWriter::add(std::string_view relative, std::size_t name_length,

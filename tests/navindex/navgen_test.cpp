@@ -119,6 +119,32 @@ TEST_F(DemoData, IndexesPlainAndEncodedAlike) {
     }
 }
 
+TEST_F(DemoData, DirectSegmentsOverPointsOfTheirOwn) {
+    // Two points of their own go to dctnav.dat only; three segments of 3, 3 and 2 points.
+    ASSERT_EQ(lines_.dctnav.size(), 2u);
+    EXPECT_EQ(get(lines_.dctnav[0], NavRecord::Ident), "TAVEN");
+    for (const auto& n : lines_.nav) EXPECT_NE(get(n, NavRecord::Ident), "TAVEN");
+    ASSERT_EQ(lines_.dctawy.size(), 8u);
+    const std::string ends[] = {" ", " ", "E", " ", " ", "E", " ", "E"};
+    for (std::size_t i = 0; i < lines_.dctawy.size(); ++i) {
+        const AirwayRecord r(lines_.dctawy[i]);
+        EXPECT_EQ(r.text().size(), 190u);
+        EXPECT_EQ(r.get(Field{1, 3}), "DCT");
+        EXPECT_EQ(r.get(AirwayRecord::Descriptor).substr(0, 5), "DCT /");
+        EXPECT_EQ(r.get(AirwayRecord::SegmentEnd), ends[i]) << i;
+    }
+    const AirwayRecord via(lines_.dctawy[1]);
+    EXPECT_EQ(via.get(AirwayRecord::Descriptor).substr(14), "BNN  -STU  ");
+    EXPECT_EQ(get(via.text(), Field{50, 32}), get(lines_.dctnav[0], Field{50, 32}));
+
+    navdb_test::TempFolder tmp;
+    std::string error;
+    ASSERT_TRUE(write_directs((tmp.path() / "dct").string(), lines_, false, error)) << error;
+    std::string bytes;
+    ASSERT_TRUE(platform::fs::read_file(tmp.path() / "dct" / "dctawy.dat", bytes));
+    EXPECT_EQ(bytes.size(), 8u * 192u);
+}
+
 TEST(NavgenCompose, UnknownAndAmbiguousPointsAndDuplicateAirwayKeys) {
     SourceData src;
     src.cycle = "200303";

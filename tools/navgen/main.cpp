@@ -1,5 +1,7 @@
 // navgen: writes a NAVDB folder (nav.dat, apt.dat, fir.dat, def.dat, awy.dat, Cycle.inf)
 // from our CSV source tables, or a synthetic world-scale database for speed measurements.
+// --cycle issues the same tables as another cycle id; --dct writes the source's direct
+// segments (dctnav.dat, dctawy.dat) into a folder of their own.
 #include "navindex/gen/compose.h"
 #include "navindex/gen/source.h"
 #include "navindex/gen/synthetic.h"
@@ -11,7 +13,7 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: navgen --source DIR --out NAVDB [--encoded]\n"
+    std::fputs("usage: navgen --source DIR --out NAVDB [--encoded] [--cycle ID] [--dct DIR]\n"
                "       navgen --world --out NAVDB [--encoded] [--seed N] [--scale F]\n",
                stderr);
     return 2;
@@ -20,7 +22,7 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string source, out;
+    std::string source, out, cycle, dct;
     bool world = false, encoded = false;
     navindex::gen::WorldSize size;
     double scale = 1.0;
@@ -31,6 +33,10 @@ int main(int argc, char** argv) {
             source = argv[++i];
         else if (a == "--out" && has_value)
             out = argv[++i];
+        else if (a == "--cycle" && has_value)
+            cycle = argv[++i];
+        else if (a == "--dct" && has_value)
+            dct = argv[++i];
         else if (a == "--world")
             world = true;
         else if (a == "--encoded")
@@ -43,6 +49,8 @@ int main(int argc, char** argv) {
             return usage();
     }
     if (out.empty() || world == !source.empty() || !(scale > 0)) return usage();
+    if (!cycle.empty() && cycle.size() != 6) return usage();
+    if (world && !dct.empty()) return usage();
 
     navindex::gen::NavdbLines lines;
     std::string error;
@@ -64,7 +72,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!navindex::gen::write_navdb(out, lines, encoded, error)) {
+    if (!cycle.empty()) lines.cycle = cycle;
+    if (!navindex::gen::write_navdb(out, lines, encoded, error) ||
+        (!dct.empty() && !navindex::gen::write_directs(dct, lines, encoded, error))) {
         std::fprintf(stderr, "navgen: %s\n", error.c_str());
         return 1;
     }
