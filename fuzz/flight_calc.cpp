@@ -49,11 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         fuzz::PlannerContext c(s.install());
         planner::Loading& ld = c.ld();
-        planner::MAINPAGE(ld);
-        std::string missing;
-        planner::Load_APT(ld, missing);
-        planner::AIRLN_Load(ld);
-        planner::SCHED_Load(ld, 2);
+        c.load_flights();
         planner::CalcWindows windows(c.prg(), ld);
         windows.report_window.Load();
         planner::Output_Driver out(c.prg(), windows);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "fuzz/support/scratch.h"
 #include "planner/data/frm_dbg.h"
@@ -50,6 +51,15 @@ public:
     planner::Program& prg() { return *prg_; }
     planner::Loading& ld() { return *ld_; }
     planner::frm_MANAGER& m() { return prg_->frm_manager(); }
+    // The main page's start-up, the airports, the airlines and the whole demo schedule, as
+    // the main window holds them once started.
+    void load_flights() {
+        planner::MAINPAGE(*ld_);
+        std::string missing;
+        planner::Load_APT(*ld_, missing);
+        planner::AIRLN_Load(*ld_);
+        planner::SCHED_Load(*ld_, 2);
+    }
 
 private:
     ui::TestHost host_;

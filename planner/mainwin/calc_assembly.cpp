@@ -1,6 +1,7 @@
 // The main program's assembly of the calculation: the engine's context, the windows of the
 // report and scenario library offered to it, and the output driver, wired to the main window.
 #include <memory>
+#include <string>
 
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -62,8 +63,14 @@ void MainProgram::assemble_calculation() {
         if (target == 12) c.windows.stops_window.Txt_ICAO.Text(record);
     };
 
-    // The scenario calculation of every output run.
+    // The scenario calculation and the sequence file of every output run.
     c.out.hooks.EROPS_Calc = [&c] { return EROPS_Calc(c.cx, c.windows); };
+    c.out.hooks.Seg_Save = [&c](const std::string& kind) { c.segments.Seg_Save(kind); };
+    Frm_REPORT& rep = c.windows.report_window;
+    c.segments.links.Txt_Rem1 = &rep.Txt_Rem1;
+    c.segments.links.Txt_Rem2 = &rep.Txt_Rem2;
+    c.segments.links.Show_Report = [&rep] { rep.Show(); };
+    links.Seg_Load = [&c](const std::string& kind) { c.segments.Seg_Load(kind); };
 
     links.CALC_Start = [&c] { CALC_Start(c.cx, c.windows); };
     links.PBR_Setup = [&c] { PBR_Setup(c.cx, c.windows); };

@@ -75,21 +75,6 @@ void MainProgram::Name_Input(bool pilot) {
     Save_Preferences();
 }
 
-void MainProgram::Segment_Open(const std::string& kind) {
-    ui::FileDialogRequest r;
-    r.kind = ui::DialogKind::Open;
-    r.title = "Open Segment File ..";
-    r.init_dir = install().suite_path("Flplan\\Segment");
-    r.filter = kind == "RLS" ? "Segment Files (*.RLS;*.PBR;*.IFT)|*.RLS;*.PBR;*.IFT"
-                             : "Segment Files (*.SEQ)|*.SEQ";
-    r.filter_index = 1;
-    const auto chosen = host().file_dialog(r);
-    if (!chosen || chosen->empty()) return;
-    // Nothing restores a planned flight from the file in this build: nothing is changed.
-    host().MsgBox(" Opening Segment-File Error !   ", ui::vbOKOnly | ui::vbCritical,
-                  "OPEN FILE ERROR!");
-}
-
 void MainProgram::About() {
     about_->ShowModal();
 }
@@ -112,10 +97,7 @@ void MainProgram::Flight_Select() {
 void MainProgram::wire_menus() {
     frm_MANAGER& m = frm_manager();
     auto seg = [this](const char* kind) {
-        if (links.Seg_Load)
-            links.Seg_Load(kind);
-        else
-            Segment_Open(kind);
+        if (links.Seg_Load) links.Seg_Load(kind);
     };
     m.mnu_GETSEQ.on_click = [seg] { seg("SEQ"); };
     ld_->mnu_GETSEG.on_click = [seg] { seg("RLS"); };

@@ -62,6 +62,8 @@ public:
     Frm_METAR& metar() const { return *metar_; }
     Frm_SCHEDULE& schedule() const { return *sched_; }
     Frm_PREF& printer_prefs() const { return *pref_; }
+    // The calculation's parts: its windows, the output driver and the segment files.
+    Calc_Parts& calc_parts() const { return *calc_; }
 
     // The developer key from XVK.INI (DEVKEY=), QUBAL when the file gives none.
     const std::string& dev_key_setting() const { return dev_key_setting_; }
@@ -99,9 +101,6 @@ private:
     void About();
     void Help();
     void Flight_Select();
-    // Opening a segment file while no reader of segment files is linked: the file dialog, and
-    // for a chosen file the message that it could not be opened.
-    void Segment_Open(const std::string& kind);
     void Alt_Slot(int k);
     // The calculation, its report window, scenario and in-flight windows and the outputs.
     void assemble_calculation();

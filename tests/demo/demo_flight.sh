@@ -10,6 +10,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-demo-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
 "$src/tools/make-demo" "$build" "$inst" >/dev/null
+# A copy in a folder whose name is not ASCII, before the plan leaves its sequence file.
+accented="$work/inst_é"
+cp -a "$inst" "$accented"
 
 out="$work/plan.out"
 "$build/bin/xvk-drive" --install "$inst" XVK2003 "$src/demo/scripts/plan-flight.xvk" >"$out"
@@ -24,8 +27,6 @@ grep -q 'UWX DATA FILES IN USE : ' "$out" || fail "the flight was not planned wi
 grep -q '^  \[0\]  TVA0052 KBOSEIDW' "$out" || fail "the short plan does not name the flight and route"
 
 # The same installation in a folder whose name is not ASCII plans the same legs and fuel.
-accented="$work/inst_é"
-cp -a "$inst" "$accented"
 "$build/bin/xvk-drive" --install "$accented" XVK2003 "$src/demo/scripts/plan-flight.xvk" \
     >"$work/plan-accented.out"
 cmp -s "$out" "$work/plan-accented.out" || {

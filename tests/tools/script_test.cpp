@@ -5,6 +5,8 @@
 //   # install: DIR            a fixture installation (relative to the repository) to copy first;
 //                             "demo" lays out the demo installation of this build (tools/make-demo)
 //   # status: N               the expected exit status (default 0)
+//   # copy: FILE DIR            copies a file of the repository into a folder of the
+//                             installation (after the installation is laid out); repeatable
 // The installation folder's path prints as INSTALL in the expected output.
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ std::string slurp(const fs::path& p) {
 struct Header {
     std::string program, install;
     int status = 0;
+    std::vector<std::pair<std::string, std::string>> copies; // repository file, folder
 };
 
 Header read_header(const fs::path& script) {
@@ -48,6 +51,11 @@ Header read_header(const fs::path& script) {
         if (auto v = value("program")) h.program = *v;
         if (auto v = value("install")) h.install = *v;
         if (auto v = value("status")) h.status = std::stoi(*v);
+        if (auto v = value("copy")) {
+            const auto blank = v->find(' ');
+            h.copies.emplace_back(v->substr(0, blank),
+                                  blank == std::string::npos ? "" : v->substr(blank + 1));
+        }
     }
     return h;
 }
@@ -74,6 +82,12 @@ TEST(Scripts, EveryScriptPrintsItsExpectedEvents) {
         } else if (!h.install.empty()) {
             fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / h.install, install,
                      fs::copy_options::recursive);
+        }
+        for (const auto& [file, folder] : h.copies) {
+            const fs::path from = fs::path(TRAVENOR_SOURCE_DIR) / file;
+            fs::create_directories(install / folder);
+            fs::copy_file(from, install / folder / from.filename(),
+                          fs::copy_options::overwrite_existing);
         }
         const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
                                 install.string() + "' " + h.program + " '" + script.string() +

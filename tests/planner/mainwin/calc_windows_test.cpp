@@ -22,6 +22,7 @@
 
 namespace {
 
+using mainwin_test::Choose_Flight;
 using mainwin_test::Started;
 using mainwin_test::fs::path;
 
@@ -31,18 +32,6 @@ void Add_Demo_Flights(const path& dir) {
     ASSERT_EQ(shared::uwx::write_grid(dir / "Weather" / "UWX" / "MANUAL.UWB", 5,
                                       shared::uwx::realistic_field(12)),
               shared::uwx::UwxStatus::ok);
-}
-
-// Chooses the flight of the demo schedule with the number and its first route.
-void Choose_Flight(planner::MainProgram& p, const std::string& number) {
-    planner::frm_MANAGER& m = p.frm_manager();
-    int flight = -1;
-    for (int i = 0; i < m.Lst_Flight.ListCount(); ++i)
-        if (m.Lst_Flight.List(i).substr(6, 4) == number) flight = i;
-    ASSERT_GE(flight, 0);
-    m.Lst_Flight.ListIndex(flight);
-    ASSERT_GT(m.Lst_COMP.ListCount(), 0);
-    m.Lst_COMP.Selected(0, true);
 }
 
 TEST(ManualWinds, TheEditorShowsTheRouteAndListDoneTakesTheWindsBack) {

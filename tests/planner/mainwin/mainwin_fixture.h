@@ -7,6 +7,9 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include "planner/data/frm_manager.h"
 #include "planner/mainwin/main_program.h"
 #include "platform/ui/test_host.h"
 
@@ -43,5 +46,17 @@ struct Started {
         fs::remove_all(dir);
     }
 };
+
+// Chooses the flight of the demo schedule with the number and its first route.
+inline void Choose_Flight(planner::MainProgram& p, const std::string& number) {
+    planner::frm_MANAGER& m = p.frm_manager();
+    int flight = -1;
+    for (int i = 0; i < m.Lst_Flight.ListCount(); ++i)
+        if (m.Lst_Flight.List(i).substr(6, 4) == number) flight = i;
+    ASSERT_GE(flight, 0);
+    m.Lst_Flight.ListIndex(flight);
+    ASSERT_GT(m.Lst_COMP.ListCount(), 0);
+    m.Lst_COMP.Selected(0, true);
+}
 
 } // namespace mainwin_test

@@ -1,0 +1,67 @@
+// Saved flights: Seg_Save writes the planned flight as a segment file of Flplan\Segment (a
+// sequence file after each calculation, a release file when the flight is released) and
+// stamps its numbers into the output lists; Seg_Load brings a chosen file back into the main
+// window, the calculation tables and, for a release file, the report window's lists.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "planner/engine/command/calc_neighbours.h"
+#include "shared/segment/segment_file.h"
+
+namespace ui {
+class TextBox;
+}
+
+namespace planner {
+
+class Program;
+class Loading;
+
+// What the segment files reach of windows above this library; the program's assembly sets
+// them. An empty function is a step that does not run.
+struct Segment_Links {
+    ui::TextBox *Txt_Rem1 = nullptr, *Txt_Rem2 = nullptr; // the report window's remarks
+    // The report window's "COMP" tool-bar key shown or hidden.
+    std::function<void(bool visible)> Comp_Key;
+    // The report window shown (not modal) with the short plan in front.
+    std::function<void()> Show_Report;
+};
+
+class Segment_Files {
+public:
+    Segment_Files(Program& program, Loading& loading, CalcNeighbours& neighbours);
+
+    Segment_Links links;
+
+    // Writes a release file ("RLS") or a sequence file (any other kind), whole or not at all.
+    // The name of the file written, or nothing when the folder is missing, a number would pass
+    // 255 or the write failed; the counters and lists are then as they were.
+    std::optional<std::string> Seg_Save(const std::string& kind);
+
+    // The open dialog for a sequence ("SEQ") or release ("RLS") file, then Load_File.
+    void Seg_Load(const std::string& kind);
+    // Loads a chosen file (a suite path). A file that cannot be read or is not a whole segment
+    // file of that kind changes nothing and shows " Opening Segment-File Error !   "; false then.
+    bool Load_File(const std::string& path, const std::string& kind);
+
+    // The state of the controls as a segment file would hold it (what Seg_Save writes).
+    shared::Segment_File Current(bool release) const;
+
+private:
+    void Apply(const shared::Segment_File& f, bool release);
+    void Refuse();
+
+    Program& prg_;
+    Loading& ld_;
+    CalcNeighbours& nb_;
+};
+
+// The release counter a loaded file's name gives: the value of the three characters after the
+// first "-" of the name without its folder (the first three when it has no "-"); nothing when
+// it lies outside 0 to 255.
+std::optional<int> Segment_Name_Number(const std::string& path);
+
+} // namespace planner
