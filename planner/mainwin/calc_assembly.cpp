@@ -12,9 +12,9 @@
 #include "planner/mainwin/main_program.h"
 #include "planner/scenario/erops/erops_calc.h"
 #include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
-#include "planner/windows/side_windows.h"
 
 namespace planner {
 
@@ -27,6 +27,8 @@ void MainProgram::assemble_calculation() {
     // The editor writes through the calculation's upper-wind files.
     wind_->uwx_cache = &c.cx.uwx_cache;
     for (int i = 0; i < 4; ++i) c.cx.Lbl_Wsel[i] = &metar_->Lbl_Wsel(i);
+    metar_->Lst_EAPT = &c.windows.stops_window.Lst_EAPT;
+    metar_->Lst_OS = &c.windows.report_window.Lst_OS;
     c.cx.Lst_ALTWARN = c.windows.report_window.controls().Lst_ALTWARN
                            ? c.windows.report_window.controls().Lst_ALTWARN
                            : c.cx.Lst_ALTWARN;

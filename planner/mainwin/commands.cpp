@@ -8,10 +8,10 @@
 #include "planner/mainwin/panels.h"
 #include "planner/windows/frm_about.h"
 #include "planner/windows/frm_mailer.h"
+#include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_pref.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
-#include "planner/windows/side_windows.h"
 #include "platform/ui/host.h"
 #include "shared/windows/del_file_call.h"
 
@@ -57,7 +57,7 @@ void MainProgram::Weather(bool file_set) {
         w.Caption("EDIT UWX, METAR and TAF FILE SET");
     } else {
         w.Pic_OUT.ZOrder(0);
-        w.Lbl_LastDLOAD.Caption(METAR_Last(*ld_));
+        w.METAR_Last();
     }
     w.Show();
 }

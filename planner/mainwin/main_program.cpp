@@ -13,11 +13,11 @@
 #include "planner/windows/frm_about.h"
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/frm_mailer.h"
+#include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_pref.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
 #include "planner/windows/frm_xvkhello.h"
-#include "planner/windows/side_windows.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/host.h"
 
@@ -52,7 +52,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     });
     hello_ = std::make_unique<Frm_XvkHello>(host(), Current_Year);
     wind_ = std::make_unique<frm_Wind>(*this);
-    metar_ = std::make_unique<Frm_METAR>(*this);
+    metar_ = std::make_unique<Frm_METAR>(*this, *ld_);
     sched_ = std::make_unique<Frm_SCHEDULE>(*this, ld_->cboAPT);
     mailer_ = std::make_unique<Frm_MAILER>(*this);
     pref_ = std::make_unique<Frm_PREF>(*this, [this] { Save_Preferences(); });

@@ -9,7 +9,7 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/mainwin/main_program.h"
 #include "planner/windows/frm_apt.h"
-#include "planner/windows/side_windows.h"
+#include "planner/windows/frm_metar.h"
 #include "platform/ui/host.h"
 #include "shared/enc/line_transforms.h"
 #include "shared/geo/great_circle.h"

@@ -14,7 +14,7 @@
 #include "planner/scenario/frm_stops.h"
 #include "planner/scenario/scenario_file.h"
 #include "planner/windows/frm_apt.h"
-#include "planner/windows/side_windows.h"
+#include "planner/windows/frm_metar.h"
 #include "shared/text/columns.h"
 #include "shared/windows/frm_del_file.h"
 #include "tests/planner/demo_install_test.h"

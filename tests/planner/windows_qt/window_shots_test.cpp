@@ -2,15 +2,19 @@
 // layout written as a PNG (kept in the temporary folder for a look) and checked not blank.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
+#include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
 #include "platform/qt/qt_host.h"
@@ -108,6 +112,69 @@ TEST(WindowShots, SchedulePlannerWithAFlightChosen) {
         EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 10000);
         EXPECT_EQ(w.Lbl_DEPAPT.Caption(), "EIDW");
         EXPECT_TRUE(w.Opt_SCHED.Value());
+    }
+}
+
+TEST(WindowShots, WeatherPanelsAndTheReportsPrintedAsAPdf) {
+    qtui_test::app();
+    Install inst("shots_metar");
+    fs::create_directories(inst.dir / "Weather" / "METAR");
+    std::ofstream(inst.dir / "Weather" / "METAR" / "20261215.12M", std::ios::binary)
+        << "SA 151200\nEIDW 151200Z 24012KT 9999 FEW025 08/04 Q1012\nNOSIG\r\n"
+        << "SA 151200\nBIKF 151200Z 31020KT 4000 FEW012 M08/M11 Q1032\nNOSIG\r\n";
+    std::ofstream(inst.dir / "Weather" / "DEMO.WCF", std::ios::binary) << "x\r\n";
+    qtui::QtHost host;
+    host.set_pdf_folder(QString::fromStdString(inst.dir.string()));
+    ui::ProgramOptions o;
+    o.install_dir = inst.dir.string();
+    o.host = &host;
+    auto prg = std::make_unique<planner::Program>(o);
+    auto ld = std::make_unique<planner::Loading>(*prg);
+    auto metar = std::make_unique<planner::Frm_METAR>(*prg, *ld);
+    ui::ListBox plan;
+    plan.AddItem("TVA0052 KBOS-EIDW  FUEL 07460 TIME 05.53");
+    {
+        struct Closed {
+            qtui::QtHost& h;
+            ~Closed() { h.close_windows(); }
+        } closed{host};
+        planner::Frm_METAR& w = *metar;
+        w.Load();
+        w.Lst_OS = &plan;
+        w.METAR_Last();
+        w.Lbl_Wsel(0).Caption("20261215.00U");
+        w.Lbl_Wsel(4).Caption("20261215.12M");
+        for (const char* code : {"EIDW", "BIKF"}) {
+            w.Txt_ICAO.Text(code);
+            w.Cmd_ADD_Click();
+        }
+        for (auto [panel, name] : {std::pair<ui::PictureBox*, const char*>{&w.Pic_DB, "db"},
+                                   {&w.Pic_SET, "set"},
+                                   {&w.Pic_OUT, "out"}}) {
+            panel->ZOrder(0);
+            const QImage shot = qtui::form_image(host, w);
+            ASSERT_FALSE(shot.isNull());
+            const std::string file = std::string("Frm_METAR_") + name + ".png";
+            EXPECT_TRUE(shot.save(QString::fromStdString((Shots() / file).string())));
+            EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 5000) << name;
+        }
+
+        // PRINT: one page as a PDF, in the configured font.
+        const auto fonts = host.printer_fonts();
+        ASSERT_FALSE(fonts.empty());
+        prg->fman.pfont = fonts.front();
+        w.Cmd_PRINT_Click();
+        const QString pdf = host.last_pdf();
+        ASSERT_FALSE(pdf.isEmpty());
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                      bytes.count("/Type /Page/") + bytes.count("/Type /Page>"),
+                  1);
+        fs::copy_file(pdf.toStdString(), Shots() / "Frm_METAR_print.pdf",
+                      fs::copy_options::overwrite_existing);
     }
 }
 

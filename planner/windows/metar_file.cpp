@@ -1,0 +1,83 @@
+#include "planner/windows/metar_file.h"
+
+#include <system_error>
+
+#include "platform/fs/files.h"
+
+namespace planner {
+
+std::vector<std::string_view> Metar_Records(std::string_view data) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (start < data.size()) {
+        const std::size_t cr = data.find('\r', start);
+        const std::size_t end = cr == std::string_view::npos ? data.size() : cr;
+        if (end > start) out.push_back(data.substr(start, end - start));
+        if (cr == std::string_view::npos) break;
+        start = cr + 1;
+        if (start < data.size() && data[start] == '\n') ++start;
+    }
+    return out;
+}
+
+std::string_view Metar_Station(std::string_view record) {
+    const std::size_t lf = record.find('\n');
+    if (lf == std::string_view::npos) return {};
+    return record.substr(lf + 1, 4);
+}
+
+std::string Metar_Entry(std::string_view kind, std::string_view record) {
+    std::string out(kind);
+    out += ": ";
+    for (const char c : record) {
+        if (c == '\r') continue;
+        if (c == '\n')
+            out += "\r\n";
+        else
+            out += c;
+    }
+    out += "\r\n";
+    return out;
+}
+
+std::string Metar_Not_Found(std::string_view kind, std::string_view code) {
+    return std::string(kind) + ": " + std::string(code) + " not found in data .. \r\n\r\n";
+}
+
+MetarFileCache::Lookup MetarFileCache::lookup(const std::filesystem::path& file,
+                                              std::string_view station,
+                                              std::vector<std::string_view>& records) {
+    records.clear();
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(file, ec);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(file, ec) : 0;
+    const auto modified = regular && !ec ? std::filesystem::last_write_time(file, ec)
+                                         : std::filesystem::file_time_type{};
+    if (!regular || ec) {
+        files_.erase(file);
+        return Lookup::no_file;
+    }
+    auto it = files_.find(file);
+    if (it == files_.end() || it->second.size != size || it->second.modified != modified) {
+        Indexed fresh;
+        if (!platform::fs::read_file(file, fresh.data)) {
+            files_.erase(file);
+            return Lookup::no_file;
+        }
+        fresh.size = size;
+        fresh.modified = modified;
+        it = files_.insert_or_assign(file, std::move(fresh)).first;
+        // The views point into the stored text, which no longer moves.
+        Indexed& f = it->second;
+        for (const std::string_view r : Metar_Records(f.data)) {
+            const std::string_view s = Metar_Station(r);
+            if (!s.empty()) f.by_station[std::string(s)].push_back(r);
+        }
+    }
+    const auto hit = it->second.by_station.find(station);
+    if (station.empty() || hit == it->second.by_station.end()) return Lookup::not_found;
+    records = hit->second;
+    return Lookup::found;
+}
+
+} // namespace planner
