@@ -49,10 +49,10 @@ void Frm_METAR::Design() {
     Lbl_LastDLOAD.Move(120, 4830, 5400, 255);
     add(Cmd_Request, "Cmd_Request");
     Cmd_Request.Caption("REQUEST WEATHER");
-    Cmd_Request.Move(6840, 4770, 2400, 375);
+    Cmd_Request.Move(6720, 4770, 2400, 375);
     add(Cmd_OK, "Cmd_OK");
     Cmd_OK.Caption("DONE");
-    Cmd_OK.Move(9480, 4770, 2400, 375);
+    Cmd_OK.Move(9360, 4770, 2400, 375);
 }
 
 void Frm_METAR::Design_Output() {

@@ -17,8 +17,10 @@
 #include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
+#include "platform/qt/canvas_render.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
+#include "platform/ui/test_host.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
 #include "tests/platform/qt/test_app.h"
@@ -176,6 +178,29 @@ TEST(WindowShots, WeatherPanelsAndTheReportsPrintedAsAPdf) {
         fs::copy_file(pdf.toStdString(), Shots() / "Frm_METAR_print.pdf",
                       fs::copy_options::overwrite_existing);
     }
+
+    // The same page drawn as a picture, for a look at what the PDF holds.
+    ui::TestHost th;
+    th.set_printer_fonts({"Courier New"});
+    o.host = &th;
+    auto tprg = std::make_unique<planner::Program>(o);
+    auto tld = std::make_unique<planner::Loading>(*tprg);
+    planner::Frm_METAR tw(*tprg, *tld);
+    tw.Load();
+    tw.Lst_OS = &plan;
+    tw.METAR_Last();
+    tw.Txt_ICAO.Text("EIDW");
+    tw.Cmd_ADD_Click();
+    tprg->fman.pfont = "Courier New";
+    tw.Cmd_PRINT_Click();
+    ASSERT_EQ(th.printed().size(), 1u);
+    ASSERT_EQ(th.printed()[0].pages.size(), 1u);
+    const QImage page = qtui::canvas_image(th.printed()[0].pages[0]);
+    ASSERT_FALSE(page.isNull());
+    // The top quarter, where the text stands, at a size one can look at.
+    const QImage top = page.copy(0, 0, page.width(), page.height() / 4).scaledToWidth(900);
+    EXPECT_TRUE(top.save(QString::fromStdString((Shots() / "Frm_METAR_print.png").string())));
+    EXPECT_GT(qtui_test::pixels_unlike_corner(top), 500);
 }
 
 } // namespace
