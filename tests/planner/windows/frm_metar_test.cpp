@@ -82,6 +82,9 @@ TEST(MetarFile, CacheReadsAgainOnlyWhenTheFileChanged) {
     Write(f, "Y\nEGLL only\r\n");
     EXPECT_EQ(cache.lookup(f, "EIDW", rec), planner::MetarFileCache::Lookup::not_found);
     EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::found);
+    // A file of 0 bytes holds no station.
+    Write(f, "");
+    EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::not_found);
     fs::remove(f);
     EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::no_file);
 }
@@ -138,6 +141,18 @@ TEST(MetarWindow, SearchOrderMissingFilesAndTheCodeBox) {
     m.Txt_ICAO.Text("eidwx");
     EXPECT_EQ(m.Txt_ICAO.Text(), "EIDW");
     EXPECT_TRUE(m.Cmd_ADD.Enabled());
+    // Enter moves to SEARCH only while SEARCH is enabled, and does not press it.
+    m.Show();
+    int enter = 13;
+    m.Txt_ICAO.SetFocus();
+    m.Txt_ICAO.on_key_down(enter, 0);
+    EXPECT_EQ(m.ActiveControl(), &m.Cmd_ADD);
+    EXPECT_EQ(m.Txt_METAR.Text(), "");
+    m.Txt_ICAO.Text("EID");
+    m.Txt_ICAO.SetFocus();
+    m.Txt_ICAO.on_key_down(enter, 0);
+    EXPECT_EQ(m.ActiveControl(), &m.Txt_ICAO);
+    m.Txt_ICAO.Text("EIDW");
     m.Chk_STAF.Value(1);
     m.Chk_LTAF.Value(1);
     m.Cmd_ADD.user_click();
