@@ -31,6 +31,8 @@ case "$set_text" in *"not found"*) fail "SHOW SET found a station missing" ;; es
 grep -q '^DUMP Frm_METAR.Lbl_Wsel(0) .* caption=20261215.00U$' "$out" || fail "DEMO.WCF did not fill slot 0"
 grep -q '^DUMP Frm_METAR.Lbl_Wsel(4) .* caption=20261215.12M$' "$out" || fail "DEMO.WCF did not fill slot 4"
 grep -q '^DUMP frm_MANAGER.Opt_Alias OptionButton enabled=1 ' "$out" || fail "Alias UWX is not offered"
-grep -q '^  \[[0-9]*\]  UWX DATA FILES IN USE : 20261215\.[0-9][0-9]U / 20261215\.[0-9][0-9]U$' "$out" ||
+grep -q '^DUMP Frm_METAR.Lbl_Wsel(0) .* caption=20261215.06U$' "$out" || fail "the transfer did not fill slot 0"
+# TVA 0052 leaves at 22.30 UTC: the 18Z block and the next 00Z block, which the slots name.
+grep -q '^  \[[0-9]*\]  UWX DATA FILES IN USE : 20261215\.18U / 20261215\.06U$' "$out" ||
     fail "the calculation does not name the slot files"
 echo "weather window: lookups, airport set and the wind set's files in the calculation"
