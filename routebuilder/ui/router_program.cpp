@@ -6,6 +6,8 @@ namespace routebuilder {
 
 RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     : Program(options), rout_handlers(*this), rapt_handlers(*this) {
+    // A driven run with a fixed date also fixes the UTC that the organised tracks date by.
+    if (const auto t = options.local_time) library().set_clock([t] { return *t; });
     // The map's least form until it is drawn: the picture is cleared, the pen stays.
     map.Map_Redraw = [this] { frm_rout().picMAP.canvas().Cls(); };
     map.Map_GC = [this] { frm_rout().picMAP.canvas().Cls(); };
