@@ -10,6 +10,7 @@
 #include "planner/engine/inflight/inflt_setup.h"
 #include "planner/mainwin/calc_parts.h"
 #include "planner/mainwin/main_program.h"
+#include "planner/output/sim_plan.h"
 #include "planner/scenario/erops/erops_calc.h"
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/frm_metar.h"
@@ -73,6 +74,8 @@ void MainProgram::assemble_calculation() {
     c.segments.links.Txt_Rem2 = &rep.Txt_Rem2;
     c.segments.links.Show_Report = [&rep] { rep.Show(); };
     links.Seg_Load = [&c](const std::string& kind) { c.segments.Seg_Load(kind); };
+    // The simulator plan draws the scenario as the editor holds it.
+    c.out.hooks.Sim_PLN = [this, &c] { Sim_PLN(*this, c.windows.stops_window.Lst_EAPT); };
 
     links.CALC_Start = [&c] { CALC_Start(c.cx, c.windows); };
     links.PBR_Setup = [&c] { PBR_Setup(c.cx, c.windows); };

@@ -37,9 +37,7 @@ std::string Weight_Unit(Report_Context& cx) {
 }
 
 std::string Flight(Report_Context& cx) {
-    const frm_MANAGER& m = cx.m();
-    return std::string(shared::Trim(Left(Selected_Item(m.Cbo_AIRLN), 4))) +
-           cx.Num(shared::Val(m.Txt_FltNr.Text()), "0000");
+    return Flight_Ident(cx.m());
 }
 
 std::string Date(Report_Context& cx) {

@@ -7,7 +7,11 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/program.h"
 #include "platform/ui/list_control.h"
+#include "shared/numbers/format.h"
 #include "shared/numbers/regional.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+#include "shared/text/trim.h"
 
 namespace planner {
 
@@ -38,6 +42,12 @@ std::string Report_Context::Fuel(double kg) const {
 
 std::string Report_Context::Weight(double kg) const {
     return Num(kg / s().out_wt_fac, s().out_wt_fmt);
+}
+
+std::string Flight_Ident(const frm_MANAGER& m) {
+    const std::string& airline = m.Cbo_AIRLN.List(m.Cbo_AIRLN.ListIndex());
+    return std::string(shared::Trim(shared::Mid(airline, 1, 4))) +
+           shared::Format(shared::Val(m.Txt_FltNr.Text()), "0000");
 }
 
 int Last_Row(double idx, const ui::ListControl& table) {

@@ -45,6 +45,11 @@ struct Report_Context {
     std::string Weight(double kg) const;
 };
 
+// The flight as the outputs name it: the airline code (the first four characters of the main
+// window's selected airline, trimmed) and the leading number of the flight-number text in four
+// digits ("TVA0052"; 0000 when the text does not begin with a number).
+std::string Flight_Ident(const frm_MANAGER& m);
+
 // The last row of a walk over a table up to row `idx` of the planning state: never beyond the
 // table's last row, -1 when there is nothing to walk.
 int Last_Row(double idx, const ui::ListControl& table);

@@ -57,9 +57,7 @@ void RC_Report(Report_Context& cx, int route_index) {
     s.avg_wc = s.esad_sum != 0 ? weighted / s.esad_sum : 0;
 
     std::string head(76, ' ');
-    At(head, 1,
-       std::string(shared::Trim(shared::Mid(m.Cbo_AIRLN.List(m.Cbo_AIRLN.ListIndex()), 1, 4))) +
-           cx.Num(shared::Val(m.Txt_FltNr.Text()), "0000"));
+    At(head, 1, Flight_Ident(m));
     At(head, 11, shared::Mid(m.Txt_DATE.Text(), 1, 8));
     At(head, 21, dbg.Lbl_ACFTID.Caption());
     At(head, 35, dbg.Lbl_FLEET.Caption());

@@ -1,6 +1,7 @@
 #include "shared/geo/coords.h"
 
 #include "shared/numbers/format.h"
+#include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 
 namespace shared {
@@ -16,6 +17,23 @@ std::string Kord_Str(std::string_view block) {
     Put_Cols(out, 21, 25, Format(Cols_Val(block, 19, 22) / 10.0, "000.0"));
     if (Cols(block, 18, 18) == "-") Put_Cols(out, 20, 20, "-");
     return out;
+}
+
+namespace {
+
+// One axis: the sign column, then the degree and fraction fields.
+std::string Gps_Axis(std::string_view block, int sign, int deg_first, int deg_last, char positive,
+                     char negative) {
+    std::string minutes = Format(Cols_Val(block, deg_last + 1, deg_last + 5) * 3 / 5000, "0.00");
+    if (Val(minutes) > 59.989) minutes = "59.99";
+    const char letter = Cols(block, sign, sign) == "-" ? negative : positive;
+    return letter + Format(Cols_Val(block, deg_first, deg_last), "0") + "* " + minutes + "'";
+}
+
+} // namespace
+
+Gps_Position FSGps_Kord(std::string_view block) {
+    return {Gps_Axis(block, 9, 10, 12, 'E', 'W'), Gps_Axis(block, 1, 2, 3, 'N', 'S')};
 }
 
 } // namespace shared

@@ -15,4 +15,13 @@ inline constexpr char kDegreeSign = '\xB0';
 // (nothing carries into the degrees, so 0.99917 degree and more shows as 60.0).
 std::string Kord_Str(std::string_view block);
 
+// The position text of simulator flight plans, one text per axis: hemisphere letter ("S" for a
+// "-" latitude sign, "W" for a "-" longitude sign, else "N" and "E"), whole degrees without
+// leading zeros, "* ", the minutes with two decimals and "." whatever the locale, and "'":
+// "N51* 17.10'". Minutes above 59.989 read "59.99", never "60.00". A blank block gives zeros.
+struct Gps_Position {
+    std::string lon, lat;
+};
+Gps_Position FSGps_Kord(std::string_view block);
+
 } // namespace shared

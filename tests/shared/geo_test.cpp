@@ -147,3 +147,25 @@ TEST(Conversions, UseThePiConstant) {
 }
 
 } // namespace
+
+TEST(FSGpsKord, HemispheresDegreesAndMinutes) {
+    struct Case {
+        std::string block;
+        const char *lat, *lon;
+    };
+    const Case cases[] = {
+        {block("05128500", "-00027000", "00000"), "N51* 17.10'", "W0* 16.20'"},
+        {block("-5199999", "000599999", "00000"), "S51* 59.99'", "E5* 59.99'"},
+        {block("00500000", "017800000", "-0123"), "N5* 0.00'", "E178* 0.00'"},
+        {block("-3350000", "-07099983", "00000"), "S33* 30.00'", "W70* 59.99'"},
+        // 0.99992 degree rounds to 60.00 minutes: capped.
+        {block("04099992", "000000001", "00000"), "N40* 59.99'", "E0* 0.00'"},
+        {std::string(22, ' '), "N0* 0.00'", "E0* 0.00'"},
+        {"", "N0* 0.00'", "E0* 0.00'"},
+    };
+    for (const auto& c : cases) {
+        const shared::Gps_Position p = shared::FSGps_Kord(c.block);
+        EXPECT_EQ(p.lat, c.lat) << c.block;
+        EXPECT_EQ(p.lon, c.lon) << c.block;
+    }
+}
