@@ -3,6 +3,7 @@
 
 #include "platform/ui/program.h"
 #include "routebuilder/core/program.h"
+#include "routebuilder/tracks/frm_ots.h"
 #include "routebuilder/ui/rapt_handlers.h"
 #include "routebuilder/ui/rout_handlers.h"
 
@@ -22,6 +23,12 @@ public:
 
     Rout_Handlers rout_handlers;
     Rapt_Handlers rapt_handlers;
+
+    // The organised-track window.
+    Frm_OTS& frm_ots() const { return *ots_; }
+
+private:
+    std::unique_ptr<Frm_OTS> ots_;
 };
 
 // The program entry of the route builder's library.

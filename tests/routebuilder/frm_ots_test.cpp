@@ -277,17 +277,21 @@ TEST_F(OtsWindow, TheEditFields) {
 namespace routebuilder_test {
 namespace {
 
-TEST(RouterClock, AFixedDateFixesTheUtcOfTheDataRequestLibrary) {
+class RouterTracks : public OtsTest {};
+
+TEST_F(RouterTracks, TheProgramKeepsTheWindowWithTheRegistrysBrowserAndTheFixedClock) {
+    Put("registry.ini", "[Browser]\r\nCommand=firefox --new-window\r\n");
     ui::TestHost host;
     ui::ProgramOptions o;
-    o.install_dir = fs::temp_directory_path().string();
+    o.install_dir = root_.string();
     o.host = &host;
     o.local_time = shared::Days_From_Civil(2026, 12, 15) * shared::kSecondsPerDay + 43200;
     routebuilder::RouterProgram fixed(o);
     EXPECT_EQ(fixed.library().utc_seconds(), *o.local_time);
+    EXPECT_EQ(fixed.form("Frm_OTS"), &fixed.frm_ots());
+    EXPECT_EQ(fixed.frm_ots().browser_cmd, "firefox --new-window");
     o.local_time.reset();
     routebuilder::RouterProgram system(o);
-    EXPECT_NE(system.library().utc_seconds(), 0);
     EXPECT_GT(system.library().utc_seconds(), shared::Days_From_Civil(2020, 1, 1) * 86400);
 }
 
