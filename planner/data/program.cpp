@@ -13,6 +13,9 @@ namespace planner {
 Program::Program(const ui::ProgramOptions& options)
     : ui::Program(options), local_clock(shared::LocalClock::Fixed_Or_System(options.local_time)),
       install_(options.install_dir), request_(install_) {
+    // A fixed local date also fixes the UTC clock, so a scripted run chooses the same wind blocks
+    // whatever the hour it runs at.
+    if (const auto t = options.local_time) request_.set_clock([t] { return *t; });
     host().app_title("XVK");
     manager_ = std::make_unique<frm_MANAGER>(*this);
     dbg_ = std::make_unique<Frm_DBG>(*this);

@@ -11,7 +11,7 @@ inst="$work/install"
 "$src/tools/make-demo" "$build" "$inst" >/dev/null
 
 out="$work/weather.out"
-"$build/bin/xvk-drive" --install "$inst" XVK2003 "$src/demo/scripts/weather.xvk" >"$out"
+"$build/bin/xvk-drive" --install "$inst" --today 2026-12-15 XVK2003 "$src/demo/scripts/weather.xvk" >"$out"
 fail() { echo "weather window: $1 (last lines of the output below)" >&2; tail -30 "$out" >&2; exit 1; }
 grep -q '^DUMP Frm_METAR.Lbl_LastDLOAD .* caption=LAST METAR DOWNLOAD: 15\.12\.2026 - 18 Zulu$' "$out" ||
     fail "the download label does not name the newest file"
@@ -31,8 +31,9 @@ case "$set_text" in *"not found"*) fail "SHOW SET found a station missing" ;; es
 grep -q '^DUMP Frm_METAR.Lbl_Wsel(0) .* caption=20261215.00U$' "$out" || fail "DEMO.WCF did not fill slot 0"
 grep -q '^DUMP Frm_METAR.Lbl_Wsel(4) .* caption=20261215.12M$' "$out" || fail "DEMO.WCF did not fill slot 4"
 grep -q '^DUMP frm_MANAGER.Opt_Alias OptionButton enabled=1 ' "$out" || fail "Alias UWX is not offered"
-grep -q '^DUMP Frm_METAR.Lbl_Wsel(0) .* caption=20261215.06U$' "$out" || fail "the transfer did not fill slot 0"
-# TVA 0052 leaves at 22.30 UTC: the 18Z block and the next 00Z block, which the slots name.
-grep -q '^  \[[0-9]*\]  UWX DATA FILES IN USE : 20261215\.18U / 20261215\.06U$' "$out" ||
+grep -q '^DUMP Frm_METAR.Lbl_Wsel(2) .* caption=20261215.06U$' "$out" || fail "the transfer did not fill slot 2"
+# The clock stands at 12:00 UTC: the run starts three hours on, in the 12Z block (the slot now
+# naming the 06Z file), and reaches the 18Z block.
+grep -q '^  \[[0-9]*\]  UWX DATA FILES IN USE : 20261215\.06U / 20261215\.18U$' "$out" ||
     fail "the calculation does not name the slot files"
 echo "weather window: lookups, airport set and the wind set's files in the calculation"

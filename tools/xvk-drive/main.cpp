@@ -21,7 +21,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] PROGRAM [SCRIPT]\n";
-    std::cerr << "  --today  the local date (at noon) and the route builder's UTC (12:00 UTC)\n";
+    std::cerr << "  --today  the local date (at noon) and the UTC clock (12:00 UTC)\n";
     return 2;
 }
 
