@@ -57,9 +57,9 @@ struct MDL_FMAN {
     std::string save_zfw, save_fuelmax;
     std::string flt_header;
     std::int32_t map_zoom = 0;
-    std::string map_centre; // position block at the centre of the report map
-    std::string map_area;   // area key of the report map's navigation layers
-    double max_fl = 0;      // highest level of the main route, for the simulator flight plan
+    std::string report_map_centre; // position block at the centre of the report map
+    std::string report_map_region; // area key of the report map's navigation layers
+    double max_fl = 0;             // highest level of the main route, for the simulator flight plan
     std::array<std::uint8_t, 2> seg_no{};
 
     // Units, factors and aircraft fuel rules.

@@ -13,6 +13,7 @@
 #include "planner/output/sim_plan.h"
 #include "planner/scenario/erops/erops_calc.h"
 #include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
@@ -73,19 +74,42 @@ void MainProgram::assemble_calculation() {
     c.segments.links.Txt_Rem1 = &rep.Txt_Rem1;
     c.segments.links.Txt_Rem2 = &rep.Txt_Rem2;
     c.segments.links.Show_Report = [&rep] { rep.Show(); };
+    c.segments.links.Comp_Key = [&rep](bool visible) {
+        rep.Toolbar1.ButtonVisible(kKeyComp, visible);
+    };
     links.Seg_Load = [&c](const std::string& kind) { c.segments.Seg_Load(kind); };
     // The simulator plan draws the scenario as the editor holds it.
     c.out.hooks.Sim_PLN = [this, &c] { Sim_PLN(*this, c.windows.stops_window.Lst_EAPT); };
+
+    // What the report window's commands reach here; printing, the ATC message and the map
+    // drawing come with their own modules.
+    Report_Links& r = rep.links;
+    r.Seg_Save = [&c](const std::string& kind, std::string& name) {
+        const bool written = c.segments.Seg_Save(kind).has_value();
+        name = c.segments.Last_Name();
+        return written;
+    };
+    r.Seg_Load = links.Seg_Load;
+    r.Printer_Prefs = [this] { Printer_Prefs(); };
+    r.Mail = [this](const std::string& subject, const std::string& text) {
+        mailer_->Load();
+        mailer_->Txt_SUBJ.Text(subject);
+        mailer_->Txt_MAIL.Text(text);
+        mailer_->ShowModal();
+    };
+    r.Weather = [this] { Weather(false); };
+    r.Save_Preferences = [this] { Save_Preferences(); };
+    rep.on_output_ready = [this] {
+        ld_->Cmd_OUT.Enabled(true);
+        frm_manager().Toolbar1.ButtonVisible(26, true);
+    };
 
     links.CALC_Start = [&c] { CALC_Start(c.cx, c.windows); };
     links.PBR_Setup = [&c] { PBR_Setup(c.cx, c.windows); };
     links.INFLT_Setup = [&c] { INFLT_Setup(c.cx, c.windows); };
     links.show_report = [&c] { c.windows.report_window.Show(); };
     links.show_stops = [&c] { c.windows.stops_window.ShowModal(); };
-    links.map_text_view = [&c] {
-        c.windows.report_window.Txt_OUT.ZOrder(0);
-        c.windows.report_window.Cmd_MAP.Caption("MAP");
-    };
+    links.map_text_view = [&rep] { rep.CMD_SWITCH(0); };
 }
 
 void MainProgram::load_calc_windows() {

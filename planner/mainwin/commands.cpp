@@ -62,6 +62,15 @@ void MainProgram::Weather(bool file_set) {
     w.Show();
 }
 
+void MainProgram::Printer_Prefs() {
+    if (links.show_printer_prefs) {
+        links.show_printer_prefs();
+        return;
+    }
+    pref_->Load();
+    pref_->ShowModal();
+}
+
 void MainProgram::Name_Input(bool pilot) {
     // A cancelled box keeps the name and the file as they are.
     const auto answer =
@@ -109,14 +118,7 @@ void MainProgram::wire_menus() {
     m.mnu_AllLoad.on_click = [this] { SCHED_Load(*ld_, 2); };
     m.mnu_GoSched.on_click = [this] { Go_Scheduler(); };
     m.mnu_End.on_click = [this] { frm_manager().Unload(); };
-    m.mnu_PRTPref.on_click = [this] {
-        if (links.show_printer_prefs) {
-            links.show_printer_prefs();
-            return;
-        }
-        pref_->Load();
-        pref_->ShowModal();
-    };
+    m.mnu_PRTPref.on_click = [this] { Printer_Prefs(); };
     m.mnu_REGPref.on_click = [&m] { m.mnu_REGPref.Checked(!m.mnu_REGPref.Checked()); };
     m.mnu_Pilot.on_click = [this] { Name_Input(true); };
     m.mnu_Disp.on_click = [this] { Name_Input(false); };

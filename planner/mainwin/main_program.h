@@ -98,6 +98,7 @@ private:
     void Wind_Editor();
     void Weather(bool file_set);
     void Name_Input(bool pilot);
+    void Printer_Prefs();
     void About();
     void Help();
     void Flight_Select();

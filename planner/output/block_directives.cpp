@@ -112,9 +112,7 @@ void Dir_SYS(Report_Context& cx) {
     if (s.pbr_stage == 1 || s.info_only != -1 || r.Txt_OUT == nullptr) return;
     std::string text;
     for (int i = 0; i < Rows(r.Lst_OS); ++i) platform::text::append_crlf(text, r.Lst_OS->List(i));
-    text += "\r\n";
-    for (const char* l : {kBannerStars, kBannerNotice, kBannerStars})
-        platform::text::append_crlf(text, l);
+    Append_Banner(text);
     r.Txt_OUT->Text(std::move(text));
 }
 

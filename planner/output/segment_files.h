@@ -47,6 +47,9 @@ public:
     // file of that kind changes nothing and shows " Opening Segment-File Error !   "; false then.
     bool Load_File(const std::string& path, const std::string& kind);
 
+    // The name the last Seg_Save wrote or tried to write ("" when no number was left).
+    const std::string& Last_Name() const { return last_name_; }
+
     // The state of the controls as a segment file would hold it (what Seg_Save writes).
     shared::Segment_File Current(bool release) const;
 
@@ -57,6 +60,7 @@ private:
     Program& prg_;
     Loading& ld_;
     CalcNeighbours& nb_;
+    std::string last_name_;
 };
 
 // The release counter a loaded file's name gives: the value of the three characters after the

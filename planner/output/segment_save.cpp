@@ -114,7 +114,7 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
     MDL_FMAN& s = prg_.fman;
     const ReportControls& rep = nb_.report();
     const bool release = kind == "RLS";
-    if (!prg_.install().folder_exists(shared::kSegmentFolder)) return std::nullopt;
+    last_name_.clear();
 
     const std::string prefix = shared::Segment_Prefix(
         shared::Segment_Stem(rep.Lst_OS ? rep.Lst_OS->List(0) : std::string()),
@@ -134,6 +134,8 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
         if (++number > 255) return std::nullopt;
         file = shared::Segment_File_Name(prefix, number, ext);
     } while (prg_.install().file_exists(std::string(shared::kSegmentFolder) + file));
+    last_name_ = file;
+    if (!prg_.install().folder_exists(shared::kSegmentFolder)) return std::nullopt;
 
     std::vector<std::string> rc = Rows(rep.Lst_RC), os = Rows(rep.Lst_OS), out = Rows(rep.Lst_OUT);
     const std::vector<std::string> old_rc = rc, old_os = os, old_out = out;

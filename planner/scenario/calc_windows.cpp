@@ -1,11 +1,12 @@
 #include "planner/scenario/calc_windows.h"
 
+#include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 
 namespace planner {
 
 CalcWindows::CalcWindows(Program& program, Loading& loading)
-    : report_window(program), inflt_window(program, loading), stops_window(program),
+    : report_window(program, loading.LstMAP), inflt_window(program, loading), stops_window(program),
       regpref(&own_regpref_), pbr_title(&own_pbr_title_), despt_title(&own_despt_title_),
       prg_(program) {
     own_regpref_.Caption("Route Reserve : RR20 enable..");

@@ -55,7 +55,7 @@ public:
 
     // The airport picker's airport list (Frm_APT.cboAPT): the airport table of every window.
     ui::ComboBox cboAPT;
-    // The report window's map list (LstMAP): the route's points with a position.
+    // The route's points with a position (LstMAP), shown in the report window's button panel.
     ui::ListBox LstMAP;
 
     // The handlers of the main window's lists that the set-up chains run through.
