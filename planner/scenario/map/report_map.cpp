@@ -27,10 +27,10 @@ void OutMap_Draw(Program& prg, const Map_Controls& w) {
     c.FontName(kMapFont);
     c.FontSize(kMapFontSize);
     c.ForeColor(kMapBlack);
-    const Map_Projection pr(s.map_centre, s.map_zoom, c.ScaleWidth(), c.ScaleHeight());
+    const Map_Projection pr(s.report_map_centre, s.map_zoom, c.ScaleWidth(), c.ScaleHeight());
     OutMap_Grid(c, pr, w.layers.grid);
-    const Nav_Sources src{prg.install(), prg.request().index(), s.enc_flag, prg.host(),
-                          w.airports,    s.map_centre,          s.map_area};
+    const Nav_Sources src{prg.install(), prg.request().index(), s.enc_flag,         prg.host(),
+                          w.airports,    s.report_map_centre,   s.report_map_region};
     OutMap_Nav(c, pr, w.layers, src);
     double x = pr.width() / 2, y = pr.height() / 2;
     if (w.LstMAP)
@@ -65,9 +65,9 @@ void Choose_Point(Program& prg, const Map_Controls& w, const std::string& line) 
     auto part = [&line](shared::navdb::Field f) {
         return std::string(shared::Cols(line, f.first, f.last()));
     };
-    s.map_centre = part(shared::navdb::WaypointLine::Position);
+    s.report_map_centre = part(shared::navdb::WaypointLine::Position);
     const std::string region = part(shared::navdb::RouteRecord::Area);
-    if (region != s.map_area) s.map_area = region;
+    if (region != s.report_map_region) s.report_map_region = region;
     OutMap_Draw(prg, w);
 }
 

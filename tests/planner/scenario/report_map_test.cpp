@@ -53,8 +53,8 @@ protected:
         return w;
     }
     void Centre(double lat, double lon, const char* region = "EUR") {
-        s().map_centre = Block(lat, lon);
-        s().map_area = region;
+        s().report_map_centre = Block(lat, lon);
+        s().report_map_region = region;
     }
     std::vector<std::string> Draw() {
         planner::map::OutMap_Draw(prg(), Controls());
@@ -289,13 +289,13 @@ TEST_F(MapTest, NothingBeforeAPointIsChosen) {
     Two_Areas();
     apts_.AddItem(Airport("EDDF", 50.03, 8.57));
     layers_ = {true, true, true, true, false};
-    s().map_centre.clear();
-    s().map_area.clear();
+    s().report_map_centre.clear();
+    s().report_map_region.clear();
     EXPECT_TRUE(Draw().empty());
     // A centre without an area: no airports either.
-    s().map_centre = Block(50, 8);
+    s().report_map_centre = Block(50, 8);
     EXPECT_TRUE(Draw().empty());
-    s().map_area = "EUR";
+    s().report_map_region = "EUR";
     EXPECT_EQ(Labelled().front(), "EDDF circle blue"); // airports first, then the navaids
 }
 
@@ -429,7 +429,7 @@ TEST_F(MapTest, OverlayMarksAndLineStyles) {
 
 TEST_F(MapTest, ShortLinesAndAnEmptyCentreReadZeroNorthZeroEast) {
     layers_.grid = true;
-    s().map_centre.clear();
+    s().report_map_centre.clear();
     route_.AddItem("");
     route_.AddItem("SHORT");
     eromap_.AddItem("AB");
@@ -443,11 +443,11 @@ TEST_F(MapTest, ShortLinesAndAnEmptyCentreReadZeroNorthZeroEast) {
               items.end());
     // Choosing a line too short for its fields leaves the centre and area empty.
     planner::map::Choose_Point(prg(), Controls(), "SHORT");
-    EXPECT_EQ(s().map_centre, "");
-    EXPECT_EQ(s().map_area, "");
+    EXPECT_EQ(s().report_map_centre, "");
+    EXPECT_EQ(s().report_map_region, "");
     planner::map::Choose_Point(prg(), Controls(), Waypoint("X", 51, 9, 'W', ' ', "EUS"));
-    EXPECT_EQ(s().map_centre, Block(51, 9));
-    EXPECT_EQ(s().map_area, "EUS");
+    EXPECT_EQ(s().report_map_centre, Block(51, 9));
+    EXPECT_EQ(s().report_map_region, "EUS");
 }
 
 } // namespace
