@@ -5,11 +5,7 @@
 #include "shared/navdb/files.h"
 
 namespace datasetup {
-namespace {
-
-constexpr std::string_view kSetupFile = "\\XVK.CFG";
-
-} // namespace
+namespace {} // namespace
 
 Frm_DataSet::Frm_DataSet(Program& program)
     : ui::Form(program.host(), "Frm_DataSet"), program_(program) {
@@ -186,8 +182,8 @@ void Frm_DataSet::Command3_Click() {
 }
 
 void Frm_DataSet::ProcDo() {
-    // The complete set-up of a new installation comes with its own commit; in set-up mode the
-    // window shows its start-up state until then.
+    if (host().ended()) return;
+    if (Opt_Setup.Value()) Complete_Setup();
     if (host().ended()) return;
     if (Opt_IMP.Value()) Import_From_Dialog();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "datasetup/cycle_copy.h"
 #include "platform/ui/buttons.h"
@@ -25,6 +26,8 @@ namespace datasetup {
 
 class Program;
 
+// The set-up file whose presence at load means set-up mode.
+inline constexpr std::string_view kSetupFile = "\\XVK.CFG";
 // The settings file of the navigation cycles.
 inline constexpr std::string_view kNavCycleIni = "\\navdb\\navcycle.ini";
 
@@ -57,6 +60,9 @@ public:
     void Command3_Click();
     void ProcDo();
 
+    // The complete set-up of a new installation from XVK.CFG (first_run.cpp).
+    void Complete_Setup();
+
     // Containers (container_commands.cpp).
     void Cmd_New_Click();
     void Cmd_ADD_Click();
@@ -82,6 +88,9 @@ private:
     const platform::fs::Installation& inst() const;
     void Import_From_Dialog();
     void make_navcycle_ini();
+    // First-run set-up helpers (first_run.cpp).
+    void remove_old_folder(std::string_view sub);
+    void setup_stopped(const std::string& text);
     // Active_Cycle of navcycle.ini, read anew each time.
     std::string active_cycle() const;
     void status(const std::string& text);

@@ -70,7 +70,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
              about_.get(), pref_.get(), &mailer_->Address_Book(), &mailer_->Preferences()})
         register_form(*f);
     assemble_calculation();
-    setup_running = [this] { return install().file_exists("XVK.CFG"); };
+    setup_running = [this] { return host().program_running(Suite_Path("XVK_DSET.exe")); };
 
     frm_MANAGER& m = frm_manager();
     Place_Loader_Controls();
@@ -133,11 +133,16 @@ bool MainProgram::Suite_Exists(std::string_view program_file) const {
     return false;
 }
 
-bool MainProgram::Start_Suite(std::string_view program_file) {
+std::string MainProgram::Suite_Path(std::string_view program_file) const {
     std::string name(program_file);
     if (!install().file_exists(name) && name.size() > 4) name.resize(name.size() - 4);
-    if (!install().file_exists(name)) return false;
-    return host().start_program(install().suite_path(name), ui::vbNormalFocus);
+    if (!install().file_exists(name)) return {};
+    return install().suite_path(name);
+}
+
+bool MainProgram::Start_Suite(std::string_view program_file) {
+    const std::string path = Suite_Path(program_file);
+    return !path.empty() && host().start_program(path, ui::vbNormalFocus);
 }
 
 void MainProgram::Read_Dev_Key() {
@@ -194,14 +199,19 @@ bool MainProgram::startup() {
             h.MsgBox("Setup program XVK_DSET.exe not found: Setup not completed !   ",
                      ui::vbOKOnly | ui::vbCritical, "INCOMPLETE DATA ERROR ...");
         } else {
-            if (setup_running) {
-                const auto until = std::chrono::steady_clock::now() + setup_wait_limit;
-                while (setup_running() && std::chrono::steady_clock::now() < until) {
-                    h.do_events();
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                }
+            // The wait ends when the set-up file is gone or the set-up tool has ended; only
+            // the first is a completed set-up (a stopped set-up keeps XVK.CFG).
+            const auto until = std::chrono::steady_clock::now() + setup_wait_limit;
+            while (install().file_exists("XVK.CFG") && setup_running && setup_running() &&
+                   std::chrono::steady_clock::now() < until) {
+                h.do_events();
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
             }
-            h.MsgBox("Setup completed !", ui::vbOKOnly | ui::vbInformation, "XVK");
+            if (!install().file_exists("XVK.CFG"))
+                h.MsgBox("Setup completed !", ui::vbOKOnly | ui::vbInformation, "XVK");
+            else
+                h.MsgBox("Setup not completed !   ", ui::vbOKOnly | ui::vbCritical,
+                         "INCOMPLETE DATA ERROR ...");
         }
     }
 

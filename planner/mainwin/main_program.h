@@ -52,7 +52,8 @@ public:
     MainLinks links;
     // How long the start-up waits at most for the set-up tool to finish its set-up.
     std::chrono::milliseconds setup_wait_limit{std::chrono::minutes(30)};
-    // Whether the set-up tool is still working: while XVK.CFG lies in the installation folder.
+    // Whether the set-up tool that the start-up started still runs; the start-up waits for it
+    // while XVK.CFG lies in the installation folder.
     std::function<bool()> setup_running;
 
     Loading& loading() const { return *ld_; }
@@ -71,6 +72,9 @@ public:
     // Starts a program file of the installation folder ("XVK_DSET.exe"). False, and nothing
     // started, when the file is missing.
     bool Start_Suite(std::string_view program_file);
+    // The suite path of a program file of the installation ("NAME.exe" or NAME); "" when
+    // missing.
+    std::string Suite_Path(std::string_view program_file) const;
     bool Suite_Exists(std::string_view program_file) const;
 
     // Handlers of the main window.

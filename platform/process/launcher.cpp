@@ -15,12 +15,19 @@ SystemLauncher::~SystemLauncher() {
 }
 
 void SystemLauncher::reap() {
-    std::vector<int> running;
-    for (int pid : children_) {
+    std::vector<Child> running;
+    for (Child& c : children_) {
         int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == 0) running.push_back(pid);
+        if (::waitpid(c.pid, &status, WNOHANG) == 0) running.push_back(std::move(c));
     }
     children_ = std::move(running);
+}
+
+bool SystemLauncher::running(const std::string& program) {
+    reap();
+    for (const Child& c : children_)
+        if (c.program == program) return true;
+    return false;
 }
 
 bool SystemLauncher::start(const Start& s) {
@@ -47,7 +54,7 @@ bool SystemLauncher::start(const Start& s) {
                        : posix_spawn(&pid, s.program.c_str(), nullptr, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) return false;
-    children_.push_back(pid);
+    children_.push_back(Child{pid, s.program});
     return true;
 }
 
@@ -64,6 +71,11 @@ bool start_program(Launcher& launcher, const fs::Installation& inst, std::string
     const fs::Path file = inst.resolve(suite_path);
     if (!fs::file_exists(file)) return false;
     return launcher.start(Start{file.string(), {}, window});
+}
+
+bool program_running(Launcher& launcher, const fs::Installation& inst,
+                     std::string_view suite_path) {
+    return launcher.running(inst.resolve(suite_path).string());
 }
 
 std::vector<std::string> split_command_line(std::string_view line) {

@@ -27,6 +27,12 @@ public:
     virtual ~Launcher() = default;
     // Starts the program; true when it started.
     virtual bool start(const Start& start) = 0;
+    // Whether a program this launcher started (`program` as given to start) still runs. A
+    // launcher that runs nothing has nothing running: its starts have ended at once.
+    virtual bool running(const std::string& program) {
+        (void)program;
+        return false;
+    }
 };
 
 // Starts real processes with posix_spawn. Finished children are reaped on each later start and
@@ -38,10 +44,15 @@ public:
     SystemLauncher& operator=(const SystemLauncher&) = delete;
     ~SystemLauncher() override;
     bool start(const Start& start) override;
+    bool running(const std::string& program) override;
 
 private:
+    struct Child {
+        int pid;
+        std::string program;
+    };
     void reap();
-    std::vector<int> children_;
+    std::vector<Child> children_;
 };
 
 // Records every start instead of running it. By default a start succeeds when its program file
@@ -67,6 +78,8 @@ private:
 // file is missing or did not start.
 bool start_program(Launcher& launcher, const fs::Installation& inst, std::string_view suite_path,
                    Window window = Window::Normal);
+// Whether the program file `suite_path`, started through start_program, still runs.
+bool program_running(Launcher& launcher, const fs::Installation& inst, std::string_view suite_path);
 
 // Splits a command line into words at blanks; double quotes group a word with blanks in it.
 std::vector<std::string> split_command_line(std::string_view command_line);

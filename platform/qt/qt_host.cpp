@@ -286,6 +286,12 @@ bool QtHost::start_program(const std::string& path, int window_style) {
     return platform::process::start_program(launcher_, here, path, style);
 }
 
+bool QtHost::program_running(const std::string& path) {
+    if (install_) return platform::process::program_running(launcher_, *install_, path);
+    const platform::fs::Installation here(platform::fs::Path(ui::resolve_path(".")));
+    return platform::process::program_running(launcher_, here, path);
+}
+
 void QtHost::end_program() {
     ui::Host::end_program();
     for (auto& [f, w] : windows_) w->end_modal();

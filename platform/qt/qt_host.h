@@ -88,6 +88,7 @@ public:
     void hide_form(ui::Form& form) override;
     void run_modal(ui::Form& form) override;
     bool start_program(const std::string& path, int window_style) override;
+    bool program_running(const std::string& path) override;
     platform::process::Launcher& launcher() override { return launcher_; }
     void end_program() override;
     std::vector<std::string> printer_fonts() override;

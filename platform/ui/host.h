@@ -103,6 +103,12 @@ public:
 
     // Starts a program file without waiting, with no arguments; false when it could not start.
     virtual bool start_program(const std::string& path, int window_style = vbNormalFocus) = 0;
+    // Whether a program started by start_program (the same path) still runs; a host that runs
+    // no programs (the test host records its starts) has none running.
+    virtual bool program_running(const std::string& path) {
+        (void)path;
+        return false;
+    }
     // The launcher for commands with arguments (the browser with a page, the compilers), for
     // the helpers of platform/process: the system's own here, a recorder in the test host.
     virtual platform::process::Launcher& launcher();

@@ -66,6 +66,7 @@ public:
 
     // What was asked, in full.
     const std::vector<MessageRequest>& boxes() const { return boxes_; }
+    void clear_boxes() { boxes_.clear(); }
     const std::vector<FileDialogRequest>& file_dialogs() const { return file_dialogs_; }
     // Programs and commands as given (a command with its arguments after blanks).
     const std::vector<std::string>& started() const { return started_; }

@@ -168,11 +168,13 @@ TEST_F(Import, LetsEventsRunAtEachFileAndDoneEndsAtOnce) {
 
 TEST_F(Import, InSetupModeAsksNothing) {
     put("XVK.CFG", "XVX=\\one\r\n1\r\n");
-    start();
+    start(); // the set-up runs and stops: the container names no navigation cycle
+    fsys::remove(root / "one");
+    const std::size_t boxes = host.boxes().size();
     int result = -1;
     f().Import_File(result, full("XVK.CFG"));
     EXPECT_EQ(result, 0);
-    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(host.boxes().size(), boxes);
     EXPECT_EQ(slurp(root / "one"), "1\r\n");
 }
 

@@ -1,8 +1,5 @@
 #include "dataset_fixture.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "datasetup/cycle_copy.h"
 
 namespace datasetup_test {
@@ -152,14 +149,9 @@ TEST_F(Cycles, DirectSegmentsOnlyOntoCopiedFilesAndByTheCaseOfTheName) {
 }
 
 TEST_F(Cycles, AFailedCopyChangesNothingAndSaysSo) {
-    // A file of the cycle folder that cannot be read (root reads through file modes, so a link
-    // to a file whose reading fails stands in there).
-    if (::geteuid() == 0)
-        fsys::create_symlink("/proc/self/mem", root / "NAVDB/xvk200304/zz.dat");
-    else {
-        put("NAVDB/xvk200304/zz.dat", "x");
-        ::chmod((root / "NAVDB/xvk200304/zz.dat").c_str(), 0);
-    }
+    // A file of the cycle folder that cannot be read.
+    put("NAVDB/xvk200304/zz.dat", "x");
+    make_unreadable(root / "NAVDB/xvk200304/zz.dat");
     const auto before = snapshot(root / "NAVDB");
     start();
     choose("xvk200304");

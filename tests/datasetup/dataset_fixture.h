@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "datasetup/frm_dataset.h"
 #include "datasetup/program.h"
 #include "platform/ui/test_host.h"
@@ -33,6 +36,17 @@ inline std::map<std::string, std::string> snapshot(const fsys::path& root) {
         files[fsys::relative(e.path(), root).string()] =
             e.is_regular_file() ? slurp(e.path()) : std::string("<dir>");
     return files;
+}
+
+// Makes a file (written already) one whose reading fails. Root reads through file modes, so a
+// link to a file whose reading fails stands in there.
+inline void make_unreadable(const fsys::path& file) {
+    if (::geteuid() == 0) {
+        fsys::remove(file);
+        fsys::create_symlink("/proc/self/mem", file);
+    } else {
+        ::chmod(file.c_str(), 0);
+    }
 }
 
 struct DataSet : ::testing::Test {

@@ -17,23 +17,44 @@ TEST_F(DataSet, StartsInNormalOrSetupModeByTheSetupFile) {
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.caption);
         fsys::remove(root / "XVK.CFG");
-        if (m.setup_file) put("XVK.CFG", "");
+        // In set-up mode the set-up starts at once: the window's state is taken while it runs
+        // (at the first pending events, an old version's folder being removed).
+        if (m.setup_file) {
+            put("XVK.CFG", "XVX=\\one\r\n1\r\n");
+            put("Nav/old.dat", "old");
+        }
         ui::TestHost h;
         auto prog = datasetup::make_program({root.string(), false, &h, {}});
-        prog->start();
         auto& form = static_cast<datasetup::Program&>(*prog).frm_dataset();
-        EXPECT_EQ(form.Caption(), m.caption);
-        EXPECT_EQ(form.Lbl_Title.Caption(), m.status);
-        EXPECT_EQ(form.Opt_Setup.Enabled(), m.setup);
-        EXPECT_EQ(form.Opt_IMP.Enabled(), m.imp);
-        EXPECT_EQ(form.Opt_EXP.Enabled(), m.exp);
-        EXPECT_EQ(form.Cmd_PROC.Enabled(), m.proc);
-        EXPECT_EQ(form.Command3.Enabled(), m.done);
-        EXPECT_EQ(form.Opt_Setup.Value(), m.setup_chosen);
-        EXPECT_FALSE(form.Frame_EXP.Enabled());
-        EXPECT_TRUE(form.Frame_Cycles.Enabled());
-        EXPECT_FALSE(prog->finished());
-        EXPECT_TRUE(h.boxes().empty());
+        const auto check = [&](const char* status) {
+            EXPECT_EQ(form.Caption(), m.caption);
+            EXPECT_EQ(form.Lbl_Title.Caption(), status);
+            EXPECT_EQ(form.Opt_Setup.Enabled(), m.setup);
+            EXPECT_EQ(form.Opt_IMP.Enabled(), m.imp);
+            EXPECT_EQ(form.Opt_EXP.Enabled(), m.exp);
+            EXPECT_EQ(form.Cmd_PROC.Enabled(), m.proc);
+            EXPECT_EQ(form.Command3.Enabled(), m.done);
+            EXPECT_EQ(form.Opt_Setup.Value(), m.setup_chosen);
+            EXPECT_FALSE(form.Frame_EXP.Enabled());
+            EXPECT_TRUE(form.Frame_Cycles.Enabled());
+            EXPECT_FALSE(prog->finished());
+        };
+        int runs = 0;
+        h.events_hook = [&] {
+            if (runs++ == 0) check("Removing NAV folder ..");
+        };
+        if (m.setup_file) h.queue_answer(ui::vbOK);
+        prog->start();
+        if (m.setup_file) {
+            EXPECT_GE(runs, 1);
+            ASSERT_FALSE(h.boxes().empty());
+            EXPECT_EQ(h.boxes()[0].text,
+                      "Old XVK Version found: going to remove outdated data folders..!   ");
+        } else {
+            EXPECT_EQ(runs, 0);
+            check(m.status);
+            EXPECT_TRUE(h.boxes().empty());
+        }
         EXPECT_EQ(form.Width(), 8160);
         EXPECT_EQ(form.Height(), 3915);
         EXPECT_EQ(form.Dir1.Path(),

@@ -96,6 +96,29 @@ TEST(Startup, SetupIsAwaitedBeforeItsCompletionIsSaid) {
     EXPECT_TRUE(p.frm_manager().Visible());
 }
 
+TEST(Startup, ASetupThatEndsAndKeepsItsFileIsNotReportedAsCompleted) {
+    // Under the test host the recorded start of the set-up tool has ended at once, and
+    // XVK.CFG is still there: the set-up stopped.
+    Started s("setup_stopped");
+    std::ofstream(s.dir / "XVK.CFG") << "x";
+    std::ofstream(s.dir / "XVK_DSET") << "x";
+    std::ofstream(s.dir / "XVK_NAVIND") << "x";
+    mainwin_test::fs::remove(s.dir / "NAVDB" / "map.ind");
+    planner::MainProgram& p = s.make();
+    p.start();
+    ASSERT_GE(s.host.boxes().size(), 3u);
+    EXPECT_EQ(s.host.boxes()[0].text, "Going to complete Setup first ...  ");
+    EXPECT_EQ(s.host.boxes()[1].text, "Setup not completed !   ");
+    EXPECT_EQ(s.host.boxes()[1].title, "INCOMPLETE DATA ERROR ...");
+    EXPECT_EQ(ui::message_icon(s.host.boxes()[1].style), ui::vbCritical);
+    for (const auto& b : s.host.boxes()) EXPECT_NE(b.text, "Setup completed !");
+    // Then the start-up goes on: the missing indexes as ever.
+    EXPECT_EQ(s.host.boxes()[2].title, "INDEX ACCESS ERROR..");
+    EXPECT_TRUE(Has(s.host, "START XVK_DSET"));
+    EXPECT_TRUE(Has(s.host, "START XVK_NAVIND"));
+    EXPECT_TRUE(p.host().ended());
+}
+
 TEST(Startup, MissingSetupToolIsNotReportedAsCompleted) {
     Started s("setup_missing");
     std::ofstream(s.dir / "XVK.CFG") << "x";

@@ -205,7 +205,11 @@ TEST(Startup, SetupThenMissingIndexesStartTheIndexBuilderAndEnd) {
     std::ofstream(s.dir / "XVK_NAVIND") << "x";
     mainwin_test::fs::remove(s.dir / "NAVDB" / "map.ind");
     planner::MainProgram& p = s.make();
-    p.setup_running = [] { return false; };
+    // The stand-in set-up completes (its file is gone) and ends.
+    p.setup_running = [&] {
+        mainwin_test::fs::remove(s.dir / "XVK.CFG");
+        return false;
+    };
     p.start();
     ASSERT_EQ(s.host.boxes().size(), 3u);
     EXPECT_EQ(s.host.boxes()[1].text, "Setup completed !");

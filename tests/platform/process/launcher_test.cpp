@@ -54,6 +54,31 @@ TEST_F(LauncherTest, StartsAProgramFileOfTheInstallationWithoutArguments) {
     EXPECT_FALSE(start_program(launcher, inst, "XVK_NDED.exe")); // not there
 }
 
+TEST_F(LauncherTest, TellsWhetherAStartedProgramStillRuns) {
+    // The program runs until the test opens its gate.
+    const auto gate = dir_ / "gate";
+    std::ofstream(dir_ / "XVK_DSET") << "#!/bin/sh\nwhile [ ! -e '" << gate.string()
+                                     << "' ]; do sleep 0.02; done\n";
+    std::filesystem::permissions(dir_ / "XVK_DSET", std::filesystem::perms::owner_all);
+    const fs::Installation inst(dir_);
+    SystemLauncher launcher;
+    EXPECT_FALSE(program_running(launcher, inst, "XVK_DSET.exe")) << "not started yet";
+    ASSERT_TRUE(start_program(launcher, inst, "XVK_DSET.exe"));
+    EXPECT_TRUE(program_running(launcher, inst, "XVK_DSET.exe"));
+    EXPECT_FALSE(program_running(launcher, inst, "XVK_NAVIND.exe"));
+    std::ofstream(gate) << "open";
+    bool running = true;
+    for (int i = 0; i < 1000 && running; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        running = program_running(launcher, inst, "XVK_DSET.exe");
+    }
+    EXPECT_FALSE(running) << "the program ended";
+    // A recorded start has ended at once.
+    RecordingLauncher recorder;
+    ASSERT_TRUE(start_program(recorder, inst, "XVK_DSET.exe"));
+    EXPECT_FALSE(program_running(recorder, inst, "XVK_DSET.exe"));
+}
+
 TEST_F(LauncherTest, ReportsAFileThatCannotRun) {
     std::ofstream(dir_ / "Request") << "not a program";
     std::filesystem::permissions(dir_ / "Request", std::filesystem::perms::owner_read);
