@@ -27,6 +27,9 @@ struct ProgramOptions {
     // the program's local clock (so a driven run does not depend on the day); unset, the
     // computer's clock.
     std::optional<std::int64_t> local_time;
+    // A fixed user name, reported by the program's data-request library in place of the
+    // account's (so files that carry the owner do not depend on who runs a driven script).
+    std::optional<std::string> user_name;
 };
 
 class Program {

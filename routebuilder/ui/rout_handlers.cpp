@@ -29,6 +29,21 @@ Rout_Handlers::Rout_Handlers(Program& program) : p_(program) {
     w.Cmd_DEF_All.on_click = [this] { Cmd_DEF_All_Click(); };
     w.cmdADD.on_click = [this] { cmdADD_Click(); };
     w.LstMAP.on_click = [this] { LstMAP_Click(); };
+    w.Cmd_RSave.on_click = [this] { Cmd_RSave_Click(); };
+    w.mnu_Rsave.on_click = [this] { mnu_Rsave_Click(); };
+    w.mnu_RALTSave.on_click = [this] { mnu_RALTSave_Click(); };
+    w.mnu_RTRSave.on_click = [this] { mnu_RTRSave_Click(); };
+    w.mnu_Rload.on_click = [this] { mnu_Rload_Click(); };
+    w.mnu_RALTLoad.on_click = [this] { mnu_RALTLoad_Click(); };
+    w.mnu_RTROpen.on_click = [this] { mnu_RTROpen_Click(); };
+    w.mnu_Rnew.on_click = [this] { mnu_Rnew_Click(); };
+    w.mnu_RALTNew.on_click = [this] { mnu_RALTNew_Click(); };
+    w.mnu_RTRNew.on_click = [this] { mnu_RTRNew_Click(); };
+    w.mnu_RTROut.on_click = [this] { mnu_RTROut_Click(); };
+    w.mnu_RTRIn.on_click = [this] { mnu_RTRIn_Click(); };
+    w.mnu_Rexit.on_click = [this] { mnu_Rexit_Click(); };
+    w.Cmd_END.on_click = [this] { mnu_Rexit_Click(); };
+    w.Toolbar1.on_button_click = [this](int position) { Toolbar1_ButtonClick(position); };
 }
 
 void Rout_Handlers::Form_Load() {
@@ -45,15 +60,8 @@ void Rout_Handlers::Form_Load() {
     p_.host().mouse_pointer(ui::vbHourglass);
     Init_ROUT(p_);
     s.caption_base = "XVK-Router  - NAV-Cycle: " + s.nav_cycle + " - ";
-    for (ui::ListBox* l : {&t.LstSID, &t.LstARD, &t.LstRTD, &w.LstMAP}) l->Clear();
-    w.picMAP.canvas().Cls();
-    w.Pic_RTG.ZOrder(0);
-    w.CmdSID.Enabled(true);
-    w.CmdARD.Enabled(true);
-    w.CmdSID.Caption("&DEPARTURE");
-    w.CmdARD.Caption("D&ESTINATION");
-    w.Txt_APT1.Text("");
-    w.Txt_APT2.Text("");
+    clear_editor();
+    reset_airports("&DEPARTURE", "D&ESTINATION");
     s.map_area = "EUR";
     s.edit_mode = kEditMain;
     t.Lst_ALVL.Clear();

@@ -33,6 +33,23 @@ public:
     void cmdADD_Click();
     void LstMAP_Click();
 
+    // The file commands (rout_files.cpp): save, open, new and exit.
+    void Cmd_RSave_Click();
+    void mnu_Rsave_Click();
+    void mnu_RALTSave_Click();
+    void mnu_RTRSave_Click();
+    void mnu_Rload_Click();
+    void mnu_RALTLoad_Click();
+    void mnu_RTROpen_Click();
+    void mnu_Rnew_Click();
+    void mnu_RALTNew_Click();
+    void mnu_RTRNew_Click();
+    void mnu_RTROut_Click();
+    void mnu_RTRIn_Click();
+    void New_Trunc(int kind);
+    void mnu_Rexit_Click();
+    void Toolbar1_ButtonClick(int position);
+
 private:
     // What the departure and arrival options do after the section is rebuilt.
     void after_terminal_section();
@@ -44,6 +61,15 @@ private:
     void store_terminal_section(ui::ListBox& section);
     // The new point of an addition selected, which makes it the current point.
     void select_point(int index);
+    // The main or alternate route saved: the flight plan assembled, the route file written and,
+    // only when it was, the simulator plans.
+    void save_route();
+    // The section lists, the route list and the map emptied, the routing panel in front.
+    void clear_editor();
+    // Both airport buttons enabled with their captions and both airports emptied.
+    void reset_airports(const char* first, const char* second);
+    // The trunc menus' common start: no route set, no NAT trunc file attached.
+    void trunc_menu();
 
     Program& p_;
 };

@@ -5,6 +5,7 @@
 //   demoroutes --source demo/navdata --routes demo/planner/routes.txt --out INSTALL
 #include "navindex/gen/compose.h"
 #include "navindex/gen/source.h"
+#include "platform/fs/files.h"
 #include "tools/demoroutes/route_text.h"
 
 #include <cstdio>
@@ -20,11 +21,11 @@ int usage() {
     return 2;
 }
 
-bool write_lines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const auto& l : lines) out << l << "\r\n";
-    return static_cast<bool>(out);
+bool write_file(const std::filesystem::path& path, const demoroutes::Output& file) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    return file.text.empty() ? platform::fs::write_lines_atomic(path, file.lines)
+                             : platform::fs::write_file_atomic(path, file.text);
 }
 
 } // namespace
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 1;
         }
-        if (!write_lines(std::filesystem::path(out) / file.folder / file.name, file.lines)) {
+        if (!write_file(std::filesystem::path(out) / file.folder / file.name, file)) {
             std::fprintf(stderr, "demoroutes: cannot write %s\n", file.name.c_str());
             return 1;
         }

@@ -1,6 +1,7 @@
 #include "tools/demoroutes/route_text.h"
 
 #include "routebuilder/core/flight_plan.h"
+#include "routebuilder/core/route_file.h"
 #include "shared/geo/great_circle.h"
 #include "shared/navdb/field.h"
 #include "shared/navdb/records.h"
@@ -118,11 +119,6 @@ std::vector<std::string> split(const std::string& s, char sep) {
     std::string p;
     while (std::getline(ss, p, sep)) parts.push_back(p);
     return parts;
-}
-
-void section(std::vector<std::string>& lines, const std::vector<std::string>& records) {
-    lines.push_back(std::to_string(records.size()));
-    for (const auto& r : records) lines.push_back(r);
 }
 
 bool build_alternates(const Database& data, const std::vector<std::string>& words, Output& out,
@@ -287,17 +283,20 @@ bool build(const Database& data, const std::string& line, Output& out, std::stri
     }
     routebuilder::plan_courses(plan, *dep);
 
+    // The route file as the route builder writes it.
+    routebuilder::RouteFile file;
+    file.header = routebuilder::route_header(false, data.cycle(), "TRAVENOR DEMO",
+                                             routebuilder::route_text(plan), "");
+    file.apt1 = *dep;
+    file.apt2 = *des;
+    file.plan = std::move(plan);
+    file.departure = std::move(sid);
+    file.enroute = std::move(rtd);
+    file.arrival = std::move(ard);
     out.folder = "Flplan/Flightplans";
     out.name = words[1];
     out.lines.clear();
-    out.lines.push_back("REM!C" + data.cycle() + "!ATRAVENOR DEMO!V " +
-                        routebuilder::route_text(plan));
-    out.lines.push_back(*dep);
-    out.lines.push_back(*des);
-    section(out.lines, plan);
-    section(out.lines, sid);
-    section(out.lines, rtd);
-    section(out.lines, ard);
+    out.text = routebuilder::route_file_text(file, false);
     return true;
 }
 

@@ -43,6 +43,7 @@ struct Output {
     std::string folder; // "Flplan/Flightplans", "Flplan/Airports" or "Flplan/EROPS"
     std::string name;
     std::vector<std::string> lines;
+    std::string text; // the whole file, when it is written as a whole (route files)
 };
 
 bool build(const Database& data, const std::string& line, Output& out, std::string& error);

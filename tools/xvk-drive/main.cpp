@@ -1,7 +1,8 @@
-// xvk-drive [--install DIR] [--today YYYY-MM-DD] PROGRAM [SCRIPT]: runs a program of the suite
-// under the test host and plays a script of user actions (from SCRIPT or standard input),
-// printing one line per event. --today fixes the local date (noon) that windows working by the
-// local calendar read, so a script's output does not depend on the day it runs.
+// xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] PROGRAM [SCRIPT]: runs a program
+// of the suite under the test host and plays a script of user actions (from SCRIPT or standard
+// input), printing one line per event. --today fixes the local date (noon) that windows working
+// by the local calendar read, and --user the user name that files carrying their owner get, so
+// a script's output does not depend on the day it runs or on the account running it.
 // Exit status: 0 done, 1 the program failed, 2 usage or script error.
 #include <cstdint>
 #include <cstdio>
@@ -20,8 +21,10 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] PROGRAM [SCRIPT]\n";
+    std::cerr << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] PROGRAM "
+                 "[SCRIPT]\n";
     std::cerr << "  --today  the local date (at noon) and the UTC clock (12:00 UTC)\n";
+    std::cerr << "  --user   the user name that files carrying their owner get\n";
     return 2;
 }
 
@@ -54,6 +57,12 @@ int main(int argc, char** argv) {
             d < 1 || d > 31)
             return usage();
         today = shared::Days_From_Civil(y, m, d) * shared::kSecondsPerDay + 12 * 3600;
+        i += 2;
+    }
+    std::optional<std::string> user;
+    if (i < argc && std::string(argv[i]) == "--user") {
+        if (i + 1 >= argc) return usage();
+        user = argv[i + 1];
         i += 2;
     }
     if (i >= argc) return usage();
@@ -101,6 +110,7 @@ int main(int argc, char** argv) {
     ui::TestHost host;
     ui::ProgramOptions options;
     options.local_time = today;
+    options.user_name = user;
     options.install_dir = std::filesystem::absolute(install).lexically_normal().string();
     if (options.install_dir.size() > 1 && options.install_dir.back() == '/')
         options.install_dir.pop_back();

@@ -1,0 +1,54 @@
+// RTR_Open over any bytes, answered through the test host's file dialog under each kind's name:
+// the editor is either left as it was or wholly replaced by the file. What was opened is saved
+// again. Input: the trunc route file.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz/support/scratch.h"
+#include "platform/ui/test_host.h"
+#include "routebuilder/core/frm_rdbg.h"
+#include "routebuilder/core/frm_rout.h"
+#include "routebuilder/core/trunc_io.h"
+#include "routebuilder/ui/router_program.h"
+
+namespace {
+
+std::vector<std::string> editor(routebuilder::RouterProgram& p) {
+    std::vector<std::string> e{p.frm_rout().Txt_APT1.Text(), p.frm_rout().Txt_APT2.Text(),
+                               p.rout.status_text, std::to_string(p.rout.edit_mode)};
+    for (const ui::ListBox* l : {&p.frm_rdbg().LstSID, &p.frm_rdbg().LstRTD, &p.frm_rdbg().LstARD})
+        for (int i = 0; i < l->ListCount(); ++i) e.push_back(l->List(i));
+    return e;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Scratch& s = fuzz::scratch();
+    const std::string_view text = fuzz::as_text(data, size);
+    const platform::fs::Installation& inst = s.fresh();
+    for (const char* name : {"O@EIDW_EGBEL.001", "I@EIDW_EGBEL.001", "T@EGBEL_EGDUB.001"}) {
+        s.write(std::string("Flplan\\Trunc\\") + name, text);
+        ui::TestHost host;
+        ui::ProgramOptions o;
+        o.install_dir = inst.folder();
+        o.host = &host;
+        routebuilder::RouterProgram p(o);
+        p.rout.edit_mode = routebuilder::kEditMain;
+        p.frm_rout().Txt_APT1.Text("OLD1");
+        p.frm_rdbg().LstRTD.AddItem("OLD ROUTE POINT");
+        const std::vector<std::string> before = editor(p);
+        host.queue_file(inst.folder() + "\\Flplan\\Trunc\\" + name);
+        if (!routebuilder::RTR_Open(p, [&p] { p.rout.edit_mode = routebuilder::kEditTrunc; })) {
+            if (editor(p) != before) std::abort();
+        } else if (p.rout.status_text != name || p.rout.edit_mode != routebuilder::kEditTrunc) {
+            std::abort();
+        }
+        host.queue_file(inst.folder() + "\\Flplan\\Trunc\\SAVED.001");
+        routebuilder::RTR_Save(p);
+    }
+    s.check_contained();
+    return 0;
+}

@@ -1,0 +1,130 @@
+#include "routebuilder/core/route_file.h"
+
+#include "platform/fs/paths.h"
+#include "platform/text/lines.h"
+#include "shared/enc/is_enc.h"
+#include "shared/enc/line_transforms.h"
+#include "shared/text/columns.h"
+
+namespace routebuilder {
+namespace {
+
+std::string file_text(std::vector<std::string>& lines, bool encoded) {
+    std::string out;
+    for (const std::string& l : lines) {
+        out += encoded ? shared::ENCOUT(l, 0, shared::kEncoded) : l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+} // namespace
+
+std::string route_header(bool ots, std::string_view cycle, std::string_view owner,
+                         std::string_view route_text, std::string_view nat_trunc_name) {
+    std::string h = ots ? "OTS" : "REM";
+    h += "!C";
+    h += cycle;
+    h += "!A";
+    h += owner;
+    h += "!V ";
+    h += route_text;
+    if (ots) h += nat_trunc_name;
+    return h;
+}
+
+std::string route_set_header(std::string_view cycle, std::string_view route_text,
+                             std::string_view nat_trunc_name) {
+    std::string h = "OTS!C";
+    h += cycle;
+    h += " ";
+    h += route_text;
+    h += nat_trunc_name;
+    return h;
+}
+
+std::string route_file_text(const RouteFile& f, bool encoded) {
+    std::vector<std::string> lines{f.header, f.apt1, f.apt2};
+    append_section(lines, f.plan);
+    append_section(lines, f.departure);
+    append_section(lines, f.enroute);
+    append_section(lines, f.arrival);
+    if (f.levels) append_section(lines, *f.levels);
+    return file_text(lines, encoded);
+}
+
+RouteHeader parse_route_header(std::string_view header) {
+    RouteHeader h;
+    if (shared::Mid(header, 4, 2) == "!C") h.cycle = std::string(shared::Mid(header, 6, 6));
+    // The name follows the route text: an owner name ending in "N" must not be taken for it.
+    const auto via = header.find("!V");
+    const auto nat = header.find("N!", via == std::string_view::npos ? 0 : via + 2);
+    if (nat != std::string_view::npos) h.nat_trunc_name = std::string(header.substr(nat));
+    return h;
+}
+
+bool read_route_file(std::string_view data, RouteFile& out) {
+    FileLines in(data);
+    std::string header;
+    if (!in.raw_line(header)) return false;
+    if (in.flag() == shared::kEncoded) {
+        // The old encoded header kept only its first five characters transformed.
+        if (header.size() >= 6 && static_cast<unsigned char>(header[5]) > 127)
+            header = shared::ENCOUT(header, 0, shared::kEncoded);
+        else
+            header = shared::ENCOUT(header.substr(0, 5), 0, shared::kEncoded) +
+                     header.substr(header.size() < 5 ? header.size() : 5);
+    }
+    out.header = header;
+    if (!in.line(out.apt1) || !in.line(out.apt2)) return false;
+    return in.skip_section() && in.section(out.departure) && in.section(out.enroute) &&
+           in.section(out.arrival);
+}
+
+bool is_nat_trunc_name(std::string_view name) {
+    return name.size() > 2 && name.substr(0, 2) == "N!" && platform::fs::is_plain_name(name);
+}
+
+std::string trunc_header(std::string_view cycle, std::string_view owner) {
+    std::string h = "!C";
+    h += cycle;
+    h += "!A";
+    h += owner;
+    return h;
+}
+
+std::string trunc_file_text(TruncKind kind, const TruncFile& f, bool encoded) {
+    std::vector<std::string> lines{f.header, f.type_line};
+    if (kind != TruncKind::Between) append_section(lines, f.departure);
+    append_section(lines, f.enroute);
+    if (kind != TruncKind::Between) append_section(lines, f.arrival);
+    return file_text(lines, encoded);
+}
+
+bool read_trunc_file(std::string_view data, TruncKind kind, TruncFile& out) {
+    FileLines in(data);
+    std::string first;
+    if (!in.line(first) || first.empty()) return false;
+    if (first.rfind("!C", 0) == 0) {
+        out.header = first;
+        if (!in.line(out.type_line)) return false;
+    } else {
+        out.type_line = first;
+    }
+    const auto section = [&in](Rows& into) {
+        Rows rows;
+        if (!in.section(rows)) return false;
+        for (std::string& r : rows)
+            if (!r.empty()) into.push_back(std::move(r));
+        return true;
+    };
+    const bool terminal = kind != TruncKind::Between;
+    while (!in.at_end()) {
+        if (terminal && !section(out.departure)) return false;
+        if (!section(out.enroute)) return false;
+        if (terminal && !section(out.arrival)) return false;
+    }
+    return true;
+}
+
+} // namespace routebuilder

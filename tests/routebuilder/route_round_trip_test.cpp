@@ -1,0 +1,101 @@
+// Route files saved by the route builder, loaded by the main program for its calculation: the
+// same records, via text, levels and cycle come back as from the file the route was opened from.
+#include "route_files_fixture.h"
+
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loaders.h"
+#include "planner/data/loaders/loading.h"
+#include "planner/data/program.h"
+#include "routebuilder/core/route_io.h"
+#include "shared/navdb/route_record.h"
+
+namespace routebuilder_test {
+namespace {
+
+// The main program on the same installation, its route loader ready.
+struct Planner {
+    explicit Planner(const fs::path& root) {
+        ui::ProgramOptions o;
+        o.install_dir = root.string();
+        o.host = &host;
+        prg = std::make_unique<planner::Program>(o);
+        ld = planner::install_loading_handlers(*prg);
+        prg->Init_State();
+        prg->frm_dbg().Load();
+        prg->frm_manager().Load();
+        planner::MAINPAGE(*ld);
+    }
+    struct Loaded {
+        std::int16_t result;
+        std::vector<std::string> calc, levels;
+        std::string via, cycle, dep, des;
+    };
+    Loaded Load(const std::string& name) {
+        planner::frm_MANAGER& m = prg->frm_manager();
+        m.Lst_COMP.Clear();
+        m.Lst_COMP.AddItem(name);
+        Loaded l;
+        l.result = planner::RTE_Load(*ld, 0);
+        l.calc = Rows(prg->frm_dbg().Lst_Calc);
+        l.levels = Rows(prg->frm_dbg().Lst_OTS_FL);
+        l.via = m.Txt_via.Text();
+        l.cycle = prg->fman.rte_cycle;
+        l.dep = m.Lbl_DEPAPT.Caption();
+        l.des = m.Lbl_DESAPT.Caption();
+        return l;
+    }
+    ui::TestHost host;
+    std::unique_ptr<planner::Program> prg;
+    std::unique_ptr<planner::Loading> ld;
+};
+
+void Expect_Same(const Planner::Loaded& a, const Planner::Loaded& b, const char* what) {
+    EXPECT_EQ(a.result, b.result) << what;
+    EXPECT_EQ(a.calc, b.calc) << what;
+    EXPECT_EQ(a.via, b.via) << what;
+    EXPECT_EQ(a.cycle, b.cycle) << what;
+    EXPECT_EQ(a.dep, b.dep) << what;
+    EXPECT_EQ(a.des, b.des) << what;
+}
+
+TEST_F(RouteFilesTest, EveryKindSavedHereIsWhatTheMainProgramLoads) {
+    Open("KBOSEIDW.001");
+    Save_As("Flplan\\Flightplans\\KBOSEIDW.003");
+    s().data_encoded = -1;
+    Save_As("Flplan\\Flightplans\\KBOSEIDW.004");
+    s().data_encoded = 0;
+    // Over an organised track: a track point in the plan and the attached levels.
+    Write(root_ / "Flplan/Trunc/N!KBOS_EIDW.001", "N!X\r\n2\r\n340\r\n360\r\n");
+    s().nat_trunc_name = "N!KBOS_EIDW.001";
+    Plan();
+    std::string point = t().LstFPL.List(8);
+    shared::navdb::put(point, shared::navdb::RouteRecord::Role, "T");
+    t().LstFPL.List(8, point);
+    host().queue_file(Suite("Flplan\\Flightplans\\KBOSEIDW.005"));
+    ASSERT_TRUE(routebuilder::Route_Save(prg()));
+    s().data_encoded = -1;
+    Plan();
+    t().LstFPL.List(8, point);
+    host().queue_file(Suite("Flplan\\Flightplans\\KBOSEIDW.006"));
+    ASSERT_TRUE(routebuilder::Route_Save(prg()));
+
+    Planner planner(root_);
+    const Planner::Loaded original = planner.Load("KBOSEIDW.001");
+    ASSERT_EQ(original.result, 0);
+    ASSERT_GT(original.calc.size(), 20u);
+    EXPECT_EQ(original.cycle, "200303");
+    Expect_Same(planner.Load("KBOSEIDW.003"), original, "plain");
+    Expect_Same(planner.Load("KBOSEIDW.004"), original, "encoded");
+    for (const char* name : {"KBOSEIDW.005", "KBOSEIDW.006"}) {
+        const Planner::Loaded track = planner.Load(name);
+        EXPECT_EQ(track.levels, (std::vector<std::string>{"340", "360"})) << name;
+        EXPECT_EQ(track.via, original.via) << name;
+        EXPECT_EQ(track.calc.size(), original.calc.size()) << name;
+        EXPECT_EQ(track.cycle, "200303") << name;
+    }
+    EXPECT_TRUE(planner.host.boxes().empty());
+}
+
+} // namespace
+} // namespace routebuilder_test
