@@ -75,7 +75,7 @@ int run(const char* program_name, const ProgramFactory& make, bool small_screen)
     const QString shot = qEnvironmentVariable(kScreenshotVariable);
     if (!shot.isEmpty()) host.set_screenshot_mode(kScreenshotDelayMs);
     std::unique_ptr<ui::Program> program;
-    host.guard([&] { program = make(ui::ProgramOptions{install, small_screen, &host, {}, {}}); });
+    host.guard([&] { program = make(ui::ProgramOptions{install, small_screen, &host, {}}); });
     if (!program) {
         if (!shot.isEmpty() && !host.dialog_pictures().empty())
             host.dialog_pictures().front().image.save(shot, "PNG");

@@ -27,9 +27,6 @@ struct ProgramOptions {
     // the program's local clock (so a driven run does not depend on the day); unset, the
     // computer's clock.
     std::optional<std::int64_t> local_time;
-    // A fixed user name, reported by the program's data-request library in place of the
-    // account's (so files that carry the owner do not depend on who runs a driven script).
-    std::optional<std::string> user_name;
 };
 
 class Program {
@@ -47,6 +44,11 @@ public:
     // A named value of the program's module state as text, for the headless driver's dumps;
     // none when the program offers no value of that name.
     virtual std::optional<std::string> state_value(std::string_view name) const;
+
+    // Fixes the user name that the program's data-request library reports, in place of the
+    // account's, before the program starts: files that carry their owner then do not depend on
+    // who runs a driven script. A program without such files ignores it.
+    virtual void fix_user_name(const std::string& /*name*/) {}
 
     // A registered form by name (case-sensitive), nullptr when unknown.
     Form* form(std::string_view name) const;

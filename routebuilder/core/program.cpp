@@ -16,7 +16,6 @@ Program::Program(const ui::ProgramOptions& options)
     : ui::Program(options), installation_(options.install_dir), library_(installation_),
       rout_(std::make_unique<Frm_ROUT>(host())), rdbg_(std::make_unique<Frm_RDBG>(host())),
       rapt_(std::make_unique<Frm_RAPT>(host())) {
-    if (options.user_name) library_.set_user_name(*options.user_name);
     host().app_title("XVK ROUTER");
     register_form(*rout_);
     register_form(*rapt_);

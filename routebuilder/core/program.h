@@ -36,6 +36,7 @@ public:
     std::string name() const override { return "XVK_ROUT"; }
     // Shows the route builder window; its load handler runs the start-up.
     void start() override;
+    void fix_user_name(const std::string& name) override { library_.set_user_name(name); }
 
     MDL_ROUT rout;
     MapLinks map;

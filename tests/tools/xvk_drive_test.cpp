@@ -45,9 +45,12 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
         std::string args, err_start;
     };
     const std::vector<Case> cases = {
-        {"", "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] PROGRAM [SCRIPT]"},
+        {"", "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] PROGRAM "
+             "[SCRIPT]"},
         {"--install", "usage:"},
         {"--today", "usage:"},
+        {"--user", "usage:"},
+        {"--user NAME", "usage:"},
         {"--today 2026-13-01 XVK2003", "usage:"},
         {"--today 15.12.2026 XVK2003", "usage:"},
         {"XVK2003 a.txt extra", "usage:"},

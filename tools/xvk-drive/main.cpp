@@ -110,7 +110,6 @@ int main(int argc, char** argv) {
     ui::TestHost host;
     ui::ProgramOptions options;
     options.local_time = today;
-    options.user_name = user;
     options.install_dir = std::filesystem::absolute(install).lexically_normal().string();
     if (options.install_dir.size() > 1 && options.install_dir.back() == '/')
         options.install_dir.pop_back();
@@ -118,6 +117,7 @@ int main(int argc, char** argv) {
     options.host = &host;
     try {
         std::unique_ptr<ui::Program> program = entry->factory(options);
+        if (user) program->fix_user_name(*user);
         ui::ScriptDriver driver(*program, host, std::cout, std::cerr);
         return driver.run(script);
     } catch (const std::exception& e) {

@@ -77,7 +77,7 @@ public:
 class SmallProgram : public ui::Program {
 public:
     explicit SmallProgram(ui::Host& host)
-        : Program(ui::ProgramOptions{"", false, &host, {}, {}}), form(host) {
+        : Program(ui::ProgramOptions{"", false, &host, {}}), form(host) {
         register_form(form);
     }
     std::string name() const override { return "SMALL"; }

@@ -25,7 +25,7 @@ public:
 class PlainProgram : public ui::Program {
 public:
     explicit PlainProgram(ui::Host& host)
-        : Program(ui::ProgramOptions{"", false, &host, {}, {}}), form(host) {
+        : Program(ui::ProgramOptions{"", false, &host, {}}), form(host) {
         register_form(form);
     }
     std::string name() const override { return "PLAIN"; }
