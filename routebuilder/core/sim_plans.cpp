@@ -3,7 +3,7 @@
 #include "platform/fs/paths.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/program.h"
-#include "shared/geo/sim_coords.h"
+#include "shared/geo/coords.h"
 #include "shared/navdb/records.h"
 #include "shared/navdb/route_record.h"
 #include "shared/numbers/format.h"
@@ -41,9 +41,8 @@ struct Place {
     std::string lat, lon;
 };
 Place place_of(std::string_view rec) {
-    Place pl;
-    shared::FSGps_Kord(navdb::get(rec, RouteRecord::Position), pl.lon, pl.lat);
-    return pl;
+    const shared::Gps_Position g = shared::FSGps_Kord(navdb::get(rec, RouteRecord::Position));
+    return {g.lat, g.lon};
 }
 
 // ICAO, latitude, longitude and elevation of an airport record.

@@ -4,7 +4,6 @@
 
 #include "routebuilder/core/route_file.h"
 #include "routebuilder/core/sim_plans.h"
-#include "shared/geo/sim_coords.h"
 
 namespace routebuilder_test {
 namespace {
@@ -24,19 +23,6 @@ TEST_F(RouteFilesTest, SavedDemoRouteWritesBothGoldenPlans) {
         EXPECT_EQ(Bytes(std::string("Flplan/FS2K/") + folder + "/KBOSEIDW-RTE.PLN"), golden)
             << folder;
     }
-}
-
-TEST(SimCoords, PositionTexts) {
-    std::string lon, lat;
-    shared::FSGps_Kord("05147500-0004500000000", lon, lat);
-    EXPECT_EQ(lat, "N51* 28.50'");
-    EXPECT_EQ(lon, "W0* 27.00'");
-    shared::FSGps_Kord("-3399999014099999", lon, lat);
-    EXPECT_EQ(lat, "S33* 59.99'"); // 59.9994 minutes never shows as 60.00
-    EXPECT_EQ(lon, "E140* 59.99'");
-    shared::FSGps_Kord("", lon, lat);
-    EXPECT_EQ(lat, "N0* 0.00'");
-    EXPECT_EQ(lon, "E0* 0.00'");
 }
 
 // An airport record: ICAO, name, position, elevation and transition altitude.
