@@ -27,10 +27,11 @@ run() {
 run XVK_ROUT save_main_route
 cmp "$inst/Flplan/Flightplans/KBOSEIDW.003" "$inst/Flplan/Flightplans/KBOSEIDW.001" ||
     fail "KBOSEIDW.003 is not the route it was opened from"
-for f in ROUTE ROUTE_FS9; do
-    cmp "$inst/Flplan/FS2K/$f/KBOSEIDW-RTE.PLN" \
-        "$src/tests/fixtures/routebuilder/plans/$f/KBOSEIDW-RTE.PLN" ||
-        fail "$f/KBOSEIDW-RTE.PLN differs from its golden file"
+# The set-up names the first folder "Route"; the route builder finds it without regard to case.
+for f in Route:ROUTE ROUTE_FS9:ROUTE_FS9; do
+    cmp "$inst/Flplan/FS2K/${f%%:*}/KBOSEIDW-RTE.PLN" \
+        "$src/tests/fixtures/routebuilder/plans/${f#*:}/KBOSEIDW-RTE.PLN" ||
+        fail "${f#*:}/KBOSEIDW-RTE.PLN differs from its golden file"
 done
 run XVK_ROUT save_alternate_route
 run XVK_ROUT trunc_outbound
