@@ -17,9 +17,9 @@ sed "s|@OUTFILE@|$inst/Flplan/Outfiles/KBOSEIDW_052OS.TXT|" "$src/tests/demo/mai
     >"$work/mailer.xvk"
 fail() { echo "mailer demo: $1" >&2; cat "$work"/out-* >&2 2>/dev/null || true; exit 1; }
 
-run() { # run NAME [SINK OPTIONS]
-    local name=$1
-    shift
+run() { # run NAME message|none [SINK OPTIONS]
+    local name=$1 expect=$2
+    shift 2
     mkdir -p "$work/$name"
     coproc SINK { exec "$build/bin/smtp-sink" "$@" --count 1 --seconds 30 "$work/$name"; }
     sink_pid=$SINK_PID
@@ -28,12 +28,14 @@ run() { # run NAME [SINK OPTIONS]
     sed -i "s/^PORT=.*/PORT=$port\r/" "$inst/CONFIG/EMAIL.CFG"
     "$build/bin/xvk-drive" --install "$inst" XVK2003 "$work/mailer.xvk" >"$work/out-$name" ||
         fail "xvk-drive failed"
-    kill "$sink_pid" 2>/dev/null || true
+    # The sink writes a message on its next poll and then ends by itself (at most 30 s); killing
+    # it at once could beat that write on a busy machine.
+    [ "$expect" = message ] || kill "$sink_pid" 2>/dev/null || true
     wait "$sink_pid" 2>/dev/null || true
     sink_pid=
 }
 
-run sent
+run sent message
 grep -q '^DUMP Frm_MAILER.Txt_TO .* text=Ops Desk <ops@example.org>$' "$work/out-sent" ||
     fail "TO/CC did not take the demo contact"
 grep -q '^DUMP Frm_MAILER.Lbl_STATUS .* caption=EMAIL sent!$' "$work/out-sent" ||
@@ -45,7 +47,7 @@ want=$(printf '%s\r\n' "MAIL FROM:<dispatch@example.org>" "RCPT TO:<ops@example.
     "Content-Transfer-Encoding: 8bit" "" "TVA0052 KBOS-EIDW" "TRIP FUEL  012345" ".END OF PLAN")
 [ "$got" = "$want" ] || { diff <(echo "$want") <(echo "$got") >&2; fail "the sink received another message"; }
 
-run refused --refuse
+run refused none --refuse
 grep -q '^DUMP Frm_MAILER.Lbl_STATUS .* caption=EMAIL NOT sent! \[Returned Error Value : [0-9]*\]$' \
     "$work/out-refused" || fail "the refused send was not reported as not sent"
 cat "$work/out-sent"
