@@ -6,7 +6,6 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/mainwin/main_program.h"
 #include "planner/mainwin/panels.h"
-#include "planner/windows/frm_about.h"
 #include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_pref.h"
@@ -14,6 +13,8 @@
 #include "planner/windows/frm_wind.h"
 #include "platform/ui/host.h"
 #include "shared/windows/del_file_call.h"
+#include "shared/windows/frm_about.h"
+#include "shared/windows/weather_commands.h"
 
 namespace planner {
 
@@ -153,17 +154,13 @@ void MainProgram::wire_menus() {
         host().MsgBox(kTip, ui::vbOKOnly | ui::vbInformation, "XVK");
     };
     m.mnu_RESET_A.on_click = [this] { AIRLN_Load(*ld_); };
-    m.mnu_WOpen.on_click = [this] { Start_Suite("Request.exe"); };
+    m.mnu_WOpen.on_click = [this] { shared::mnu_Request(host(), install()); };
     m.mnu_WSet.on_click = [this] { Wind_Editor(); };
     m.mnu_UWXSET.on_click = [this] { Weather(true); };
     m.mnu_Metar.on_click = [this] { Weather(false); };
     // The upper-wind files in both builds: the small build's segment preset here was a slip.
-    m.mnu_WDEL.on_click = [this] {
-        Show_Del_File(del_file(), install(), shared::DelFilePreset::UpperWinds);
-    };
-    m.mnu_DELMetar.on_click = [this] {
-        Show_Del_File(del_file(), install(), shared::DelFilePreset::Metar);
-    };
+    m.mnu_WDEL.on_click = [this] { shared::mnu_UDEL(del_file(), install()); };
+    m.mnu_DELMetar.on_click = [this] { shared::mnu_MDEL(del_file(), install()); };
     m.mnu_Mail.on_click = [this] {
         mailer_->Load();
         mailer_->ShowModal();
@@ -210,7 +207,7 @@ void MainProgram::Toolbar1_ButtonClick(int position) {
         Start_Suite("XVK_FS.exe");
         break;
     case 17:
-        Start_Suite("Request.exe");
+        shared::mnu_Request(host(), install());
         break;
     case 18:
         Weather(false);

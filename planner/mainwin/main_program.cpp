@@ -1,7 +1,6 @@
 #include "planner/mainwin/main_program.h"
 
 #include <ctime>
-#include <thread>
 
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -10,16 +9,19 @@
 #include "planner/data/preferences.h"
 #include "planner/data/request_binding.h"
 #include "planner/mainwin/calc_parts.h"
-#include "planner/windows/frm_about.h"
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_pref.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
-#include "planner/windows/frm_xvkhello.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/host.h"
+#include "shared/settings/registry_path.h"
+#include "shared/windows/frm_about.h"
+#include "shared/windows/frm_xvkhello.h"
+#include "shared/windows/setup_completion.h"
+#include "shared/windows/suite_programs.h"
 
 namespace planner {
 
@@ -33,13 +35,6 @@ std::string Two(int v) {
     return std::string(1, static_cast<char>('0' + v / 10 % 10)) + static_cast<char>('0' + v % 10);
 }
 
-int Current_Year() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return tm.tm_year + 1900;
-}
-
 } // namespace
 
 MainProgram::~MainProgram() = default;
@@ -50,7 +45,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
         std::string missing;
         Load_APT(*ld_, missing);
     });
-    hello_ = std::make_unique<Frm_XvkHello>(host(), Current_Year);
+    hello_ = std::make_unique<shared::Frm_XvkHello>(host(), shared::Current_Year);
     wind_ = std::make_unique<frm_Wind>(*this);
     metar_ = std::make_unique<Frm_METAR>(*this, *ld_);
     sched_ = std::make_unique<Frm_SCHEDULE>(*this, ld_->cboAPT);
@@ -58,13 +53,13 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
     pref_ = std::make_unique<Frm_PREF>(*this, [this] { Save_Preferences(); });
     const auto registry = std::make_shared<platform::registry::Registry>(
         platform::registry::Registry::for_installation(install()));
-    about_ = std::make_unique<frmAbout>(
-        host(), AboutIdentity{},
+    about_ = std::make_unique<shared::frmAbout>(
+        host(), shared::AboutIdentity{},
         [registry](const std::string& key, const std::string& name, std::string& value) {
             value = registry->read_string(platform::registry::Root::LocalMachine, key, name);
             return !value.empty();
         },
-        Current_Year);
+        shared::Current_Year);
     for (ui::Form* f : std::initializer_list<ui::Form*>{
              apt_.get(), hello_.get(), wind_.get(), metar_.get(), sched_.get(), mailer_.get(),
              about_.get(), pref_.get(), &mailer_->Address_Book(), &mailer_->Preferences()})
@@ -126,23 +121,15 @@ void MainProgram::start() {
 }
 
 bool MainProgram::Suite_Exists(std::string_view program_file) const {
-    std::string name(program_file);
-    if (install().file_exists(name)) return true;
-    if (name.size() > 4 && (name.ends_with(".exe") || name.ends_with(".EXE")))
-        return install().file_exists(name.substr(0, name.size() - 4));
-    return false;
+    return shared::Suite_Exists(install(), program_file);
 }
 
 std::string MainProgram::Suite_Path(std::string_view program_file) const {
-    std::string name(program_file);
-    if (!install().file_exists(name) && name.size() > 4) name.resize(name.size() - 4);
-    if (!install().file_exists(name)) return {};
-    return install().suite_path(name);
+    return shared::Suite_Path(install(), program_file);
 }
 
 bool MainProgram::Start_Suite(std::string_view program_file) {
-    const std::string path = Suite_Path(program_file);
-    return !path.empty() && host().start_program(path, ui::vbNormalFocus);
+    return shared::Start_Suite(host(), install(), program_file);
 }
 
 void MainProgram::Read_Dev_Key() {
@@ -191,29 +178,7 @@ bool MainProgram::startup() {
 
     // 5: a new installation is completed by the set-up tool first. The start-up waits for it,
     // so that nothing is read while the set-up still writes it.
-    if (install().file_exists("XVK.CFG")) {
-        h.MsgBox("Going to complete Setup first ...  ", ui::vbOKOnly | ui::vbExclamation,
-                 "INCOMPLETE DATA ERROR ...");
-        if (!Start_Suite("XVK_DSET.exe")) {
-            // Without the set-up tool nothing was completed; saying so is the honest answer.
-            h.MsgBox("Setup program XVK_DSET.exe not found: Setup not completed !   ",
-                     ui::vbOKOnly | ui::vbCritical, "INCOMPLETE DATA ERROR ...");
-        } else {
-            // The wait ends when the set-up file is gone or the set-up tool has ended; only
-            // the first is a completed set-up (a stopped set-up keeps XVK.CFG).
-            const auto until = std::chrono::steady_clock::now() + setup_wait_limit;
-            while (install().file_exists("XVK.CFG") && setup_running && setup_running() &&
-                   std::chrono::steady_clock::now() < until) {
-                h.do_events();
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-            if (!install().file_exists("XVK.CFG"))
-                h.MsgBox("Setup completed !", ui::vbOKOnly | ui::vbInformation, "XVK");
-            else
-                h.MsgBox("Setup not completed !   ", ui::vbOKOnly | ui::vbCritical,
-                         "INCOMPLETE DATA ERROR ...");
-        }
-    }
+    shared::Complete_Setup(h, install(), {setup_running, setup_wait_limit});
 
     // 6: without the navigation indexes the index builder makes them first.
     if (!install().file_exists("NAVDB\\map.ind")) {
@@ -232,8 +197,7 @@ bool MainProgram::startup() {
     }
 
     // 8.
-    fman.browser_cmd = platform::registry::Registry::for_installation(install()).read_string(
-        platform::registry::Root::ClassesRoot, "htmlfile\\shell\\open\\command", "");
+    fman.browser_cmd = shared::settings::Browser_Command(install());
 
     // 9: the splash.
     hello_->Load();

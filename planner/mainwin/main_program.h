@@ -11,12 +11,15 @@
 
 #include "planner/data/program.h"
 
+namespace shared {
+class Frm_XvkHello;
+class frmAbout;
+} // namespace shared
+
 namespace planner {
 
 class Loading;
 class Frm_APT;
-class Frm_XvkHello;
-class frmAbout;
 class frm_Wind;
 class Frm_METAR;
 class Frm_SCHEDULE;
@@ -58,7 +61,7 @@ public:
 
     Loading& loading() const { return *ld_; }
     Frm_APT& frm_apt() const { return *apt_; }
-    Frm_XvkHello& splash() const { return *hello_; }
+    shared::Frm_XvkHello& splash() const { return *hello_; }
     frm_Wind& wind() const { return *wind_; }
     Frm_METAR& metar() const { return *metar_; }
     Frm_SCHEDULE& schedule() const { return *sched_; }
@@ -113,8 +116,8 @@ private:
 
     std::unique_ptr<Loading> ld_;
     std::unique_ptr<Frm_APT> apt_;
-    std::unique_ptr<Frm_XvkHello> hello_;
-    std::unique_ptr<frmAbout> about_;
+    std::unique_ptr<shared::Frm_XvkHello> hello_;
+    std::unique_ptr<shared::frmAbout> about_;
     std::unique_ptr<frm_Wind> wind_;
     std::unique_ptr<Frm_METAR> metar_;
     std::unique_ptr<Frm_SCHEDULE> sched_;

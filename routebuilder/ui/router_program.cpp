@@ -1,7 +1,7 @@
 #include "routebuilder/ui/router_program.h"
 
-#include "platform/registry/registry.h"
 #include "routebuilder/core/frm_rout.h"
+#include "shared/settings/registry_path.h"
 
 namespace routebuilder {
 
@@ -9,9 +9,7 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     : Program(options), rout_handlers(*this), rapt_handlers(*this),
       ots_(std::make_unique<Frm_OTS>(*this)) {
     register_form(*ots_);
-    ots_->browser_cmd = platform::registry::Registry::for_installation(installation())
-                            .read_string(platform::registry::Root::ClassesRoot,
-                                         "htmlfile\\shell\\open\\command", "");
+    ots_->browser_cmd = shared::settings::Browser_Command(installation());
     // A driven run with a fixed date also fixes the UTC that the organised tracks date by.
     if (const auto t = options.local_time) library().set_clock([t] { return *t; });
     // The map's least form until it is drawn: the picture is cleared, the pen stays.

@@ -9,9 +9,9 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/mainwin/panels.h"
-#include "planner/windows/frm_about.h"
 #include "planner/windows/frm_apt.h"
 #include "platform/ui/types.h"
+#include "shared/windows/frm_about.h"
 
 namespace {
 
@@ -159,9 +159,9 @@ TEST(AirportPicker, CodeSearchesKeepTheLastMatch) {
 }
 
 TEST(About, VersionLabel) {
-    EXPECT_EQ(planner::Version_Label(1, 2, 8000), "Version 1.2.8.000");
-    EXPECT_EQ(planner::Version_Label(1, 3, 1), "Version 1.3.0.001");
-    EXPECT_EQ(planner::Version_Label(1, 2, 950), "Version 1.2.0.950");
+    EXPECT_EQ(shared::Version_Label(1, 2, 8000), "Version 1.2.8.000");
+    EXPECT_EQ(shared::Version_Label(1, 3, 1), "Version 1.3.0.001");
+    EXPECT_EQ(shared::Version_Label(1, 2, 950), "Version 1.2.0.950");
 }
 
 } // namespace

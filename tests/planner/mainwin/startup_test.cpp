@@ -7,7 +7,7 @@
 #include "mainwin_fixture.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
-#include "planner/windows/frm_xvkhello.h"
+#include "shared/windows/frm_xvkhello.h"
 #include "platform/ui/types.h"
 
 namespace {

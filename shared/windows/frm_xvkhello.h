@@ -1,6 +1,9 @@
 // The splash window shown while a program starts, with a status line the program sets.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -10,7 +13,7 @@ namespace ui {
 class Host;
 }
 
-namespace planner {
+namespace shared {
 
 // The fixed text of the year labels; the current year is appended at load.
 inline constexpr const char* kYearText = "(c) Travenor 2003-";
@@ -32,5 +35,7 @@ private:
 
 // "(c) Travenor 2003-" followed by the year in four digits.
 std::string Year_Label(int year);
+// The current year of the system's local calendar.
+int Current_Year();
 
-} // namespace planner
+} // namespace shared

@@ -16,7 +16,7 @@ namespace platform::registry {
 class Registry;
 }
 
-namespace planner {
+namespace shared {
 
 // What the about box shows of its program.
 struct AboutIdentity {
@@ -51,4 +51,4 @@ private:
     std::function<int()> year_;
 };
 
-} // namespace planner
+} // namespace shared

@@ -1,13 +1,13 @@
-#include "planner/windows/frm_about.h"
+#include "shared/windows/frm_about.h"
 
 #include <cstdio>
 #include <filesystem>
 
-#include "planner/windows/frm_xvkhello.h"
 #include "platform/process/launcher.h"
 #include "platform/ui/host.h"
+#include "shared/windows/frm_xvkhello.h"
 
-namespace planner {
+namespace shared {
 
 std::string Version_Label(int major, int minor, int revision) {
     char rev[32];
@@ -92,4 +92,4 @@ void frmAbout::StartSysInfo() {
     if (!started) host().MsgBox("Systeminfo actually not available!", ui::vbOKOnly, id_.title);
 }
 
-} // namespace planner
+} // namespace shared
