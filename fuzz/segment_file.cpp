@@ -1,13 +1,15 @@
 // The segment-file loader on any input: the demo flights loaded, then the input opened as a
 // release file (first byte odd) or a sequence file. It loads or is refused with its message;
 // a refused file leaves every control of the main, debug and report windows and the planning
-// values it restores as they were.
+// values it restores as they were. A loaded flight's ATC message and simulator plan are made.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "fuzz/support/planner_context.h"
+#include "planner/output/atc_message.h"
 #include "planner/output/segment_files.h"
+#include "planner/output/sim_plan.h"
 #include "planner/scenario/calc_windows.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/label.h"
@@ -81,9 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         seg.links.Txt_Rem1 = &windows.report_window.Txt_Rem1;
         seg.links.Txt_Rem2 = &windows.report_window.Txt_Rem2;
         const auto before = Snapshot(c.prg(), windows);
-        if (!seg.Load_File(s.install().suite_path(name), release ? "RLS" : "SEQ") &&
-            Snapshot(c.prg(), windows) != before)
-            __builtin_trap();
+        const bool loaded = seg.Load_File(s.install().suite_path(name), release ? "RLS" : "SEQ");
+        if (!loaded && Snapshot(c.prg(), windows) != before) __builtin_trap();
+        // A loaded flight's rows and indices as the file gave them: the ATC message and the
+        // simulator plan are made from them.
+        if (loaded) {
+            planner::Frm_REPORT& rep = windows.report_window;
+            planner::ICAO_FPL(c.prg(), {&rep, &rep.Txt_OUT, &rep.Lst_ATC, &rep.Lst_OS,
+                                        &rep.Lbl_BlockTime, &rep.Txt_Pilot});
+            planner::Sim_PLN(c.prg(), windows.stops_window.Lst_EAPT);
+        }
     }
     s.check_contained();
     return 0;

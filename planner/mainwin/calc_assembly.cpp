@@ -10,6 +10,7 @@
 #include "planner/engine/inflight/inflt_setup.h"
 #include "planner/mainwin/calc_parts.h"
 #include "planner/mainwin/main_program.h"
+#include "planner/output/atc_message.h"
 #include "planner/output/sim_plan.h"
 #include "planner/scenario/erops/erops_calc.h"
 #include "planner/windows/frm_apt.h"
@@ -81,9 +82,13 @@ void MainProgram::assemble_calculation() {
     // The simulator plan draws the scenario as the editor holds it.
     c.out.hooks.Sim_PLN = [this, &c] { Sim_PLN(*this, c.windows.stops_window.Lst_EAPT); };
 
-    // What the report window's commands reach here; printing, the ATC message and the map
-    // drawing come with their own modules.
+    // What the report window's commands reach here; printing and the map drawing come with
+    // their own modules.
     Report_Links& r = rep.links;
+    r.ICAO_FPL = [this, &rep] {
+        ICAO_FPL(*this, {&rep, &rep.Txt_OUT, &rep.Lst_ATC, &rep.Lst_OS, &rep.Lbl_BlockTime,
+                         &rep.Txt_Pilot});
+    };
     r.Seg_Save = [&c](const std::string& kind, std::string& name) {
         const bool written = c.segments.Seg_Save(kind).has_value();
         name = c.segments.Last_Name();

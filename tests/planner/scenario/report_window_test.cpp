@@ -299,7 +299,34 @@ TEST_F(ReportWindow, FilingAllLists) {
     host().queue_file((folder / "DEF.TXT").string());
     rep().mnu_FileAll.user_click();
     EXPECT_TRUE(fs::exists(folder / "DEFERO.TXT"));
-    EXPECT_TRUE(fs::exists(folder / "DEFATC.TXT"));
+    // With boundary estimates kept, the message is composed afresh and filed.
+    EXPECT_EQ(Slurp(folder / "DEFATC.TXT").rfind("(FPL-", 0), 0u);
+}
+
+TEST_F(ReportWindow, TheAtcKeyComposesTheMessage) {
+    Lists();
+    ui::ToolBar& tb = rep().Toolbar1;
+    // In the map view the message is composed behind the map, which stays in front.
+    rep().CMD_SWITCH(-1);
+    Fill(rep().Lst_ATC, {"OLD ITEM"});
+    tb.user_button_click(tb.position_of("ATC"));
+    EXPECT_EQ(rep().Caption(), planner::kCaptionAtc);
+    EXPECT_EQ(Out().rfind("(FPL-", 0), 0u);
+    EXPECT_EQ(Out().substr(Out().size() - 3), ")\r\n") << "no banner: not information only";
+    EXPECT_EQ(rep().Lst_ATC.ListCount(), 0) << "refilled from the rows";
+    EXPECT_TRUE(rep().Map_View());
+    // The caption keeps the ATC view: every activation composes it again.
+    rep().Txt_OUT.Text("EDITED");
+    rep().Hide();
+    rep().Show();
+    EXPECT_EQ(Out().rfind("(FPL-", 0), 0u);
+    // Without a short plan the key changes nothing.
+    rep().Lst_OS.Clear();
+    rep().Caption("REPORT");
+    rep().Txt_OUT.Text("KEPT");
+    tb.user_button_click(tb.position_of("ATC"));
+    EXPECT_EQ(Out(), "KEPT");
+    EXPECT_EQ(rep().Caption(), "REPORT");
 }
 
 TEST_F(ReportWindow, ReleaseWritesTheFileOnceAndSaysWhenItCannot) {
