@@ -33,6 +33,7 @@ struct MDL_ROUT {
     std::string route_name;
     std::string status_text;
     std::string caption_base;
+    std::string pfont;        // printer font of XVK.INI, empty when it names none
     std::string proc_airport; // ICAO whose procedures are listed
     std::string work_line;
     std::string awpt_key;

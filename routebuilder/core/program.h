@@ -6,10 +6,18 @@
 #include "platform/request/library.h"
 #include "platform/ui/program.h"
 #include "routebuilder/core/mdl_rout.h"
+#include "shared/time/local_clock.h"
+#include "shared/windows/setup_completion.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace shared {
+class Frm_XvkHello;
+class frmAbout;
+class Frm_Del_File;
+} // namespace shared
 
 namespace routebuilder {
 
@@ -44,6 +52,15 @@ public:
     Frm_ROUT& frm_rout() const { return *rout_; }
     Frm_RDBG& frm_rdbg() const { return *rdbg_; }
     Frm_RAPT& frm_rapt() const { return *rapt_; }
+    shared::Frm_XvkHello& splash() const { return *hello_; }
+    shared::frmAbout& about() const { return *about_; }
+    // The file maintenance dialog of the delete commands.
+    shared::Frm_Del_File& del_file() const { return *del_file_; }
+
+    // The local date and time: the system's, or the one a driven run fixes.
+    shared::LocalClock local_clock;
+    // How the start-up waits for the set-up tool it started.
+    shared::SetupWait setup_wait;
 
     const platform::fs::Installation& installation() const { return installation_; }
     platform::request::Library& library() { return library_; }
@@ -57,6 +74,9 @@ private:
     std::unique_ptr<Frm_ROUT> rout_;
     std::unique_ptr<Frm_RDBG> rdbg_;
     std::unique_ptr<Frm_RAPT> rapt_;
+    std::unique_ptr<shared::Frm_XvkHello> hello_;
+    std::unique_ptr<shared::frmAbout> about_;
+    std::unique_ptr<shared::Frm_Del_File> del_file_;
 };
 
 // "XVK_ROUT V" and the version numbers joined by ".", ended by a NUL.

@@ -13,9 +13,10 @@
 
 namespace routebuilder {
 
-Rout_Handlers::Rout_Handlers(Program& program) : p_(program) {
+Rout_Handlers::Rout_Handlers(Program& program, Frm_OTS& ots) : p_(program), ots_(ots) {
     Frm_ROUT& w = p_.frm_rout();
     w.on_load = [this] { Form_Load(); };
+    w.on_unload = [this](int&) { Form_Unload(); };
     w.on_key_down = [this](int& key_code, int shift) { Form_KeyDown(key_code, shift); };
     w.Opt_SID.on_click = [this] { Opt_SID_Click(); };
     w.Opt_ARD.on_click = [this] { Opt_ARD_Click(); };
@@ -44,34 +45,6 @@ Rout_Handlers::Rout_Handlers(Program& program) : p_(program) {
     w.mnu_Rexit.on_click = [this] { mnu_Rexit_Click(); };
     w.Cmd_END.on_click = [this] { mnu_Rexit_Click(); };
     w.Toolbar1.on_button_click = [this](int position) { Toolbar1_ButtonClick(position); };
-}
-
-void Rout_Handlers::Form_Load() {
-    MDL_ROUT& s = p_.rout;
-    Frm_ROUT& w = p_.frm_rout();
-    Frm_RDBG& t = p_.frm_rdbg();
-    p_.library().set_program_version(version_text());
-    if (p_.library().set_working_folder(p_.installation().folder()) < 0)
-        p_.host().MsgBox("Could not set the correct Application Path!   ", ui::vbCritical,
-                         "SET PATH ERROR");
-    p_.frm_rapt().Load();
-    t.Load();
-
-    p_.host().mouse_pointer(ui::vbHourglass);
-    Init_ROUT(p_);
-    s.caption_base = "XVK-Router  - NAV-Cycle: " + s.nav_cycle + " - ";
-    clear_editor();
-    reset_airports("&DEPARTURE", "D&ESTINATION");
-    s.map_area = "EUR";
-    s.edit_mode = kEditMain;
-    t.Lst_ALVL.Clear();
-    for (const char* level : {"050", "100", "180", "240", "300", "340", "390", "450", "630"})
-        t.Lst_ALVL.AddItem(level);
-    s.status_text = "UNKNOWN";
-    s.nat_trunc_name.clear();
-    Set_Section(p_);
-    w.mnu_Rsave.Enabled(true);
-    p_.host().mouse_pointer(ui::vbDefault);
 }
 
 void Rout_Handlers::Form_KeyDown(int& key_code, int /*shift*/) {

@@ -12,13 +12,19 @@ class ListBox;
 namespace routebuilder {
 
 class Program;
+class Frm_OTS;
 
 class Rout_Handlers {
 public:
     // Wires the handlers to the window's controls.
-    explicit Rout_Handlers(Program& program);
+    Rout_Handlers(Program& program, Frm_OTS& ots);
 
+    // The start-up (rout_startup.cpp): the installation's checks, the layout for the screen,
+    // the settings files and the editor's first state; and the shut-down.
     void Form_Load();
+    void Form_Unload();
+    // The window in the layout for the screen's width, centred on the screen.
+    void Layout_ROUT();
     void Form_KeyDown(int& key_code, int shift);
     void Opt_SID_Click();
     void Opt_ARD_Click();
@@ -71,7 +77,13 @@ private:
     // The trunc menus' common start: no route set, no NAT trunc file attached.
     void trunc_menu();
 
+    // The start-up after the splash is up; false when it ended the program.
+    bool load_steps();
+    // The splash closed and the normal pointer back.
+    void end_splash();
+
     Program& p_;
+    Frm_OTS& ots_;
 };
 
 } // namespace routebuilder

@@ -6,8 +6,8 @@
 namespace routebuilder {
 
 RouterProgram::RouterProgram(const ui::ProgramOptions& options)
-    : Program(options), rout_handlers(*this), rapt_handlers(*this),
-      ots_(std::make_unique<Frm_OTS>(*this)) {
+    : Program(options), ots_(std::make_unique<Frm_OTS>(*this)), rout_handlers(*this, *ots_),
+      rapt_handlers(*this) {
     register_form(*ots_);
     ots_->browser_cmd = shared::settings::Browser_Command(installation());
     // A driven run with a fixed date also fixes the UTC that the organised tracks date by.

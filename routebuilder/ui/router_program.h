@@ -15,6 +15,9 @@
 namespace routebuilder {
 
 class RouterProgram : public Program {
+    // First, so that the handlers below find the window.
+    std::unique_ptr<Frm_OTS> ots_;
+
 public:
     explicit RouterProgram(const ui::ProgramOptions& options);
 
@@ -26,9 +29,6 @@ public:
 
     // The organised-track window.
     Frm_OTS& frm_ots() const { return *ots_; }
-
-private:
-    std::unique_ptr<Frm_OTS> ots_;
 };
 
 // The program entry of the route builder's library.

@@ -71,6 +71,15 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
+        Lay_Start_Files();
+    }
+    // What the start-up requires besides the navigation data: the settings files and, until a
+    // test makes its database, empty record and index files.
+    void Lay_Start_Files() {
+        Write(root_ / "XVK.INI", "PILOT=\r\nPFONT=Courier New\r\n");
+        Write(root_ / "AREA.INI", "EUR EUROPE\r\nCAN CANADA\r\nUSA UNITED STATES\r\n");
+        for (const char* f : {"nav.dat", "map.ind"})
+            if (!fs::exists(root_ / "NAVDB" / f)) Write(root_ / "NAVDB" / f, "");
     }
     void TearDown() override {
         prg_.reset();

@@ -18,7 +18,7 @@ TEST_F(RouterStart, CycleComesFromTheFirstLineOfCycleInf) {
          {Case{"absent", std::nullopt, ""}, Case{"cycle", "200303\r\nX\r\n", "200303"},
           Case{"empty first line", "\r\n200303\r\n", ""}}) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(root_ / "NAVDB");
+        fs::remove(root_ / "NAVDB" / "Cycle.inf");
         if (c.file) Write(root_ / "NAVDB" / "Cycle.inf", *c.file);
         Start();
         EXPECT_EQ(s().nav_cycle, c.cycle);
