@@ -16,6 +16,14 @@ enum RouteSection : std::uint8_t {
     kSectionEnroute = 3
 };
 
+// Where the airport picker's choice goes (pick_target).
+enum PickTarget : std::uint8_t {
+    kPickNone = 0,
+    kPickFirst = 1,  // the first airport, Txt_APT1
+    kPickSecond = 2, // the second airport, Txt_APT2
+    kPickPoint = 8   // a route point, handed back in work_line
+};
+
 // Width of the cost prefix in front of the waypoint line in the autorouter tables.
 inline constexpr std::uint8_t kMttPrefix = 23;
 

@@ -1,5 +1,6 @@
 #include "routebuilder/ui/rapt_handlers.h"
 
+#include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "routebuilder/core/frm_rapt.h"
 #include "routebuilder/core/frm_rdbg.h"
@@ -8,18 +9,13 @@
 #include "routebuilder/core/program.h"
 #include "shared/text/columns.h"
 
-#include <cctype>
 #include <string>
 
 namespace routebuilder {
 namespace {
 
-enum PickTarget : std::uint8_t {
-    kTargetNone = 0,
-    kTargetFirst = 1,
-    kTargetSecond = 2,
-    kTargetPoint = 8
-};
+// The name search looks from this column to the end of the record.
+constexpr std::size_t kNameColumn = 12;
 
 // The airport record as the route's first or second airport: "G" in column 94.
 std::string route_airport(std::string record) {
@@ -34,6 +30,10 @@ Rapt_Handlers::Rapt_Handlers(Program& program) : p_(program) {
     f.on_load = [this] { Form_Load(); };
     f.on_activate = [this] { Form_Activate(); };
     f.txtICAO.on_change = [this] { txtICAO_Change(); };
+    f.TxtIATA.on_change = [this] { TxtIATA_Change(); };
+    f.txtAPTName.on_key_press = [this](int& key_ascii) { txtAPTName_KeyPress(key_ascii); };
+    f.Lst_APT.on_click = [this] { Lst_APT_Click(); };
+    f.Lst_APT.on_lost_focus = [this] { Lst_APT_LostFocus(); };
     f.Cmd_OK.on_click = [this] { Cmd_OK_Click(); };
 }
 
@@ -50,31 +50,94 @@ void Rapt_Handlers::Form_Activate() {
     f.txtICAO.SetFocus();
 }
 
-void Rapt_Handlers::txtICAO_Change() {
+void Rapt_Handlers::code_search(ui::TextBox& box, int column, int width) {
     Frm_RAPT& f = p_.frm_rapt();
     if (clearing_) return;
-    const std::string& typed = f.txtICAO.Text();
-    if (typed.size() < 4) return;
-    std::string key = typed.substr(0, 4);
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string& typed = box.Text();
+    if (typed.size() < static_cast<std::size_t>(width)) return;
+    const std::string key = platform::text::to_upper(typed.substr(0, width));
     int found = -1;
-    for (int i = 0; i < f.cboAPT.ListCount(); ++i)
-        if (shared::Cols(f.cboAPT.List(i), 1, 4) == key) found = i; // the last match wins
+    const auto& rows = f.cboAPT.rows();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (shared::Cols(rows[i].text, column, column + width - 1) == key)
+            found = i; // the last wins
     f.cboAPT.ListIndex(found);
     clearing_ = true;
-    f.txtICAO.Text("");
+    box.Text("");
     clearing_ = false;
     if (found >= 0)
         f.Cmd_OK.SetFocus();
     else
-        f.txtICAO.SetFocus();
+        box.SetFocus();
+}
+
+void Rapt_Handlers::txtICAO_Change() {
+    code_search(p_.frm_rapt().txtICAO, 1, 4);
+}
+
+void Rapt_Handlers::TxtIATA_Change() {
+    code_search(p_.frm_rapt().TxtIATA, 8, 3);
+}
+
+void Rapt_Handlers::txtAPTName_KeyPress(int& key_ascii) {
+    Frm_RAPT& f = p_.frm_rapt();
+    if (key_ascii != ui::vbKeyReturn || f.txtAPTName.Text().empty()) return;
+    key_ascii = 0;
+    const std::string key = platform::text::to_upper(f.txtAPTName.Text());
+    f.Lst_APT.Clear();
+    int last = -1;
+    const auto& rows = f.cboAPT.rows();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const std::string& record = rows[i].text;
+        if (record.size() > kNameColumn - 1 &&
+            record.find(key, kNameColumn - 1) != std::string::npos) {
+            f.Lst_APT.AddItem(record);
+            last = i;
+        }
+    }
+    const int matches = f.Lst_APT.ListCount();
+    if (matches == 0) {
+        f.cboAPT.ListIndex(-1);
+        f.txtAPTName.Text("");
+        f.txtAPTName.SetFocus();
+    } else if (matches == 1) {
+        f.cboAPT.ListIndex(last);
+        f.txtAPTName.Text("");
+        f.Cmd_OK.SetFocus();
+    } else {
+        f.Height(kRaptExtended);
+        f.cboAPT.ListIndex(-1);
+        f.Lst_APT.SetFocus();
+    }
+}
+
+void Rapt_Handlers::Lst_APT_Click() {
+    Frm_RAPT& f = p_.frm_rapt();
+    if (f.Lst_APT.ListIndex() < 0) return;
+    const std::string icao(shared::Cols(f.Lst_APT.List(f.Lst_APT.ListIndex()), 1, 4));
+    int found = -1;
+    const auto& rows = f.cboAPT.rows();
+    for (int i = 0; i < static_cast<int>(rows.size()) && found < 0; ++i)
+        if (shared::Cols(rows[i].text, 1, 4) == icao) found = i; // the first wins
+    f.cboAPT.ListIndex(found);
+    f.txtAPTName.Text("");
+    if (found >= 0) {
+        f.Height(kRaptCompact);
+        f.Cmd_OK.SetFocus();
+    } else {
+        f.txtAPTName.SetFocus();
+    }
+}
+
+void Rapt_Handlers::Lst_APT_LostFocus() {
+    p_.frm_rapt().Height(kRaptCompact);
 }
 
 void Rapt_Handlers::Cmd_OK_Click() {
     MDL_ROUT& s = p_.rout;
     Frm_RAPT& f = p_.frm_rapt();
     Frm_ROUT& w = p_.frm_rout();
-    if (s.pick_target == kTargetNone || f.cboAPT.ListIndex() < 0) {
+    if (s.pick_target == kPickNone || f.cboAPT.ListIndex() < 0) {
         f.Hide();
         s.work_line.clear();
         return;
@@ -97,16 +160,16 @@ void Rapt_Handlers::Cmd_OK_Click() {
         f.Hide();
     };
     switch (s.pick_target) {
-    case kTargetFirst:
+    case kPickFirst:
         take(w.Txt_APT1, p_.frm_rdbg().LstSID, "  Overwrite actual Departure and clear SID ?    ",
              1, kSectionDeparture);
         break;
-    case kTargetSecond:
+    case kPickSecond:
         take(w.Txt_APT2, p_.frm_rdbg().LstARD,
              "  Overwrite actual Destination and clear STAR,ARRIVAL and GA ?    ", 2,
              kSectionArrival);
         break;
-    case kTargetPoint:
+    case kPickPoint:
         s.work_line = s.nav_pick == 1 ? record : std::string();
         f.Hide();
         break;

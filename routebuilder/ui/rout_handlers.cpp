@@ -8,6 +8,7 @@
 #include "routebuilder/core/init_rout.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/core/sections.h"
+#include "routebuilder/tracks/check_ots.h"
 
 #include <initializer_list>
 
@@ -29,6 +30,7 @@ Rout_Handlers::Rout_Handlers(Program& program, Frm_OTS& ots) : p_(program), ots_
     w.cbo_DEF2.on_click = [this] { cbo_DEF2_Click(); };
     w.Cmd_DEF_All.on_click = [this] { Cmd_DEF_All_Click(); };
     w.cmdADD.on_click = [this] { cmdADD_Click(); };
+    w.CmdSelapt.on_click = [this] { CmdSelapt_Click(); };
     w.LstMAP.on_click = [this] { LstMAP_Click(); };
     w.Cmd_RSave.on_click = [this] { Cmd_RSave_Click(); };
     w.mnu_Rsave.on_click = [this] { mnu_Rsave_Click(); };
@@ -119,6 +121,7 @@ void Rout_Handlers::pick_airport(int target, const char* caption) {
     picker.ShowModal();
     if (target == 1 && w.Txt_APT2.Text().empty() && w.CmdARD.Enabled()) w.CmdARD.SetFocus();
     if (target == 2 && w.Txt_APT1.Text().empty() && w.CmdSID.Enabled()) w.CmdSID.SetFocus();
+    Check_OTS(p_);
     // The user then picks a section; setting the options off runs no handler.
     for (ui::OptionButton* o : {&w.Opt_SID, &w.Opt_ARD, &w.Opt_RTD}) o->Value(false);
 }

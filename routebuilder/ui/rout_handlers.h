@@ -37,6 +37,8 @@ public:
     void cbo_DEF2_Click();
     void Cmd_DEF_All_Click();
     void cmdADD_Click();
+    // A&PT (rout_airport_point.cpp).
+    void CmdSelapt_Click();
     void LstMAP_Click();
 
     // The file commands (rout_files.cpp): save, open, new and exit.
