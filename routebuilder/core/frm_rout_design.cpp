@@ -185,10 +185,10 @@ void Frm_ROUT::design_panels() {
         {&CmdARD, "CmdARD", &Pic_SEL, 0, 330, 1335, 315},
         {&Txt_APT1, "Txt_APT1", &Pic_SEL, 1380, 0, 2955, 315},
         {&Txt_APT2, "Txt_APT2", &Pic_SEL, 1380, 330, 2955, 315},
-        {&Opt_SID, "Opt_SID", &Pic_SEL, 0, 690, 915, 255},
-        {&Opt_ARD, "Opt_ARD", &Pic_SEL, 960, 690, 915, 255},
-        {&Opt_RTD, "Opt_RTD", &Pic_SEL, 1920, 690, 1095, 255},
-        {&Chk_DCT, "Chk_DCT", &Pic_SEL, 3060, 690, 1275, 255},
+        {&Opt_SID, "Opt_SID", &Pic_SEL, 0, 690, 855, 255},
+        {&Opt_ARD, "Opt_ARD", &Pic_SEL, 900, 690, 855, 255},
+        {&Opt_RTD, "Opt_RTD", &Pic_SEL, 1800, 690, 1200, 255},
+        {&Chk_DCT, "Chk_DCT", &Pic_SEL, 3000, 690, 1335, 255},
         // Airway selector.
         {&Pic_RTG, "Pic_RTG", nullptr, 7440, 1440, 4335, 1695},
         {&Lbl_AWY, "Lbl_AWY", &Pic_RTG, 0, 60, 600, 255},
@@ -247,6 +247,12 @@ void Frm_ROUT::design_panels() {
         if (p.container) p.c->Container(p.container);
     }
     add(CMDialog1, "CMDialog1");
+    // The panels in the button face, as the window's own background; the map stays white.
+    for (ui::PictureBox* panel :
+         {&Pic_SEL, &Pic_RTG, &Pic_DEF, &Pic_DIR, &Pic_TRUNK, &Pic_Buttons, &Pic_Status})
+        panel->canvas().BackColor(kButtonFace);
+    Pic_Buttons.BorderStyle(0);
+    Pic_Status.BorderStyle(0);
 
     CmdSID.Caption("&DEPARTURE");
     CmdSID.ToolTipText("Select Departure Airport..");
@@ -333,6 +339,7 @@ void Frm_ROUT::design_panels() {
     Cmd_END.Caption("DONE");
 
     Txt_Stat.MultiLine(true);
+    Txt_Stat.BackColor(kButtonFace);
     Txt_Stat.Alignment(ui::vbCenter);
     Txt_Stat.Font(ui::Font{"MS Sans Serif", 8.25, true});
     Txt_Stat.Text("Welcome in XVK Router\r\n");

@@ -146,6 +146,11 @@ void Rout_Handlers::Layout_ROUT() {
         offset = 3360;
     } else {
         w.Move(w.Left(), w.Top(), 12000, 9000);
+        // The small window ends above the lower places of the route list's column and under
+        // the status line's design place: DONE takes the hidden M&TT's place and the status
+        // line moves up to the map's bottom edge.
+        w.Cmd_END.Top(w.Cmd_MTT.Top());
+        w.Pic_Status.Top(w.picMAP.Top() + map_height + 5);
     }
     w.Move((h.screen_width() - w.Width()) / 2, (h.screen_height() - w.Height()) / 2, w.Width(),
            w.Height());

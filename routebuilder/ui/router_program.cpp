@@ -18,6 +18,9 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
 }
 
 std::optional<std::string> RouterProgram::state_value(std::string_view name) const {
+    if (name == "airports_set") return std::to_string(rout.airports_set);
+    if (name == "route_section") return std::to_string(rout.route_section);
+    if (name == "pfont") return rout.pfont;
     if (name == "route_bits") return std::to_string(rout.route_bits);
     if (name == "route_complete") return std::to_string(rout.route_complete);
     if (name == "route_saved") return std::to_string(rout.route_saved);

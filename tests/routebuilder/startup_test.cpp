@@ -182,7 +182,8 @@ TEST_F(RouterStartup, TheScreenWidthChoosesTheLayout) {
                   (std::vector<int>{7440 + offset, large ? 5520 : 5160, 4335, 5175}));
         EXPECT_EQ(w().LstMAP.Height(), large ? 5150 : 2790);
         EXPECT_EQ(place(w().Pic_Status),
-                  (std::vector<int>{large ? 1812 : 120, large ? 10200 : 7800, 7215, 495}));
+                  (std::vector<int>{large ? 1812 : 120, large ? 10200 : 7700, 7215, 495}));
+        EXPECT_EQ(w().Cmd_END.Top(), large ? 4080 : 1920);
         EXPECT_EQ(w().Cmd_MTT.Visible(), large);
         EXPECT_EQ(w().Cmd_RSave.Visible(), large);
         // A square drawing frame: as many units down as across.

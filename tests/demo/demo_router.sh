@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The route builder on the demo installation: the checked-in script demo/scripts/route-airports
+# starts it, chooses the route's airports in the picker and must print route-airports.out byte
+# for byte; then, where the Qt programs are built, the real window is pictured under the
+# offscreen platform on an 800 x 600 and on a 1024 x 768 screen (its two layouts).
+#   demo_router.sh SOURCE_DIR BUILD_DIR [KEEP_DIR]
+# With KEEP_DIR the pictures are copied there to be looked at.
+set -euo pipefail
+src=$1
+build=$2
+keep=${3:-}
+work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-router-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+inst="$work/install"
+"$src/tools/make-demo" "$build" "$inst" >/dev/null
+fail() { echo "demo router: $1" >&2; exit 1; }
+
+"$build/bin/xvk-drive" --install "$inst" XVK_ROUT "$src/demo/scripts/route-airports.xvk" \
+    >"$work/route-airports.out" || fail "xvk-drive ended with status $?"
+diff -u "$src/demo/scripts/route-airports.out" "$work/route-airports.out" >&2 ||
+    fail "the script printed other events than route-airports.out"
+
+if [ ! -x "$inst/XVK_ROUT" ] || grep -q 'not built yet' "$inst/XVK_ROUT"; then
+    echo "demo router: the Qt programs are not built; no pictures"
+    exit 0
+fi
+# PNG header: width and height as big-endian numbers at bytes 16-23.
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" |
+        awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
+}
+# shot NAME WIDTH HEIGHT: the window on an offscreen screen of that many pixels.
+shot() {
+    local name=$1
+    printf '{"screens":[{"name":"demo","x":0,"y":0,"width":%d,"height":%d,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]}\n' \
+        "$2" "$3" >"$work/$name.json"
+    local status=0
+    (cd "$inst" && QT_QPA_PLATFORM="offscreen:configfile=$work/$name.json" \
+        TRAVENOR_SCREENSHOT="$work/$name.png" timeout 60 ./XVK_ROUT) >"$work/$name.log" 2>&1 ||
+        status=$?
+    [ "$status" -eq 0 ] || fail "XVK_ROUT ($name) ended with status $status"
+    [ -s "$work/$name.png" ] || fail "XVK_ROUT ($name) wrote no picture"
+    ! grep 'is not whole' "$work/$name.log" >&2 || fail "captions not whole in the $name layout"
+    [ "$(stat -c %s "$work/$name.png")" -gt 20000 ] || fail "the $name picture looks blank"
+    if [ -n "$keep" ]; then mkdir -p "$keep" && cp "$work/$name.png" "$keep/"; fi
+}
+shot small 800 600
+read -r w h < <(png_size "$work/small.png")
+[ "$w" -ge 780 ] && [ "$w" -le 820 ] && [ "$h" -ge 540 ] && [ "$h" -le 620 ] ||
+    fail "the small layout's picture is ${w}x${h}"
+shot large 1024 768
+read -r w h < <(png_size "$work/large.png")
+[ "$w" -ge 1000 ] && [ "$w" -le 1040 ] && [ "$h" -ge 700 ] && [ "$h" -le 780 ] ||
+    fail "the large layout's picture is ${w}x${h}"
+echo "demo router: the airports chosen, both layouts pictured"
