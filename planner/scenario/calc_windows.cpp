@@ -11,6 +11,7 @@ CalcWindows::CalcWindows(Program& program, Loading& loading)
       prg_(program) {
     own_regpref_.Caption("Route Reserve : RR20 enable..");
     own_regpref_.Checked(true);
+    report_window.map_airports = &loading.cboAPT;
 }
 
 const InfltControls& CalcWindows::inflt() {

@@ -47,9 +47,6 @@ struct Report_Links {
     std::function<void()> Weather;
     // The preferences file written (the default names).
     std::function<void()> Save_Preferences;
-    // The map drawing: the whole map, and one zoom step in or out with a shift state.
-    std::function<void()> OutMap_Draw;
-    std::function<void(int shift)> OutMap_ZoomIn, OutMap_ZoomOut;
 };
 
 class Frm_REPORT : public ui::Form {
@@ -79,6 +76,8 @@ public:
     ui::Menu mnu_HELP, mnu_QHelp;
 
     Report_Links links;
+    // The airport list the map draws its airports from (the airport picker's list).
+    const ui::ListControl* map_airports = nullptr;
 
     // The controls the calculation writes.
     const ReportControls& controls() const { return links_; }

@@ -153,32 +153,4 @@ void Frm_REPORT::CMD_SWITCH(int mode) {
         Show_Text();
 }
 
-void Frm_REPORT::Map_Draw() {
-    if (links.OutMap_Draw)
-        links.OutMap_Draw();
-    else
-        picMAP.canvas().Cls(); // no map drawing in this build: the picture is only cleared
-}
-
-void Frm_REPORT::Zoom(bool in, int shift) {
-    if (!Map_View()) return;
-    const auto& step = in ? links.OutMap_ZoomIn : links.OutMap_ZoomOut;
-    if (step)
-        step(shift);
-    else
-        Map_Draw();
-}
-
-void Frm_REPORT::LstMAP_Click() {
-    const int row = LstMAP.ListIndex();
-    if (row < 0) return;
-    Show_Map();
-    const std::string& line = LstMAP.List(row);
-    MDL_FMAN& s = prg_.fman;
-    s.report_map_centre = line.size() > 49 ? line.substr(49, 22) : std::string();
-    const std::string region = line.size() > 111 ? line.substr(111, 3) : std::string();
-    if (region != s.report_map_region) s.report_map_region = region;
-    Map_Draw();
-}
-
 } // namespace planner

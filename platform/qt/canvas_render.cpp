@@ -22,7 +22,44 @@ struct Surface {
     ui::Color back;
     double ox, oy; // device pixel of the top-left corner
     double kx, ky; // device pixels per twip
+    QRectF area;   // what can show on the device: the surface within the clip, device pixels
 };
+
+// The visible area grown by a margin, for what is drawn with a pen of that width.
+QRectF reach(const Surface& s, double margin) {
+    return s.area.adjusted(-margin, -margin, margin, margin);
+}
+
+// Cuts the segment a-b to the box in double precision (Liang-Barsky), so that the painter only
+// ever gets device coordinates near the surface, however far the display list's points lie.
+// False when no part of the segment is in the box; `cut` gets the length removed before a.
+bool clip_segment(const QRectF& box, QPointF& a, QPointF& b, double& cut) {
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return false;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
+                         box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const QPointF from = a;
+    a = QPointF(from.x() + t0 * dx, from.y() + t0 * dy);
+    b = QPointF(from.x() + t1 * dx, from.y() + t1 * dy);
+    cut = t0 * std::hypot(dx, dy);
+    return true;
+}
 
 double safe(double v) {
     return v == 0 ? 1 : v;
@@ -89,17 +126,33 @@ struct ItemPainter {
     const ui::ScaleRect& r;
 
     void operator()(const ui::LineItem& it) const {
-        p.setPen(make_pen(s, it.pen));
-        p.drawLine(device(s, r, it.x1, it.y1), device(s, r, it.x2, it.y2));
+        QPen pen = make_pen(s, it.pen);
+        QPointF a = device(s, r, it.x1, it.y1), b = device(s, r, it.x2, it.y2);
+        double cut = 0;
+        if (!clip_segment(reach(s, pen.widthF() + 2), a, b, cut)) return;
+        // A dashed line cut at its start goes on with the pattern where it was (in pen widths).
+        if (cut > 0 && pen.style() != Qt::SolidLine)
+            pen.setDashOffset(pen.dashOffset() + cut / std::max(1.0, pen.widthF()));
+        p.setPen(pen);
+        p.drawLine(a, b);
     }
     void operator()(const ui::BoxItem& it) const {
-        const QRectF rect =
-            QRectF(device(s, r, it.x1, it.y1), device(s, r, it.x2, it.y2)).normalized();
+        QRectF rect = QRectF(device(s, r, it.x1, it.y1), device(s, r, it.x2, it.y2)).normalized();
+        // Only the part near the surface is drawn: an edge moved out of reach cannot show.
+        const QPen pen = make_pen(s, it.pen);
+        const QRectF near = reach(s, pen.widthF() + 2);
+        if (!std::isfinite(rect.left()) || !std::isfinite(rect.right()) ||
+            !std::isfinite(rect.top()) || !std::isfinite(rect.bottom()) ||
+            !rect.adjusted(-1, -1, 1, 1).intersects(near))
+            return;
+        rect = QRectF(
+            QPointF(std::max(rect.left(), near.left()), std::max(rect.top(), near.top())),
+            QPointF(std::min(rect.right(), near.right()), std::min(rect.bottom(), near.bottom())));
         if (it.filled_with_pen) {
             p.fillRect(rect, to_qcolor(it.pen.color));
             return;
         }
-        p.setPen(make_pen(s, it.pen));
+        p.setPen(pen);
         p.setBrush(make_fill(it.fill_color, it.fill_style));
         p.drawRect(rect);
         p.setBrush(Qt::NoBrush);
@@ -113,6 +166,9 @@ struct ItemPainter {
             rx = ry / it.aspect;
         const QPointF c = device(s, r, it.x, it.y);
         const QRectF rect(c.x() - rx * s.kx, c.y() - ry * s.ky, 2 * rx * s.kx, 2 * ry * s.ky);
+        if (!std::isfinite(rect.left()) || !std::isfinite(rect.top()) ||
+            !rect.intersects(reach(s, 4)))
+            return;
         p.setPen(make_pen(s, it.pen));
         p.setBrush(make_fill(it.fill_color, it.fill_style));
         if (!it.arc) {
@@ -142,14 +198,18 @@ struct ItemPainter {
     void operator()(const ui::PointItem& it) const {
         const QPointF c = device(s, r, it.x, it.y);
         const double w = std::max(1.0, it.width * s.twips_per_pixel * std::min(s.kx, s.ky));
+        if (!reach(s, w).contains(c)) return;
         p.fillRect(QRectF(c.x() - w / 2, c.y() - w / 2, w, w), to_qcolor(it.color));
     }
     void operator()(const ui::TextItem& it) const {
         const QFont font = device_font(p, s, it.font);
         const QFontMetricsF m(font, p.device());
         const QString text = from_cp1252(it.text);
+        // Turned any way, the text stays within its advance and height of its corner.
+        const QPointF at = device(s, r, it.x, it.y);
+        if (!reach(s, m.horizontalAdvance(text) + m.height()).contains(at)) return;
         p.save();
-        p.translate(device(s, r, it.x, it.y));
+        p.translate(at);
         if (it.font.rotation != 0) p.rotate(-it.font.rotation);
         if (!it.transparent) {
             p.fillRect(QRectF(0, 0, m.horizontalAdvance(text), m.height()), to_qcolor(s.back));
@@ -171,9 +231,12 @@ struct ItemPainter {
                       at.x(),
                       at.y(),
                       s.kx * w_twips / it.source_width_twips,
-                      s.ky * h_twips / it.source_height_twips};
+                      s.ky * h_twips / it.source_height_twips,
+                      {}};
         const QRectF area(at.x(), at.y(), inner.width_twips * inner.kx,
                           inner.height_twips * inner.ky);
+        inner.area = area.intersected(s.area);
+        if (inner.area.isEmpty()) return;
         p.save();
         p.setClipRect(area, Qt::IntersectClip);
         p.fillRect(area, to_qcolor(inner.back));
@@ -192,15 +255,17 @@ void render_items(QPainter& painter, const std::vector<ui::DisplayItem>& items, 
 
 void render_canvas(QPainter& painter, const ui::Canvas& canvas, const Placement& where,
                    bool paint_background) {
-    const Surface s{static_cast<double>(canvas.width_twips()),
-                    static_cast<double>(canvas.height_twips()),
-                    canvas.twips_per_pixel(),
-                    canvas.BackColor(),
-                    where.origin_x,
-                    where.origin_y,
-                    where.px_per_twip,
-                    where.px_per_twip};
+    Surface s{static_cast<double>(canvas.width_twips()),
+              static_cast<double>(canvas.height_twips()),
+              canvas.twips_per_pixel(),
+              canvas.BackColor(),
+              where.origin_x,
+              where.origin_y,
+              where.px_per_twip,
+              where.px_per_twip,
+              {}};
     const QRectF area(s.ox, s.oy, s.width_twips * s.kx, s.height_twips * s.ky);
+    s.area = area;
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     if (paint_background) painter.fillRect(area, to_qcolor(canvas.BackColor()));

@@ -100,4 +100,17 @@ inline std::string Airport(const char* icao, double lat, double lon, const char*
     return r;
 }
 
+// An overlay line: first alternate, kind, point, second alternate.
+inline std::string Overlay(const char* a1, double lat1, double lon1, const char* kind, double plat,
+                           double plon, const char* a2, double lat2, double lon2) {
+    std::string l(81, ' ');
+    shared::Put_Cols(l, 1, 4, a1);
+    shared::Put_Cols(l, 6, 27, Block(lat1, lon1));
+    shared::Put_Cols(l, 28, 31, kind);
+    shared::Put_Cols(l, 33, 49, Block(plat, plon).substr(0, 17));
+    shared::Put_Cols(l, 55, 58, a2);
+    shared::Put_Cols(l, 60, 81, Block(lat2, lon2));
+    return l;
+}
+
 } // namespace map_test

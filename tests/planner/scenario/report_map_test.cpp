@@ -14,11 +14,10 @@
 #include "platform/ui/list_control.h"
 #include "platform/ui/picture_box.h"
 #include "shared/navdb/files.h"
-#include "shared/navdb/index_build.h"
 #include "shared/navdb/keys.h"
-#include "shared/navdb/record_writer.h"
 #include "tests/planner/demo_install_test.h"
 #include "tests/planner/scenario/map_listing.h"
+#include "tests/planner/scenario/map_navdb.h"
 
 namespace map_test {
 namespace {
@@ -83,16 +82,7 @@ protected:
 
     // nav.dat from the records, and map.ind built by the index builder's insert loop.
     void Nav_Data(const std::vector<std::string>& records) {
-        fs::create_directories(root_ / "NAVDB");
-        shared::navdb::RecordWriter w(shared::navdb::NavRecord::Width, false);
-        for (const auto& r : records) w.add(r);
-        ASSERT_TRUE(w.write(root_ / "NAVDB" / "nav.dat"));
-        auto& h = prg().request().index();
-        shared::navdb::open_empty_index(h, 2, shared::navdb::files::MapInd);
-        shared::navdb::RecordFile nav;
-        ASSERT_TRUE(nav.open(root_ / "NAVDB" / "nav.dat", 162, false));
-        shared::navdb::insert_nav_keys(h, nav, {-1, -1, 2, -1});
-        ASSERT_GE(h.close(2), 0);
+        ASSERT_TRUE(Write_Map_Navdb(prg().request().index(), root_, records));
     }
     // Two areas with an area before them, and the far points of the area "FAR".
     void Two_Areas() {
@@ -359,19 +349,6 @@ TEST_F(MapTest, DamagedNavigationFilesDrawWhatIsThere) {
         if (empty) std::ofstream(root_ / "NAVDB" / "nav.dat");
         EXPECT_EQ(Labelled(), std::vector<std::string>{"EDDF circle blue"});
     }
-}
-
-// An overlay line: first alternate, kind, point, second alternate.
-std::string Overlay(const char* a1, double lat1, double lon1, const char* kind, double plat,
-                    double plon, const char* a2, double lat2, double lon2) {
-    std::string l(81, ' ');
-    shared::Put_Cols(l, 1, 4, a1);
-    shared::Put_Cols(l, 6, 27, Block(lat1, lon1));
-    shared::Put_Cols(l, 28, 31, kind);
-    shared::Put_Cols(l, 33, 49, Block(plat, plon).substr(0, 17));
-    shared::Put_Cols(l, 55, 58, a2);
-    shared::Put_Cols(l, 60, 81, Block(lat2, lon2));
-    return l;
 }
 
 TEST_F(MapTest, OverlayMarksAndLineStyles) {

@@ -164,37 +164,47 @@ TEST_F(ReportWindow, ScenarioResults) {
 
 TEST_F(ReportWindow, ViewsAndKeys) {
     Lists();
-    int draws = 0, ins = 0, outs = 0, atc = 0, last_shift = -1;
-    rep().links.OutMap_Draw = [&] { ++draws; };
-    rep().links.OutMap_ZoomIn = [&](int shift) { ++ins, last_shift = shift; };
-    rep().links.OutMap_ZoomOut = [&](int) { ++outs; };
+    int atc = 0;
     rep().links.ICAO_FPL = [&] { ++atc; };
     ui::ToolBar& tb = rep().Toolbar1;
-    // The text view: zoom keys, buttons and keypad keys do nothing.
+    const ui::Canvas& map = rep().picMAP.canvas();
+    auto zoom = [&] { return p().fman.map_zoom; };
+    // The text view: zoom keys, buttons and keypad keys neither zoom nor draw.
     tb.user_button_click(tb.position_of("Z_UP"));
     int key = 107;
     rep().Form_KeyDown(key, 0);
     rep().cmdZoomDn.on_mouse_down(1, 0, 0, 0);
-    EXPECT_EQ(ins + outs + draws, 0);
+    EXPECT_EQ(zoom(), 8);
+    EXPECT_TRUE(map.items().empty());
+    EXPECT_EQ(rep().Lbl_Zoom.Caption(), "< 0000 NM >");
     // The MAP key brings the picture forward without drawing it.
     tb.user_button_click(tb.position_of("MAP"));
     EXPECT_TRUE(rep().Map_View());
     EXPECT_EQ(rep().Cmd_MAP.Caption(), "OUT");
     EXPECT_EQ(rep().Cmd_PRT.ToolTipText(), "Plot actual Map ..");
-    EXPECT_EQ(draws, 0);
-    // In the map view: the keys pass 2, the keypad its shift state.
+    EXPECT_TRUE(map.items().empty());
+    // In the map view: the tool-bar keys step by 2, the keypad and buttons by their shift
+    // state; each step redraws (the grid is on at load) and rewrites the scale.
     tb.user_button_click(tb.position_of("Z_UP"));
-    EXPECT_EQ(last_shift, 2);
+    EXPECT_EQ(zoom(), 6);
+    EXPECT_EQ(rep().Lbl_Zoom.Caption(), "< 360 NM >");
+    EXPECT_FALSE(map.items().empty());
     key = 107;
     rep().Form_KeyDown(key, 1);
-    EXPECT_EQ(last_shift, 1);
+    EXPECT_EQ(zoom(), 3);
     key = 109;
     rep().Form_KeyDown(key, 0);
-    EXPECT_EQ(outs, 1);
-    // A layer key redraws; the ATC key composes behind the map, which stays in front.
+    EXPECT_EQ(zoom(), 6);
+    rep().cmdZoomDn.on_mouse_down(1, 2, 0, 0);
+    EXPECT_EQ(zoom(), 8);
+    rep().cmdZoomUp.on_mouse_down(1, 0, 0, 0);
+    EXPECT_EQ(zoom(), 4);
+    EXPECT_EQ(rep().Lbl_Zoom.Caption(), "< 240 NM >");
+    // A layer key redraws: the grid released, an empty route and no chosen point leave the
+    // picture empty. The ATC key composes behind the map, which stays in front.
     tb.user_button_click(tb.position_of("GRID"));
-    EXPECT_EQ(draws, 1);
     EXPECT_FALSE(tb.ButtonValue(tb.position_of("GRID")));
+    EXPECT_TRUE(map.items().empty());
     tb.user_button_click(tb.position_of("ATC"));
     EXPECT_EQ(atc, 1);
     EXPECT_TRUE(rep().Map_View());
@@ -203,9 +213,11 @@ TEST_F(ReportWindow, ViewsAndKeys) {
     tb.user_button_click(tb.position_of("FMS"));
     EXPECT_EQ(Out(), before);
     EXPECT_EQ(rep().Caption(), caption);
-    // A route-list click: the map view, its centre and region, a redraw.
+    // A route-list click: the map view, its centre and region, and the point drawn at the
+    // picture's centre with its ident beside the symbol.
     std::string row(120, ' ');
     row.replace(49, 22, "05000000-0010000000000");
+    row.replace(76, 5, "TESTP");
     row.replace(111, 3, "EUR");
     Fill(rep().LstMAP, {row});
     rep().CMD_SWITCH(0);
@@ -213,7 +225,12 @@ TEST_F(ReportWindow, ViewsAndKeys) {
     EXPECT_TRUE(rep().Map_View());
     EXPECT_EQ(p().fman.report_map_centre, "05000000-0010000000000");
     EXPECT_EQ(p().fman.report_map_region, "EUR");
-    EXPECT_EQ(draws, 2);
+    const double cx = map.ScaleWidth() / 2, cy = map.ScaleHeight() / 2;
+    bool labelled = false;
+    for (const auto& item : map.items())
+        if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
+            labelled = labelled || (t->text == "TESTP" && t->x == cx + 4 && t->y == cy + 3);
+    EXPECT_TRUE(labelled);
     // Activation with an empty comparison list hides the COMP key, and composes.
     rep().Hide();
     rep().Lst_RC.Clear();
