@@ -7,6 +7,7 @@
 //   # status: N               the expected exit status (default 0)
 //   # copy: FILE DIR            copies a file of the repository into a folder of the
 //                             installation (after the installation is laid out); repeatable
+//   # today: YYYY-MM-DD       runs xvk-drive with --today, for output that follows the clock
 // The installation folder's path prints as INSTALL in the expected output.
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ std::string slurp(const fs::path& p) {
 }
 
 struct Header {
-    std::string program, install;
+    std::string program, install, today;
     int status = 0;
     std::vector<std::pair<std::string, std::string>> copies; // repository file, folder
 };
@@ -51,6 +52,7 @@ Header read_header(const fs::path& script) {
         if (auto v = value("program")) h.program = *v;
         if (auto v = value("install")) h.install = *v;
         if (auto v = value("status")) h.status = std::stoi(*v);
+        if (auto v = value("today")) h.today = *v;
         if (auto v = value("copy")) {
             const auto blank = v->find(' ');
             h.copies.emplace_back(v->substr(0, blank),
@@ -89,9 +91,10 @@ TEST(Scripts, EveryScriptPrintsItsExpectedEvents) {
             fs::copy_file(from, install / folder / from.filename(),
                           fs::copy_options::overwrite_existing);
         }
+        const std::string today = h.today.empty() ? "" : " --today " + h.today;
         const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
-                                install.string() + "' " + h.program + " '" + script.string() +
-                                "' > '" + (work / "out.txt").string() + "' 2> '" +
+                                install.string() + "'" + today + " " + h.program + " '" +
+                                script.string() + "' > '" + (work / "out.txt").string() + "' 2> '" +
                                 (work / "err.txt").string() + "'";
         const int raw = std::system(cmd.c_str());
         EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << slurp(work / "err.txt");
