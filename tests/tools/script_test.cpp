@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -72,7 +73,9 @@ TEST(Scripts, EveryScriptPrintsItsExpectedEvents) {
         SCOPED_TRACE(script.filename().string());
         const Header h = read_header(script);
         ASSERT_FALSE(h.program.empty()) << "no '# program:' line";
-        const fs::path work = fs::temp_directory_path() / ("xvk_script_" + script.stem().string());
+        // One folder per process: other builds of the suite may run the same scripts beside it.
+        const fs::path work = fs::temp_directory_path() / ("xvk_script_" + script.stem().string() +
+                                                           "_" + std::to_string(::getpid()));
         fs::remove_all(work);
         const fs::path install = work / "install";
         fs::create_directories(install);
