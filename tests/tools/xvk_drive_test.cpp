@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,9 @@ std::string slurp(const fs::path& p) {
 }
 
 Result drive(const std::string& args, const std::string& input = "") {
-    const fs::path dir = fs::temp_directory_path() / "xvk_drive_test";
+    // One folder per process: other builds on the machine run this test too.
+    const fs::path dir =
+        fs::temp_directory_path() / ("xvk_drive_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "in.txt", std::ios::binary) << input;
     const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' " + args + " < '" +
