@@ -247,6 +247,7 @@ struct ScriptDriver::Impl {
         if (cmd == "choose") return do_choose(rest);
         if (cmd == "select") return do_select(rest);
         if (cmd == "click") return do_click(rest);
+        if (cmd == "dblclick") return do_dblclick(rest);
         if (cmd == "menu") return do_menu(rest);
         if (cmd == "toolbar") return do_toolbar(rest);
         if (cmd == "key") return do_key(rest);
@@ -360,6 +361,16 @@ struct ScriptDriver::Impl {
         if (t.control->kind() == ControlKind::Timer) fail("use tick for " + t.name);
         note_ignored(t);
         t.control->user_click();
+    }
+
+    void do_dblclick(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        if (t.control->kind() == ControlKind::ToolBar || t.control->kind() == ControlKind::Timer ||
+            t.control->kind() == ControlKind::Menu)
+            fail(t.name + " takes no double click");
+        note_ignored(t);
+        t.control->user_dbl_click();
     }
 
     void do_menu(std::string_view rest) {

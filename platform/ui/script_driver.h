@@ -7,6 +7,7 @@
 //                                  of a tab strip
 //   select FORM.CONTROL i on|off   mark or unmark row i of a list
 //   click FORM.CONTROL[(i)]        click a control
+//   dblclick FORM.CONTROL[(i)]     double-click a control (a list: on its chosen row)
 //   menu FORM.MENUNAME[(i)]        pick a menu item
 //   toolbar FORM.TOOLBAR n|KEY     click tool-bar button n (from 1) or the one with that key
 //   key FORM KEYCODE [SHIFT]       press a key on a form

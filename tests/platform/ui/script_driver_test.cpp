@@ -211,6 +211,25 @@ TEST(ScriptDriver, QuitStopsAndAModalFormLeftOpenAtTheEndIsClosed) {
     EXPECT_EQ(r.status, 0) << "nothing after quit is read";
 }
 
+TEST(ScriptDriver, DoubleClicksReachTheControlsHandler) {
+    ui::TestHost host;
+    ui::ProgramOptions options;
+    options.host = &host;
+    DemoProgram program(options);
+    int clicks = 0;
+    program.main.Txt_ICAO.on_click = [&] { ++clicks; };
+    program.main.Txt_ICAO.on_dbl_click = [&] {
+        program.main.Lbl_Status.Caption("double " + std::to_string(clicks));
+    };
+    std::ostringstream out, err;
+    std::istringstream in("dblclick frm_MAIN.Txt_ICAO\ndump frm_MAIN.Lbl_Status\n"
+                          "dblclick frm_MAIN.Timer1\n");
+    EXPECT_EQ(ui::ScriptDriver(program, host, out, err).run(in), 2);
+    EXPECT_EQ(out.str(), "SHOW frm_MAIN\nDUMP frm_MAIN.Lbl_Status Label enabled=1 visible=1 "
+                         "caption=double 0\n");
+    EXPECT_EQ(err.str(), "xvk-drive: line 3: frm_MAIN.Timer1 takes no double click\n");
+}
+
 TEST(ScriptDriver, ActionsOnDisabledControlsAreNotedAndHaveNoEffect) {
     ui::TestHost host;
     ui::ProgramOptions options;
