@@ -33,6 +33,7 @@ Rout_Handlers::Rout_Handlers(Program& program, Frm_OTS& ots) : p_(program), ots_
     w.CmdSelapt.on_click = [this] { CmdSelapt_Click(); };
     w.LstMAP.on_click = [this] { LstMAP_Click(); };
     w.Cmd_RSave.on_click = [this] { Cmd_RSave_Click(); };
+    w.Cmd_TRC_IOGET.on_click = [this] { Cmd_TRC_IOGET_Click(); };
     w.mnu_Rsave.on_click = [this] { mnu_Rsave_Click(); };
     w.mnu_RALTSave.on_click = [this] { mnu_RALTSave_Click(); };
     w.mnu_RTRSave.on_click = [this] { mnu_RTRSave_Click(); };

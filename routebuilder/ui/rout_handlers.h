@@ -55,6 +55,8 @@ public:
     void mnu_RTROut_Click();
     void mnu_RTRIn_Click();
     void New_Trunc(int kind);
+    // TR&C: an outbound or inbound trunc route into the route (rout_trunc_import.cpp).
+    void Cmd_TRC_IOGET_Click();
     void mnu_Rexit_Click();
     void Toolbar1_ButtonClick(int position);
 
