@@ -1,6 +1,7 @@
 // RTR_Open over any bytes, answered through the test host's file dialog under each kind's name:
 // the editor is either left as it was or wholly replaced by the file. What was opened is saved
-// again. Input: the trunc route file.
+// again. The outbound and inbound files are then imported with TR&C: an import that says the
+// file is damaged leaves the sections as they were. Input: the trunc route file.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -48,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         host.queue_file(inst.folder() + "\\Flplan\\Trunc\\SAVED.001");
         routebuilder::RTR_Save(p);
+        if (name[0] != 'T') {
+            p.rout.route_section =
+                name[0] == 'O' ? routebuilder::kSectionDeparture : routebuilder::kSectionArrival;
+            const std::vector<std::string> kept = editor(p);
+            const std::size_t boxes = host.boxes().size();
+            host.queue_file(inst.folder() + "\\Flplan\\Trunc\\" + name);
+            p.rout_handlers.Cmd_TRC_IOGET_Click();
+            if (host.boxes().size() != boxes && editor(p) != kept) std::abort();
+        }
     }
     s.check_contained();
     return 0;
