@@ -1,10 +1,11 @@
 // Upper-wind grid files, as an outside program may leave them: opened through the file cache
 // as the calculation opens them, every record read one by one and in a range, and the winds at
-// a few positions and levels made into the wind texts.
+// a few positions and levels made into the wind texts; the autorouter's legs walked through it.
 #include <cstdint>
 #include <cstdlib>
 
 #include "fuzz/support/scratch.h"
+#include "routebuilder/tracks/wind_distance.h"
 #include "shared/uwx/uwx_cache.h"
 #include "shared/uwx/uwx_file.h"
 #include "shared/uwx/uwx_record.h"
@@ -38,5 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)wind_value_text("12", rec);
         (void)temperature_text(rec.temperature);
     }
+
+    // Autorouter legs (radians) at every level: long westbound legs step through the grid,
+    // across the date line and near a pole.
+    const double legs[][4] = {{0, 0, 0, -0.9},         {0.9, 0.5, 0.7, -1.2}, {0, -3.1, 0, 3.1},
+                              {1.55, 0, 1.5, 3.0},     {-0.5, 2.0, 0.6, 1.0}, {0.2, 0.2, 0.2, 0.2},
+                              {-1.57, 1.0, 1.57, -1.0}};
+    for (int level = 0; level < kLevelCount; ++level)
+        for (const auto& l : legs) {
+            double sum = 0;
+            if (!routebuilder::tracks::wind_sum(cache, *file, level, l[0], l[1], l[2], l[3], sum))
+                std::abort();
+            const double e = routebuilder::tracks::esad_of(1000, 450, sum);
+            if (!(e >= 0)) std::abort();
+        }
     return 0;
 }

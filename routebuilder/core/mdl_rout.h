@@ -67,6 +67,18 @@ struct MDL_ROUT {
     std::uint8_t proc_pick = 0;
     std::int16_t insert_index = 0;
     std::uint8_t proc_scale_set = 0; // a procedure pick set the map scale in this section
+
+    // Autorouter values: the level and speed of the leg evaluated, the default wind file, the
+    // wind files read in the run (each followed by " / ") and the time over the leg (seconds of
+    // the local calendar), which dates the wind file.
+    std::int16_t mtt_fl = 0;
+    std::int16_t mtt_tas = 0;
+    std::string mtt_uwx;
+    std::string uwx_used;
+    std::int64_t mtt_time_over = 0;
+    // -1 ends the search after its step; the result dialog's NO sets it to 0, so the track
+    // found is not kept.
+    std::int16_t mtt_stop = 0;
 };
 
 } // namespace routebuilder

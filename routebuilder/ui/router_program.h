@@ -3,6 +3,7 @@
 
 #include "platform/ui/program.h"
 #include "routebuilder/core/program.h"
+#include "routebuilder/tracks/frm_mtt.h"
 #include "routebuilder/tracks/frm_ots.h"
 #include "routebuilder/ui/rapt_handlers.h"
 #include "routebuilder/ui/rout_handlers.h"
@@ -15,8 +16,9 @@
 namespace routebuilder {
 
 class RouterProgram : public Program {
-    // First, so that the handlers below find the window.
+    // First, so that the handlers below find the windows.
     std::unique_ptr<Frm_OTS> ots_;
+    std::unique_ptr<Frm_MTT> mtt_;
 
 public:
     explicit RouterProgram(const ui::ProgramOptions& options);
@@ -30,6 +32,8 @@ public:
 
     // The organised-track window.
     Frm_OTS& frm_ots() const { return *ots_; }
+    // The autorouter's dialog.
+    Frm_MTT& frm_mtt() const { return *mtt_; }
 };
 
 // The program entry of the route builder's library.
