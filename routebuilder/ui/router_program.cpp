@@ -7,9 +7,11 @@ namespace routebuilder {
 
 RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     : Program(options), ots_(std::make_unique<Frm_OTS>(*this)),
-      mtt_(std::make_unique<Frm_MTT>(*this)), rout_handlers(*this, *ots_), rapt_handlers(*this) {
+      mtt_(std::make_unique<Frm_MTT>(*this)), rdct_(std::make_unique<Frm_RDCT>(*this)),
+      rout_handlers(*this, *ots_), rapt_handlers(*this) {
     register_form(*ots_);
     register_form(*mtt_);
+    register_form(*rdct_);
     ots_->browser_cmd = shared::settings::Browser_Command(installation());
     // A driven run with a fixed date also fixes the UTC that the organised tracks date by.
     if (const auto t = options.local_time) library().set_clock([t] { return *t; });

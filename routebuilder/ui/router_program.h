@@ -5,6 +5,7 @@
 #include "routebuilder/core/program.h"
 #include "routebuilder/tracks/frm_mtt.h"
 #include "routebuilder/tracks/frm_ots.h"
+#include "routebuilder/tracks/frm_rdct.h"
 #include "routebuilder/ui/rapt_handlers.h"
 #include "routebuilder/ui/rout_handlers.h"
 
@@ -19,6 +20,7 @@ class RouterProgram : public Program {
     // First, so that the handlers below find the windows.
     std::unique_ptr<Frm_OTS> ots_;
     std::unique_ptr<Frm_MTT> mtt_;
+    std::unique_ptr<Frm_RDCT> rdct_;
 
 public:
     explicit RouterProgram(const ui::ProgramOptions& options);
@@ -34,6 +36,8 @@ public:
     Frm_OTS& frm_ots() const { return *ots_; }
     // The autorouter's dialog.
     Frm_MTT& frm_mtt() const { return *mtt_; }
+    // The editor of the user's own navigation data.
+    Frm_RDCT& frm_rdct() const { return *rdct_; }
 };
 
 // The program entry of the route builder's library.
