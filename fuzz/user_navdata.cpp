@@ -1,0 +1,50 @@
+// The user-data editor over damaged user files: its list load, the search through a damaged
+// user index, and DONE rebuilding every user file and index from what it loaded. The input
+// holds UNAV.DAT, UAWY.DAT, UAPT.DAT, uwpt.ind and the first line of the cycle's nav.dat,
+// awy.dat and apt.dat (which decides the encoded state), split at "\n--8<--\n".
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz/support/scratch.h"
+#include "platform/ui/test_host.h"
+#include "routebuilder/tracks/frm_rdct.h"
+#include "routebuilder/ui/router_program.h"
+#include "shared/navdb/files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    namespace files = shared::navdb::files;
+    fuzz::Scratch& s = fuzz::scratch();
+    const auto& inst = s.fresh();
+    const auto parts = fuzz::split_parts(fuzz::as_text(data, size), 5);
+    const std::string_view names[] = {files::UserNav, files::UserAwy, files::UserApt,
+                                      files::UserWptInd};
+    for (std::size_t i = 0; i < parts.size() && i < 4; ++i) s.write(names[i], parts[i]);
+    const std::string cycle = parts.size() > 4 ? std::string(parts[4]) + "\r\n" : "x\r\n";
+    for (auto f : {files::Nav, files::Awy, files::Apt}) s.write(f, cycle);
+
+    ui::TestHost host;
+    ui::ProgramOptions o;
+    o.install_dir = inst.folder();
+    o.host = &host;
+    routebuilder::RouterProgram p(o);
+    routebuilder::Frm_RDCT& d = p.frm_rdct();
+    d.Load();
+    d.Show();
+    d.TxtNAV.user_edit(d.Cbo_WPTLIST.ListCount() > 0 ? d.Cbo_WPTLIST.List(0).substr(7, 5) : "A");
+    d.user_key_down(ui::vbKeyReturn);
+    if (d.Cbo_AWYLIST.ListCount() > 0) {
+        d.Cbo_AWYLIST.user_choose(0);
+        d.Cmd_DELDBSEG.user_click();
+    }
+    d.Chk_ind.user_click();
+    d.Cmd_DONEDCT.user_click();
+
+    // The rebuilt files hold whole records.
+    std::string bytes;
+    if (inst.read_file(files::UserNav, bytes) && bytes.size() % 162 != 0) std::abort();
+    if (inst.read_file(files::UserApt, bytes) && bytes.size() % 162 != 0) std::abort();
+    if (inst.read_file(files::UserRti, bytes) && bytes.size() % 40 != 0) std::abort();
+    s.check_contained();
+    return 0;
+}
