@@ -33,6 +33,9 @@ void Frm_OTS::wire() {
     Cmd_DELTRC.on_click = [this] { Cmd_DELTRC_Click(); };
     mnu_NAT_TRC.on_click = [this] { Cmd_DELTRC_Click(); };
     Cmd_OK.on_click = [this] { Cmd_OK_Click(); };
+    Cmd_ProcTRC.on_click = [this] { Cmd_ProcTRC_Click(); };
+    mnu_NAT_PROC.on_click = [this] { mnu_NAT_PROC_Click(); };
+    Cmd_RTE.on_click = [this] { Cmd_RTE_Click(); };
     Cmd_O_CLEAR.on_click = [this] { Cmd_O_CLEAR_Click(); };
     Txt_OTS_ID.on_change = [this] { Txt_OTS_ID_Change(); };
     Txt_OTS_Date.on_dbl_click = [this] { Txt_OTS_Date_DblClick(); };
@@ -254,7 +257,7 @@ void Frm_OTS::Cmd_DELTRC_Click() {
     if (host().MsgBox("This will Delete all OTS-Trunc Route-Files!   ",
                       ui::vbOKCancel | ui::vbExclamation) != ui::vbOK)
         return;
-    const std::string folder = ots_base + "\\Trunc";
+    const std::string folder = trunc_folder();
     for (const std::string& n : p_.installation().list(folder, "N!*.*", platform::fs::Kind::Files))
         p_.installation().delete_file(folder + "\\" + n);
 }

@@ -4,7 +4,10 @@
 // messages from the import folder.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/buttons.h"
 #include "platform/ui/file_list.h"
@@ -92,11 +95,32 @@ public:
     void Txt_OTS_DateTo_DblClick();
     void Txt_OTS_DateTo_LostFocus();
 
+    // NAT trunc files of the chosen set.
+    void Cmd_ProcTRC_Click();
+    void mnu_NAT_PROC_Click();
+    // Writes the NAT trunc file of every listed track whose points all resolve. The names
+    // written; none when a file could not be written (each failure is told).
+    std::optional<std::vector<std::string>> Proc_Trunc();
+    // -1 with `point` holding its track point record, or 0 (told) with `point` empty.
+    std::int16_t Get_WPT(std::string& point, const std::string& track_id);
+
+    // Route sets of the route window's city pair.
+    void Route_Set_List();
+    void Cmd_RTE_Click();
+    // Writes member `nr` of the pieces when they join and pass the NAR test, then counts on.
+    // `failed` is set when the member could not be written.
+    void Route_Create(int& nr, const std::string& outbound, const std::string& nat,
+                      const std::string& inbound, bool& failed);
+
     // The current UTC from the data-request library.
     shared::UtcSeconds Get_UTC() const;
     // The import folder and the folder of the track files (suite paths).
     std::string import_folder() const;
     std::string track_folder() const { return ots_base + "\\OTS"; }
+    // NAT trunc files lie with the trunc routes, route-set members with the routes, where the
+    // route window and the main program find them.
+    std::string trunc_folder() const;
+    std::string route_folder() const;
 
     tracks::TrackFields fields() const;
     void show_fields(const tracks::TrackFields& f);

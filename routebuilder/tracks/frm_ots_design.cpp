@@ -86,6 +86,7 @@ void Frm_OTS::design() {
         if (p.container) p.c->Container(p.container);
     }
 
+    Lst_FLS.Sorted(true);
     Frame_File.Caption("Active OTS Set : ");
     Lbl_Title.Caption("Select Type/Date :          Available Routes :");
     Lst_OTS_Type.ToolTipText("Selectable OTS-Sets");

@@ -8,7 +8,7 @@
 #include "routebuilder/core/init_rout.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/core/sections.h"
-#include "routebuilder/tracks/check_ots.h"
+#include "routebuilder/ui/check_ots.h"
 
 #include <initializer_list>
 

@@ -1,0 +1,103 @@
+#include "routebuilder/tracks/nat_trunc.h"
+
+#include "platform/fs/paths.h"
+#include "shared/enc/is_enc.h"
+#include "shared/enc/line_transforms.h"
+#include "shared/navdb/field.h"
+#include "shared/navdb/route_record.h"
+#include "shared/text/trim.h"
+
+namespace routebuilder::tracks {
+
+using shared::navdb::Field;
+using shared::navdb::RouteRecord;
+
+std::vector<std::string> Split_Words(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t blank = text.find(' '); blank != std::string_view::npos;
+         blank = text.find(' ', from)) {
+        out.emplace_back(text.substr(from, blank - from));
+        from = blank + 1;
+    }
+    out.emplace_back(shared::Trim(text.substr(from)));
+    return out;
+}
+
+std::string Track_Ident(std::string_view point) {
+    std::string ident;
+    if (const auto slash = point.find('/'); slash != std::string_view::npos)
+        ident = std::string(point.substr(0, slash)) + std::string(point.substr(slash + 1)) + "N";
+    else
+        ident = std::string(point);
+    ident.resize(5, ' ');
+    return ident;
+}
+
+std::string Track_Point(std::string_view nav_record, std::string_view track_id,
+                        std::string_view ident) {
+    std::string r = shared::navdb::get(nav_record, Field{1, 160});
+    shared::navdb::put(r, Field{1, 49}, std::string(49, ' '));
+    shared::navdb::put(r, Field{1, 5}, track_id);
+    shared::navdb::put(r, RouteRecord::Ident, ident);
+    shared::navdb::put(r, RouteRecord::Role, "T");
+    return r;
+}
+
+bool Safe_Name(std::string_view name) {
+    return platform::fs::is_plain_name(name) && name.find_first_of("*?") == std::string_view::npos;
+}
+
+std::optional<std::string> Nat_Trunc_Name(std::string_view first, std::string_view last,
+                                          std::string_view track_file) {
+    const auto part = [](std::string_view rec) {
+        return shared::navdb::get(rec, RouteRecord::KeyRegion) +
+               std::string(shared::RTrim(shared::navdb::get(rec, RouteRecord::Ident)));
+    };
+    std::string name = "N!" + part(first) + "_" + part(last) + ".";
+    name += track_file.size() > 6 ? track_file[6] : ' ';
+    name += track_file.substr(0, 5);
+    if (!Safe_Name(name)) return std::nullopt;
+    return name;
+}
+
+std::string Nat_Trunc_Header(std::string_view track_file, std::string_view mon_day,
+                             std::string_view from, std::string_view to, std::string_view date_to) {
+    std::string h(40, ' ');
+    shared::navdb::put(h, Field{1, 7}, track_file.substr(0, 7));
+    shared::navdb::put(h, Field{9, 6}, mon_day);
+    shared::navdb::put(h, Field{19, 5}, from);
+    shared::navdb::put(h, Field{24, 5}, to);
+    shared::navdb::put(h, Field{29, 10}, date_to);
+    return h;
+}
+
+std::string Nat_Trunc_Text(const NatTrunc& f, bool encoded) {
+    std::vector<std::string> lines{f.header};
+    append_section(lines, f.levels);
+    append_section(lines, f.points);
+    append_section(lines, f.nar);
+    std::string out;
+    for (const std::string& l : lines) {
+        out += shared::ENCOUT(l, 0, encoded ? shared::kEncoded : shared::kPlain);
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string Piece_Ident(std::string_view name) {
+    const auto underscore = name.find('_');
+    if (underscore == std::string_view::npos) return {};
+    const std::size_t from = underscore + 3;
+    const auto dot = name.find('.', from);
+    if (from > name.size() || dot == std::string_view::npos) return {};
+    return std::string(name.substr(from, dot - from));
+}
+
+std::string Nat_First_Ident(std::string_view name) {
+    const auto underscore = name.find('_');
+    if (name.size() < 4 || underscore == std::string_view::npos || underscore < 4) return {};
+    return std::string(name.substr(4, underscore - 4));
+}
+
+} // namespace routebuilder::tracks

@@ -1,0 +1,54 @@
+// NAT trunc files: one organised track as a reusable route piece, its points resolved in the
+// navigation database. Header, levels, track point records and NAR words, each as a counted
+// section after the header; and the names and ident rules by which route sets join pieces.
+#pragma once
+
+#include "routebuilder/core/counted_section.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace routebuilder::tracks {
+
+// The split rule of the track texts: cut at each single blank; what follows the last blank is
+// trimmed. Two blanks give an empty entry, an empty text one empty entry.
+std::vector<std::string> Split_Words(std::string_view text);
+
+// The ident of a track point as looked up, five characters: "50/20" is "5020N".
+std::string Track_Ident(std::string_view point);
+
+// The track point record of a nav record (as read, line end included): columns 1-49 blank,
+// the track id at 1-5, the ident at 8-12, "T" at 95; 160 characters.
+std::string Track_Point(std::string_view nav_record, std::string_view track_id,
+                        std::string_view ident);
+
+// "N!" + region and ident of the first point + "_" + region and ident of the last + "." +
+// the set's direction letter (the 7th character of the track file's name) + the track id.
+// None when that is no plain file name or holds a wild card.
+std::optional<std::string> Nat_Trunc_Name(std::string_view first, std::string_view last,
+                                          std::string_view track_file);
+
+struct NatTrunc {
+    std::string header; // 40 characters
+    Rows levels, points, nar;
+};
+
+// The 40-character header: the track file's first seven characters, the date as shown
+// ("MAY 03"), the validity and the date as "yyyy.mm.dd".
+std::string Nat_Trunc_Header(std::string_view track_file, std::string_view mon_day,
+                             std::string_view from, std::string_view to, std::string_view date_to);
+// The file: each line through the file transform when `encoded`.
+std::string Nat_Trunc_Text(const NatTrunc& f, bool encoded);
+
+// Whether a name is a usable file name made from outside text: plain and without wild cards.
+bool Safe_Name(std::string_view name);
+
+// Route-set pieces. The ident of an outbound ("O@"), inbound ("I@") or NAT trunc name (its last
+// point): between the two-letter region after the first "_" and the first "." after it.
+std::string Piece_Ident(std::string_view name);
+// The first ident of a NAT trunc name: from its fifth character up to the "_".
+std::string Nat_First_Ident(std::string_view name);
+
+} // namespace routebuilder::tracks

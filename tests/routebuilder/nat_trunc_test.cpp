@@ -1,0 +1,248 @@
+// NAT trunc files: the split and ident rules, the names and the header, and the organised-track
+// window proceeding the tracks of a set into NAT trunc files on the demo navigation data.
+#include "router_fixture.h"
+
+#include <sstream>
+
+#include "routebuilder/core/counted_section.h"
+#include "routebuilder/tracks/frm_ots.h"
+#include "routebuilder/tracks/nat_track_file.h"
+#include "routebuilder/tracks/nat_trunc.h"
+#include "shared/enc/line_transforms.h"
+
+namespace routebuilder_test {
+namespace {
+
+namespace tr = routebuilder::tracks;
+
+TEST(NatTruncRules, SplitRule) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(tr::Split_Words("350 310 330"), (V{"350", "310", "330"}));
+    EXPECT_EQ(tr::Split_Words("A  B"), (V{"A", "", "B"}));
+    EXPECT_EQ(tr::Split_Words(" A"), (V{"", "A"}));
+    EXPECT_EQ(tr::Split_Words(""), (V{""}));
+    EXPECT_EQ(tr::Split_Words("A B  "), (V{"A", "B", "", ""}));
+}
+
+TEST(NatTruncRules, IdentsAsLookedUp) {
+    EXPECT_EQ(tr::Track_Ident("50/20"), "5020N");
+    EXPECT_EQ(tr::Track_Ident("MALOT"), "MALOT");
+    EXPECT_EQ(tr::Track_Ident("ABCDEFG"), "ABCDE");
+    EXPECT_EQ(tr::Track_Ident("DOG"), "DOG  ");
+    EXPECT_EQ(tr::Track_Ident(""), "     ");
+}
+
+std::string Point(const std::string& region, const std::string& ident) {
+    std::string r(160, ' ');
+    r.replace(7, ident.size(), ident);
+    r.replace(71, 2, region);
+    return r;
+}
+
+TEST(NatTruncRules, NamesFromTheFirstAndLastPoint) {
+    EXPECT_EQ(tr::Nat_Trunc_Name(Point("EG", "ABCDE"), Point("CY", "FGH  "), "NAT_A.W123"),
+              "N!EGABCDE_CYFGH.WNAT_A");
+    // Outside text never leaves the folder nor widens a pattern.
+    EXPECT_FALSE(tr::Nat_Trunc_Name(Point("E\\", "ABCDE"), Point("CY", "FGH"), "NAT_A.W123"));
+    EXPECT_FALSE(tr::Nat_Trunc_Name(Point("EG", "AB*DE"), Point("CY", "FGH"), "NAT_A.W123"));
+    EXPECT_FALSE(tr::Nat_Trunc_Name(Point("EG", "AB?"), Point("CY", "FGH"), "NAT_A.W123"));
+}
+
+TEST(NatTruncRules, HeaderColumnByColumn) {
+    const std::string h =
+        tr::Nat_Trunc_Header("NAT_A.W123", "MAY 03", "01.30", "08.00", "2003.05.03");
+    EXPECT_EQ(h, "NAT_A.W MAY 03    01.3008.002003.05.03  ");
+    EXPECT_EQ(h.size(), 40u);
+}
+
+TEST(NatTruncRules, PlainAndEncodedFiles) {
+    tr::NatTrunc f{tr::Nat_Trunc_Header("NAT_A.W123", "MAY 03", "01.30", "08.00", "2003.05.03"),
+                   {"310", "330"},
+                   {Point("EG", "5020N")},
+                   {""}};
+    const std::string plain = tr::Nat_Trunc_Text(f, false);
+    EXPECT_EQ(plain[0], 'N');
+    EXPECT_EQ(plain, f.header + "\r\n2\r\n310\r\n330\r\n1\r\n" + f.points[0] + "\r\n1\r\n\r\n");
+    const std::string stored = tr::Nat_Trunc_Text(f, true);
+    EXPECT_GE(static_cast<unsigned char>(stored[0]), 128);
+    routebuilder::FileLines in(stored);
+    std::string line;
+    ASSERT_TRUE(in.line(line));
+    EXPECT_EQ(line, f.header);
+    routebuilder::Rows levels;
+    ASSERT_TRUE(in.section(levels));
+    EXPECT_EQ(levels, f.levels);
+}
+
+TEST(NatTruncRules, PieceIdentsIgnoreTheRegion) {
+    EXPECT_EQ(tr::Piece_Ident("O@EIDW_CYABCDE.001"), "ABCDE");
+    EXPECT_EQ(tr::Nat_First_Ident("N!CZABCDE_EGFGH.WNAT_A"), "ABCDE");
+    EXPECT_EQ(tr::Piece_Ident("N!CZABCDE_EGFGH.WNAT_A"), "FGH");
+    EXPECT_EQ(tr::Piece_Ident("I@KBOS_CYFGH.002"), "FGH");
+    EXPECT_EQ(tr::Piece_Ident("O@EIDW.001"), "");
+    EXPECT_EQ(tr::Nat_First_Ident("N!C"), "");
+}
+
+// The organised-track window of a route builder on the demo navigation data, with track
+// files written by the test.
+class NatTrunc : public RouterTest {
+protected:
+    void SetUp() override {
+        RouterTest::SetUp();
+        Make_Navdb(root_, kDemoNavdata, encoded_);
+        for (const char* d : {"OTS", "Trunc", "Flightplans"})
+            fs::create_directories(root_ / "Flplan" / d);
+        Start();
+        ots().Load();
+        ots().Show();
+    }
+    routebuilder::Frm_OTS& ots() { return prg().frm_ots(); }
+    // A track file as the import writes it.
+    void Track(const std::string& name, const std::string& wpt, const std::string& wls,
+               const std::string& els, const std::string& nar = "N123A N456B") {
+        tr::TrackFields f{name.substr(4, 1), wpt,          wls,     els,    "NIL", nar,
+                          "2026/12/15",      "2026.12.15", "01.00", "08.00"};
+        Write(root_ / "Flplan" / "OTS" / name,
+              platform::text::join_crlf({tr::Track_Header(f, f.id), wpt, wls, els, "NIL", nar}));
+    }
+    void Choose_Set(const std::string& set) {
+        ots().Lst_OTS_Type.Clear();
+        ots().Get_OTS();
+        const auto rows = Rows(ots().Lst_OTS_Type);
+        const auto at = std::find(rows.begin(), rows.end(), set);
+        ASSERT_NE(at, rows.end()) << set;
+        ots().Lst_OTS_Type.user_choose(static_cast<int>(at - rows.begin()));
+    }
+    std::vector<std::string> Trunc_Files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(root_ / "Flplan" / "Trunc"))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::ifstream in(root_ / "Flplan" / "Trunc" / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return platform::text::split_lines(s.str()).lines;
+    }
+    std::vector<std::string> Box_Texts() {
+        std::vector<std::string> t;
+        for (const auto& b : host().boxes()) t.push_back(b.text);
+        return t;
+    }
+    bool encoded_ = false;
+};
+
+TEST_F(NatTrunc, EveryTrackOfTheSetBecomesAFile) {
+    Track("NAT_A.W349", "55/20 55/30 55/40 55/50", "350 310 330", "NIL");
+    Track("NAT_B.W349", "56/20 56/30 56/40", "", "360 380");
+    Choose_Set("*.W349");
+    ASSERT_TRUE(ots().Cmd_ProcTRC.Enabled());
+    ots().Cmd_ProcTRC.user_click();
+    EXPECT_TRUE(host().boxes().empty()) << Box_Texts().front();
+    EXPECT_EQ(Trunc_Files(),
+              (std::vector<std::string>{"N!EG5520N_CY5550N.WNAT_A", "N!EG5620N_CY5640N.WNAT_B"}));
+    const auto a = Lines("N!EG5520N_CY5550N.WNAT_A");
+    ASSERT_EQ(a.size(), 1u + 4 + 5 + 3);
+    EXPECT_EQ(a[0], "NAT_A.W DEC 15    01.0008.002026.12.15  ");
+    EXPECT_EQ(std::vector<std::string>(a.begin() + 1, a.begin() + 5),
+              (std::vector<std::string>{"3", "310", "330", "350"}));
+    EXPECT_EQ(a[5], "4");
+    EXPECT_EQ(a[6].size(), 160u);
+    EXPECT_EQ(a[6].substr(0, 12), "NAT_A  5520N");
+    EXPECT_EQ(a[6].substr(12, 37), std::string(37, ' '));
+    EXPECT_EQ(a[6].substr(71, 2), "EG");
+    EXPECT_EQ(a[6][94], 'T');
+    EXPECT_EQ(a[9].substr(7, 5), "5550N");
+    EXPECT_EQ(std::vector<std::string>(a.begin() + 10, a.end()),
+              (std::vector<std::string>{"2", "N123A", "N456B"}));
+    // The westbound set takes the west levels; an empty text is one empty level.
+    const auto b = Lines("N!EG5620N_CY5640N.WNAT_B");
+    EXPECT_EQ(b[1], "1");
+    EXPECT_EQ(b[2], "");
+}
+
+TEST_F(NatTrunc, UnknownPointsAreToldAndTheTrackIsLeftOut) {
+    Track("NAT_A.W349", "55/20 NOSUCH 55/40", "310", "NIL");
+    Track("NAT_B.W349", "56/20  56/40", "310", "NIL");
+    Track("NAT_C.W349", "57/20 57/30", "310", "NIL");
+    Choose_Set("*.W349");
+    ots().Cmd_ProcTRC.user_click();
+    EXPECT_EQ(Box_Texts(),
+              (std::vector<std::string>{
+                  "Waypoint NOSUC not found in Area!   \r\rRemark: the Trunc Route will not be "
+                  "added !  ",
+                  "Waypoint       not found in Area!   \r\rRemark: the Trunc Route will not be "
+                  "added !  "}));
+    EXPECT_EQ(host().boxes()[0].style & 0xF0, ui::vbCritical);
+    EXPECT_EQ(Trunc_Files(), std::vector<std::string>{"N!EG5720N_EG5730N.WNAT_C"});
+}
+
+TEST_F(NatTrunc, ProceedingReplacesTheDirectionsFilesTheMenuOnlyItsOwn) {
+    Write(root_ / "Flplan" / "Trunc" / "N!EG5020N_CY5050N.WNAT_A", "old\r\n");
+    Write(root_ / "Flplan" / "Trunc" / "N!CY5050N_EG5020N.ENAT_Z", "east\r\n");
+    Write(root_ / "Flplan" / "Trunc" / "O@EIDW_EG5520N.001", "piece\r\n");
+    Track("NAT_A.W349", "55/20 55/30", "310", "NIL");
+    Choose_Set("*.W349");
+    ots().mnu_NAT_PROC.user_click();
+    EXPECT_EQ(Trunc_Files(),
+              (std::vector<std::string>{"N!CY5050N_EG5020N.ENAT_Z", "N!EG5020N_CY5050N.WNAT_A",
+                                        "N!EG5520N_EG5530N.WNAT_A", "O@EIDW_EG5520N.001"}));
+    ots().Cmd_ProcTRC.user_click();
+    EXPECT_EQ(Trunc_Files(),
+              (std::vector<std::string>{"N!CY5050N_EG5020N.ENAT_Z", "N!EG5520N_EG5530N.WNAT_A",
+                                        "O@EIDW_EG5520N.001"}));
+}
+
+TEST_F(NatTrunc, AFileThatCannotBeWrittenIsToldAndTheOldOnesStay) {
+    Write(root_ / "Flplan" / "Trunc" / "N!EG5020N_CY5050N.WNAT_A", "old\r\n");
+    // A folder where the file goes stops the rename, also for root.
+    fs::create_directories(root_ / "Flplan" / "Trunc" / "N!EG5520N_EG5530N.WNAT_A" / "x");
+    Track("NAT_A.W349", "55/20 55/30", "310", "NIL");
+    Track("NAT_B.W349", "56/20 56/30", "310", "NIL");
+    Choose_Set("*.W349");
+    ots().Cmd_ProcTRC.user_click();
+    ASSERT_EQ(host().boxes().size(), 1u);
+    EXPECT_EQ(host().boxes()[0].title, "FILE ERROR ..");
+    EXPECT_NE(host().boxes()[0].text.find("NAT_A.W349"), std::string::npos);
+    EXPECT_EQ(Trunc_Files(),
+              (std::vector<std::string>{"N!EG5020N_CY5050N.WNAT_A", "N!EG5520N_EG5530N.WNAT_A",
+                                        "N!EG5620N_EG5630N.WNAT_B"}));
+}
+
+TEST_F(NatTrunc, EastboundSetsTakeTheEastLevels) {
+    Track("NAT_Z.E349", "55/50 55/40", "310", "370 390");
+    Choose_Set("*.E349");
+    ots().Cmd_ProcTRC.user_click();
+    const auto z = Lines("N!CY5550N_CY5540N.ENAT_Z");
+    ASSERT_GE(z.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(z.begin() + 1, z.begin() + 4),
+              (std::vector<std::string>{"2", "370", "390"}));
+}
+
+class NatTruncEncoded : public NatTrunc {
+protected:
+    void SetUp() override {
+        encoded_ = true;
+        NatTrunc::SetUp();
+    }
+};
+
+TEST_F(NatTruncEncoded, EveryLineIsStoredEncoded) {
+    Track("NAT_A.W349", "55/20 55/30", "310", "NIL");
+    Choose_Set("*.W349");
+    ots().Cmd_ProcTRC.user_click();
+    EXPECT_TRUE(host().boxes().empty());
+    const auto lines = Lines("N!EG5520N_EG5530N.WNAT_A");
+    ASSERT_EQ(lines.size(), 1u + 2 + 3 + 3);
+    for (const auto& l : lines)
+        if (!l.empty()) {
+            EXPECT_GE(static_cast<unsigned char>(l[0]), 128) << l;
+        }
+    EXPECT_EQ(shared::ENCOUT(lines[1], 0, -1), "1");
+    EXPECT_EQ(shared::ENCOUT(lines[4], 0, -1).substr(0, 12), "NAT_A  5520N");
+}
+
+} // namespace
+} // namespace routebuilder_test
