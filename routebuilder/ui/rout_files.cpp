@@ -222,6 +222,8 @@ void Rout_Handlers::Toolbar1_ButtonClick(int position) {
         Cmd_RSave_Click();
     else if (key == "EXIT")
         mnu_Rexit_Click();
+    else if (key == "CREATE_DCT" && p_.frm_rout().mnu_DCT_Create.on_click)
+        p_.frm_rout().mnu_DCT_Create.on_click();
 }
 
 } // namespace routebuilder
