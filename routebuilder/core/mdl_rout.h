@@ -56,10 +56,15 @@ struct MDL_ROUT {
     // Map and editing state of the route builder window.
     std::int32_t map_scale = 0;
     std::string map_centre;
-    float pen_x = 0, pen_y = 0;
-    std::int16_t draw_colour = 0;
-    int line_from = 0;
-    int line_mode = 0;
+    float pen_x = 0, pen_y = 0;           // the pen: where the point drawn last lies
+    float map_prev_x = 0, map_prev_y = 0; // the pen before it, start of its leg
+    double map_lat = 0, map_lon = 0;      // the position projected last, degrees
+    double map_lat0 = 0, map_lon0 = 0;    // the centre, degrees
+    double map_lon_span = 0;              // degrees of longitude across the picture
+    std::string map_label;                // label of the symbol drawn last
+    std::int16_t draw_colour = 0;         // palette index of the route legs
+    int line_from = 0;                    // lowest list index that gets a leg into it
+    int line_mode = 0;                    // 0: points get legs; else none (FIR: first point)
     std::uint8_t overview_mode = 0;
     std::string map_fir;
     std::uint8_t nav_pick = 0;

@@ -81,6 +81,14 @@ bool read_route_file(std::string_view data, RouteFile& out) {
            in.section(out.arrival);
 }
 
+Rows read_nat_trunc_points(std::string_view data) {
+    FileLines in(data);
+    std::string header;
+    Rows points;
+    if (in.raw_line(header) && in.skip_section()) in.section(points);
+    return points;
+}
+
 bool is_nat_trunc_name(std::string_view name) {
     return name.size() > 2 && name.substr(0, 2) == "N!" && platform::fs::is_plain_name(name);
 }

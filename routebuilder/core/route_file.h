@@ -48,6 +48,11 @@ RouteHeader parse_route_header(std::string_view header);
 // level section is not read. False when the file ends before its counts do.
 bool read_route_file(std::string_view data, RouteFile& out);
 
+// The point lines of a NAT trunc file as the route map reads them: the header line (its first
+// character tells the encoding), the level section skipped, then the point section. A file
+// that ends before its counts are met gives the point lines it holds.
+Rows read_nat_trunc_points(std::string_view data);
+
 // A NAT trunc name as it may stand in a header: a plain file name beginning "N!".
 bool is_nat_trunc_name(std::string_view name);
 

@@ -8,7 +8,7 @@ namespace routebuilder {
 RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     : Program(options), ots_(std::make_unique<Frm_OTS>(*this)),
       mtt_(std::make_unique<Frm_MTT>(*this)), rdct_(std::make_unique<Frm_RDCT>(*this)),
-      rout_handlers(*this, *ots_), rapt_handlers(*this) {
+      route_map_(*this, ots_->Lst_WPT), rout_handlers(*this, *ots_), rapt_handlers(*this) {
     register_form(*ots_);
     register_form(*mtt_);
     register_form(*rdct_);
@@ -17,9 +17,8 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     ots_->browser_cmd = shared::settings::Browser_Command(installation());
     // A driven run with a fixed date also fixes the UTC that the organised tracks date by.
     if (const auto t = options.local_time) library().set_clock([t] { return *t; });
-    // The map's least form until it is drawn: the picture is cleared, the pen stays.
-    map.Map_Redraw = [this] { frm_rout().picMAP.canvas().Cls(); };
-    map.Map_GC = [this] { frm_rout().picMAP.canvas().Cls(); };
+    map.Map_Redraw = [this] { route_map_.Map_Redraw(); };
+    map.Map_GC = [this] { route_map_.Map_GC(); };
 }
 
 std::optional<std::string> RouterProgram::state_value(std::string_view name) const {

@@ -8,6 +8,7 @@
 #include "routebuilder/tracks/frm_rdct.h"
 #include "routebuilder/ui/rapt_handlers.h"
 #include "routebuilder/ui/rout_handlers.h"
+#include "routebuilder/ui/route_map.h"
 
 #include <memory>
 #include <optional>
@@ -17,10 +18,11 @@
 namespace routebuilder {
 
 class RouterProgram : public Program {
-    // First, so that the handlers below find the windows.
+    // First, so that the handlers below find the windows and the map.
     std::unique_ptr<Frm_OTS> ots_;
     std::unique_ptr<Frm_MTT> mtt_;
     std::unique_ptr<Frm_RDCT> rdct_;
+    Route_Map route_map_;
 
 public:
     explicit RouterProgram(const ui::ProgramOptions& options);
@@ -38,6 +40,8 @@ public:
     Frm_MTT& frm_mtt() const { return *mtt_; }
     // The editor of the user's own navigation data.
     Frm_RDCT& frm_rdct() const { return *rdct_; }
+    // The map in the route builder window's picture.
+    Route_Map& route_map() { return route_map_; }
 };
 
 // The program entry of the route builder's library.

@@ -69,6 +69,32 @@ std::vector<Hit> find_area_points(IndexHandler& h, std::string_view area, const 
     return range_lookup(h, 0, files::MapInd, lookup_form(get(area, Field{1, 3}), 40), 3, nav);
 }
 
+void walk_area_map(IndexHandler& h, std::string_view area, const RecordFile& nav,
+                   const std::function<void(const Hit&)>& visit) {
+    const std::string wanted = get(area, Field{1, 3});
+    const bool all = wanted == "ALL";
+    // The index first, then the records it names, so that a long walk reads nav.dat in one
+    // pass instead of one read a record.
+    std::vector<std::int64_t> numbers;
+    h.open(0, files::MapInd);
+    std::string buffer = lookup_form(all ? std::string_view() : std::string_view(wanted), 40);
+    std::int32_t recno = 0;
+    for (auto r = h.first_not_below(0, buffer, recno); r >= 0; r = h.next(0, buffer, recno)) {
+        if (recno < 1 || recno > nav.count()) break;
+        numbers.push_back(recno);
+        if (!all && get(key_text(buffer), Field{1, 3}) != wanted) break;
+    }
+    h.close(0);
+    Hit hit;
+    nav.read_each(numbers, [&](std::size_t i, std::string& rec) {
+        hit.recno = static_cast<std::int32_t>(numbers[i]);
+        hit.record.swap(rec);
+        visit(hit);
+        hit.record.swap(rec);
+        return true;
+    });
+}
+
 std::vector<Hit> find_airway_points(IndexHandler& h, std::string_view index_path,
                                     std::string_view waypoint_key, const RecordFile& rti) {
     return range_lookup(h, 0, index_path, lookup_form(get(waypoint_key, Field{1, 10}), 50), 10,

@@ -51,6 +51,13 @@ std::vector<Hit> find_waypoints(platform::request::IndexHandler& h, std::string_
 // map.ind: every point of an area.
 std::vector<Hit> find_area_points(platform::request::IndexHandler& h, std::string_view area,
                                   const RecordFile& nav);
+// map.ind as the route map walks it: from the first key not below the area, or from the
+// index's first key for "ALL", each entry's record read from `nav` and given to `visit`. An
+// area's walk ends after the first record of another area, so that record is visited too;
+// "ALL" runs to the end of the index. The walk also ends at a record number outside `nav`.
+// The slot is closed afterwards.
+void walk_area_map(platform::request::IndexHandler& h, std::string_view area, const RecordFile& nav,
+                   const std::function<void(const Hit&)>& visit);
 // awpt.ind / uawpt.ind: the RTI records of a waypoint key.
 std::vector<Hit> find_airway_points(platform::request::IndexHandler& h, std::string_view index_path,
                                     std::string_view waypoint_key, const RecordFile& rti);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,27 @@ bool RecordFile::read(std::int64_t n, std::string& out) const {
     }
     if (encoded_) transform_line(out);
     return true;
+}
+
+void RecordFile::read_each(const std::vector<std::int64_t>& numbers,
+                           const std::function<bool(std::size_t, std::string&)>& f) const {
+    if (fd_ < 0) return;
+    std::string rec;
+    if (static_cast<std::int64_t>(numbers.size()) * 4 <= count_) {
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            if (!read(numbers[i], rec) || !f(i, rec)) return;
+        return;
+    }
+    const auto size = static_cast<std::size_t>(count_ * length_);
+    const std::unique_ptr<char[]> all(new char[size]); // filled by the read, not before
+    if (!read_at(fd_, all.get(), size, 0)) return;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::int64_t n = numbers[i];
+        if (n < 1 || n > count_) return;
+        rec.assign(all.get() + (n - 1) * length_, static_cast<std::size_t>(length_));
+        if (encoded_) transform_line(rec);
+        if (!f(i, rec)) return;
+    }
 }
 
 void RecordFile::scan(const std::function<bool(std::int64_t, std::string&)>& f,

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace shared::navdb {
 
@@ -33,6 +34,12 @@ public:
     // read fails, leaving `out` empty.
     bool read(std::int64_t n, std::string& out) const;
 
+    // Reads the records of the given numbers (each 1..count) and calls f(i, record) for them in
+    // the order given, i their place in `numbers`; f returns false to stop. A set of more than a
+    // quarter of the file is read in one pass over it rather than one read a record. Stops at
+    // a failed read.
+    void read_each(const std::vector<std::int64_t>& numbers,
+                   const std::function<bool(std::size_t, std::string&)>& f) const;
     // Reads records first..count in order through a large buffer, calling f(n, record) for each;
     // f returns false to stop. For builders that take every record.
     void scan(const std::function<bool(std::int64_t, std::string&)>& f,

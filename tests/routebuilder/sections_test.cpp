@@ -54,7 +54,10 @@ TEST_F(Sections, DepartureShowsItsPointsAndTheAirportsDepartures) {
     EXPECT_FALSE(w().cmdADD.Enabled());
     EXPECT_TRUE(w().Cmd_TRCGET.Enabled());
     EXPECT_TRUE(w().CmdSelapt.Enabled());
-    EXPECT_EQ(s().pen_x, static_cast<float>(w().picMAP.canvas().ScaleWidth() / 2));
+    // The redraw leaves the pen at the section's last point, west of the centre.
+    EXPECT_DOUBLE_EQ(s().map_lat, 50.1);
+    EXPECT_DOUBLE_EQ(s().map_lon, 10.1);
+    EXPECT_LT(s().pen_x, static_cast<float>(w().picMAP.canvas().ScaleWidth() / 2));
 }
 
 TEST_F(Sections, ScaleClampsBackToOneOnlyBeyondThree) {

@@ -6,8 +6,8 @@
 #include "planner/scenario/map/map_layers.h"
 #include "platform/fs/paths.h"
 #include "platform/request/index_handler.h"
+#include "platform/ui/busy_pointer.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/host.h"
 #include "platform/ui/list_control.h"
 #include "shared/enc/is_enc.h"
 #include "shared/navdb/files.h"
@@ -24,24 +24,12 @@ bool Within_Reach(Map_Point p) {
     return std::fabs(p.x) < kFarPixels || std::fabs(p.y) < kFarPixels;
 }
 
-// The busy pointer for the life of the object.
-class Busy {
-public:
-    explicit Busy(ui::Host& host) : host_(host) { host_.mouse_pointer(ui::vbHourglass); }
-    ~Busy() { host_.mouse_pointer(ui::vbDefault); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-
-private:
-    ui::Host& host_;
-};
-
 } // namespace
 
 void OutMap_Apt(ui::Canvas& c, const Map_Projection& pr, const Map_Layers& layers,
                 const Nav_Sources& src) {
     if (src.centre.empty() || !layers.apt || !src.airports) return;
-    const Busy busy(src.host);
+    const ui::Busy_Pointer busy(src.host);
     for (int i = 0; i < src.airports->ListCount(); ++i) {
         const std::string& apt = src.airports->List(i);
         const Map_Point p = pr.Project_Line(apt);
@@ -55,7 +43,7 @@ void OutMap_Nav(ui::Canvas& c, const Map_Projection& pr, const Map_Layers& layer
     if (src.region.empty() || src.centre.empty()) return;
     OutMap_Apt(c, pr, layers, src);
     if (!layers.vor && !layers.ndb && !layers.wpt) return;
-    const Busy busy(src.host);
+    const ui::Busy_Pointer busy(src.host);
     c.DrawWidth(1);
     const auto path = src.install.resolve(shared::navdb::files::Nav);
     std::string first_line;

@@ -97,6 +97,37 @@ TEST_F(NavdbLookup, AreaRangeAndRecordBeyondTheFileEndsTheWalk) {
     EXPECT_EQ(numbers(find_area_points(handler_, "EUR", f)), (std::vector<std::int32_t>{1}));
 }
 
+TEST_F(NavdbLookup, MapWalkTakesTheNextAreasFirstPointAndAllAreasFromTheFirstKey) {
+    const std::vector<NavRecord> nav = {point("AAA", "EG", "EUR"), point("BBB", "CY", "CAN"),
+                                        point("CCC", "EG", "EUR"), point("DDD", "FA", "AFR"),
+                                        point("EEE", "CY", "CAN"), point("FFF", "K6", "USA")};
+    write(files::Nav, files::MapInd, nav, [](const NavRecord& r) { return map_key(r); });
+    auto f = open(files::Nav, NavRecord::Length);
+    const auto walk = [&](std::string_view area) {
+        std::vector<std::int32_t> seen;
+        walk_area_map(handler_, area, f, [&](const Hit& h) {
+            EXPECT_EQ(h.record, nav[static_cast<std::size_t>(h.recno - 1)].text() + "\r\n");
+            seen.push_back(h.recno);
+        });
+        return seen;
+    };
+    // Keys in order: AFR DDD, CAN BBB, CAN EEE, EUR AAA, EUR CCC, USA FFF.
+    EXPECT_EQ(walk("CAN"), (std::vector<std::int32_t>{2, 5, 1}));
+    EXPECT_EQ(walk("EUR"), (std::vector<std::int32_t>{1, 3, 6}));
+    EXPECT_EQ(walk("USA"), (std::vector<std::int32_t>{6}));
+    EXPECT_EQ(walk("ASI"), (std::vector<std::int32_t>{2})); // no entries: the key after it
+    EXPECT_EQ(walk("ZZZ"), (std::vector<std::int32_t>{}));
+    EXPECT_EQ(walk("ALL  AREAS"), (std::vector<std::int32_t>{4, 2, 5, 1, 3, 6}));
+    EXPECT_FALSE(handler_.is_open(0));
+    // A record number beyond nav.dat ends the walk before it.
+    RecordWriter w(NavRecord::Width, false);
+    for (int i = 0; i < 3; ++i) w.add(nav[static_cast<std::size_t>(i)].text());
+    ASSERT_TRUE(w.write(inst_.resolve(files::Nav)));
+    f = open(files::Nav, NavRecord::Length);
+    EXPECT_EQ(walk("ALL"), (std::vector<std::int32_t>{}));
+    EXPECT_EQ(walk("CAN"), (std::vector<std::int32_t>{2}));
+}
+
 ProcedureRecord leg(std::string_view airport, std::string_view name) {
     auto r = blank_record<ProcedureRecord>();
     r.set(ProcedureRecord::ShortName, name);

@@ -1,0 +1,165 @@
+// The route map over a synthetic world-scale database (300,000 navigation points, 20,000
+// airports, 300 FIRs): a full redraw with every layer on around a 150-point route at scale 8,
+// area EUR under 50 ms and every area under 500 ms; the FIR layer of a route through ten FIRs
+// under 5 ms, since it reads only the runs of those FIRs.
+#include "navindex/create_indices.h"
+#include "navindex/gen/compose.h"
+#include "navindex/gen/synthetic.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
+#include "platform/request/index_handler.h"
+#include "platform/ui/test_host.h"
+#include "routebuilder/core/frm_rapt.h"
+#include "routebuilder/core/frm_rdbg.h"
+#include "routebuilder/core/frm_rout.h"
+#include "routebuilder/core/procedure_lists.h"
+#include "routebuilder/ui/router_program.h"
+#include "shared/navdb/files.h"
+#include "shared/navdb/record_file.h"
+#include "shared/navdb/records.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace navdb = shared::navdb;
+
+// The indexed world database, the demo's cities and a route builder on them, made once.
+class World {
+public:
+    World() {
+        std::string tmpl = (fs::temp_directory_path() / "routemapXXXXXX").string();
+        root_ = mkdtemp(tmpl.data());
+        std::string error;
+        const auto lines = navindex::gen::synthetic_world(navindex::gen::WorldSize{});
+        if (!navindex::gen::write_navdb((root_ / "NAVDB").string(), lines, false, error))
+            std::abort();
+        const platform::fs::Installation inst(root_);
+        platform::request::IndexHandler handler(inst);
+        navindex::IndexBuild(inst, handler, {}).Create_Indices();
+        fs::create_directories(root_ / "CONFIG");
+        fs::copy_file(fs::path(TRAVENOR_SOURCE_DIR) / "demo/install/CONFIG/Cities.cfg",
+                      root_ / "CONFIG" / "Cities.cfg");
+        ui::ProgramOptions o;
+        o.install_dir = root_.string();
+        o.host = &host_;
+        program_ = std::make_unique<routebuilder::RouterProgram>(o);
+        program_->frm_rout().Load();
+        routebuilder::Get_APT(*program_);
+        fir_idents(inst);
+    }
+    ~World() {
+        program_.reset();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    routebuilder::RouterProgram& program() { return *program_; }
+    const std::vector<std::string>& firs() const { return firs_; }
+
+private:
+    // Ten FIR idents of fir.dat.
+    void fir_idents(const platform::fs::Installation& inst) {
+        navdb::RecordFile fir;
+        fir.open(inst.resolve(navdb::files::Fir), navdb::FirRecord::Length, false);
+        std::set<std::string> seen;
+        std::string rec;
+        for (std::int64_t n = 1; n <= fir.count() && firs_.size() < 10; ++n) {
+            fir.read(n, rec);
+            const std::string id = navdb::get(rec, navdb::FirRecord::Ident);
+            if (navdb::at(rec, navdb::FirRecord::Kind.first) != 'U' && seen.insert(id).second)
+                firs_.push_back(id);
+        }
+    }
+
+    fs::path root_;
+    ui::TestHost host_;
+    std::unique_ptr<routebuilder::RouterProgram> program_;
+    std::vector<std::string> firs_;
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+std::string block(double lat, double lon) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%08ld%09ld00000", std::lround(lat * 100000),
+                  std::lround(lon * 100000));
+    return b;
+}
+
+// A route of `points` points from 50N 10W eastwards, each in one of the ten FIRs.
+void route(routebuilder::RouterProgram& p, int points) {
+    routebuilder::Frm_ROUT& w = p.frm_rout();
+    w.LstMAP.Clear();
+    for (int i = 0; i < points; ++i) {
+        std::string r(160, ' ');
+        const std::string id = "P" + std::to_string(i);
+        r.replace(7, id.size(), id);
+        r.replace(49, 22, block(50 + (i % 7) * 0.1, -10 + i * 0.05));
+        r.replace(76, id.size(), id);
+        r[93] = "VNW "[i % 4];
+        r.replace(114, 4, world().firs()[static_cast<std::size_t>(i % 10)]);
+        w.LstMAP.AddItem(r);
+    }
+}
+
+void setup(routebuilder::RouterProgram& p, int area) {
+    routebuilder::Frm_ROUT& w = p.frm_rout();
+    routebuilder::Frm_RDBG& t = p.frm_rdbg();
+    ui::Canvas& c = w.picMAP.canvas();
+    c.ScaleHeight(c.ScaleWidth());
+    for (int pos = 7; pos <= 16; ++pos) w.Toolbar1.ButtonValue(pos, true);
+    w.Toolbar1.ButtonValue(w.Toolbar1.position_of(routebuilder::map_keys::NatE), false);
+    w.Cbo_AREA.Clear();
+    for (const char* a : {"ALL  AREAS", "EUR", "CAN", "USA"}) w.Cbo_AREA.AddItem(a);
+    w.Cbo_AREA.ListIndex(area);
+    route(p, 150);
+    t.Lst_GC.Clear();
+    t.Lst_GCX.Clear();
+    for (int i = 0; i <= 100; ++i) {
+        t.Lst_GC.AddItem(block(50, -10 + i * 0.5));
+        for (int k = -1; k <= 1; ++k) t.Lst_GCX.AddItem(block(50 + k, -10 + i * 0.5));
+    }
+    t.LstNEW.Clear();
+    for (int i = 0; i < 10; ++i) t.LstNEW.AddItem(w.LstMAP.List(i));
+    p.rout.route_section = routebuilder::kSectionEnroute;
+    p.rout.map_centre = navdb::get(w.LstMAP.List(75), navdb::WaypointLine::Position);
+    p.rout.map_scale = 8;
+}
+
+void BM_Map_Redraw(benchmark::State& state) {
+    auto& p = world().program();
+    setup(p, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        p.route_map().Map_Redraw();
+        p.route_map().Map_New();
+    }
+    state.counters["items"] = static_cast<double>(p.frm_rout().picMAP.canvas().items().size());
+}
+BENCHMARK(BM_Map_Redraw)->Arg(1)->Arg(0)->ArgName("area")->Unit(benchmark::kMillisecond);
+
+void BM_Map_FIR(benchmark::State& state) {
+    auto& p = world().program();
+    setup(p, 1);
+    route(p, 10);
+    for (auto _ : state) {
+        p.frm_rout().picMAP.canvas().Cls();
+        p.route_map().Map_FIR();
+    }
+    state.counters["items"] = static_cast<double>(p.frm_rout().picMAP.canvas().items().size());
+}
+BENCHMARK(BM_Map_FIR)->Unit(benchmark::kMillisecond);
+
+} // namespace
+BENCHMARK_MAIN();
