@@ -210,8 +210,12 @@ void Rout_Handlers::LstMAP_Click() {
         const std::string& point = route.List(i);
         s.insert_index = static_cast<std::int16_t>(i);
         s.map_centre = navdb::get(point, RouteRecord::Position);
+        const ui::Canvas& c = w.picMAP.canvas();
+        s.pen_x = static_cast<float>(c.ScaleWidth() / 2);
+        s.pen_y = static_cast<float>(c.ScaleHeight() / 2);
         s.line_from = 1;
         p_.frm_rdbg().LstNEW.Clear();
+        p_.Map_Redraw();
         if (s.route_section == kSectionEnroute) Get_AWY(p_);
         if (!navdb::blank(point, RouteRecord::CruiseTable)) {
             const std::string table = navdb::get(point, RouteRecord::CruiseTable);
