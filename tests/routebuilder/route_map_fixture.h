@@ -96,7 +96,11 @@ protected:
     void SetUp() override {
         RouterTest::SetUp();
         Start();
+        // The small layout's picture, 480 pixels square whatever the screen chose.
+        w().picMAP.Width(7200);
+        w().picMAP.Height(7200);
         ui::Canvas& c = w().picMAP.canvas();
+        c.ScaleMode(ui::vbPixels);
         c.ScaleHeight(c.ScaleWidth());
         for (int pos = 1; pos <= w().Toolbar1.ButtonCount(); ++pos)
             w().Toolbar1.ButtonValue(pos, false);
