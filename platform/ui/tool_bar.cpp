@@ -65,7 +65,9 @@ void ToolBar::user_button_click(int position) {
             ButtonValue(i, false);
         ButtonValue(position, true);
     }
-    if (on_button_click) raise(Event::ButtonClick, [&] { on_button_click(position); });
+    // A click that arrives while an earlier click's long task lets events run (DoEvents) is
+    // delivered too: a button that starts a long task also stops it.
+    if (on_button_click && events_live()) on_button_click(position);
 }
 
 } // namespace ui

@@ -84,6 +84,8 @@ struct MDL_ROUT {
     // -1 ends the search after its step; the result dialog's NO sets it to 0, so the track
     // found is not kept.
     std::int16_t mtt_stop = 0;
+    // With mtt_stop -1, -1 also abandons the run (the menu and tool-bar stop commands).
+    std::int16_t mtt_abort = 0;
 };
 
 } // namespace routebuilder

@@ -57,4 +57,20 @@ void Program::Map_GC() const {
     if (map.Map_GC) map.Map_GC();
 }
 
+void Program::Map_ZoomIn(int modifiers) const {
+    if (map.Map_ZoomIn) map.Map_ZoomIn(modifiers);
+}
+
+void Program::Map_ZoomOut(int modifiers) const {
+    if (map.Map_ZoomOut) map.Map_ZoomOut(modifiers);
+}
+
+void Program::Map_Over() const {
+    if (map.Map_Over) map.Map_Over();
+}
+
+void Program::Map_NAT(char direction) const {
+    if (map.Map_NAT) map.Map_NAT(direction);
+}
+
 } // namespace routebuilder

@@ -34,6 +34,10 @@ inline constexpr int kVersionRevision = 0;
 struct MapLinks {
     std::function<void()> Map_Redraw; // the map around map_centre at map_scale
     std::function<void()> Map_GC;     // the great-circle layer
+    // Zoom by the fine step: no modifier halves or doubles the scale, any steps by 2.
+    std::function<void(int modifiers)> Map_ZoomIn, Map_ZoomOut;
+    std::function<void()> Map_Over;              // both airports and all sections at once
+    std::function<void(char direction)> Map_NAT; // the organised-track end points, 'W' or 'E'
 };
 
 class Program : public ui::Program {
@@ -67,6 +71,10 @@ public:
 
     void Map_Redraw() const;
     void Map_GC() const;
+    void Map_ZoomIn(int modifiers) const;
+    void Map_ZoomOut(int modifiers) const;
+    void Map_Over() const;
+    void Map_NAT(char direction) const;
 
 private:
     platform::fs::Installation installation_;

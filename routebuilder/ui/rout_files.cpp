@@ -212,18 +212,4 @@ void Rout_Handlers::mnu_Rexit_Click() {
     p_.host().end_program();
 }
 
-void Rout_Handlers::Toolbar1_ButtonClick(int position) {
-    const std::string& key = p_.frm_rout().Toolbar1.Key(position);
-    if (key == "NEW_RTG")
-        mnu_Rnew_Click();
-    else if (key == "OPEN_RTG")
-        mnu_Rload_Click();
-    else if (key == "SAVE")
-        Cmd_RSave_Click();
-    else if (key == "EXIT")
-        mnu_Rexit_Click();
-    else if (key == "CREATE_DCT" && p_.frm_rout().mnu_DCT_Create.on_click)
-        p_.frm_rout().mnu_DCT_Create.on_click();
-}
-
 } // namespace routebuilder

@@ -48,13 +48,7 @@ Rout_Handlers::Rout_Handlers(Program& program, Frm_OTS& ots) : p_(program), ots_
     w.mnu_Rexit.on_click = [this] { mnu_Rexit_Click(); };
     w.Cmd_END.on_click = [this] { mnu_Rexit_Click(); };
     w.Toolbar1.on_button_click = [this](int position) { Toolbar1_ButtonClick(position); };
-}
-
-void Rout_Handlers::Form_KeyDown(int& key_code, int /*shift*/) {
-    Frm_ROUT& w = p_.frm_rout();
-    if (key_code == ui::vbKeyF12) p_.frm_rdbg().Show();
-    if (key_code == ui::vbKeyF4)
-        w.Chk_DCT.Value(w.Chk_DCT.Value() == ui::vbChecked ? ui::vbUnchecked : ui::vbChecked);
+    wire_commands();
 }
 
 void Rout_Handlers::after_terminal_section() {

@@ -3,11 +3,13 @@
 // selection (rout_points.cpp).
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ui {
 class ListBox;
-}
+class OptionButton;
+} // namespace ui
 
 namespace routebuilder {
 
@@ -58,7 +60,27 @@ public:
     // TR&C: an outbound or inbound trunc route into the route (rout_trunc_import.cpp).
     void Cmd_TRC_IOGET_Click();
     void mnu_Rexit_Click();
+
+    // The menus, the tool bar and the keys (rout_commands.cpp, rout_keys.cpp, rout_print.cpp).
     void Toolbar1_ButtonClick(int position);
+    void mnu_ROTS_SEL_Click();
+    void mnu_NAVIND_Click();
+    void mnu_DCT_Create_Click();
+    void mnu_QHELP_Click();
+    void mnu_MTT_Click();
+    // Button 24 and Cmd_MTT: the autorouter started, or stopped while it runs.
+    void DO_MTT();
+    void OVER();
+    void M_PRINT();
+    // Check_PFONT with the route builder's message: true when the printer has the font.
+    bool Check_PFONT();
+    // The title line of the map print-out: the airports and the active section.
+    std::string Print_Title() const;
+
+    // The autorouter's run (Proc_MTT); unset, a run ends at once.
+    std::function<void()> proc_mtt;
+    // The user navigation-data editor, shown modal; unset, nothing is shown.
+    std::function<void()> show_rdct;
 
 private:
     // What the departure and arrival options do after the section is rebuilt.
@@ -80,6 +102,15 @@ private:
     void reset_airports(const char* first, const char* second);
     // The trunc menus' common start: no route set, no NAT trunc file attached.
     void trunc_menu();
+
+    // The handlers of the menus and of Cmd_MTT.
+    void wire_commands();
+    // Runs the autorouter with the running display; `from_menu` chooses the menu's captions.
+    void run_mtt(bool from_menu);
+    // The SID, STAR or ENROUTE option rebuilt even when it is the active one.
+    void reselect(ui::OptionButton& option);
+    bool mtt_running_ = false;
+    bool mtt_from_menu_ = false;
 
     // The start-up after the splash is up; false when it ended the program.
     bool load_steps();

@@ -13,7 +13,7 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     register_form(*mtt_);
     register_form(*rdct_);
     frm_rout().mnu_ROTS_Gen.on_click = [this] { ots_->Route_Set_List(); };
-    frm_rout().mnu_DCT_Create.on_click = [this] { rdct_->ShowModal(); };
+    rout_handlers.show_rdct = [this] { rdct_->ShowModal(); };
     ots_->browser_cmd = shared::settings::Browser_Command(installation());
     // A driven run with a fixed date also fixes the UTC that the organised tracks date by.
     if (const auto t = options.local_time) library().set_clock([t] { return *t; });

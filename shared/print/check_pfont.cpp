@@ -5,7 +5,7 @@
 namespace shared {
 
 void Check_PFONT(std::int16_t& found, std::string& pfont, ui::Host& host,
-                 const std::function<void()>& switch_off_printing) {
+                 const std::function<void()>& switch_off_printing, const char* message) {
     found = 0;
     if (!pfont.empty()) {
         for (const std::string& name : host.printer_fonts()) {
@@ -17,8 +17,7 @@ void Check_PFONT(std::int16_t& found, std::string& pfont, ui::Host& host,
         if (found == -1) return;
     }
     pfont.clear();
-    host.MsgBox("Could not find Printer and Font !   \r\rSetup in Preferences Menu..  ",
-                ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
+    host.MsgBox(message, ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
     if (switch_off_printing) switch_off_printing();
 }
 

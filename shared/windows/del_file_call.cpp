@@ -14,6 +14,10 @@ const DelFileCall& Del_File_Preset(DelFilePreset preset) {
     static const DelFileCall kOutputFiles{
         "Flplan\\Outfiles", {"*OS.TXT", "*OFP.TXT", "*ATC.TXT", "*.*"}, false};
     static const DelFileCall kScenarios{"Flplan\\EROPS", {"*.*"}, true};
+    static const DelFileCall kRouteFiles{"Flplan\\Flightplans", {"*.*"}, true};
+    static const DelFileCall kAlternateRoutes{"Flplan\\Alternate", {"*.*"}, true};
+    static const DelFileCall kOtsFiles{"Flplan\\OTS", {"*.*"}, true};
+    static const DelFileCall kOtsImport{"Weather\\ots_imp", {"*.*"}, false};
     switch (preset) {
     case DelFilePreset::FlightPlans:
         return kFlightPlans;
@@ -29,6 +33,14 @@ const DelFileCall& Del_File_Preset(DelFilePreset preset) {
         return kOutputFiles;
     case DelFilePreset::Scenarios:
         return kScenarios;
+    case DelFilePreset::RouteFiles:
+        return kRouteFiles;
+    case DelFilePreset::AlternateRoutes:
+        return kAlternateRoutes;
+    case DelFilePreset::OtsFiles:
+        return kOtsFiles;
+    case DelFilePreset::OtsImport:
+        return kOtsImport;
     }
     return kMetar;
 }
@@ -36,6 +48,7 @@ const DelFileCall& Del_File_Preset(DelFilePreset preset) {
 void Show_Del_File(Frm_Del_File& d, const platform::fs::Installation& install,
                    const DelFileCall& call) {
     d.Load();
+    if (!install.folder_exists(call.folder)) install.make_folder(call.folder);
     // Suite text, as the folder list keeps it: a native path would be converted twice.
     const std::string folder = install.suite_path(call.folder);
     d.Dir1.Path(folder);
