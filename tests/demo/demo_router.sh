@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The route builder on the demo installation: the checked-in script demo/scripts/route-airports
 # starts it, chooses the route's airports in the picker and must print route-airports.out byte
-# for byte; then, where the Qt programs are built, the real window is pictured under the
-# offscreen platform on an 800 x 600 and on a 1024 x 768 screen (its two layouts).
+# for byte; route-commands opens the demo route, adds to it, saves, prints and leaves, and the
+# main program then plans on the saved route (plan-saved-route) without an error box; then,
+# where the Qt programs are built, the real window is pictured under the offscreen platform on
+# an 800 x 600 and on a 1024 x 768 screen (its two layouts).
 #   demo_router.sh SOURCE_DIR BUILD_DIR [KEEP_DIR]
 # With KEEP_DIR the pictures are copied there to be looked at.
 set -euo pipefail
@@ -15,10 +17,20 @@ inst="$work/install"
 "$src/tools/make-demo" "$build" "$inst" >/dev/null
 fail() { echo "demo router: $1" >&2; exit 1; }
 
-"$build/bin/xvk-drive" --install "$inst" XVK_ROUT "$src/demo/scripts/route-airports.xvk" \
-    >"$work/route-airports.out" || fail "xvk-drive ended with status $?"
-diff -u "$src/demo/scripts/route-airports.out" "$work/route-airports.out" >&2 ||
-    fail "the script printed other events than route-airports.out"
+# run PROGRAM NAME: demo/scripts/NAME.xvk must print NAME.out, the installation's folder
+# written as INSTALL.
+run() {
+    "$build/bin/xvk-drive" --install "$inst" "$1" "$src/demo/scripts/$2.xvk" >"$work/$2.raw" ||
+        fail "$2: xvk-drive ended with status $?"
+    sed "s|$inst|INSTALL|g" "$work/$2.raw" >"$work/$2.out"
+    diff -u "$src/demo/scripts/$2.out" "$work/$2.out" >&2 ||
+        fail "$2 printed other events than $2.out"
+}
+run XVK_ROUT route-airports
+run XVK_ROUT route-commands
+[ -s "$inst/Flplan/Flightplans/EIDWKBOS.004" ] || fail "route-commands saved no EIDWKBOS.004"
+run XVK2003 plan-saved-route
+! grep -q 'ERROR' "$work/plan-saved-route.out" || fail "the saved route was planned with an error box"
 
 if [ ! -x "$inst/XVK_ROUT" ] || grep -q 'not built yet' "$inst/XVK_ROUT"; then
     echo "demo router: the Qt programs are not built; no pictures"

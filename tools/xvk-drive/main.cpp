@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
     std::istream& script = script_path.empty() ? std::cin : file;
 
     ui::TestHost host;
+    // The driven desktop's printer has the common fonts, so print-outs are recorded.
+    host.set_printer_fonts({"Arial", "Courier New", "MS Sans Serif", "Times New Roman"});
     ui::ProgramOptions options;
     options.local_time = today;
     options.install_dir = std::filesystem::absolute(install).lexically_normal().string();
