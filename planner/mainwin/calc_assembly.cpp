@@ -13,9 +13,11 @@
 #include "planner/output/atc_message.h"
 #include "planner/output/sim_plan.h"
 #include "planner/scenario/erops/erops_calc.h"
+#include "planner/scenario/report_print.h"
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/frm_mailer.h"
 #include "planner/windows/frm_metar.h"
+#include "planner/windows/frm_pref.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
 
@@ -82,8 +84,7 @@ void MainProgram::assemble_calculation() {
     // The simulator plan draws the scenario as the editor holds it.
     c.out.hooks.Sim_PLN = [this, &c] { Sim_PLN(*this, c.windows.stops_window.Lst_EAPT); };
 
-    // What the report window's commands reach here; printing and the map drawing come with
-    // their own modules.
+    // What the report window's commands reach here; the map drawing comes with its own module.
     Report_Links& r = rep.links;
     r.ICAO_FPL = [this, &rep] {
         ICAO_FPL(*this, {&rep, &rep.Txt_OUT, &rep.Lst_ATC, &rep.Lst_OS, &rep.Lbl_BlockTime,
@@ -95,7 +96,10 @@ void MainProgram::assemble_calculation() {
         return written;
     };
     r.Seg_Load = links.Seg_Load;
+    r.Print = [this, &rep] { Report_Print(*this, rep).Print(); };
+    r.Print_All = [this, &rep] { Report_Print(*this, rep).Print_All(); };
     r.Printer_Prefs = [this] { Printer_Prefs(); };
+    pref_->on_new_font = [&rep] { Report_Print::Printing_On(rep); };
     r.Mail = [this](const std::string& subject, const std::string& text) {
         mailer_->Load();
         mailer_->Txt_SUBJ.Text(subject);

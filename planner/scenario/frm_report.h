@@ -98,6 +98,10 @@ public:
     // 0: the text view; any other value toggles between text and map view.
     void CMD_SWITCH(int mode);
     bool Map_View() const;
+    // A flight-plan row as shown: the dispatcher's and the pilot's names written into it.
+    std::string Named_Row(std::string row) const;
+    // The remark lines after the short plan's first row and the flight plan's "CRSM" rows.
+    void Remark_Lines(std::string& text) const;
 
     // Commands.
     void File_Shown();
@@ -122,8 +126,6 @@ private:
     void design();
     void design_menus();
     void design_toolbar();
-    // The remark lines after the short plan's first row and the flight plan's "CRSM" rows.
-    void Remark_Lines(std::string& text) const;
     // The information-only banner, when the outputs are marked so.
     void Banner(std::string& text) const;
     // Writes an output text file whole; false (and the message shown) when it failed.

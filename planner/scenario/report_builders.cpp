@@ -34,6 +34,12 @@ std::string Text_Of(const ui::TextBox& box) {
 
 } // namespace
 
+std::string Frm_REPORT::Named_Row(std::string row) const {
+    Put_Name(row, "DISP:", Txt_Disp.Text());
+    Put_Name(row, "PIC:", Txt_Pilot.Text());
+    return row;
+}
+
 void Frm_REPORT::Remark_Lines(std::string& text) const {
     const std::string r1 = Text_Of(Txt_Rem1), r2 = Text_Of(Txt_Rem2);
     if (r1.empty() && r2.empty()) return;
@@ -74,9 +80,7 @@ void Frm_REPORT::FLP_DO() {
     Caption(kCaptionFlightPlan);
     std::string text;
     for (int i = 0; i < Lst_OUT.ListCount(); ++i) {
-        std::string row = Lst_OUT.List(i); // the list keeps the template row
-        Put_Name(row, "DISP:", Txt_Disp.Text());
-        Put_Name(row, "PIC:", Txt_Pilot.Text());
+        const std::string row = Named_Row(Lst_OUT.List(i)); // the list keeps the template row
         platform::text::append_crlf(text, row);
         if (row.find("CRSM") != std::string::npos) Remark_Lines(text);
     }

@@ -348,12 +348,8 @@ void Frm_METAR::Cmd_PRINT_Click() {
     platform::printer::Printer p(host());
     p.FontName(prg_.fman.pfont);
     p.FontSize(10);
-    p.ScaleLeft(-1000);
-    // Every line starts at 0 of the moved scale, 1000 twips in from the edge.
-    const auto line = [&p](std::string_view text) {
-        p.CurrentX(0);
-        p.Print(text);
-    };
+    p.ScaleLeft(-1000); // every line starts 1000 twips in from the edge
+    const auto line = [&p](std::string_view text) { p.Print(text); };
     line("");
     line("");
     p.FontBold(true);

@@ -1,8 +1,5 @@
 #include "planner/windows/frm_pref.h"
 
-#include <initializer_list>
-#include <tuple>
-
 #include "planner/data/program.h"
 #include "platform/ui/host.h"
 #include "shared/numbers/format.h"
@@ -12,8 +9,14 @@ namespace planner {
 
 namespace {
 
-std::string Font_Text(const std::string& pfont) {
-    return pfont.empty() ? "Printer Font : (printer default)" : "Printer Font : " + pfont;
+constexpr int kPrinterSetup = 64;    // the set-up dialog instead of the print dialog
+constexpr int kPrinterFonts = 259;   // screen and printer fonts, with effects
+constexpr const char* kNumber = "0"; // the boxes show whole numbers
+
+// Keeps the box's text when the number it begins with lies in lo..hi, else shows `current`.
+void Check_Box(ui::TextBox& box, double lo, double hi, double current) {
+    const double v = shared::Val(box.Text());
+    if (v < lo || v > hi) box.Text(shared::Format(current, kNumber));
 }
 
 } // namespace
@@ -21,74 +24,107 @@ std::string Font_Text(const std::string& pfont) {
 Frm_PREF::Frm_PREF(Program& program, std::function<void()> save)
     : ui::Form(program.host(), "Frm_PREF"), prg_(program), save_(std::move(save)) {
     Caption("PRINTER PREFERENCES");
+    BorderStyle(1); // fixed single
     MinButton(false);
     MaxButton(false);
-    Move(0, 0, 5400, 3300);
-    add(Lbl_PFONT, "Lbl_PFONT");
-    add(Cmd_FONT, "Cmd_FONT");
-    add(Lbl_PFTSZ, "Lbl_PFTSZ");
-    add(Txt_PFTSZ, "Txt_PFTSZ");
-    add(Lbl_PTOP, "Lbl_PTOP");
-    add(Txt_PTOP, "Txt_PTOP");
-    add(Lbl_PLEFT, "Lbl_PLEFT");
-    add(Txt_PLEFT, "Txt_PLEFT");
-    add(Lbl_PROWS, "Lbl_PROWS");
-    add(Txt_PROWS, "Txt_PROWS");
-    add(Cmd_OK, "Cmd_OK");
-    add(Cmd_Cancel, "Cmd_Cancel");
-    Lbl_PFONT.Move(120, 180, 3600, 255);
-    Cmd_FONT.Caption("&FONT ...");
-    Cmd_FONT.Move(3840, 120, 1320, 375);
-    int top = 660;
-    for (auto [label, box, caption] :
-         std::initializer_list<std::tuple<ui::Label*, ui::TextBox*, const char*>>{
-             {&Lbl_PFTSZ, &Txt_PFTSZ, "Font Size :"},
-             {&Lbl_PTOP, &Txt_PTOP, "Top Offset :"},
-             {&Lbl_PLEFT, &Txt_PLEFT, "Left Offset :"},
-             {&Lbl_PROWS, &Txt_PROWS, "Rows per Page :"}}) {
-        label->Caption(caption);
-        label->Move(120, top + 30, 1800, 255);
-        box->Move(2040, top, 1080, 315);
-        top += 420;
+    Move(0, 0, 6000, 3420);
+    const struct {
+        ui::Control* control;
+        const char* name;
+        int left, top, width, height;
+    } places[] = {
+        {&Cmd_Ptype, "Cmd_Ptype", 240, 120, 1695, 495},
+        {&Cmd_PFONT, "Cmd_PFONT", 240, 720, 1695, 495},
+        {&Lbl_PFONT, "Lbl_PFONT", 2040, 840, 3735, 255},
+        {&Label1, "Label1", 240, 1320, 1695, 255},
+        {&Txt_FTSZ, "Txt_FTSZ", 2040, 1320, 855, 285},
+        {&Label2, "Label2", 240, 1680, 1575, 255},
+        {&Txt_Rows, "Txt_Rows", 2040, 1680, 855, 285},
+        {&Label3, "Label3", 3120, 1320, 1575, 255},
+        {&Txt_Top, "Txt_Top", 4920, 1320, 855, 285},
+        {&Label4, "Label4", 3120, 1680, 1575, 255},
+        {&Txt_Left, "Txt_Left", 4920, 1680, 855, 285},
+        {&Cmd_OK, "Cmd_OK", 2160, 2760, 2055, 495},
+    };
+    for (const auto& p : places) {
+        add(*p.control, p.name);
+        p.control->Move(p.left, p.top, p.width, p.height);
     }
+    Cmd_Ptype.Caption("PRINTER &SELECT");
+    Cmd_PFONT.Caption("PRINTER &FONT");
+    Label1.Caption("Font Size [Pica]  :");
+    Label2.Caption("Rows/Page :");
+    Label3.Caption("Border Top [-TWIPS] :");
+    Label4.Caption("Border Left [-TWIPS] :");
     Cmd_OK.Caption("&O K");
-    Cmd_OK.Default(true);
-    Cmd_OK.Move(3840, 2280, 1320, 420);
-    Cmd_Cancel.Caption("&CANCEL");
-    Cmd_Cancel.Cancel(true);
-    Cmd_Cancel.Move(2400, 2280, 1320, 420);
+
     on_load = [this] { Form_Load(); };
-    Cmd_FONT.on_click = [this] { Cmd_FONT_Click(); };
+    Cmd_Ptype.on_click = [this] { Cmd_Ptype_Click(); };
+    Cmd_PFONT.on_click = [this] { Cmd_PFONT_Click(); };
     Cmd_OK.on_click = [this] { Cmd_OK_Click(); };
-    Cmd_Cancel.on_click = [this] { Unload(); };
+    Txt_FTSZ.on_lost_focus = [this] { Txt_FTSZ_LostFocus(); };
+    Txt_Rows.on_lost_focus = [this] { Txt_Rows_LostFocus(); };
+    Txt_Top.on_lost_focus = [this] { Txt_Top_LostFocus(); };
+    Txt_Left.on_lost_focus = [this] { Txt_Left_LostFocus(); };
 }
 
 void Frm_PREF::Form_Load() {
     center_on_screen();
     const MDL_FMAN& s = prg_.fman;
-    Lbl_PFONT.Caption(Font_Text(s.pfont));
-    Txt_PFTSZ.Text(shared::Format(s.pftsz, "0"));
-    Txt_PTOP.Text(shared::Format(s.ptop, "0"));
-    Txt_PLEFT.Text(shared::Format(s.pleft, "0"));
-    Txt_PROWS.Text(shared::Format(s.prows, "0"));
+    Lbl_PFONT.Caption(s.pfont);
+    Txt_FTSZ.Text(shared::Format(s.pftsz, kNumber));
+    Txt_Top.Text(shared::Format(s.ptop, kNumber));
+    Txt_Left.Text(shared::Format(s.pleft, kNumber));
+    Txt_Rows.Text(shared::Format(s.prows, kNumber));
 }
 
-void Frm_PREF::Cmd_FONT_Click() {
+void Frm_PREF::Txt_FTSZ_LostFocus() {
+    Check_Box(Txt_FTSZ, 8, 28, prg_.fman.pftsz);
+}
+
+void Frm_PREF::Txt_Rows_LostFocus() {
+    Check_Box(Txt_Rows, 10, 70, prg_.fman.prows);
+}
+
+void Frm_PREF::Txt_Top_LostFocus() {
+    Check_Box(Txt_Top, -5000, 0, prg_.fman.ptop);
+}
+
+void Frm_PREF::Txt_Left_LostFocus() {
+    Check_Box(Txt_Left, -5000, 0, prg_.fman.pleft);
+}
+
+void Frm_PREF::Cmd_Ptype_Click() {
+    // The printer chosen there takes the later prints; a cancel changes nothing.
+    ui::PrinterDialogRequest r;
+    r.flags = kPrinterSetup;
+    host().printer_dialog(r);
+}
+
+void Frm_PREF::Cmd_PFONT_Click() {
     ui::FontDialogRequest r;
-    r.title = "Printer Font";
-    if (!prg_.fman.pfont.empty()) r.font.name = prg_.fman.pfont;
-    r.font.size = prg_.fman.pftsz > 0 ? prg_.fman.pftsz : r.font.size;
+    r.font.name = prg_.fman.pfont;
+    r.flags = kPrinterFonts;
     if (!host().font_dialog(r)) return;
+    // Only the name is taken; the font already set changes nothing.
+    if (r.font.name.empty() || r.font.name == prg_.fman.pfont) return;
     prg_.fman.pfont = r.font.name;
-    Lbl_PFONT.Caption(Font_Text(prg_.fman.pfont));
+    Lbl_PFONT.Caption(prg_.fman.pfont);
+    if (on_new_font) on_new_font();
 }
 
 void Frm_PREF::Cmd_OK_Click() {
+    // The boxes are checked once more, so that OK stores only checked values however the
+    // focus reached it.
+    Txt_FTSZ_LostFocus();
+    Txt_Rows_LostFocus();
+    Txt_Top_LostFocus();
+    Txt_Left_LostFocus();
     MDL_FMAN& s = prg_.fman;
-    s.pftsz = shared::Val(Txt_PFTSZ.Text());
-    s.pleft = shared::Val(Txt_PLEFT.Text());
-    s.prows = shared::Val(Txt_PROWS.Text());
-    s.ptop = shared::Val(Txt_PTOP.Text());
+    s.pftsz = shared::Val(Txt_FTSZ.Text());
+    s.pleft = shared::Val(Txt_Left.Text());
+    s.prows = shared::Val(Txt_Rows.Text());
+    s.ptop = shared::Val(Txt_Top.Text());
     if (save_) save_();
     Unload();
 }

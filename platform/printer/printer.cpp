@@ -63,14 +63,31 @@ void Printer::ScaleTop(double v) {
 }
 
 void Printer::Print(std::string_view text, bool new_line) {
-    ui::Canvas& c = page();
-    const double bottom = c.to_twips_y(c.CurrentY() + c.TextHeight(text));
-    if (bottom > c.height_twips() && c.CurrentY() > 0) {
-        const double x = c.CurrentX();
-        NewPage(); // invalidates c
-        page().CurrentX(x);
+    // Line by line, so that each line may break to a new page and every new line starts at 0
+    // of the scale: a moved origin is the page's border, for the first line as for the rest.
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::string_view line = text.substr(start, end - start);
+        ui::Canvas& c = page();
+        const double bottom = c.to_twips_y(c.CurrentY() + c.TextHeight(line));
+        if (bottom > c.height_twips() && c.CurrentY() > 0) {
+            const double x = c.CurrentX();
+            NewPage(); // invalidates c
+            page().CurrentX(x);
+        }
+        ui::Canvas& p = page();
+        p.Print(line, false);
+        const bool last = end == text.size();
+        if (!last || new_line) {
+            const double y = p.CurrentY() + p.TextHeight("");
+            p.CurrentX(0);
+            p.CurrentY(y);
+        }
+        if (last) return;
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    page().Print(text, new_line);
 }
 
 void Printer::NewPage() {

@@ -4,7 +4,8 @@
 //
 // Text printed past the bottom of a page continues on a new one, as a printer fills pages.
 // Font, pen and the scale origin carry over to every new page; NewPage puts the position at
-// 0, 0 of the scale.
+// 0, 0 of the scale, and every new line starts at 0 of the scale, so that a moved origin
+// (ScaleLeft(-1000)) is a left border for all lines.
 #pragma once
 
 #include <string>
@@ -49,7 +50,8 @@ public:
     void ScaleMode(int mode) { page().ScaleMode(mode); }
 
     // Prints one line (or the rest of a line with new_line false), breaking to a new page
-    // first when the line would pass the bottom edge.
+    // first when the line would pass the bottom edge. Line breaks in the text (CR LF, LF or
+    // CR) start new lines, each checked against the bottom edge.
     void Print(std::string_view text, bool new_line = true);
     void NewPage();
     // Sends the document to the host; false when printing failed. Nothing to send is success.

@@ -35,7 +35,7 @@ bool CommonDialog::ShowSave() {
 bool CommonDialog::ShowFont() {
     Host* h = host();
     if (!h) return false;
-    FontDialogRequest request{s_.title, s_.font};
+    FontDialogRequest request{s_.title, s_.font, s_.flags};
     if (!h->font_dialog(request)) return false;
     s_.font = request.font;
     return true;
@@ -44,7 +44,7 @@ bool CommonDialog::ShowFont() {
 bool CommonDialog::ShowPrinter() {
     Host* h = host();
     if (!h) return false;
-    PrinterDialogRequest request{s_.title, s_.copies};
+    PrinterDialogRequest request{s_.title, s_.copies, s_.flags};
     if (!h->printer_dialog(request)) return false;
     s_.copies = request.copies;
     return true;

@@ -36,13 +36,17 @@ struct FileDialogRequest {
     std::string title, init_dir, filter, file_name, default_ext;
     int filter_index = 0, flags = 0;
 };
+// `flags` are the caller's dialog flags (printer set-up 64, screen and printer fonts 259);
+// a backend shows its own dialog of the kind whatever they hold.
 struct FontDialogRequest {
     std::string title;
     Font font; // in: the current font; out: the chosen one
+    int flags = 0;
 };
 struct PrinterDialogRequest {
     std::string title;
     int copies = 1;
+    int flags = 0;
 };
 struct HelpRequest {
     std::string help_file, key;

@@ -17,6 +17,7 @@
 //   file PATH / file-cancel        queue the answer of the next file dialog; a PATH that does
 //                                  not begin with "/" is relative to the installation folder:
 //                                  the program gets the full path, the DIALOG line shows PATH
+//   font NAME                      the font name that the next confirmed font dialog returns
 //   events N                       placed after the line that starts a long task: when the
 //                                  task lets pending events run for the N-th time (counted from
 //                                  that line), "EVENTS N" is printed and the line after this

@@ -125,7 +125,7 @@ std::optional<std::string> TestHost::file_dialog(const FileDialogRequest& reques
     return answer;
 }
 
-bool TestHost::take_ok(const char* kind, const std::string& title) {
+bool TestHost::take_ok(const char* kind, const std::string& title, const std::string& chosen) {
     int answer = vbOK;
     std::string note = " (default)";
     if (!answers_.empty()) {
@@ -135,12 +135,17 @@ bool TestHost::take_ok(const char* kind, const std::string& title) {
     }
     const bool ok = answer == vbOK || answer == vbYes;
     record(std::string("DIALOG ") + kind + "|" + event_text(title) + " -> " +
-           (ok ? "OK" : "Cancel") + note);
+           (ok ? "OK" : "Cancel") + (ok && !chosen.empty() ? " " + event_text(chosen) : "") + note);
     return ok;
 }
 
 bool TestHost::font_dialog(FontDialogRequest& request) {
-    return take_ok("font", request.title);
+    if (fonts_chosen_.empty()) return take_ok("font", request.title);
+    const std::string name = std::move(fonts_chosen_.front());
+    fonts_chosen_.pop_front();
+    const bool ok = take_ok("font", request.title, name);
+    if (ok) request.font.name = name;
+    return ok;
 }
 
 bool TestHost::printer_dialog(PrinterDialogRequest& request) {
@@ -196,9 +201,10 @@ bool TestHost::RecordingLauncher::start(const platform::process::Start& start) {
 }
 
 bool TestHost::print_document(const std::string& name, const std::vector<Canvas>& pages) {
-    printed_.push_back(Printed{name, pages});
-    record("PRINT " + event_text(name) + "|" + std::to_string(pages.size()));
-    return true;
+    if (!fail_prints_) printed_.push_back(Printed{name, pages});
+    record("PRINT " + event_text(name) + "|" + std::to_string(pages.size()) +
+           (fail_prints_ ? " -> failed" : ""));
+    return !fail_prints_;
 }
 
 } // namespace ui

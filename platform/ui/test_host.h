@@ -8,11 +8,12 @@
 //                                                Information/None, buttons OK/OKCancel/...
 //   INPUT title|prompt -> text                   "-> [Cancel]" when cancelled
 //   DIALOG kind|title -> answer                  kind open/save/font/printer/help; answer the
-//                                                chosen path, OK or Cancel
+//                                                chosen path, OK or Cancel (a queued font:
+//                                                OK and its name)
 //   START program [arguments]                    the file name of a started program, and the
 //                                                arguments of a command
 //   SHOW form / HIDE form
-//   PRINT document|pages
+//   PRINT document|pages                         "-> failed" after it while prints fail
 // An answer taken with nothing queued gets " (default)" after it. CR and LF inside a text are
 // written as \r and \n so that every event stays one line.
 #pragma once
@@ -51,6 +52,9 @@ public:
         shown_files_.push_back(std::move(shown));
     }
     std::size_t pending_answers() const { return answers_.size(); }
+    // The font name that the next confirmed font dialog returns; without one the dialog
+    // returns the font it was opened with.
+    void queue_font(std::string name) { fonts_chosen_.push_back(std::move(name)); }
 
     // Runs while a modal form is up; it should drive the form until it hides. Without one the
     // next queued modal action runs, and without that the form is hidden at once.
@@ -82,6 +86,8 @@ public:
     void set_page(const PageSetup& page) { page_ = page; }
     // Program starts fail when set.
     void fail_starts(bool on) { fail_starts_ = on; }
+    // Printed documents are refused (print_document returns false) when set.
+    void fail_prints(bool on) { fail_prints_ = on; }
 
     // Pending events inside a running task: each do_events() call is counted and then runs
     // events_hook, through which a script acts inside the task (see script_driver.h).
@@ -113,7 +119,8 @@ public:
     int screen_height() const override { return screen_height_; }
 
 private:
-    bool take_ok(const char* kind, const std::string& title);
+    // `chosen`: what a confirmed dialog returns, shown after its OK.
+    bool take_ok(const char* kind, const std::string& title, const std::string& chosen = {});
 
     class RecordingLauncher : public platform::process::Launcher {
     public:
@@ -127,6 +134,7 @@ private:
 
     std::deque<int> answers_;
     std::deque<std::optional<std::string>> inputs_, files_;
+    std::deque<std::string> fonts_chosen_;
     std::deque<std::optional<std::string>> shown_files_; // parallel to files_
     long do_events_calls_ = 0;
     std::deque<std::function<void(Form&)>> modals_;
@@ -140,6 +148,7 @@ private:
     PageSetup page_;
     int screen_width_ = 15360, screen_height_ = 11520; // 1024 x 768 pixels
     bool fail_starts_ = false;
+    bool fail_prints_ = false;
 };
 
 // Text of an event field: CR and LF as \r and \n.

@@ -86,39 +86,92 @@ TEST(PrinterPreferences, OkTakesTheBoxesAndKeepsTheDeveloperKey) {
         shown = f.Name() == "Frm_PREF";
         planner::Frm_PREF& w = p.printer_prefs();
         // The boxes show the settings read at start-up.
-        EXPECT_EQ(w.Txt_PROWS.Text(), std::to_string(static_cast<int>(p.fman.prows)));
-        w.Txt_PFTSZ.Text("12");
-        w.Txt_PTOP.Text("-600");
-        w.Txt_PLEFT.Text("-900");
-        w.Txt_PROWS.Text("58");
+        EXPECT_EQ(w.Txt_Rows.Text(), std::to_string(static_cast<int>(p.fman.prows)));
+        EXPECT_EQ(w.Lbl_PFONT.Caption(), p.fman.pfont);
+        // Typed and confirmed with OK at once: checked as the focus leaves the box.
+        w.Txt_FTSZ.user_edit("12");
+        w.Txt_Top.user_edit("-600");
+        w.Txt_Left.user_edit("-900");
+        w.Txt_Rows.user_edit("90");
         w.Cmd_OK.user_click();
     });
+    const double rows = p.fman.prows;
     p.frm_manager().mnu_PRTPref.user_click();
     EXPECT_TRUE(shown);
     EXPECT_EQ(p.fman.pftsz, 12);
     EXPECT_EQ(p.fman.ptop, -600);
     EXPECT_EQ(p.fman.pleft, -900);
-    EXPECT_EQ(p.fman.prows, 58);
+    EXPECT_EQ(p.fman.prows, rows) << "90 rows were replaced before OK stored them";
     const std::string ini = Slurp(s.dir / "XVK.INI");
-    EXPECT_NE(ini.find("PROWS=000058"), std::string::npos) << ini;
     EXPECT_NE(ini.find("PTOP=-000600"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("PLEFT=-000900"), std::string::npos) << ini;
     EXPECT_NE(ini.find("DEVKEY=Secret7"), std::string::npos) << ini;
     EXPECT_FALSE(p.printer_prefs().Loaded());
 }
 
-TEST(PrinterPreferences, CancelChangesNothing) {
+TEST(PrinterPreferences, DesignAndBoxChecks) {
+    Started s("prefs_design");
+    planner::MainProgram& p = s.make();
+    p.start();
+    planner::Frm_PREF& w = p.printer_prefs();
+    w.Load();
+    EXPECT_EQ(w.Caption(), "PRINTER PREFERENCES");
+    EXPECT_EQ(w.Width(), 6000);
+    EXPECT_EQ(w.Height(), 3420);
+    EXPECT_FALSE(w.MinButton());
+    EXPECT_EQ(w.Cmd_Ptype.Caption(), "PRINTER &SELECT");
+    EXPECT_EQ(w.Cmd_PFONT.Caption(), "PRINTER &FONT");
+    EXPECT_EQ(w.Cmd_OK.Caption(), "&O K");
+    EXPECT_EQ(w.Label1.Caption(), "Font Size [Pica]  :");
+    EXPECT_EQ(w.Label4.Caption(), "Border Left [-TWIPS] :");
+    EXPECT_EQ(w.Txt_Top.Left(), 4920);
+    EXPECT_EQ(w.Cmd_OK.Top(), 2760);
+    p.fman.pftsz = 10;
+    p.fman.prows = 64;
+    p.fman.ptop = -800;
+    p.fman.pleft = -1000;
+    const struct {
+        ui::TextBox& box;
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {w.Txt_FTSZ, "8", "8"},       {w.Txt_FTSZ, "28", "28"},      {w.Txt_FTSZ, "7.5", "10"},
+        {w.Txt_FTSZ, "28.5", "10"},   {w.Txt_FTSZ, "", "10"},        {w.Txt_FTSZ, "abc", "10"},
+        {w.Txt_Rows, "90", "64"},     {w.Txt_Rows, "", "64"},        {w.Txt_Rows, "10", "10"},
+        {w.Txt_Rows, "70", "70"},     {w.Txt_Top, "0", "0"},         {w.Txt_Top, "-5001", "-800"},
+        {w.Txt_Top, "100", "-800"},   {w.Txt_Top, "-5000", "-5000"}, {w.Txt_Left, "-5001", "-1000"},
+        {w.Txt_Left, "100", "-1000"}, {w.Txt_Left, "-200", "-200"},
+    };
+    for (const auto& c : cases) {
+        c.box.user_edit(c.typed);
+        w.Cmd_Ptype.SetFocus(); // the focus leaves the box
+        EXPECT_EQ(c.box.Text(), c.after) << c.box.Name() << " " << c.typed;
+    }
+    // A cancelled printer select changes nothing; the set-up dialog is asked for.
+    s.host.queue_answer(ui::vbCancel);
+    w.Cmd_Ptype.user_click();
+    EXPECT_EQ(s.host.events().back(), "DIALOG printer| -> Cancel");
+    EXPECT_EQ(p.fman.prows, 64);
+}
+
+TEST(PrinterPreferences, TheCloseBoxStoresNoNumberButKeepsTheFont) {
     Started s("prefs_cancel");
     planner::MainProgram& p = s.make();
     p.start();
     const std::string before = Slurp(s.dir / "XVK.INI");
     const double rows = p.fman.prows;
+    s.host.set_printer_fonts({"Arial"});
     s.host.queue_modal([&](ui::Form&) {
-        p.printer_prefs().Txt_PROWS.Text("10");
-        p.printer_prefs().Cmd_Cancel.user_click();
+        p.printer_prefs().Txt_Rows.user_edit("12");
+        s.host.queue_font("Arial");
+        p.printer_prefs().Cmd_PFONT.user_click();
+        p.printer_prefs().user_close();
     });
     p.frm_manager().mnu_PRTPref.user_click();
     EXPECT_EQ(p.fman.prows, rows);
-    EXPECT_EQ(Slurp(s.dir / "XVK.INI"), before);
+    EXPECT_EQ(p.fman.pfont, "Arial");
+    EXPECT_EQ(Slurp(s.dir / "XVK.INI"), before) << "nothing written";
+    EXPECT_FALSE(p.printer_prefs().Visible());
 }
 
 struct SegmentCase {

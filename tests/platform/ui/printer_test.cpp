@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/printer/printer.h"
 #include "platform/ui/test_host.h"
@@ -41,6 +43,37 @@ TEST_F(PrinterTest, TextPastTheBottomContinuesOnANewPage) {
     ASSERT_EQ(host.printed().size(), 3u);
     EXPECT_EQ(host.printed()[2].pages.size(), 3u);
     EXPECT_EQ(host.events().back(), "PRINT FLIGHTPLAN|3");
+}
+
+TEST_F(PrinterTest, EveryLineStartsAtTheMovedOriginAndBreaksOnItsOwn) {
+    platform::printer::Printer printer(host);
+    printer.ScaleLeft(-1000);
+    printer.ScaleTop(-800);
+    printer.Print("first");
+    printer.Print("open ", false);
+    printer.Print("end");
+    // The page holds six lines below the border: of the six lines of one text, "e" and "f"
+    // go to the next page.
+    printer.Print("a\r\nb\nc\rd\r\ne\r\nf");
+    ASSERT_EQ(printer.Page(), 2);
+    std::vector<std::pair<double, std::string>> at;
+    for (const ui::Canvas& page : printer.pages())
+        for (const ui::DisplayItem& item : page.items()) {
+            const auto& t = std::get<ui::TextItem>(item.shape);
+            at.emplace_back(t.x, t.text);
+        }
+    const double open_width = printer.pages()[0].TextWidth("open ");
+    EXPECT_EQ(at, (std::vector<std::pair<double, std::string>>{{0, "first"},
+                                                               {0, "open "},
+                                                               {open_width, "end"},
+                                                               {0, "a"},
+                                                               {0, "b"},
+                                                               {0, "c"},
+                                                               {0, "d"},
+                                                               {0, "e"},
+                                                               {0, "f"}}));
+    EXPECT_EQ(printer.pages()[0].to_twips_x(0), 1000) << "the border";
+    EXPECT_EQ(std::get<ui::TextItem>(printer.pages()[1].items()[0].shape).y, 0);
 }
 
 TEST_F(PrinterTest, FontsAreFoundWithoutRegardToCaseAndEmptyDocumentsPrintNothing) {
