@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     routebuilder::Frm_RDCT& d = p.frm_rdct();
     d.Load();
     d.Show();
-    d.TxtNAV.user_edit(d.Cbo_WPTLIST.ListCount() > 0 ? d.Cbo_WPTLIST.List(0).substr(7, 5) : "A");
+    // A damaged record can list as a line shorter than its ident column.
+    const std::string first = d.Cbo_WPTLIST.ListCount() > 0 ? d.Cbo_WPTLIST.List(0) : "";
+    d.TxtNAV.user_edit(first.size() > 7 ? first.substr(7, 5) : "A");
     d.user_key_down(ui::vbKeyReturn);
     if (d.Cbo_AWYLIST.ListCount() > 0) {
         d.Cbo_AWYLIST.user_choose(0);
