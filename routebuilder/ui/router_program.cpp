@@ -19,6 +19,10 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     if (const auto t = options.local_time) library().set_clock([t] { return *t; });
     map.Map_Redraw = [this] { route_map_.Map_Redraw(); };
     map.Map_GC = [this] { route_map_.Map_GC(); };
+    map.Map_ZoomIn = [this](int modifiers) { route_map_.Map_ZoomIn(modifiers); };
+    map.Map_ZoomOut = [this](int modifiers) { route_map_.Map_ZoomOut(modifiers); };
+    map.Map_Over = [this] { route_map_.Map_Over(); };
+    map.Map_NAT = [this](char direction) { route_map_.Map_NAT(direction); };
 }
 
 std::optional<std::string> RouterProgram::state_value(std::string_view name) const {
