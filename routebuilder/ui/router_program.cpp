@@ -1,6 +1,7 @@
 #include "routebuilder/ui/router_program.h"
 
 #include "routebuilder/core/frm_rout.h"
+#include "routebuilder/tracks/proc_mtt.h"
 #include "shared/settings/registry_path.h"
 
 namespace routebuilder {
@@ -23,6 +24,7 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     map.Map_ZoomOut = [this](int modifiers) { route_map_.Map_ZoomOut(modifiers); };
     map.Map_Over = [this] { route_map_.Map_Over(); };
     map.Map_NAT = [this](char direction) { route_map_.Map_NAT(direction); };
+    rout_handlers.proc_mtt = [this] { Proc_MTT(*this, *mtt_); };
 }
 
 std::optional<std::string> RouterProgram::state_value(std::string_view name) const {
