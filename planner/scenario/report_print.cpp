@@ -130,8 +130,7 @@ void Report_Print::Print_Map() {
     p.Print(" ");
     // The picture as last drawn, copied first, placed in the printer's own pixels.
     const ui::Canvas Pic_PRT = rep_.picMAP.canvas();
-    p.ScaleMode(ui::vbPixels);
-    p.page().PaintPicture(Pic_PRT, kPicturePixels, kPicturePixels);
+    p.PaintPictureBelowText(Pic_PRT, kPicturePixels, kPicturePixels);
     Send(p, "ROUTE MAP : " + First_Ten(first_row));
 }
 

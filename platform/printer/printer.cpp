@@ -1,5 +1,7 @@
 #include "platform/printer/printer.h"
 
+#include <algorithm>
+
 #include "platform/ui/list_control.h"
 
 namespace platform::printer {
@@ -106,6 +108,13 @@ bool Printer::EndDoc(const std::string& document_name) {
 void Printer::KillDoc() {
     pages_.clear();
     origin_left_ = origin_top_ = 0;
+}
+
+void Printer::PaintPictureBelowText(const ui::Canvas& picture, double x_px, double y_px) {
+    ui::Canvas& pg = page();
+    const double text_end_px = (pg.CurrentY() - pg.ScaleTop()) / pg.twips_per_pixel();
+    pg.ScaleMode(ui::vbPixels);
+    pg.PaintPicture(picture, x_px, std::max(y_px, text_end_px));
 }
 
 } // namespace platform::printer

@@ -48,6 +48,10 @@ public:
     double ScaleTop() { return page().ScaleTop(); }
     // vbTwips or vbPixels (device pixels of the printer), on the current page.
     void ScaleMode(int mode) { page().ScaleMode(mode); }
+    // Switches to device pixels and paints a picture with its top-left corner at x, y, but
+    // never over the lines printed above it in twips: on a fine printer a few hundred pixels
+    // lie within those lines, and the opaque picture would hide them.
+    void PaintPictureBelowText(const ui::Canvas& picture, double x_px, double y_px);
 
     // Prints one line (or the rest of a line with new_line false), breaking to a new page
     // first when the line would pass the bottom edge. Line breaks in the text (CR LF, LF or

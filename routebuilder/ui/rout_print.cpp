@@ -44,13 +44,12 @@ void Rout_Handlers::M_PRINT() {
     printer.Print(" ");
     printer.Print(Print_Title());
     printer.FontBold(false);
-    printer.ScaleMode(ui::vbPixels);
     // The print buffer takes the map's current picture, which goes on the page at its own size.
     ui::Canvas& buffer = w.Pic_PRT.canvas();
     buffer.Cls();
     buffer.PaintPicture(w.picMAP.canvas(), 0, 0);
     w.Pic_PRT.Refresh();
-    printer.page().PaintPicture(w.picMAP.canvas(), 200, 100);
+    printer.PaintPictureBelowText(w.picMAP.canvas(), 200, 100);
     if (!printer.EndDoc("XVK ROUTER MAP"))
         p_.host().MsgBox("The map could not be printed !   ", ui::vbCritical, "PRINT ERROR ...");
 }

@@ -258,8 +258,15 @@ TEST_F(RouterCommands, ThePrintOutNeedsThePrinterFontAndNamesTheRoute) {
     w().picMAP.canvas().Line(0, 0, 100, 100, ui::vbRed);
     Tool("M_PRINT");
     ASSERT_EQ(host().printed().size(), 1u);
-    EXPECT_EQ(host().printed()[0].pages.size(), 1u);
+    ASSERT_EQ(host().printed()[0].pages.size(), 1u);
     EXPECT_TRUE(host().boxes().empty());
+    // The map goes at 200, 100 printer pixels, but at 600 dpi under the title it would hide.
+    const ui::Canvas& page = host().printed()[0].pages[0];
+    const auto& title = std::get<ui::TextItem>(page.items()[2].shape);
+    EXPECT_EQ(title.text, h().Print_Title());
+    const auto& map = std::get<ui::PictureItem>(page.items().back().shape);
+    EXPECT_DOUBLE_EQ(map.x, 200);
+    EXPECT_GE(map.y * page.twips_per_pixel(), title.y + 200) << "below the 10-point title";
     // Without the font nothing prints, and every later print-out fails the same way.
     s().pfont.clear();
     for (int i = 0; i < 2; ++i) {

@@ -254,8 +254,17 @@ TEST_F(ReportPrint, TheMapUnderItsHeaderLine) {
     EXPECT_DOUBLE_EQ(page.items().back().scale.width, page.width_twips() / page.twips_per_pixel())
         << "device pixels";
     EXPECT_DOUBLE_EQ(pic.x, 350);
-    EXPECT_DOUBLE_EQ(pic.y, 350);
+    // At 600 dpi the six lines reach below 350 pixels: the opaque picture starts under them.
+    EXPECT_GT(pic.y, 350);
+    EXPECT_GE(pic.y * page.twips_per_pixel(), header.y + 200) << "below the 10-point header";
     EXPECT_EQ(pic.items->size(), rep().picMAP.canvas().items().size());
+    // At 300 dpi they end above it, and the picture stands at 350, 350.
+    host().set_page({11906, 16838, 4.8});
+    rep().Cmd_PRT.user_click();
+    const ui::Canvas& coarse = host().printed().back().pages.at(0);
+    const auto& at = std::get<ui::PictureItem>(coarse.items().back().shape);
+    EXPECT_DOUBLE_EQ(at.x, 350);
+    EXPECT_DOUBLE_EQ(at.y, 350);
 }
 
 TEST_F(ReportPrint, AllListsEachAJobOfItsOwn) {
