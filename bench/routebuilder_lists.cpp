@@ -3,11 +3,8 @@
 // procedures of one airport under 0.5 ms, since a listing reads only that airport's run; the
 // whole start-up to the editing state under 300 ms and a name search of the airport picker
 // under 5 ms.
-#include "navindex/create_indices.h"
-#include "navindex/gen/compose.h"
-#include "navindex/gen/synthetic.h"
+#include "bench/indexed_world.h"
 #include "platform/fs/paths.h"
-#include "platform/request/index_handler.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rapt.h"
 #include "routebuilder/core/frm_rdbg.h"
@@ -34,15 +31,7 @@ namespace fs = std::filesystem;
 class World {
 public:
     World() {
-        std::string tmpl = (fs::temp_directory_path() / "routeworldXXXXXX").string();
-        root_ = mkdtemp(tmpl.data());
-        std::string error;
-        const auto lines = navindex::gen::synthetic_world(navindex::gen::WorldSize{});
-        if (!navindex::gen::write_navdb((root_ / "NAVDB").string(), lines, false, error))
-            std::abort();
-        const platform::fs::Installation inst(root_);
-        platform::request::IndexHandler handler(inst);
-        navindex::IndexBuild(inst, handler, {}).Create_Indices();
+        root_ = bench_world::Make_Indexed_World("routeworld");
         // The airport of the middle procedure record.
         shared::navdb::RecordFile def;
         def.open(root_ / "NAVDB" / "def.dat", shared::navdb::ProcedureRecord::Length, false);

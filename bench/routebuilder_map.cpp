@@ -2,12 +2,9 @@
 // airports, 300 FIRs): a full redraw with every layer on around a 150-point route at scale 8,
 // area EUR under 50 ms and every area under 500 ms; the FIR layer of a route through ten FIRs
 // under 5 ms, since it reads only the runs of those FIRs.
-#include "navindex/create_indices.h"
-#include "navindex/gen/compose.h"
-#include "navindex/gen/synthetic.h"
+#include "bench/indexed_world.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
-#include "platform/request/index_handler.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rapt.h"
 #include "routebuilder/core/frm_rdbg.h"
@@ -37,15 +34,8 @@ namespace navdb = shared::navdb;
 class World {
 public:
     World() {
-        std::string tmpl = (fs::temp_directory_path() / "routemapXXXXXX").string();
-        root_ = mkdtemp(tmpl.data());
-        std::string error;
-        const auto lines = navindex::gen::synthetic_world(navindex::gen::WorldSize{});
-        if (!navindex::gen::write_navdb((root_ / "NAVDB").string(), lines, false, error))
-            std::abort();
+        root_ = bench_world::Make_Indexed_World("routemap");
         const platform::fs::Installation inst(root_);
-        platform::request::IndexHandler handler(inst);
-        navindex::IndexBuild(inst, handler, {}).Create_Indices();
         fs::create_directories(root_ / "CONFIG");
         fs::copy_file(fs::path(TRAVENOR_SOURCE_DIR) / "demo/install/CONFIG/Cities.cfg",
                       root_ / "CONFIG" / "Cities.cfg");
