@@ -347,6 +347,42 @@ TEST_F(RouterCommands, TheSaveAndRouteSetMenusFollowTheRouteCommands) {
     }
 }
 
+TEST_F(RouterCommands, TheTrackCommandsAndTheOverviewFollowTheSections) {
+    // The TRACK menu, buttons 23 and 24 and Cmd_MTT go together; then the overview flag.
+    const auto state = [this] {
+        const bool track = w().mnu_TRACK.Enabled();
+        EXPECT_EQ(w().Toolbar1.ButtonVisible(23), track);
+        EXPECT_EQ(w().Toolbar1.ButtonVisible(24), track);
+        EXPECT_EQ(w().Cmd_MTT.Enabled(), track);
+        return std::string(track ? "track=on" : "track=off") +
+               " overview=" + std::to_string(s().overview_mode);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* state;
+    };
+    const std::vector<Step> steps = {
+        {"start-up", [] {}, "track=off overview=0"},
+        {"open route: enroute between SID and STAR points", [this] { Open_Enroute(); },
+         "track=on overview=0"},
+        {"overview", [this] { Tool("OVER"); }, "track=off overview=1"},
+        {"a click in the route list", [this] { w().LstMAP.user_choose(0); },
+         "track=off overview=0"},
+        {"SID option", [this] { w().Opt_SID.user_click(); }, "track=off overview=0"},
+        {"enroute section", [this] { w().Opt_RTD.user_click(); }, "track=on overview=0"},
+        {"overview again", [this] { Tool("OVER"); }, "track=off overview=1"},
+        {"a section chosen", [this] { w().Opt_SID.user_click(); }, "track=off overview=0"},
+        {"enroute section again", [this] { w().Opt_RTD.user_click(); }, "track=on overview=0"},
+        {"STAR option", [this] { w().Opt_ARD.user_click(); }, "track=off overview=0"},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        st.act();
+        EXPECT_EQ(state(), st.state);
+    }
+}
+
 TEST_F(RouterCommands, AnOpenThatOpensNothingChangesNothing) {
     // Open Altenate Route cancelled while a main route is edited.
     Open("EIDWKBOS.001");
