@@ -71,6 +71,10 @@ struct MDL_ROUT {
     std::uint8_t pick_target = 0; // which field the airport picker fills
     std::uint8_t proc_pick = 0;
     std::int16_t insert_index = 0;
+    // Places in cboTO of the current point and of the enroute end point on the chosen airway,
+    // -1 when it does not pass them.
+    int awy_from = -1, awy_end = -1;
+    std::string file_stem; // the trunc file names listed for the current point begin with it
     std::uint8_t proc_scale_set = 0; // a procedure pick set the map scale in this section
 
     // Autorouter values: the level and speed of the leg evaluated, the default wind file, the

@@ -73,4 +73,8 @@ void Program::Map_NAT(char direction) const {
     if (map.Map_NAT) map.Map_NAT(direction);
 }
 
+void Program::Map_New() const {
+    if (map.Map_New) map.Map_New();
+}
+
 } // namespace routebuilder

@@ -38,6 +38,7 @@ struct MapLinks {
     std::function<void(int modifiers)> Map_ZoomIn, Map_ZoomOut;
     std::function<void()> Map_Over;              // both airports and all sections at once
     std::function<void(char direction)> Map_NAT; // the organised-track end points, 'W' or 'E'
+    std::function<void()> Map_New;               // the candidates of LstNEW over the picture
 };
 
 class Program : public ui::Program {
@@ -75,6 +76,7 @@ public:
     void Map_ZoomOut(int modifiers) const;
     void Map_Over() const;
     void Map_NAT(char direction) const;
+    void Map_New() const;
 
 private:
     platform::fs::Installation installation_;

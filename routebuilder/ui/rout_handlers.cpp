@@ -49,6 +49,7 @@ Rout_Handlers::Rout_Handlers(Program& program, Frm_OTS& ots) : p_(program), ots_
     w.Cmd_END.on_click = [this] { mnu_Rexit_Click(); };
     w.Toolbar1.on_button_click = [this](int position) { Toolbar1_ButtonClick(position); };
     wire_commands();
+    wire_editing();
 }
 
 void Rout_Handlers::after_terminal_section() {
@@ -90,6 +91,10 @@ void Rout_Handlers::Opt_RTD_Click() {
     if (s.edit_mode >= kEditMain && s.edit_mode <= kEditTrunc) w.Pic_RTG.ZOrder(0);
     s.route_section = kSectionEnroute;
     Set_Section(p_);
+    // A new inbound trunc route without points starts at a point typed in.
+    if (s.edit_mode == kEditTrunc && w.CmdARD.Enabled() && !w.CmdSID.Enabled() &&
+        w.LstMAP.ListCount() == 0)
+        Cmd_DIR_Click();
     if (s.nav_pick == 0 && w.cboAWY.Enabled()) w.cboAWY.ListIndex(-1);
     w.Txt_Stat.Text("Select Enroute Waypoints");
     s.track_flags = 0;

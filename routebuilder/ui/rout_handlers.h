@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ui {
 class ListBox;
@@ -39,6 +40,22 @@ public:
     void cbo_DEF2_Click();
     void Cmd_DEF_All_Click();
     void cmdADD_Click();
+    // Deleting the selected points through ADD, the keys of the section options and of the
+    // procedure selectors (rout_points.cpp).
+    void cmdDEL_Click();
+    void Opt_MouseDown(ui::OptionButton& option);
+    void Opt_SID_KeyDown(int& key_code);
+    void cbo_DEF_KeyDown(int& key_code);
+    // The airway selector and the direct-point search (rout_airways.cpp).
+    void cboAWY_Click();
+    void cboAWY_KeyDown(int& key_code);
+    void cboTO_GotFocus();
+    void cboTO_Click();
+    void cboTO_KeyDown(int& key_code);
+    void TxtNAV_KeyDown(int& key_code);
+    void TxtNAV_KeyPress(int& key_ascii);
+    void Lst_Nav_Click();
+    void Cmd_DIR_Click();
     // A&PT (rout_airport_point.cpp).
     void CmdSelapt_Click();
     void LstMAP_Click();
@@ -83,6 +100,19 @@ public:
     std::function<void()> show_rdct;
 
 private:
+    // The editing handlers wired to their controls (rout_airways.cpp).
+    void wire_editing();
+    // The run of the chosen airway from an airway index and its records into cboTO, LstNEW
+    // and the stretch in Lst_DAT.
+    void airway_run(std::string_view index, std::string_view records,
+                    const std::string& descriptor);
+    // The offer to complete the route along the stretch to the enroute end point.
+    void complete_routing();
+    // The trunc routes of file_stem listed: the direct-to selector comes to the front while
+    // the trunc selector is not there to list them.
+    void RTRload();
+    // The pen at the centre of the map picture.
+    void pen_at_centre();
     // What the departure and arrival options do after the section is rebuilt.
     void after_terminal_section();
     // The airport picker shown for a target with its caption, then the options set off.

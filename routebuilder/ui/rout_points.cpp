@@ -13,6 +13,8 @@
 #include "routebuilder/ui/rout_handlers.h"
 #include "shared/navdb/records.h"
 #include "shared/navdb/route_record.h"
+#include "shared/text/columns.h"
+#include "shared/text/trim.h"
 
 namespace routebuilder {
 namespace {
@@ -22,6 +24,7 @@ using navdb::RouteRecord;
 
 constexpr navdb::Field kEntryProcedure{1, 25};
 constexpr navdb::Field kAirportPointMark{1, 5}; // "APT  "
+constexpr navdb::Field kDirMark{1, 3};
 constexpr navdb::Field kAirportElevation{124, 5};
 
 std::string airport_of(const ui::TextBox& record) {
@@ -64,6 +67,10 @@ void Rout_Handlers::cbo_DEF1_Click() {
         s.map_scale = 2;
         s.proc_scale_set = 1;
     }
+    // The airport in the centre; with line_from 0 the first SID leg starts at it.
+    p_.Map_Redraw();
+    pen_at_centre();
+    p_.Map_New();
     w.cmdADD.Enabled(true);
 }
 
@@ -93,14 +100,34 @@ void Rout_Handlers::cbo_DEF2_Click() {
         s.map_scale = scale;
         s.proc_scale_set = 1;
     }
+    p_.Map_Redraw();
     t.LstNEW.Clear();
     procedure_candidates(w.cbo_DEF2.List(w.cbo_DEF2.ListIndex()));
+    // The first transition or arrival point is not joined to the point drawn before it.
     s.line_from = 1;
+    p_.Map_New();
     w.cmdADD.Enabled(true);
 }
 
 void Rout_Handlers::Cmd_DEF_All_Click() {
     DEF_All(p_);
+}
+
+void Rout_Handlers::Opt_MouseDown(ui::OptionButton& option) {
+    // Off before the click, so that a click on the chosen section rebuilds it.
+    option.Value(false);
+}
+
+void Rout_Handlers::Opt_SID_KeyDown(int& key_code) {
+    if (key_code == ui::vbKeyReturn) Opt_SID_Click();
+}
+
+void Rout_Handlers::cbo_DEF_KeyDown(int& key_code) {
+    if (key_code == ui::vbKeyReturn) cmdADD_Click();
+}
+
+void Rout_Handlers::RTRload() {
+    p_.frm_rout().Pic_DIR.ZOrder(0);
 }
 
 void Rout_Handlers::store_terminal_section(ui::ListBox& section) {
@@ -142,12 +169,18 @@ void Rout_Handlers::cmdADD_Click() {
     const bool terminal =
         s.route_section == kSectionDeparture || s.route_section == kSectionArrival;
     int new_point = s.insert_index;
+    const std::string cruise_table =
+        w.Cbo_CRSMode.ListIndex() >= 0
+            ? std::string(shared::Cols(w.Cbo_CRSMode.List(w.Cbo_CRSMode.ListIndex()), 1, 2))
+            : std::string();
     for (int i = 0; i < t.LstNEW.ListCount(); ++i) {
         std::string line = t.LstNEW.List(i);
         stamp(line, RouteRecord::Section, std::string(1, static_cast<char>('0' + s.route_section)));
         if (s.route_section == kSectionArrival && navdb::at(line, RouteRecord::Role.first) == 'F')
             stamp(line, RouteRecord::Section,
                   navdb::at(line, RouteRecord::Attribute.first) == 'A' ? "4" : "5");
+        if (navdb::get(line, kDirMark) == "DIR" && !cruise_table.empty())
+            stamp(line, RouteRecord::CruiseTable, cruise_table);
         if (terminal && navdb::get(line, kAirportPointMark) == "APT  ")
             stamp(line, RouteRecord::Elevation, navdb::get(line, kAirportElevation));
         route.AddItem(line);
@@ -166,27 +199,53 @@ void Rout_Handlers::cmdADD_Click() {
     w.Lst_Nav.Clear();
     if (new_point >= 0) route.ListIndex(new_point);
 
+    // The terminal sections: the procedure's follow-up offered, the section stored, the
+    // map redrawn and the next procedure selector in focus.
+    const auto terminal_done = [&](const char* status) {
+        if (route.ListCount() > 1) {
+            pen_at_centre();
+            p_.Map_Redraw();
+        }
+        select_point(new_point);
+        if (s.nav_pick == 0 && s.proc_pick == 1 && w.cbo_DEF2.Enabled() &&
+            w.cbo_DEF2.ListCount() > 0)
+            w.cbo_DEF2.SetFocus();
+        else if (s.nav_pick == 0 && s.proc_pick != 1 && w.cbo_DEF1.Enabled() &&
+                 w.cbo_DEF1.ListCount() > 0)
+            w.cbo_DEF1.SetFocus();
+        w.Txt_Stat.Text(status);
+    };
     if (s.route_section == kSectionDeparture) {
         t.LstSID.Clear();
         Add_DEF(p_);
         store_terminal_section(t.LstSID);
-        select_point(new_point);
-        w.Txt_Stat.Text("Select first Route-Waypoint");
+        terminal_done("Select first Route-Waypoint");
     } else if (s.route_section == kSectionArrival) {
         Add_DEF(p_);
         store_terminal_section(t.LstARD);
-        select_point(new_point);
-        w.Txt_Stat.Text("Select last Route-Waypoint");
+        terminal_done("Select last Route-Waypoint");
     } else if (s.route_section == kSectionEnroute) {
         w.Pic_DIR.ZOrder(0);
         w.Pic_RTG.ZOrder(0);
         t.LstRTD.Clear();
         for (int i = 0; i < route.ListCount(); ++i) t.LstRTD.AddItem(route.List(i));
+        if (new_point >= 0) {
+            const std::string& added = route.List(new_point);
+            s.file_stem = navdb::get(added, RouteRecord::KeyRegion) +
+                          std::string(shared::RTrim(navdb::get(added, RouteRecord::Ident)));
+            RTRload();
+        }
         if (route.ListCount() > 0)
             s.map_centre = navdb::get(route.List(route.ListCount() - 1), RouteRecord::Position);
+        pen_at_centre();
         s.line_from = 1;
+        p_.Map_Redraw();
         Get_AWY(p_);
         select_point(new_point);
+        if (s.nav_pick == 1)
+            w.TxtNAV.SetFocus();
+        else if (w.cboAWY.ListCount() > 0 && w.cboAWY.Enabled())
+            w.cboAWY.SetFocus();
         w.Txt_Stat.Text("Select Enroute Waypoints");
     }
 
@@ -197,6 +256,20 @@ void Rout_Handlers::cmdADD_Click() {
         w.Pic_DIR.ZOrder(0);
     s.route_saved = 0;
     s.track_flags = 0;
+}
+
+void Rout_Handlers::cmdDEL_Click() {
+    MDL_ROUT& s = p_.rout;
+    ui::ListBox& route = p_.frm_rout().LstMAP;
+    Frm_RDBG& t = p_.frm_rdbg();
+    if (route.SelCount() == 0) return;
+    // The points that stay go in again through ADD, stamped anew.
+    t.LstNEW.Clear();
+    for (int i = 0; i < route.ListCount(); ++i)
+        if (!route.Selected(i)) t.LstNEW.AddItem(route.List(i));
+    route.Clear();
+    s.proc_pick = 0;
+    cmdADD_Click();
 }
 
 void Rout_Handlers::LstMAP_Click() {
@@ -210,13 +283,17 @@ void Rout_Handlers::LstMAP_Click() {
         const std::string& point = route.List(i);
         s.insert_index = static_cast<std::int16_t>(i);
         s.map_centre = navdb::get(point, RouteRecord::Position);
-        const ui::Canvas& c = w.picMAP.canvas();
-        s.pen_x = static_cast<float>(c.ScaleWidth() / 2);
-        s.pen_y = static_cast<float>(c.ScaleHeight() / 2);
+        pen_at_centre();
         s.line_from = 1;
         p_.frm_rdbg().LstNEW.Clear();
         p_.Map_Redraw();
-        if (s.route_section == kSectionEnroute) Get_AWY(p_);
+        if (s.route_section == kSectionEnroute) {
+            // The trunc routes that go on from the point, whatever their kind and start.
+            s.file_stem = "??" + navdb::get(point, RouteRecord::KeyRegion) +
+                          std::string(shared::RTrim(navdb::get(point, RouteRecord::Ident)));
+            RTRload();
+            Get_AWY(p_);
+        }
         if (!navdb::blank(point, RouteRecord::CruiseTable)) {
             const std::string table = navdb::get(point, RouteRecord::CruiseTable);
             for (int k = 0; k < w.Cbo_CRSMode.ListCount(); ++k)

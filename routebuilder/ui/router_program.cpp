@@ -25,6 +25,7 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     map.Map_Over = [this] { route_map_.Map_Over(); };
     map.Map_NAT = [this](char direction) { route_map_.Map_NAT(direction); };
     rout_handlers.proc_mtt = [this] { Proc_MTT(*this, *mtt_); };
+    map.Map_New = [this] { route_map_.Map_New(); };
 }
 
 std::optional<std::string> RouterProgram::state_value(std::string_view name) const {
