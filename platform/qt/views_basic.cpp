@@ -220,6 +220,12 @@ public:
         case ui::ControlKind::OptionButton: {
             auto* r = new QRadioButton(parent);
             r->setAutoExclusive(false); // the model keeps a group exclusive
+            // The press reaches the option as MouseDown before the release clicks it.
+            QObject::connect(r, &QAbstractButton::pressed, r, [this] {
+                window_.user(control_, [this] {
+                    control_.user_mouse_down(1, 0, control_.Width() / 2.0, control_.Height() / 2.0);
+                });
+            });
             button_ = r;
             break;
         }

@@ -44,6 +44,17 @@ std::optional<int> to_int(std::string_view s) {
     return v;
 }
 
+// A number of the script: digits with an optional sign and decimal point.
+std::optional<double> to_number(std::string_view s) {
+    double v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec != std::errc() || p != end || s.empty()) return std::nullopt;
+    return v;
+}
+
+constexpr int kLeftButton = 1;
+
 // Splits off the first word; the rest keeps its inner blanks.
 std::string_view next_word(std::string_view& rest) {
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
@@ -248,6 +259,7 @@ struct ScriptDriver::Impl {
         if (cmd == "select") return do_select(rest);
         if (cmd == "click") return do_click(rest);
         if (cmd == "dblclick") return do_dblclick(rest);
+        if (cmd == "mouse") return do_mouse(rest);
         if (cmd == "menu") return do_menu(rest);
         if (cmd == "toolbar") return do_toolbar(rest);
         if (cmd == "key") return do_key(rest);
@@ -361,7 +373,36 @@ struct ScriptDriver::Impl {
         if (t.control->kind() == ControlKind::ToolBar) fail("use toolbar for " + t.name);
         if (t.control->kind() == ControlKind::Timer) fail("use tick for " + t.name);
         note_ignored(t);
+        // A user's click on an option button presses the mouse on it first.
+        if (t.control->kind() == ControlKind::OptionButton)
+            t.control->user_mouse_down(kLeftButton, 0, t.control->Width() / 2.0,
+                                       t.control->Height() / 2.0);
         t.control->user_click();
+    }
+
+    // One mouse event at a position in the control's own scale.
+    void do_mouse(std::string_view rest) {
+        Target t = target(next_word(rest));
+        require_loaded(t);
+        const ControlKind k = t.control->kind();
+        if (k == ControlKind::ToolBar || k == ControlKind::Timer || k == ControlKind::Menu)
+            fail(t.name + " takes no mouse events");
+        const std::string event(next_word(rest));
+        const auto button = to_int(next_word(rest));
+        const auto x = to_number(next_word(rest));
+        const auto y = to_number(next_word(rest));
+        if (!button || *button < 0 || !x || !y) fail("mouse takes EVENT BUTTON X Y");
+        note_ignored(t);
+        if (event == "move")
+            t.control->user_mouse_move(*button, 0, *x, *y);
+        else if (event == "down")
+            t.control->user_mouse_down(*button, 0, *x, *y);
+        else if (event == "up")
+            t.control->user_mouse_up(*button, 0, *x, *y);
+        else if (event == "dblclick")
+            t.control->user_dbl_click();
+        else
+            fail("mouse takes move, down, up or dblclick, got " + event);
     }
 
     void do_dblclick(std::string_view rest) {

@@ -6,8 +6,11 @@
 //   choose FORM.CONTROL i          choose row i (from 0) of a list or combo box, tab i (from 1)
 //                                  of a tab strip
 //   select FORM.CONTROL i on|off   mark or unmark row i of a list
-//   click FORM.CONTROL[(i)]        click a control
+//   click FORM.CONTROL[(i)]        click a control (an option button: MouseDown, then Click)
 //   dblclick FORM.CONTROL[(i)]     double-click a control (a list: on its chosen row)
+//   mouse FORM.CONTROL[(i)] move|down|up|dblclick BUTTON X Y
+//                                  one mouse event on a control, BUTTON 1 left, 2 right,
+//                                  4 middle (0 none, for move), at X Y in the control's scale
 //   menu FORM.MENUNAME[(i)]        pick a menu item
 //   toolbar FORM.TOOLBAR n|KEY     click tool-bar button n (from 1) or the one with that key
 //   key FORM KEYCODE [SHIFT]       press a key on a form

@@ -24,7 +24,9 @@ std::string current_point(Program& p) {
     if (route.ListCount() == 0)
         return departure.ListCount() > 0 ? departure.List(departure.ListCount() - 1)
                                          : std::string();
-    if (p.rout.insert_index < 0) return route.List(route.ListCount() - 1);
+    // An index left from a longer list (the section rebuilt since) counts as none.
+    if (p.rout.insert_index < 0 || p.rout.insert_index >= route.ListCount())
+        return route.List(route.ListCount() - 1);
     return route.List(p.rout.insert_index);
 }
 

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/ui/script_driver.h"
 #include "platform/ui/test_host.h"
@@ -30,6 +31,8 @@ struct MainForm : ui::Form {
     ui::Label Lbl_Status;
     ui::TextBox Txt_ICAO;
     ui::CommandButton Cmd_Find, Cmd_Pick, Cmd_Open;
+    ui::OptionButton Opt_A, Opt_B;
+    ui::PictureBox Pic_Chart;
     ui::ControlArray<ui::CheckBox> Chk_Opt;
     ui::Menu mnu_File, mnu_Exit;
     ui::Timer Timer1;
@@ -44,6 +47,9 @@ struct MainForm : ui::Form {
         add(Cmd_Find, "Cmd_Find");
         add(Cmd_Pick, "Cmd_Pick");
         add(Cmd_Open, "Cmd_Open");
+        add(Opt_A, "Opt_A");
+        add(Opt_B, "Opt_B");
+        add(Pic_Chart, "Pic_Chart");
         Chk_Opt.add(0);
         Chk_Opt.add(1);
         add(Chk_Opt, "Chk_Opt");
@@ -228,6 +234,54 @@ TEST(ScriptDriver, DoubleClicksReachTheControlsHandler) {
     EXPECT_EQ(out.str(), "SHOW frm_MAIN\nDUMP frm_MAIN.Lbl_Status Label enabled=1 visible=1 "
                          "caption=double 0\n");
     EXPECT_EQ(err.str(), "xvk-drive: line 3: frm_MAIN.Timer1 takes no double click\n");
+}
+
+TEST(ScriptDriver, AnOptionClickPressesTheMouseFirstAndMouseLinesDeliverOneEventEach) {
+    ui::TestHost host;
+    ui::ProgramOptions options;
+    options.host = &host;
+    DemoProgram program(options);
+    MainForm& m = program.main;
+    std::vector<std::string> seen;
+    const auto mouse = [&](const char* name) {
+        return [&seen, name](int button, int shift, double x, double y) {
+            seen.push_back(std::string(name) + " " + std::to_string(button) + " " +
+                           std::to_string(shift) + " " + std::to_string(x) + " " +
+                           std::to_string(y));
+        };
+    };
+    m.Opt_A.Width(1000);
+    m.Opt_A.Height(300);
+    // Off on the press, so that a click on the chosen option runs its Click again.
+    m.Opt_A.on_mouse_down = [&](int, int, double x, double y) {
+        seen.push_back("down " + std::to_string(x) + " " + std::to_string(y));
+        m.Opt_A.Value(false);
+    };
+    m.Opt_A.on_click = [&] { seen.push_back("click"); };
+    m.Pic_Chart.on_mouse_move = mouse("move");
+    m.Pic_Chart.on_mouse_down = mouse("down");
+    m.Pic_Chart.on_mouse_up = mouse("up");
+    m.Pic_Chart.on_click = [&] { seen.push_back("click"); };
+    m.Pic_Chart.on_dbl_click = [&] { seen.push_back("dblclick"); };
+    std::ostringstream out, err;
+    std::istringstream in("click frm_MAIN.Opt_A\nclick frm_MAIN.Opt_A\n"
+                          "mouse frm_MAIN.Pic_Chart move 0 10.5 -2\n"
+                          "mouse frm_MAIN.Pic_Chart down 2 3 4\n"
+                          "mouse frm_MAIN.Pic_Chart up 2 3 4\n"
+                          "mouse frm_MAIN.Pic_Chart dblclick 1 3 4\n"
+                          "mouse frm_MAIN.Pic_Chart wheel 1 3 4\n");
+    EXPECT_EQ(ui::ScriptDriver(program, host, out, err).run(in), 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "down 500.000000 150.000000", "click", "down 500.000000 150.000000",
+                        "click", "move 0 0 10.500000 -2.000000", "down 2 0 3.000000 4.000000",
+                        "up 2 0 3.000000 4.000000", "dblclick"}));
+    EXPECT_TRUE(m.Opt_A.Value());
+    EXPECT_EQ(err.str(), "xvk-drive: line 7: mouse takes move, down, up or dblclick, got wheel\n");
+    for (const char* bad :
+         {"mouse frm_MAIN.Pic_Chart down 1 3\n", "mouse frm_MAIN.Pic_Chart down x 3 4\n",
+          "mouse frm_MAIN.Toolbar1 down 1 3 4\n"}) {
+        EXPECT_EQ(run_script(bad).status, 2) << bad;
+    }
 }
 
 TEST(ScriptDriver, ActionsOnDisabledControlsAreNotedAndHaveNoEffect) {
