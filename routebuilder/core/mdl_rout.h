@@ -90,6 +90,13 @@ struct MDL_ROUT {
     std::int16_t mtt_stop = 0;
     // With mtt_stop -1, -1 also abandons the run (the menu and tool-bar stop commands).
     std::int16_t mtt_abort = 0;
+    std::int16_t mtt_ground_mode = 0; // -1 in a ground-distance pass, 0 in the wind pass
+    std::int64_t mtt_dep_time = 0;    // departure, seconds of the local calendar
+    double mtt_rest = 0;              // distance left to the goal by an incomplete pass
+    // The ground-distance track (-1: none) and the track just found.
+    double gdt_esad = -1, gdt_eet = -1, gdt_gd = -1;
+    double mtt_gd = 0, mtt_eet = 0;
+    std::string cur_region; // region code of the point expanded last
 };
 
 } // namespace routebuilder

@@ -1,5 +1,6 @@
 #include "routebuilder/tracks/proc_mtt.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/ui/host.h"
@@ -8,21 +9,159 @@
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/tracks/frm_mtt.h"
+#include "routebuilder/tracks/mtt_expand.h"
+#include "routebuilder/tracks/mtt_network.h"
 #include "routebuilder/tracks/mtt_options.h"
+#include "shared/numbers/format.h"
+#include "shared/numbers/rounding.h"
+#include "shared/numbers/val.h"
 #include "shared/text/columns.h"
+#include "shared/text/trim.h"
+#include "shared/time/dates.h"
+#include "shared/time/local_clock.h"
 
 namespace routebuilder {
 namespace {
 
+constexpr const char* kStartPrefix = "00000.0 000000000000000";
+constexpr const char* kActualPrefix = "00000.0 999999999900000";
 constexpr int kHourglass = 13;
 constexpr int kMapLayerFirst = 7, kMapLayerLast = 10;
 
-// The position block of a waypoint line.
-std::string block_of(std::string_view line) {
-    return shared::Fit(shared::Cols(line, 50, 71), 22);
+// Values of one run.
+struct Run {
+    int head_count = 1;
+    double cutoff = 0;
+    bool goal_on_awy = false;
+};
+
+std::string block_at(std::string_view text, int first) {
+    return shared::Fit(shared::Cols(text, first, first + 21), 22);
+}
+
+double distance(MDL_ROUT& s, const std::string& a, const std::string& b) {
+    Get_Dist(s, a + b);
+    return s.dist_nm;
+}
+
+std::string waypoint_line(const Program& p, const std::string& item) {
+    return item.size() > p.rout.mtt_prefix ? item.substr(p.rout.mtt_prefix) : std::string();
+}
+
+void copy_list(const ui::ListBox& from, ui::ListBox& to) {
+    to.Clear();
+    for (int i = 0; i < from.ListCount(); ++i) to.AddItem(from.List(i));
+}
+
+// The departure of the run: today at the time of Txt_DepTime ("HH.MM"), else at 10:00.
+std::int64_t departure(Program& p, const std::string& text) {
+    int hour = 10, minute = 0;
+    const auto digit = [&text](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    // "HH.MM" of a time of day; any other text (also "25.70" or "xx.yy") departs at 10:00.
+    if (text.size() >= 5 && text[2] == '.' && digit(0) && digit(1) && digit(3) && digit(4)) {
+        const int h = (text[0] - '0') * 10 + (text[1] - '0');
+        const int mi = (text[3] - '0') * 10 + (text[4] - '0');
+        if (h <= 23 && mi <= 59) {
+            hour = h;
+            minute = mi;
+        }
+    }
+    const shared::CivilDate today = p.local_clock.today();
+    return shared::Days_From_Civil(today.year, today.month, today.day) * shared::kSecondsPerDay +
+           hour * 3600 + minute * 60;
+}
+
+// One pass of the search; the path grows in Lst_MTT_WPT.
+void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
+    MDL_ROUT& s = p.rout;
+    Frm_ROUT& w = p.frm_rout();
+    Frm_RDBG& t = p.frm_rdbg();
+    s.mtt_stop = 0;
+    s.mtt_abort = 0;
+    s.mtt_rest = 0;
+    if (!(s.track_flags != 0 && w.LstMAP.ListIndex() > 0)) s.uwx_used.clear();
+    tracks::MttWinds::Hold hold(m.winds);
+    ui::ListBox& path = t.Lst_MTT_WPT;
+    do {
+        w.Txt_Stat.Text(s.mtt_ground_mode == -1 ? "Proceeding Ground Distance Track"
+                                                : "Proceeding Minimal Time Track");
+        w.Refresh();
+        s.work_line = path.List(path.ListCount() - 1);
+        MTT_Expand(p, m, net, s.work_line, shared::Val(shared::Cols(s.work_line, 1, 8)));
+        if (s.mtt_stop == -1) return;
+        if (t.Lst_MTT_SEL.ListCount() > 0) {
+            const std::string best = t.Lst_MTT_SEL.List(0);
+            std::string last = path.List(path.ListCount() - 1);
+            shared::Put_Cols(last, 1, 8, shared::Cols(best, 1, 8));
+            path.List(path.ListCount() - 1, last);
+            std::string next = best;
+            shared::Put_Cols(next, 1, 7, "00000.0");
+            path.AddItem(next);
+        } else if (path.ListCount() > run.head_count) {
+            path.RemoveItem(path.ListCount() - 1);
+            w.Refresh();
+        } else {
+            s.mtt_stop = -1;
+        }
+        if (path.ListCount() > 0) {
+            w.LstMAP.Clear();
+            for (int i = 0; i < path.ListCount(); ++i)
+                w.LstMAP.AddItem(waypoint_line(p, path.List(i)));
+            w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);
+            w.Refresh();
+        }
+        if (s.mtt_stop == -1) {
+            p.host().MsgBox("  Could not find other valid Route or Segment !    ", ui::vbCritical,
+                            "TRACK..");
+            s.mtt_abort = -1;
+        } else {
+            const std::string last = w.LstMAP.List(w.LstMAP.ListCount() - 1);
+            if (shared::Cols(last, 72, 81) == shared::Cols(w.Txt_EndAt.Text(), 72, 81)) {
+                s.mtt_stop = -1;
+                s.route_saved = 0;
+            } else {
+                const double left =
+                    distance(s, block_at(last, 50), block_at(w.Txt_EndAt.Text(), 50));
+                if (left < run.cutoff && !run.goal_on_awy) {
+                    const int answer = p.host().MsgBox(
+                        "  Remaining Distance actually " + shared::Format(left, "0") + " NM ..  " +
+                            "\r\r" + "Leave NOW incomplete MTT ?    ",
+                        ui::vbQuestion | ui::vbYesNo, "TRACK..");
+                    if (answer == ui::vbYes) {
+                        s.mtt_stop = -1;
+                        s.mtt_rest = left;
+                    }
+                    s.route_saved = 0;
+                }
+            }
+        }
+        p.host().do_events();
+    } while (s.mtt_stop != -1);
 }
 
 } // namespace
+
+void MTT_Path_Display(Program& p) {
+    MDL_ROUT& s = p.rout;
+    Frm_ROUT& w = p.frm_rout();
+    const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
+    if (path.ListCount() == 0) return;
+    const int first = s.mtt_prefix + 50;
+    w.LstMAP.Clear();
+    s.mtt_gd = s.mtt_rest;
+    for (int i = 1; i < path.ListCount(); ++i) {
+        s.mtt_gd += distance(s, block_at(path.List(i - 1), first), block_at(path.List(i), first));
+        w.LstMAP.AddItem(waypoint_line(p, path.List(i)));
+    }
+    if (w.LstMAP.ListCount() > 0) w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);
+    w.Refresh();
+}
+
+void MTT_Result(Program& p, Frm_MTT&) {
+    MTT_Path_Display(p);
+}
 
 void Proc_MTT(Program& p, Frm_MTT& m) {
     MDL_ROUT& s = p.rout;
@@ -40,10 +179,11 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
     }
     const std::string start = t.LstSID.List(t.LstSID.ListCount() - 1);
     const std::string goal = t.LstARD.List(0);
-    Get_Dist(s, block_of(start) + block_of(goal));
-    s.gc_ref_dist = s.dist_nm;
+    s.gc_ref_dist = distance(s, block_at(start, 50), block_at(goal, 50));
+    // A start on the goal has nothing to go: the bar shows it done.
     w.ProgBar.Min(0);
-    w.ProgBar.Max(s.gc_ref_dist);
+    w.ProgBar.Max(s.gc_ref_dist > 0 ? s.gc_ref_dist : 1);
+    if (s.gc_ref_dist == 0) w.ProgBar.Value(1);
 
     if (s.track_flags == 0) {
         if (!MTT_Options(p, m)) return;
@@ -52,10 +192,102 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
         w.ProgBar.Value(0);
         w.Txt_Stat.Text("Preparing MTT ..");
         w.Refresh();
+        s.mtt_dep_time = departure(p, m.Txt_DepTime.Text());
         t.Lst_GDT_BAK.Clear();
     }
     s.mtt_abort = 0;
-    p.host().mouse_pointer(ui::vbDefault);
+
+    tracks::MttNetwork net(p);
+    Run run;
+    const int selected = w.LstMAP.ListIndex();
+    if (selected < 0) {
+        run.head_count = 1;
+        m.Lbl_UWXUsed.Caption("Zero Wind Calculation!");
+        t.Lst_MTTAct.Clear();
+        t.Lst_MTTAct.AddItem(kActualPrefix + start);
+        t.Lst_MTT_WPT.Clear();
+        t.Lst_MTT_WPT.AddItem(kStartPrefix + start);
+        w.Txt_EndAt.Text(goal);
+        s.work_line = std::string(s.mtt_prefix, ' ') + goal;
+        MTT_Expand(p, m, net, s.work_line, -1);
+        run.goal_on_awy = t.Lst_MTT_AWY.ListCount() > 0;
+        run.cutoff = 100;
+        if (!run.goal_on_awy) {
+            const std::string answer = p.host().InputBox(
+                std::string("  Destination Entry-Waypoint ") +
+                    std::string(shared::Trim(shared::Cols(goal, 8, 12))) + " OFF Airway !" +
+                    "\r\r" +
+                    " MTT will be generated until selected Distance [NM] is reached ...   ",
+                "INCOMPLETE MTT..", "100");
+            run.cutoff = shared::Val(answer);
+            if (run.cutoff == 0) {
+                p.host().mouse_pointer(ui::vbDefault);
+                w.Txt_Stat.Text("MTT aborted!");
+                w.ProgBar.Value(w.ProgBar.Max());
+                return;
+            }
+        }
+        s.gdt_esad = s.gdt_eet = s.gdt_gd = -1;
+        s.track_flags = 0;
+    } else {
+        const std::string goal_block = block_at(goal, 50);
+        t.Lst_MTT_WPT.Clear();
+        double flown = 0;
+        for (int i = 0; i <= selected; ++i) {
+            if (s.track_flags != 0 && i < t.Lst_MTTAct.ListCount()) {
+                t.Lst_MTT_WPT.AddItem(t.Lst_MTTAct.List(i));
+                continue;
+            }
+            const std::string point = w.LstMAP.List(i);
+            if (i > 0)
+                flown = shared::Round_Even(
+                    flown + distance(s, block_at(w.LstMAP.List(i - 1), 50), block_at(point, 50)));
+            std::string item = kStartPrefix + point;
+            shared::Put_Cols(item, 9, 13,
+                             shared::Format(distance(s, block_at(point, 50), goal_block), "00000"));
+            shared::Put_Cols(item, 14, 18, shared::Format(flown, "00000"));
+            t.Lst_MTT_WPT.AddItem(item);
+        }
+        run.head_count = selected + 1;
+        run.goal_on_awy = false;
+        run.cutoff = 0;
+    }
+
+    const bool proceed = m.Chk_MTT.Value() != 0 && m.Chk_MTT.Enabled();
+    const auto last_field = [&](int first, int last) {
+        const ui::ListBox& path = t.Lst_MTT_WPT;
+        return path.ListCount() > 0
+                   ? shared::Val(shared::Cols(path.List(path.ListCount() - 1), first, last))
+                   : 0.0;
+    };
+    if (s.track_flags == 0 && proceed) {
+        s.mtt_ground_mode = -1;
+        search(p, m, net, run);
+        if (s.mtt_stop == -1 && s.mtt_abort == -1) {
+            p.host().mouse_pointer(ui::vbDefault);
+            return;
+        }
+        s.gdt_esad = last_field(14, 18) + s.mtt_rest;
+        s.gdt_eet = std::trunc(last_field(19, 23) / 30);
+        if (t.Lst_MTT_WPT.ListCount() > 0) {
+            copy_list(t.Lst_MTT_WPT, t.Lst_MTTAct);
+            copy_list(t.Lst_MTT_WPT, t.Lst_GDT_BAK);
+        }
+        MTT_Path_Display(p);
+        s.gdt_gd = s.mtt_gd;
+        m.Cmd_RestGC.Visible(true);
+        run.head_count = 1;
+        t.Lst_MTT_WPT.Clear();
+        t.Lst_MTT_WPT.AddItem(kStartPrefix + start);
+        s.track_flags |= 2;
+    }
+    s.mtt_ground_mode = proceed ? 0 : -1;
+    search(p, m, net, run);
+    if (s.mtt_stop == -1 && s.mtt_abort == -1) {
+        p.host().mouse_pointer(ui::vbDefault);
+        return;
+    }
+    MTT_Result(p, m);
 }
 
 } // namespace routebuilder

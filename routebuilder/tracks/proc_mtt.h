@@ -1,5 +1,7 @@
 // The minimum-time autorouter: the enroute section searched over the airways between the
-// last departure point and the first arrival point.
+// last departure point and the first arrival point, depth first with backtracking, in a
+// ground-distance pass and, on long routes, a wind pass after it. The run yields once per
+// step, when the stop commands and F11 take effect.
 #pragma once
 
 namespace routebuilder {
@@ -7,7 +9,13 @@ namespace routebuilder {
 class Program;
 class Frm_MTT;
 
-// A whole run, from its preconditions on.
+// A whole run, from its preconditions to the result stage.
 void Proc_MTT(Program& p, Frm_MTT& m);
+
+// The path of the pass in LstMAP without its start point; mtt_gd its ground distance.
+void MTT_Path_Display(Program& p);
+
+// What follows a main pass that was not abandoned.
+void MTT_Result(Program& p, Frm_MTT& m);
 
 } // namespace routebuilder

@@ -1,0 +1,218 @@
+#include "routebuilder/tracks/mtt_expand.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/host.h"
+#include "routebuilder/core/distance.h"
+#include "routebuilder/core/frm_rdbg.h"
+#include "routebuilder/core/frm_rout.h"
+#include "routebuilder/core/program.h"
+#include "routebuilder/tracks/frm_mtt.h"
+#include "routebuilder/tracks/mtt_network.h"
+#include "routebuilder/tracks/wind_distance.h"
+#include "shared/numbers/format.h"
+#include "shared/numbers/rounding.h"
+#include "shared/numbers/val.h"
+#include "shared/text/columns.h"
+#include "shared/time/local_clock.h"
+
+namespace routebuilder {
+namespace tracks {
+
+std::string prefix_field(double value) {
+    return shared::Format(std::min(value, kMaxEsad), "00000");
+}
+
+std::string cost_key(double cost) {
+    return shared::Format(std::min(cost, 99999.9), "00000.0");
+}
+
+int altitude_level(std::string_view text) {
+    if (shared::Cols(text, 1, 2) == "FL")
+        return static_cast<int>(shared::Val(shared::Cols(text, 3, 5)));
+    return static_cast<int>(shared::Round_Even(shared::Val(text) / 100));
+}
+
+} // namespace tracks
+
+namespace {
+
+constexpr int kHourglass = 13;
+// Inside this distance of the goal (NM) the cost is the plain distance.
+constexpr double kGcNear = 800;
+
+std::string block_of(std::string_view record) {
+    return shared::Fit(shared::Cols(record, 50, 71), 22);
+}
+
+double distance(MDL_ROUT& s, const std::string& a, const std::string& b) {
+    Get_Dist(s, a + b);
+    return s.dist_nm;
+}
+
+// Minutes for `nm` at `speed`; a part without speed takes no time (such a leg is refused).
+double minutes_at(double nm, double speed) {
+    return speed > 0 ? nm * 60 / speed : 0;
+}
+
+std::int16_t to_int16(double v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
+}
+
+bool on_path(Program& p, std::string_view key) {
+    const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
+    const int w = p.rout.mtt_prefix;
+    for (int i = 0; i < path.ListCount(); ++i)
+        if (shared::Cols(path.List(i), w + 72, w + 81) == key) return true;
+    return false;
+}
+
+} // namespace
+
+void Bug_Report(Program& p, const std::string& text) {
+    p.host().MsgBox(text + "   " + "\r\r" +
+                        "If only officially delivered Data are in use: Please report us this Bug",
+                    ui::vbCritical, "REPORT THIS BUG..");
+}
+
+int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::string_view max_alt,
+                double flown) {
+    MDL_ROUT& s = p.rout;
+    const auto v = [](const ui::TextBox& b) { return Frm_MTT::value_of(b); };
+    const double d0 = v(m.Txt_DIST(0)), d1 = v(m.Txt_DIST(1));
+    const double s0 = v(m.Txt_SPD(0)), s1 = v(m.Txt_SPD(1)), s2 = v(m.Txt_SPD(2));
+    const double a = shared::Round_Even(flown);
+    double fl = shared::Round_Even(v(m.Txt_MaxFL(0)));
+    double minutes = 0;
+    if (d0 > a) {
+        minutes = shared::Round_Even(minutes_at(a, s0));
+        s.mtt_tas = to_int16(std::floor(s0));
+    } else {
+        const double g = shared::Round_Even(minutes_at(d0, s0));
+        const double h = shared::Round_Even(a - d0);
+        fl = shared::Round_Even(v(m.Txt_MaxFL(1)));
+        s.mtt_tas = to_int16(std::floor(s1));
+        if (d1 > h) {
+            minutes = shared::Round_Even(g + minutes_at(h, s1));
+        } else {
+            const double t2 = shared::Round_Even(g + minutes_at(d1, s1));
+            const double h3 = shared::Round_Even(h - d1);
+            minutes = shared::Round_Even(t2 + minutes_at(h3, s2));
+            fl = shared::Round_Even(v(m.Txt_MaxFL(2)));
+            s.mtt_tas = to_int16(std::floor(s2));
+        }
+    }
+    s.mtt_time_over = s.mtt_dep_time + static_cast<std::int64_t>(minutes) * 60;
+    const int hour = shared::Local_Of_Calendar_Seconds(s.mtt_time_over).hour;
+    const int slot = ((hour + 3) / 6 * 6) % 24;
+    const int lo = tracks::altitude_level(min_alt), hi = tracks::altitude_level(max_alt);
+    if (hi > 0 && fl > hi) fl = hi;
+    if (lo > 0 && fl < lo) fl = lo;
+    s.mtt_fl = to_int16(fl);
+    return slot;
+}
+
+void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::string& node,
+                double node_key) {
+    MDL_ROUT& s = p.rout;
+    Frm_ROUT& w = p.frm_rout();
+    Frm_RDBG& t = p.frm_rdbg();
+    const std::string n = t.Lst_MTT_TO.List(position + direction);
+    const std::string own = t.Lst_MTT_TO.List(position);
+    const char one_way = shared::Cols(n, 91, 91).empty() ? ' ' : n[90];
+    if ((direction < 0 && one_way == 'F') || (direction > 0 && one_way == 'B')) return;
+    const char level = shared::Cols(n, 90, 90).empty() ? ' ' : n[89];
+    if ((level == 'H' && w.Chk_HIGH.Value() == 0) || (level == 'L' && w.Chk_LOW.Value() == 0))
+        return;
+    const std::string bn = block_of(n), bm = block_of(own);
+    const std::string goal = block_of(w.Txt_EndAt.Text());
+    if (w.LstMAP.ListCount() > 0 && distance(s, bn, block_of(w.LstMAP.List(0))) > s.gc_ref_dist)
+        return;
+    const double d_n = distance(s, bn, goal), d_m = distance(s, bm, goal);
+    if (d_m < d_n) return;
+    // A point already on the path would let two points as far from the goal follow each
+    // other without end.
+    if (on_path(p, shared::Cols(n, 72, 81))) return;
+
+    const int w23 = s.mtt_prefix;
+    const double flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
+    const int slot =
+        MTT_Profile(p, m, shared::Cols(own, 124, 128), shared::Cols(own, 130, 134), flown);
+    if (s.mtt_tas <= 0) return; // a part of the profile without speed cannot be flown
+
+    const double e_goal = Get_ESAD(p, m, bn, goal, slot);
+    const double d_leg = distance(s, bm, bn);
+    const double e_leg = Get_ESAD(p, m, bm, bn, slot);
+    const double t_leg = 1800 * e_leg / s.mtt_tas;
+
+    w.ProgBar.Value(static_cast<float>(std::max(0.0, s.gc_ref_dist - d_n)));
+    w.ProgBar.Refresh();
+    p.host().mouse_pointer(kHourglass);
+
+    double cost = e_goal + e_leg;
+    if (d_n < kGcNear || s.mtt_ground_mode == -1) cost = d_n + d_leg;
+    const std::string key = tracks::cost_key(cost);
+    if (!(node_key < shared::Val(key) || d_n == 0)) return;
+
+    const double a = (m.Chk_UWX.Value() != 0 || s.mtt_ground_mode != -1) ? e_leg : d_leg;
+    const std::string line = key + " " + tracks::prefix_field(e_goal) +
+                             tracks::prefix_field(a + shared::Val(shared::Cols(node, 14, 18))) +
+                             tracks::prefix_field(t_leg + shared::Val(shared::Cols(node, 19, 23))) +
+                             n;
+
+    ui::ListBox& sel = t.Lst_MTT_SEL;
+    const double to_goal = shared::Val(shared::Cols(line, 9, 13));
+    const int count = sel.ListCount();
+    for (int i = 0; i < count; ++i) {
+        const std::string item = sel.List(i);
+        if (shared::Cols(item, 1, 7) == shared::Cols(line, 1, 7) &&
+            shared::Val(shared::Cols(item, 9, 13)) > to_goal) {
+            sel.List(i, line);
+            return;
+        }
+    }
+    sel.AddItem(line);
+}
+
+void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
+                double node_key) {
+    MDL_ROUT& s = p.rout;
+    Frm_ROUT& w = p.frm_rout();
+    Frm_RDBG& t = p.frm_rdbg();
+    const int w23 = s.mtt_prefix;
+    s.cur_region = std::string(shared::Cols(node, w23 + 72, w23 + 73));
+    s.awpt_key = shared::Fit(shared::Cols(node, w23 + 72, w23 + 81), 10);
+    t.Lst_MTT_AWY.Clear();
+    t.Lst_DCT.Clear();
+    const bool high = w.Chk_HIGH.Value() == ui::vbChecked, low = w.Chk_LOW.Value() == ui::vbChecked;
+    for (const tracks::AirwayRef& a : net.airways_through(s.awpt_key))
+        if (a.level == 'H' ? high : a.level == 'L' ? low : true)
+            t.Lst_MTT_AWY.AddItem(a.descriptor);
+    if (t.Lst_MTT_AWY.ListCount() == 0) {
+        if (node_key == -1) return;
+        Bug_Report(p, "Airway-Index: File " + s.awpt_key + " not available!");
+        s.mtt_stop = -1;
+        s.mtt_abort = -1;
+        return;
+    }
+    s.data_encoded = net.encoded();
+    t.Lst_MTT_SEL.Clear();
+    const std::string ident(shared::Cols(node, w23 + 8, w23 + 12));
+    const int airways = t.Lst_MTT_AWY.ListCount();
+    for (int i = 0; i < airways; ++i) {
+        t.Lst_MTT_TO.Clear();
+        t.Lst_DAT.Clear();
+        int position = -1;
+        for (const std::string& rec : net.airway_records(t.Lst_MTT_AWY.List(i))) {
+            if (shared::Cols(rec, 8, 12) == ident) position = t.Lst_MTT_TO.ListCount();
+            t.Lst_MTT_TO.AddItem(rec);
+        }
+        if (position > 0) MTT_Select(p, m, -1, position, node, node_key);
+        if (position >= 0 && position < t.Lst_MTT_TO.ListCount() - 1)
+            MTT_Select(p, m, +1, position, node, node_key);
+        if (s.mtt_abort == -1) break;
+    }
+}
+
+} // namespace routebuilder

@@ -1,0 +1,48 @@
+// One step of the autorouter: the airway neighbours of the point at the end of its path,
+// tested and ranked by cost into the sorted candidate list Lst_MTT_SEL. A candidate line is a
+// 23-character cost prefix (cost key "00000.0", a blank, the ESAD to the goal, the distance
+// and the time flown, "00000" each, time in units of 2 seconds) and the neighbour's airway
+// record; the path items of the search have the same layout.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace routebuilder {
+
+class Program;
+class Frm_MTT;
+
+namespace tracks {
+class MttNetwork;
+
+// A figure of the prefix: "00000", held at 99999.
+std::string prefix_field(double value);
+// A cost key: "00000.0", held at 99999.9.
+std::string cost_key(double cost);
+// The flight level of an altitude text: "FL" and three digits, or feet.
+int altitude_level(std::string_view text);
+
+} // namespace tracks
+
+// The airways through the node (item expanded, a candidate line) in Lst_MTT_AWY and the
+// candidates over them in Lst_MTT_SEL. A node without airways is reported and ends the run
+// (mtt_stop and mtt_abort -1), except for the goal probe (node key -1).
+void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
+                double node_key);
+
+// Tests the neighbour before (direction -1) or after (+1) the node's record `position` of
+// Lst_MTT_TO and enters its candidate line.
+void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::string& node,
+                double node_key);
+
+// Level, air speed and time over for a leg that starts `flown` NM from the start, between
+// the limits of two altitude texts; returns the wind time slot (0, 6, 12, 18).
+int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::string_view max_alt,
+                double flown);
+
+// The error box of a fault in the navigation data.
+void Bug_Report(Program& p, const std::string& text);
+
+} // namespace routebuilder

@@ -1,0 +1,100 @@
+#include "routebuilder/tracks/mtt_network.h"
+
+#include <array>
+#include <string_view>
+
+#include "routebuilder/core/program.h"
+#include "shared/enc/is_enc.h"
+#include "shared/navdb/files.h"
+#include "shared/navdb/keys.h"
+#include "shared/navdb/lookup.h"
+#include "shared/navdb/record_file.h"
+#include "shared/navdb/records.h"
+#include "shared/text/columns.h"
+
+namespace routebuilder::tracks {
+namespace {
+
+namespace navdb = shared::navdb;
+namespace files = shared::navdb::files;
+
+constexpr std::array<std::string_view, 8> kNetworkFiles = {
+    files::AwptInd, files::Rti, files::UserAwptInd, files::UserRti,
+    files::AwyInd,  files::Awy, files::UserAwyInd,  files::UserAwy};
+
+// The columns that tell the airway (21-49) are blank in the autorouter's lists.
+std::string blanked(std::string record) {
+    shared::Put_Cols(record, 21, 49, std::string(29, ' '));
+    return record;
+}
+
+} // namespace
+
+void MttNetwork::check_files() {
+    std::vector<std::optional<shared::uwx::FileStamp>> now;
+    for (const std::string_view f : kNetworkFiles)
+        now.push_back(shared::uwx::stamp_of(p_.installation().resolve(f)));
+    if (checked_ && now == stamps_) return;
+    checked_ = true;
+    stamps_ = std::move(now);
+    encoded_.reset();
+    points_.clear();
+    airways_.clear();
+}
+
+std::int16_t MttNetwork::encoded() {
+    if (!encoded_) {
+        std::string first;
+        encoded_ =
+            shared::Is_ENC(p_.installation().resolve(files::Awy), first).value_or(shared::kPlain);
+    }
+    return *encoded_;
+}
+
+const std::vector<AirwayRef>& MttNetwork::airways_through(const std::string& waypoint_key) {
+    check_files();
+    if (const auto it = points_.find(waypoint_key); it != points_.end()) return it->second;
+    std::vector<AirwayRef> found;
+    const auto pass = [&](std::string_view index, std::string_view records) {
+        navdb::RecordFile rti;
+        rti.open(p_.installation().resolve(records), navdb::RtiRecord::Length, false);
+        for (const navdb::Hit& hit :
+             navdb::find_airway_points(p_.library().index(), index, waypoint_key, rti))
+            found.push_back({navdb::get(hit.record, navdb::RtiRecord::Descriptor),
+                             navdb::at(hit.record, navdb::RtiRecord::Level.first)});
+    };
+    pass(files::AwptInd, files::Rti);
+    if (p_.installation().file_exists(files::UserAwptInd) &&
+        p_.installation().file_exists(files::Rti))
+        pass(files::UserAwptInd, files::UserRti);
+    return points_.emplace(waypoint_key, std::move(found)).first->second;
+}
+
+const std::vector<std::string>& MttNetwork::airway_records(const std::string& descriptor) {
+    if (const auto it = airways_.find(descriptor); it != airways_.end()) return it->second;
+    std::vector<std::string> records;
+    const std::string key = navdb::lookup_form(navdb::get(descriptor, navdb::Field{1, 25}), 50);
+    std::string_view file = files::Awy;
+    std::int32_t r = navdb::run_start(p_.library().index(), 1, files::AwyInd, key);
+    if (r < 1 && p_.installation().file_exists(files::AwyInd) &&
+        p_.installation().file_exists(files::Awy)) {
+        r = navdb::run_start(p_.library().index(), 1, files::UserAwyInd, key);
+        file = files::UserAwy;
+    }
+    if (r >= 1) {
+        navdb::RecordFile awy;
+        awy.open(p_.installation().resolve(file), navdb::AirwayRecord::Length,
+                 encoded() == shared::kEncoded);
+        std::string rec;
+        // The index points at the last record of a direct segment: it starts one earlier.
+        if (awy.read(r, rec) && navdb::at(rec, navdb::AirwayRecord::SegmentEnd.first) == 'E' &&
+            navdb::get(rec, navdb::AirwayRecord::Direct) == "DCT" && r > 1)
+            --r;
+        for (const navdb::Hit& hit :
+             navdb::read_run(awy, r, navdb::AirwayRecord::AirwayKey, key.substr(14, 11)))
+            records.push_back(blanked(hit.record));
+    }
+    return airways_.emplace(descriptor, std::move(records)).first->second;
+}
+
+} // namespace routebuilder::tracks

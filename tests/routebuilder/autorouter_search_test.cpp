@@ -1,0 +1,296 @@
+// Proc_MTT on the test network: preconditions, the passes, the search with its dead end, the
+// goal off the airways, continuations, and the mends of the search.
+#include "autorouter_fixture.h"
+
+#include "routebuilder/tracks/mtt_expand.h"
+#include "routebuilder/tracks/mtt_network.h"
+
+namespace routebuilder_test {
+namespace {
+
+using Autorouter = AutorouterTest;
+
+TEST_F(Autorouter, PreconditionsShowTheirMessageAndNoDialog) {
+    Ends("STA", "GOL");
+    t().LstARD.Clear();
+    Run();
+    ASSERT_EQ(host().boxes().size(), 1u);
+    EXPECT_EQ(host().boxes()[0].text,
+              "Incomplete Waypoint Pre-Setting: FROM[SID] - TO[STAR] ..   ");
+    EXPECT_EQ(host().boxes()[0].title, "XVK ROUTER");
+    EXPECT_FALSE(m().Loaded());
+
+    Ends("STA", "GOL");
+    w().LstMAP.Clear();
+    host().clear_boxes();
+    Run();
+    ASSERT_EQ(host().boxes().size(), 1u);
+    EXPECT_EQ(host().boxes()[0].title, "RESET first!");
+    EXPECT_FALSE(m().Loaded());
+}
+
+TEST_F(Autorouter, AGroundPassBacksOutOfADeadEndAndReachesTheGoal) {
+    Ends("STA", "GOL");
+    std::vector<std::string> steps;
+    host().events_hook = [&] { steps.push_back(Idents(w().LstMAP).back()); };
+    Run();
+    // DED leads nowhere: it is taken off, and SO1, expanded again with DED's cost, admits MID.
+    EXPECT_EQ(steps, (std::vector<std::string>{"SO1", "DED", "SO1", "MID", "NA2", "GOL"}));
+    EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31),
+              (std::vector<std::string>{"STA", "SO1", "MID", "NA2", "GOL"}));
+    EXPECT_NEAR(s().gc_ref_dist, 154.44, 0.01);
+    EXPECT_EQ(m().Chk_MTT.Value(), ui::vbUnchecked);
+    EXPECT_EQ(w().Txt_Stat.Text(), "Proceeding Ground Distance Track");
+    EXPECT_EQ(s().route_saved, 0);
+    EXPECT_TRUE(host().boxes().empty());
+
+    // The path shown without its start point; mtt_gd the sum of its legs.
+    EXPECT_EQ(Idents(w().LstMAP), (std::vector<std::string>{"SO1", "MID", "NA2", "GOL"}));
+    EXPECT_EQ(w().LstMAP.ListIndex(), 3);
+    double legs = 0;
+    for (int i = 1; i < t().Lst_MTT_WPT.ListCount(); ++i) {
+        routebuilder::Get_Dist(s(), std::string(shared::Cols(t().Lst_MTT_WPT.List(i - 1), 73, 94)) +
+                                        std::string(shared::Cols(t().Lst_MTT_WPT.List(i), 73, 94)));
+        legs += s().dist_nm;
+    }
+    EXPECT_NEAR(s().mtt_gd, legs, 1e-9);
+    // Each item carries the key of the candidate taken from it; the last is fresh.
+    EXPECT_EQ(shared::Cols(t().Lst_MTT_WPT.List(1), 1, 7), "00117.7");
+    EXPECT_EQ(shared::Cols(t().Lst_MTT_WPT.List(4), 1, 7), "00000.0");
+}
+
+TEST_F(Autorouter, TheDepartureTimeOfTheDialog) {
+    for (const auto& [text, seconds] :
+         {std::pair{"09.30", 9 * 3600 + 1800}, std::pair{"0930", 10 * 3600},
+          std::pair{"25.70", 10 * 3600}, std::pair{"xx.yy", 10 * 3600}}) {
+        SCOPED_TRACE(text);
+        Ends("STA", "GOL");
+        s().track_flags = 0;
+        Run([&, text = std::string(text)] {
+            m().Txt_DepTime.Text(text);
+            m().Chk_Zero.Value(ui::vbChecked);
+            m().Cmd_OK.Value(true);
+        });
+        EXPECT_EQ(s().mtt_dep_time % 86400, seconds);
+    }
+}
+
+TEST_F(Autorouter, AGoalOffTheAirwaysAsksForTheCutOff) {
+    // Answers that give no distance abandon the run after the fresh start.
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>("letters"), std::optional<std::string>("0"),
+          std::optional<std::string>(""), std::optional<std::string>()}) {
+        SCOPED_TRACE(answer.value_or("[Cancel]"));
+        Ends("STA", "GOF");
+        host().queue_input(answer);
+        Run();
+        EXPECT_EQ(w().Txt_Stat.Text(), "MTT aborted!");
+        EXPECT_EQ(w().ProgBar.Value(), w().ProgBar.Max());
+        EXPECT_EQ(Idents(t().Lst_MTTAct, 31), (std::vector<std::string>{"STA"}));
+        EXPECT_EQ(shared::Cols(t().Lst_MTTAct.List(0), 1, 23), "00000.0 999999999900000");
+        EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31), (std::vector<std::string>{"STA"}));
+        EXPECT_EQ(shared::Trim(shared::Cols(w().Txt_EndAt.Text(), 8, 12)), "GOF");
+    }
+    const auto& events = host().events();
+    EXPECT_NE(std::find_if(events.begin(), events.end(),
+                           [](const std::string& e) {
+                               return e.rfind("INPUT INCOMPLETE MTT..|  Destination Entry-Waypoint "
+                                              "GOF OFF Airway !\\r\\r MTT will be generated until "
+                                              "selected Distance [NM] is reached ...   ",
+                                              0) == 0;
+                           }),
+              events.end());
+
+    // Inside 100 NM the question comes at every step until it is answered Yes.
+    Ends("STA", "GOF");
+    host().queue_input("100");
+    host().queue_answer(ui::vbNo);
+    host().queue_answer(ui::vbYes);
+    host().clear_boxes();
+    Run();
+    ASSERT_EQ(host().boxes().size(), 2u);
+    EXPECT_EQ(host().boxes()[0].title, "TRACK..");
+    EXPECT_EQ(host().boxes()[0].text.rfind("  Remaining Distance actually ", 0), 0u);
+    const std::string last = t().Lst_MTT_WPT.List(t().Lst_MTT_WPT.ListCount() - 1);
+    routebuilder::Get_Dist(s(), std::string(shared::Cols(last, 73, 94)) +
+                                    std::string(shared::Cols(Point("GOF"), 50, 71)));
+    EXPECT_NEAR(s().mtt_rest, s().dist_nm, 1e-9);
+    EXPECT_LT(s().mtt_rest, 100);
+}
+
+TEST_F(Autorouter, AContinuationKeepsItsHeadAndEndsWhenItIsExhausted) {
+    Ends("STA", "GOL");
+    w().LstMAP.AddItem(Point("SO1"));
+    w().LstMAP.AddItem(Point("DED"));
+    w().LstMAP.ListIndex(2);
+    Run();
+    ASSERT_EQ(host().boxes().size(), 1u);
+    EXPECT_EQ(host().boxes()[0].text, "  Could not find other valid Route or Segment !    ");
+    EXPECT_EQ(host().boxes()[0].title, "TRACK..");
+    EXPECT_EQ(s().mtt_abort, -1);
+    // The head: distance to the goal at 9-13, distance flown at 14-18, time 0.
+    const auto rows = Rows(t().Lst_MTT_WPT);
+    ASSERT_EQ(rows.size(), 3u);
+    // STA-GOL 154.4 NM; SO1 is 40.5 NM on and 116.6 from the goal, DED 58.3 further and 58.2
+    // from the goal (flown 40.5 + 58.3 = 99 after rounding each sum).
+    EXPECT_EQ(rows[0].substr(0, 23), "00000.0 001540000000000");
+    EXPECT_EQ(rows[1].substr(0, 23), "00000.0 001170004100000");
+    EXPECT_EQ(rows[2].substr(0, 23), "00000.0 000580009900000");
+}
+
+TEST_F(Autorouter, AContinuationOfAKeptTrackLooksForAnotherWayOn) {
+    Ends("STA", "GOL");
+    Run();
+    ASSERT_EQ(t().Lst_MTT_WPT.ListCount(), 5);
+    t().Lst_MTTAct.Clear();
+    for (int i = 0; i < t().Lst_MTT_WPT.ListCount(); ++i)
+        t().Lst_MTTAct.AddItem(t().Lst_MTT_WPT.List(i));
+    s().track_flags = 1;
+    w().LstMAP.Clear();
+    for (const char* p : {"STA", "SO1", "MID", "NA2", "GOL"}) w().LstMAP.AddItem(Point(p));
+    w().LstMAP.ListIndex(2);
+    host().clear_events();
+    Run();
+    // No dialog; MID keeps the key of NA2, so nothing dearer is left to try from it.
+    for (const std::string& e : host().events()) EXPECT_NE(e, "SHOW Frm_MTT");
+    EXPECT_EQ(shared::Cols(t().Lst_MTT_WPT.List(2), 1, 7),
+              shared::Cols(t().Lst_MTTAct.List(2), 1, 7));
+    ASSERT_EQ(host().boxes().size(), 1u);
+    EXPECT_EQ(host().boxes()[0].title, "TRACK..");
+}
+
+TEST_F(Autorouter, APointWithoutAirwaysIsReportedAndEndsTheRun) {
+    Ends("GOF", "GOL");
+    Run();
+    // The report ends the pass at once, without the "nothing left" message.
+    ASSERT_EQ(host().boxes().size(), 1u);
+    EXPECT_EQ(s().mtt_stop, -1);
+    EXPECT_EQ(s().mtt_abort, -1);
+    EXPECT_EQ(host().boxes()[0].title, "REPORT THIS BUG..");
+    EXPECT_EQ(host().boxes()[0].text.rfind("Airway-Index: File ", 0), 0u);
+    EXPECT_NE(host().boxes()[0].text.find(" not available!   \r\rIf only officially delivered"),
+              std::string::npos);
+}
+
+TEST_F(Autorouter, TwoPointsAsFarFromTheGoalDoNotFollowEachOtherWithoutEnd) {
+    Ends("EQ1", "GOL");
+    std::vector<std::string> steps;
+    host().events_hook = [&] { steps.push_back(Idents(w().LstMAP).back()); };
+    Run();
+    // EQ2 stays in (as far from the goal as EQ1), EQ1 is not admitted again after it.
+    EXPECT_EQ(steps, (std::vector<std::string>{"EQ2", "EQ1", "EQ1"}));
+    ASSERT_FALSE(host().boxes().empty());
+    EXPECT_EQ(host().boxes().back().text, "  Could not find other valid Route or Segment !    ");
+}
+
+class Expansion : public AutorouterTest {
+protected:
+    // The candidates of a node that has flown `flown` NM, with the start at STA and GOL the goal.
+    std::vector<std::string> Candidates(const std::string& at, double key = 0, int flown = 0) {
+        Ends("STA", "GOL");
+        routebuilder::Get_Dist(s(), std::string(shared::Cols(Point("STA"), 50, 71)) +
+                                        std::string(shared::Cols(Point("GOL"), 50, 71)));
+        s().gc_ref_dist = s().dist_nm;
+        s().mtt_ground_mode = -1;
+        w().Txt_EndAt.Text(Point("GOL"));
+        m().Chk_Zero.Value(ui::vbChecked);
+        std::string node = "00000.0 00000" + shared::Format(flown, "00000") + "00000" + Point(at);
+        routebuilder::tracks::MttNetwork net(prg());
+        routebuilder::MTT_Expand(prg(), m(), net, node, key);
+        return Idents(t().Lst_MTT_SEL, 31);
+    }
+};
+
+TEST_F(Expansion, TheNeighboursOverEveryAirwayThroughTheNode) {
+    m().Load(); // the preset: 440 kt to 1000 NM
+    struct Case {
+        const char* at;
+        bool high;
+        double key;
+        std::vector<std::string> expect;
+        int airways;
+    };
+    for (const Case& c : {
+             // N1 and H1 both lead to NA2; OW2 runs backward only; NA1 and SO1 lie farther.
+             Case{"MID", true, 0, {"NA2", "NA2"}, 4},
+             Case{"MID", false, 0, {"NA2"}, 3},
+             // The first point of N1 has only its next point; BEH behind on S1 is farther.
+             Case{"STA", true, 0, {"SO1", "NA1"}, 2},
+             // The last point of S1 has only the one before it, and that is farther.
+             Case{"DED", true, 0, {}, 1},
+             // NA2: GOL is always admitted; NA1 cannot come before it on the forward OW1.
+             Case{"NA2", true, 99999, {"GOL"}, 3},
+             // A key at the cost admits only dearer candidates.
+             Case{"SO1", true, 116.7, {"MID"}, 2},
+             Case{"SO1", true, -1, {"DED", "MID"}, 2},
+         }) {
+        SCOPED_TRACE(std::string(c.at) + (c.high ? " high" : " low only"));
+        w().Chk_HIGH.Value(c.high ? ui::vbChecked : ui::vbUnchecked);
+        w().Chk_LOW.Value(ui::vbChecked);
+        EXPECT_EQ(Candidates(c.at, c.key), c.expect);
+        EXPECT_EQ(t().Lst_MTT_AWY.ListCount(), c.airways);
+        EXPECT_EQ(s().awpt_key, shared::Cols(Point(c.at), 72, 81));
+    }
+    w().Chk_HIGH.Value(ui::vbChecked);
+}
+
+TEST_F(Expansion, TheCandidateLine) {
+    m().Load();
+    Candidates("MID");
+    ASSERT_EQ(t().Lst_MTT_SEL.ListCount(), 2);
+    // Ground pass: cost = distance to the goal + the leg (MID-NA2 and NA2-GOL 42.5 NM each);
+    // zero wind: ESADs are distances; the time 1800 x 42.5 / 440 = 174 (2-second units). NA2
+    // over H1 and over N1 cost the same: the text order puts H1 first.
+    for (int i = 0; i < 2; ++i) {
+        const std::string line = t().Lst_MTT_SEL.List(i);
+        EXPECT_EQ(line.substr(0, 23), "00085.0 000430004300174");
+        EXPECT_EQ(shared::Trim(shared::Cols(line, 24, 30)), i == 0 ? "H1" : "N1");
+        EXPECT_EQ(shared::Cols(line, 31, 35), "NA2  ");
+        // The neighbour's record with the airway columns blank.
+        EXPECT_EQ(shared::Cols(line, 23 + 21, 23 + 49), std::string(29, ' '));
+    }
+}
+
+TEST_F(Expansion, AProfilePartWithoutSpeedAdmitsNoLeg) {
+    m().Load();
+    m().Txt_DIST(0).Text("10");
+    m().Txt_SPD(1).Text("0");
+    EXPECT_EQ(Candidates("SO1", 0, 5), (std::vector<std::string>{"DED", "MID"}));
+    EXPECT_TRUE(Candidates("SO1", 0, 50).empty());
+    m().Txt_SPD(1).Text("450");
+    EXPECT_EQ(Candidates("SO1", 0, 50), (std::vector<std::string>{"DED", "MID"}));
+}
+
+TEST_F(Expansion, TheProfileLevelTimeAndSlot) {
+    m().Load(); // 350/440 to 1000 NM, 370/450 to 3000 NM, 390/450 beyond
+    s().mtt_dep_time = 20000 * 86400 + 21 * 3600 + 30 * 60; // 21:30
+    using routebuilder::MTT_Profile;
+    EXPECT_EQ(MTT_Profile(prg(), m(), "00000", "     ", 440), 0); // 22:30
+    EXPECT_EQ(s().mtt_fl, 350);
+    EXPECT_EQ(s().mtt_tas, 440);
+    EXPECT_EQ(s().mtt_time_over - s().mtt_dep_time, 60 * 60);
+    EXPECT_EQ(MTT_Profile(prg(), m(), "00000", "FL250", 1450), 0); // 136 + 60 minutes: 00:46
+    EXPECT_EQ(s().mtt_fl, 250);
+    EXPECT_EQ(s().mtt_tas, 450);
+    EXPECT_EQ(MTT_Profile(prg(), m(), "FL400", "25000", 3450), 6);
+    EXPECT_EQ(s().mtt_fl, 400); // the minimum wins over the maximum
+    EXPECT_EQ(s().mtt_tas, 450);
+    EXPECT_EQ(routebuilder::tracks::altitude_level("FL250"), 250);
+    EXPECT_EQ(routebuilder::tracks::altitude_level("25000"), 250);
+    EXPECT_EQ(routebuilder::tracks::altitude_level("00000"), 0);
+    EXPECT_EQ(routebuilder::tracks::altitude_level("     "), 0);
+}
+
+TEST(CostPrefix, FiguresBeyondFiveDigitsAreHeld) {
+    using routebuilder::tracks::cost_key;
+    using routebuilder::tracks::prefix_field;
+    EXPECT_EQ(cost_key(123.44), "00123.4");
+    EXPECT_EQ(cost_key(99999.9), "99999.9");
+    EXPECT_EQ(cost_key(123456.7), "99999.9");
+    EXPECT_EQ(prefix_field(99999.4), "99999");
+    EXPECT_EQ(prefix_field(250000), "99999");
+    EXPECT_EQ(prefix_field(42.5), "00043");
+}
+
+} // namespace
+} // namespace routebuilder_test
