@@ -9,6 +9,7 @@
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/tracks/frm_mtt.h"
+#include "routebuilder/tracks/mtt_items.h"
 #include "routebuilder/tracks/mtt_network.h"
 #include "routebuilder/tracks/wind_distance.h"
 #include "shared/numbers/format.h"
@@ -41,15 +42,6 @@ namespace {
 constexpr int kHourglass = 13;
 // Inside this distance of the goal (NM) the cost is the plain distance.
 constexpr double kGcNear = 800;
-
-std::string block_of(std::string_view record) {
-    return shared::Fit(shared::Cols(record, 50, 71), 22);
-}
-
-double distance(MDL_ROUT& s, const std::string& a, const std::string& b) {
-    Get_Dist(s, a + b);
-    return s.dist_nm;
-}
 
 // Minutes for `nm` at `speed`; a part without speed takes no time (such a leg is refused).
 double minutes_at(double nm, double speed) {
@@ -125,11 +117,12 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
     const char level = shared::Cols(n, 90, 90).empty() ? ' ' : n[89];
     if ((level == 'H' && w.Chk_HIGH.Value() == 0) || (level == 'L' && w.Chk_LOW.Value() == 0))
         return;
-    const std::string bn = block_of(n), bm = block_of(own);
-    const std::string goal = block_of(w.Txt_EndAt.Text());
-    if (w.LstMAP.ListCount() > 0 && distance(s, bn, block_of(w.LstMAP.List(0))) > s.gc_ref_dist)
+    const std::string bn = tracks::block_at(n), bm = tracks::block_at(own);
+    const std::string goal = tracks::block_at(w.Txt_EndAt.Text());
+    if (w.LstMAP.ListCount() > 0 &&
+        tracks::leg_distance(s, bn, tracks::block_at(w.LstMAP.List(0))) > s.gc_ref_dist)
         return;
-    const double d_n = distance(s, bn, goal), d_m = distance(s, bm, goal);
+    const double d_n = tracks::leg_distance(s, bn, goal), d_m = tracks::leg_distance(s, bm, goal);
     if (d_m < d_n) return;
     // A point already on the path would let two points as far from the goal follow each
     // other without end.
@@ -142,7 +135,7 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
     if (s.mtt_tas <= 0) return; // a part of the profile without speed cannot be flown
 
     const double e_goal = Get_ESAD(p, m, bn, goal, slot);
-    const double d_leg = distance(s, bm, bn);
+    const double d_leg = tracks::leg_distance(s, bm, bn);
     const double e_leg = Get_ESAD(p, m, bm, bn, slot);
     const double t_leg = 1800 * e_leg / s.mtt_tas;
 

@@ -10,8 +10,10 @@
 #include "routebuilder/core/program.h"
 #include "routebuilder/tracks/frm_mtt.h"
 #include "routebuilder/tracks/mtt_expand.h"
+#include "routebuilder/tracks/mtt_items.h"
 #include "routebuilder/tracks/mtt_network.h"
 #include "routebuilder/tracks/mtt_options.h"
+#include "routebuilder/tracks/mtt_result.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
@@ -34,24 +36,6 @@ struct Run {
     double cutoff = 0;
     bool goal_on_awy = false;
 };
-
-std::string block_at(std::string_view text, int first) {
-    return shared::Fit(shared::Cols(text, first, first + 21), 22);
-}
-
-double distance(MDL_ROUT& s, const std::string& a, const std::string& b) {
-    Get_Dist(s, a + b);
-    return s.dist_nm;
-}
-
-std::string waypoint_line(const Program& p, const std::string& item) {
-    return item.size() > p.rout.mtt_prefix ? item.substr(p.rout.mtt_prefix) : std::string();
-}
-
-void copy_list(const ui::ListBox& from, ui::ListBox& to) {
-    to.Clear();
-    for (int i = 0; i < from.ListCount(); ++i) to.AddItem(from.List(i));
-}
 
 // The departure of the run: today at the time of Txt_DepTime ("HH.MM"), else at 10:00.
 std::int64_t departure(Program& p, const std::string& text) {
@@ -108,7 +92,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
         if (path.ListCount() > 0) {
             w.LstMAP.Clear();
             for (int i = 0; i < path.ListCount(); ++i)
-                w.LstMAP.AddItem(waypoint_line(p, path.List(i)));
+                w.LstMAP.AddItem(tracks::waypoint_of(s, path.List(i)));
             w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);
             w.Refresh();
         }
@@ -122,8 +106,8 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
                 s.mtt_stop = -1;
                 s.route_saved = 0;
             } else {
-                const double left =
-                    distance(s, block_at(last, 50), block_at(w.Txt_EndAt.Text(), 50));
+                const double left = tracks::leg_distance(s, tracks::block_at(last, 50),
+                                                         tracks::block_at(w.Txt_EndAt.Text(), 50));
                 if (left < run.cutoff && !run.goal_on_awy) {
                     const int answer = p.host().MsgBox(
                         "  Remaining Distance actually " + shared::Format(left, "0") + " NM ..  " +
@@ -143,26 +127,6 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
 
 } // namespace
 
-void MTT_Path_Display(Program& p) {
-    MDL_ROUT& s = p.rout;
-    Frm_ROUT& w = p.frm_rout();
-    const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
-    if (path.ListCount() == 0) return;
-    const int first = s.mtt_prefix + 50;
-    w.LstMAP.Clear();
-    s.mtt_gd = s.mtt_rest;
-    for (int i = 1; i < path.ListCount(); ++i) {
-        s.mtt_gd += distance(s, block_at(path.List(i - 1), first), block_at(path.List(i), first));
-        w.LstMAP.AddItem(waypoint_line(p, path.List(i)));
-    }
-    if (w.LstMAP.ListCount() > 0) w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);
-    w.Refresh();
-}
-
-void MTT_Result(Program& p, Frm_MTT&) {
-    MTT_Path_Display(p);
-}
-
 void Proc_MTT(Program& p, Frm_MTT& m) {
     MDL_ROUT& s = p.rout;
     Frm_ROUT& w = p.frm_rout();
@@ -179,7 +143,8 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
     }
     const std::string start = t.LstSID.List(t.LstSID.ListCount() - 1);
     const std::string goal = t.LstARD.List(0);
-    s.gc_ref_dist = distance(s, block_at(start, 50), block_at(goal, 50));
+    s.gc_ref_dist =
+        tracks::leg_distance(s, tracks::block_at(start, 50), tracks::block_at(goal, 50));
     // A start on the goal has nothing to go: the bar shows it done.
     w.ProgBar.Min(0);
     w.ProgBar.Max(s.gc_ref_dist > 0 ? s.gc_ref_dist : 1);
@@ -230,7 +195,7 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
         s.gdt_esad = s.gdt_eet = s.gdt_gd = -1;
         s.track_flags = 0;
     } else {
-        const std::string goal_block = block_at(goal, 50);
+        const std::string goal_block = tracks::block_at(goal, 50);
         t.Lst_MTT_WPT.Clear();
         double flown = 0;
         for (int i = 0; i <= selected; ++i) {
@@ -241,10 +206,13 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
             const std::string point = w.LstMAP.List(i);
             if (i > 0)
                 flown = shared::Round_Even(
-                    flown + distance(s, block_at(w.LstMAP.List(i - 1), 50), block_at(point, 50)));
+                    flown + tracks::leg_distance(s, tracks::block_at(w.LstMAP.List(i - 1), 50),
+                                                 tracks::block_at(point, 50)));
             std::string item = kStartPrefix + point;
-            shared::Put_Cols(item, 9, 13,
-                             shared::Format(distance(s, block_at(point, 50), goal_block), "00000"));
+            shared::Put_Cols(
+                item, 9, 13,
+                shared::Format(tracks::leg_distance(s, tracks::block_at(point, 50), goal_block),
+                               "00000"));
             shared::Put_Cols(item, 14, 18, shared::Format(flown, "00000"));
             t.Lst_MTT_WPT.AddItem(item);
         }
@@ -254,12 +222,6 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
     }
 
     const bool proceed = m.Chk_MTT.Value() != 0 && m.Chk_MTT.Enabled();
-    const auto last_field = [&](int first, int last) {
-        const ui::ListBox& path = t.Lst_MTT_WPT;
-        return path.ListCount() > 0
-                   ? shared::Val(shared::Cols(path.List(path.ListCount() - 1), first, last))
-                   : 0.0;
-    };
     if (s.track_flags == 0 && proceed) {
         s.mtt_ground_mode = -1;
         search(p, m, net, run);
@@ -267,11 +229,11 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
             p.host().mouse_pointer(ui::vbDefault);
             return;
         }
-        s.gdt_esad = last_field(14, 18) + s.mtt_rest;
-        s.gdt_eet = std::trunc(last_field(19, 23) / 30);
+        s.gdt_esad = tracks::last_field(t.Lst_MTT_WPT, 14, 18) + s.mtt_rest;
+        s.gdt_eet = std::trunc(tracks::last_field(t.Lst_MTT_WPT, 19, 23) / 30);
         if (t.Lst_MTT_WPT.ListCount() > 0) {
-            copy_list(t.Lst_MTT_WPT, t.Lst_MTTAct);
-            copy_list(t.Lst_MTT_WPT, t.Lst_GDT_BAK);
+            tracks::copy_list(t.Lst_MTT_WPT, t.Lst_MTTAct);
+            tracks::copy_list(t.Lst_MTT_WPT, t.Lst_GDT_BAK);
         }
         MTT_Path_Display(p);
         s.gdt_gd = s.mtt_gd;

@@ -12,10 +12,4 @@ class Frm_MTT;
 // A whole run, from its preconditions to the result stage.
 void Proc_MTT(Program& p, Frm_MTT& m);
 
-// The path of the pass in LstMAP without its start point; mtt_gd its ground distance.
-void MTT_Path_Display(Program& p);
-
-// What follows a main pass that was not abandoned.
-void MTT_Result(Program& p, Frm_MTT& m);
-
 } // namespace routebuilder

@@ -37,6 +37,9 @@ std::optional<std::string> RouterProgram::state_value(std::string_view name) con
     if (name == "route_saved") return std::to_string(rout.route_saved);
     if (name == "proc_pick") return std::to_string(rout.proc_pick);
     if (name == "insert_index") return std::to_string(rout.insert_index);
+    if (name == "track_flags") return std::to_string(rout.track_flags);
+    if (name == "mtt_stop") return std::to_string(rout.mtt_stop);
+    if (name == "mtt_abort") return std::to_string(rout.mtt_abort);
     return std::nullopt;
 }
 

@@ -27,8 +27,8 @@ class RouterProgram : public Program {
 public:
     explicit RouterProgram(const ui::ProgramOptions& options);
 
-    // airports_set, route_section, pfont, route_bits, route_complete, route_saved, proc_pick
-    // and insert_index.
+    // airports_set, route_section, pfont, route_bits, route_complete, route_saved, proc_pick,
+    // insert_index, and of the autorouter track_flags, mtt_stop and mtt_abort.
     std::optional<std::string> state_value(std::string_view name) const override;
 
     Rout_Handlers rout_handlers;

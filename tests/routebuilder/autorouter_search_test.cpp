@@ -183,6 +183,32 @@ TEST_F(Autorouter, TwoPointsAsFarFromTheGoalDoNotFollowEachOtherWithoutEnd) {
     EXPECT_EQ(host().boxes().back().text, "  Could not find other valid Route or Segment !    ");
 }
 
+TEST_F(Autorouter, TwoThousandMilesMakeAGroundAndAWindPass) {
+    struct Case {
+        const char* goal;
+        bool two_passes;
+    };
+    for (const Case& c : {Case{"EQC", false}, Case{"EQB", true}}) {
+        SCOPED_TRACE(c.goal);
+        Ends("EQA", c.goal);
+        s().track_flags = 0;
+        std::vector<int> modes;
+        host().events_hook = [&] { modes.push_back(s().mtt_ground_mode); };
+        Run([this] { m().Cmd_OK.Value(true); });
+        EXPECT_NEAR(s().gc_ref_dist, c.two_passes ? 2000.0 : 1999.9, 0.01);
+        EXPECT_EQ(m().Chk_MTT.Value(), c.two_passes ? ui::vbChecked : ui::vbUnchecked);
+        EXPECT_EQ(m().Chk_MTT.Enabled(), c.two_passes);
+        // One step a pass: the goal is the start's neighbour.
+        EXPECT_EQ(modes, c.two_passes ? (std::vector<int>{-1, 0}) : (std::vector<int>{-1}));
+        EXPECT_EQ((s().track_flags & 2) != 0, c.two_passes);
+        EXPECT_EQ(t().Lst_GDT_BAK.ListCount(), c.two_passes ? 2 : 0);
+        EXPECT_EQ(m().Cmd_RestGC.Visible(), c.two_passes);
+        EXPECT_EQ(w().Txt_Stat.Text(), c.two_passes ? "Proceeding Minimal Time Track"
+                                                    : "Proceeding Ground Distance Track");
+        EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31), (std::vector<std::string>{"EQA", c.goal}));
+    }
+}
+
 class Expansion : public AutorouterTest {
 protected:
     // The candidates of a node that has flown `flown` NM, with the start at STA and GOL the goal.

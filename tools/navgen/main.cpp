@@ -1,8 +1,11 @@
 // navgen: writes a NAVDB folder (nav.dat, apt.dat, fir.dat, def.dat, awy.dat, Cycle.inf)
 // from our CSV source tables, or a synthetic world-scale database for speed measurements.
 // --cycle issues the same tables as another cycle id; --dct writes the source's direct
-// segments (dctnav.dat, dctawy.dat) into a folder of their own.
+// segments (dctnav.dat, dctawy.dat) into a folder of their own. --mesh adds to the world an
+// airway mesh of near neighbours over North America, the North Atlantic and Europe, on which
+// route searches can be measured.
 #include "navindex/gen/compose.h"
+#include "navindex/gen/mesh.h"
 #include "navindex/gen/source.h"
 #include "navindex/gen/synthetic.h"
 
@@ -14,7 +17,7 @@ namespace {
 
 int usage() {
     std::fputs("usage: navgen --source DIR --out NAVDB [--encoded] [--cycle ID] [--dct DIR]\n"
-               "       navgen --world --out NAVDB [--encoded] [--seed N] [--scale F]\n",
+               "       navgen --world --out NAVDB [--encoded] [--seed N] [--scale F] [--mesh]\n",
                stderr);
     return 2;
 }
@@ -23,7 +26,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string source, out, cycle, dct;
-    bool world = false, encoded = false;
+    bool world = false, encoded = false, mesh = false;
     navindex::gen::WorldSize size;
     double scale = 1.0;
     for (int i = 1; i < argc; ++i) {
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
             dct = argv[++i];
         else if (a == "--world")
             world = true;
+        else if (a == "--mesh")
+            mesh = true;
         else if (a == "--encoded")
             encoded = true;
         else if (a == "--seed" && has_value)
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
     if (out.empty() || world == !source.empty() || !(scale > 0)) return usage();
     if (!cycle.empty() && cycle.size() != 6) return usage();
     if (world && !dct.empty()) return usage();
+    if (mesh && !world) return usage();
 
     navindex::gen::NavdbLines lines;
     std::string error;
@@ -64,6 +70,17 @@ int main(int argc, char** argv) {
         size.procedure = scaled(size.procedure);
         size.fir = scaled(size.fir);
         lines = navindex::gen::synthetic_world(size);
+        if (mesh) {
+            navindex::gen::MeshSize m;
+            m.seed = size.seed;
+            navindex::gen::NavdbLines joined;
+            if (!navindex::gen::compose(navindex::gen::world_mesh(m), joined, error)) {
+                std::fprintf(stderr, "navgen: %s\n", error.c_str());
+                return 1;
+            }
+            lines.nav.insert(lines.nav.end(), joined.nav.begin(), joined.nav.end());
+            lines.awy.insert(lines.awy.end(), joined.awy.begin(), joined.awy.end());
+        }
     } else {
         navindex::gen::SourceData src;
         if (!navindex::gen::read_source_folder(source, src, error) ||

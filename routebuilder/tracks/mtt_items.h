@@ -1,0 +1,28 @@
+// What the autorouter reads of its list items (a 23-character cost prefix and a waypoint
+// line) and of waypoint lines: position blocks, leg distances and the prefix's figures.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/list_control.h"
+
+namespace routebuilder {
+
+struct MDL_ROUT;
+
+namespace tracks {
+
+// The 22-character position block at column `first` (50 in a waypoint line).
+std::string block_at(std::string_view line, int first = 50);
+// The great-circle distance in NM between two position blocks.
+double leg_distance(MDL_ROUT& s, const std::string& from, const std::string& to);
+// The waypoint line of an item, its cost prefix removed.
+std::string waypoint_of(const MDL_ROUT& s, std::string_view item);
+// The value of columns first-last of a list's last item, 0 when the list is empty.
+double last_field(const ui::ListBox& list, int first, int last);
+// Replaces the rows of `to` by those of `from`.
+void copy_list(const ui::ListBox& from, ui::ListBox& to);
+
+} // namespace tracks
+} // namespace routebuilder

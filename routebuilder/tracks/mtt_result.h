@@ -1,0 +1,16 @@
+// What follows an autorouter pass: the path shown in the route list, and the result stage
+// that compares the track found with the earlier ones and keeps or restores one.
+#pragma once
+
+namespace routebuilder {
+
+class Program;
+class Frm_MTT;
+
+// The path of the pass in LstMAP without its start point; mtt_gd its ground distance.
+void MTT_Path_Display(Program& p);
+
+// What follows a main pass that was not abandoned.
+void MTT_Result(Program& p, Frm_MTT& m);
+
+} // namespace routebuilder
