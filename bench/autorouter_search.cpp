@@ -6,11 +6,9 @@
 // the ground-distance run may take at most 10 times the baseline, the baseline's reading of the
 // graph included. Counters: the search's steps and backtracks, and how much longer its track is
 // than the baseline's shortest path.
-#include "navindex/create_indices.h"
+#include "bench/indexed_world.h"
 #include "navindex/gen/compose.h"
 #include "navindex/gen/mesh.h"
-#include "platform/fs/paths.h"
-#include "platform/request/index_handler.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/distance.h"
 #include "routebuilder/core/frm_rdbg.h"
@@ -56,19 +54,11 @@ void write(const fs::path& file, const std::string& data) {
 class Mesh {
 public:
     Mesh() {
-        std::string tmpl = (fs::temp_directory_path() / "autosearchXXXXXX").string();
-        root_ = mkdtemp(tmpl.data());
         navindex::gen::NavdbLines lines;
         std::string error;
-        if (!navindex::gen::compose(navindex::gen::world_mesh({}), lines, error) ||
-            !navindex::gen::write_navdb((root_ / "NAVDB").string(), lines, false, error))
-            std::abort();
+        if (!navindex::gen::compose(navindex::gen::world_mesh({}), lines, error)) std::abort();
+        root_ = bench_world::Make_Indexed_Navdb("autosearch", lines);
         write(root_ / "NAVDB" / "map.ind", "");
-        {
-            platform::fs::Installation inst(root_);
-            platform::request::IndexHandler handler(inst);
-            navindex::IndexBuild(inst, handler, [](const std::string&) {}).Create_Indices();
-        }
         write(root_ / "XVK.INI", "PILOT=\r\nPFONT=Courier New\r\n");
         write(root_ / "AREA.INI", "EUR EUROPE\r\nUSA UNITED STATES\r\n");
         write(root_ / "CONFIG" / "MTT.CFG",
