@@ -181,6 +181,7 @@ void Rout_Handlers::complete_routing() {
 void Rout_Handlers::cboAWY_KeyDown(int& key_code) {
     Frm_ROUT& w = p_.frm_rout();
     if (key_code != ui::vbKeyReturn) return;
+    key_code = 0;
     cboAWY_Click();
     if (w.cboAWY.ListCount() > 0 && w.cboTO.Enabled() && w.cboTO.ListCount() > 0)
         w.cboTO.SetFocus();
@@ -240,6 +241,7 @@ void Rout_Handlers::cboTO_Click() {
 
 void Rout_Handlers::cboTO_KeyDown(int& key_code) {
     if (key_code != ui::vbKeyReturn) return;
+    key_code = 0;
     cboTO_Click();
     cmdADD_Click();
 }
@@ -253,6 +255,8 @@ void Rout_Handlers::TxtNAV_KeyDown(int& key_code) {
     MDL_ROUT& s = p_.rout;
     Frm_ROUT& w = p_.frm_rout();
     if (key_code != ui::vbKeyReturn) return;
+    // The search takes its Enter: the key must not reach the control the search focuses.
+    key_code = 0;
     std::string text = w.TxtNAV.Text();
     if (text.size() < 5) {
         text = shared::Fit(shared::Trim(text), 5);

@@ -123,7 +123,9 @@ void Rout_Handlers::Opt_SID_KeyDown(int& key_code) {
 }
 
 void Rout_Handlers::cbo_DEF_KeyDown(int& key_code) {
-    if (key_code == ui::vbKeyReturn) cmdADD_Click();
+    if (key_code != ui::vbKeyReturn) return;
+    key_code = 0; // taken here, not passed on to the control ADD focuses
+    cmdADD_Click();
 }
 
 void Rout_Handlers::RTRload() {

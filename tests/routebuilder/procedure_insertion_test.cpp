@@ -272,5 +272,95 @@ TEST_F(ProcedureInsertion, ClickOnAPointWithoutPositionChangesNothing) {
     EXPECT_EQ(t().LstNEW.ListCount(), 0);
 }
 
+TEST_F(ProcedureInsertion, EveryRecordOfTheChosenProcedureIsACandidateInFileOrder) {
+    std::string alfa;
+    for (const std::string& row : Rows(apt().cboAPT))
+        if (row.rfind("ALFA", 0) == 0) alfa = row;
+    w().Txt_APT1.Text(alfa);
+    h().Opt_SID_Click();
+    // DEP1A in two runs of the file; its first leg has no fix.
+    Choose(w().cbo_DEF1, "DEP1A");
+    EXPECT_EQ(Legs(t().LstNEW), (Strings{"*Proc: ", "ALPHA: ", "AAA: ", "ALPHA: "}));
+    for (const std::string& line : Rows(t().LstNEW))
+        EXPECT_TRUE(navdb::blank(line, RouteRecord::Name));
+}
+
+TEST_F(ProcedureInsertion, ASidReplacesTheDeparturePointsAStarGoesInAtTheSelectedPoint) {
+    t().LstSID.AddItem(Point("APT", "ECHO", "05030000001030000-0020"));
+    h().Opt_SID_Click();
+    ASSERT_EQ(w().LstMAP.ListCount(), 1);
+    Choose(w().cbo_DEF1, "OUT2");
+    EXPECT_EQ(w().LstMAP.ListCount(), 0);
+    int enter = ui::vbKeyReturn;
+    w().cbo_DEF1.on_key_down(enter, 0); // Enter adds
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(Legs(t().LstSID), (Strings{"ALPHA:1", "DELTA:1"}));
+
+    // The destination's points stay; the STAR goes in after the selected one.
+    t().LstARD.AddItem(Point("APT", "ECHO", "05030000001030000-0020"));
+    t().LstARD.AddItem(Point("G1", "BBB", "05110000001110000-0020"));
+    h().Opt_ARD_Click();
+    w().LstMAP.Selected(1, false);
+    w().LstMAP.Selected(0, true);
+    Choose(w().cbo_DEF1, "ARR5");
+    EXPECT_EQ(w().LstMAP.ListCount(), 2);
+    Add();
+    EXPECT_EQ(Legs(t().LstARD), (Strings{"ECHO: ", "DELTA:2", "FINAL:2", "BBB: "}));
+}
+
+TEST_F(ProcedureInsertion, TheFirstPickSetsTheScaleLaterPicksAndAnUnsetChoiceKeepIt) {
+    h().Opt_SID_Click();
+    Choose(w().cbo_DEF1, "OUT1");
+    EXPECT_EQ(s().map_scale, 2);
+    const Strings candidates = Rows(t().LstNEW);
+    // The section choice's own index -1 leaves candidates and map alone.
+    s().map_scale = 6;
+    w().cbo_DEF1.ListIndex(-1);
+    w().cbo_DEF2.ListIndex(-1);
+    EXPECT_EQ(Rows(t().LstNEW), candidates);
+    EXPECT_EQ(s().map_scale, 6);
+    Choose(w().cbo_DEF2, "TRB1");
+    EXPECT_EQ(s().map_scale, 6) << "a second pick keeps the user's zoom";
+    // A new section choice: the first pick sets the scale again.
+    h().Opt_SID_Click();
+    Choose(w().cbo_DEF2, "TRG1");
+    EXPECT_EQ(s().map_scale, 4);
+    h().Opt_ARD_Click();
+    Choose(w().cbo_DEF2, "A1");
+    EXPECT_EQ(s().map_scale, 1);
+}
+
+TEST_F(ProcedureInsertion, AllAfterASidOffersEveryTransitionAgain) {
+    h().Opt_SID_Click();
+    Choose(w().cbo_DEF1, "OUT1");
+    Add();
+    ASSERT_EQ(Names(w().cbo_DEF2), (Strings{"TRB1", "TRB2"}));
+    w().Cmd_DEF_All.Value(true);
+    EXPECT_EQ(Names(w().cbo_DEF2), (Strings{"TRB1", "TRG1", "TRB2"}));
+    EXPECT_TRUE(w().cbo_DEF2.Enabled());
+    EXPECT_EQ(w().cbo_DEF2.ListIndex(), -1);
+}
+
+TEST_F(ProcedureInsertion, AUsersClickOnTheChosenSectionRebuildsIt) {
+    t().LstSID.AddItem(Point("APT", "ECHO", "05030000001030000-0020"));
+    w().Opt_SID.Value(true);
+    ASSERT_EQ(w().LstMAP.ListCount(), 1);
+    w().LstMAP.AddItem("stale");
+    // Clicked without the press the option stays chosen and nothing runs.
+    w().Opt_SID.user_click();
+    EXPECT_EQ(w().LstMAP.ListCount(), 2);
+    // The press sets it off first: the click chooses the section again.
+    w().Opt_SID.user_mouse_down(1, 0, 100, 100);
+    EXPECT_FALSE(w().Opt_SID.Value());
+    w().Opt_SID.user_click();
+    EXPECT_TRUE(w().Opt_SID.Value());
+    EXPECT_EQ(Legs(w().LstMAP), Strings{"ECHO: "});
+    // Enter on the option does the same.
+    w().LstMAP.AddItem("stale");
+    int enter = ui::vbKeyReturn;
+    w().Opt_SID.on_key_down(enter, 0);
+    EXPECT_EQ(w().LstMAP.ListCount(), 1);
+}
+
 } // namespace
 } // namespace routebuilder_test
