@@ -1,7 +1,8 @@
 // RTR_Open over any bytes, answered through the test host's file dialog under each kind's name:
 // the editor is either left as it was or wholly replaced by the file. What was opened is saved
 // again. The outbound and inbound files are then imported with TR&C: an import that says the
-// file is damaged leaves the sections as they were. Input: the trunc route file.
+// file is damaged leaves the sections as they were; the trunc selector then chooses the bytes as
+// a trunc route between points and as a NAT trunc file. Input: the trunc route file.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -58,6 +59,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             p.rout_handlers.Cmd_TRC_IOGET_Click();
             if (host.boxes().size() != boxes && editor(p) != kept) std::abort();
         }
+    }
+    // The trunc selector over the same bytes as a trunc route between points and as a NAT
+    // trunc file: a file it refuses offers nothing and attaches nothing, one it takes offers
+    // points of at most 160 characters, the candidates being the points up to the last.
+    s.write("Flplan\\Trunc\\T@EGBEL_EGDUB.001", text);
+    s.write("Flplan\\Trunc\\N!EGBEL_CYYQX.WNAT_A", text);
+    ui::TestHost host;
+    ui::ProgramOptions o;
+    o.install_dir = inst.folder();
+    o.host = &host;
+    routebuilder::RouterProgram p(o);
+    routebuilder::Frm_ROUT& w = p.frm_rout();
+    p.rout.file_stem = "??EGBEL";
+    p.rout_handlers.RTRload();
+    for (int i = 0; i < w.Cbo_TRC_SEL.ListCount(); ++i) {
+        const std::size_t boxes = host.boxes().size();
+        p.rout.nat_trunc_name.clear();
+        // The window is not loaded, so its controls raise no clicks: they are run here.
+        w.Cbo_TRC_SEL.ListIndex(i);
+        p.rout_handlers.Cbo_TRC_SEL_Click();
+        const ui::ListBox& legs = p.frm_rdbg().LstNEW;
+        if (host.boxes().size() != boxes) {
+            if (w.Cbo_TRC_TO.ListCount() != 0 || legs.ListCount() != 0 ||
+                !p.rout.nat_trunc_name.empty())
+                std::abort();
+            continue;
+        }
+        p.rout_handlers.Cbo_TRC_TO_Click();
+        if (legs.ListCount() != w.Cbo_TRC_TO.ListCount()) std::abort();
+        for (int k = 0; k < legs.ListCount(); ++k)
+            if (legs.List(k).size() > 160 || legs.List(k) != w.Cbo_TRC_TO.List(k)) std::abort();
+        if (w.Cbo_TRC_SEL.List(i)[0] == 'N' && p.rout.nat_trunc_name != w.Cbo_TRC_SEL.List(i))
+            std::abort();
     }
     s.check_contained();
     return 0;

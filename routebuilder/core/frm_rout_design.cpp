@@ -321,7 +321,9 @@ void Frm_ROUT::design_panels() {
     Lbl_Files.Caption("FILES:");
     Lbl_TrcTo.Caption("> TO:");
     Cbo_TRC_SEL.Style(ui::vbComboDropdownList);
+    Cbo_TRC_SEL.ToolTipText("Select from available Trunc Routes from actual Waypoint");
     Cbo_TRC_TO.Style(ui::vbComboDropdownList);
+    Cbo_TRC_TO.ToolTipText("Select Waypoint to leave actual Trunc Route");
 
     LstMAP.MultiSelect(ui::vbMultiSelectExtended);
     LstMAP.Font(ui::Font{"Courier New", 8.25});

@@ -109,16 +109,20 @@ std::string trunc_file_text(TruncKind kind, const TruncFile& f, bool encoded) {
     return file_text(lines, encoded);
 }
 
-bool read_trunc_file(std::string_view data, TruncKind kind, TruncFile& out) {
-    FileLines in(data);
+bool read_trunc_head(FileLines& in, std::string& header, std::string& type_line) {
     std::string first;
     if (!in.line(first) || first.empty()) return false;
-    if (first.rfind("!C", 0) == 0) {
-        out.header = first;
-        if (!in.line(out.type_line)) return false;
-    } else {
-        out.type_line = first;
+    if (first.rfind("!C", 0) != 0) {
+        type_line = std::move(first);
+        return true;
     }
+    header = std::move(first);
+    return in.line(type_line);
+}
+
+bool read_trunc_file(std::string_view data, TruncKind kind, TruncFile& out) {
+    FileLines in(data);
+    if (!read_trunc_head(in, out.header, out.type_line)) return false;
     const auto section = [&in](Rows& into) {
         Rows rows;
         if (!in.section(rows)) return false;

@@ -70,6 +70,11 @@ struct TruncFile {
 std::string trunc_header(std::string_view cycle, std::string_view owner);
 std::string trunc_file_text(TruncKind kind, const TruncFile& f, bool encoded);
 
+// The head of a trunc route file: the header when the first line begins "!C", then the type
+// line; a first line not beginning "!C" is the type line and `header` stays empty. False for an
+// empty first line or a file that ends before its type line.
+bool read_trunc_head(FileLines& in, std::string& header, std::string& type_line);
+
 // A trunc route file read whole. The header line is optional (a first line not beginning "!C"
 // is the type line); sections repeat until the file ends, their empty lines skipped. False for
 // an empty first line or counts beyond the file's end. `header` stays empty without one.

@@ -15,15 +15,14 @@ std::string icao(std::string_view apt) {
     return std::string(shared::Cols(apt, 1, 4));
 }
 
-// Region (the waypoint key's first two columns) and ident of a route point.
-std::string point_name(std::string_view point) {
+} // namespace
+
+std::string trunc_point_name(std::string_view point) {
     return std::string(
                shared::Cols(point, RouteRecord::KeyRegion.first, RouteRecord::KeyRegion.last())) +
            std::string(shared::RTrim(
                shared::Cols(point, RouteRecord::Ident.first, RouteRecord::Ident.last())));
 }
-
-} // namespace
 
 std::string main_route_ext(std::uint8_t track_flags) {
     if (track_flags & 2) return ".M";
@@ -48,13 +47,14 @@ std::string trunc_route_name(TruncKind kind, std::string_view apt1, std::string_
                              std::string_view first_point, std::string_view last_point) {
     switch (kind) {
     case TruncKind::Outbound:
-        return shared::Clean_File_Name("O@" + icao(apt1) + "_" + point_name(last_point));
+        return shared::Clean_File_Name("O@" + icao(apt1) + "_" + trunc_point_name(last_point));
     case TruncKind::Inbound:
-        return shared::Clean_File_Name("I@" + icao(apt2) + "_" + point_name(first_point));
+        return shared::Clean_File_Name("I@" + icao(apt2) + "_" + trunc_point_name(first_point));
     case TruncKind::Between:
         break;
     }
-    return shared::Clean_File_Name("T@" + point_name(first_point) + "_" + point_name(last_point));
+    return shared::Clean_File_Name("T@" + trunc_point_name(first_point) + "_" +
+                                   trunc_point_name(last_point));
 }
 
 std::string Get_FileNo(const platform::fs::Installation& inst, std::string_view name,

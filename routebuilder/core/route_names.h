@@ -26,6 +26,10 @@ std::string main_route_name(std::string_view apt1, std::string_view apt2);
 std::string alternate_route_name(std::string_view apt1, std::string_view apt2,
                                  std::string_view first_departure, std::string_view last_arrival);
 
+// Region (the waypoint key's first two columns) and ident, trailing blanks cut, of a route
+// point: how trunc and NAT trunc file names name their end points.
+std::string trunc_point_name(std::string_view point);
+
 // "O@" + departure ICAO + "_" + region and ident of the last point; "I@" + destination ICAO +
 // "_" + region and ident of the first point; "T@" + first point + "_" + last point.
 std::string trunc_route_name(TruncKind kind, std::string_view apt1, std::string_view apt2,

@@ -1,6 +1,7 @@
 #include "routebuilder/tracks/nat_trunc.h"
 
 #include "platform/fs/paths.h"
+#include "routebuilder/core/route_names.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
 #include "shared/navdb/field.h"
@@ -50,11 +51,7 @@ bool Safe_Name(std::string_view name) {
 
 std::optional<std::string> Nat_Trunc_Name(std::string_view first, std::string_view last,
                                           std::string_view track_file) {
-    const auto part = [](std::string_view rec) {
-        return shared::navdb::get(rec, RouteRecord::KeyRegion) +
-               std::string(shared::RTrim(shared::navdb::get(rec, RouteRecord::Ident)));
-    };
-    std::string name = "N!" + part(first) + "_" + part(last) + ".";
+    std::string name = "N!" + trunc_point_name(first) + "_" + trunc_point_name(last) + ".";
     name += track_file.size() > 6 ? track_file[6] : ' ';
     name += track_file.substr(0, 5);
     if (!Safe_Name(name)) return std::nullopt;

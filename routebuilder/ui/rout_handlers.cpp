@@ -50,6 +50,7 @@ Rout_Handlers::Rout_Handlers(Program& program, Frm_OTS& ots) : p_(program), ots_
     w.Toolbar1.on_button_click = [this](int position) { Toolbar1_ButtonClick(position); };
     wire_commands();
     wire_editing();
+    wire_trunc_selector();
 }
 
 void Rout_Handlers::after_terminal_section() {

@@ -76,6 +76,18 @@ public:
     void New_Trunc(int kind);
     // TR&C: an outbound or inbound trunc route into the route (rout_trunc_import.cpp).
     void Cmd_TRC_IOGET_Click();
+    // The trunc selector (rout_trunc_selector.cpp). RTRload lists the trunc files whose names
+    // begin with file_stem: the point click of the enroute section sets the stem to "??" and
+    // the point's region and ident, ADD of enroute legs to the new point's region and ident.
+    void RTRload();
+    void Cbo_TRC_SEL_Click();
+    void Cbo_TRC_TO_Click();
+    void Cbo_TRC_SEL_KeyDown(int& key_code);
+    void Cbo_TRC_TO_KeyDown(int& key_code);
+    void Cmd_TRCGET_Click();
+    void mnu_RTRSearch_Click();
+    // TRUNC ROUTES > Delete Files: the file maintenance dialog on the trunc folder.
+    void mnu_RTRDel_Click();
     void mnu_Rexit_Click();
 
     // The menus, the tool bar and the keys (rout_commands.cpp, rout_keys.cpp, rout_print.cpp).
@@ -108,9 +120,6 @@ private:
                     const std::string& descriptor);
     // The offer to complete the route along the stretch to the enroute end point.
     void complete_routing();
-    // The trunc routes of file_stem listed: the direct-to selector comes to the front while
-    // the trunc selector is not there to list them.
-    void RTRload();
     // The pen at the centre of the map picture.
     void pen_at_centre();
     // What the departure and arrival options do after the section is rebuilt.
@@ -132,6 +141,10 @@ private:
     void reset_airports(const char* first, const char* second);
     // The trunc menus' common start: no route set, no NAT trunc file attached.
     void trunc_menu();
+    // The message of a trunc file that cannot be read or ends before its counts.
+    void trunc_file_error();
+    // The trunc selector's handlers wired to their controls.
+    void wire_trunc_selector();
 
     // The handlers of the menus and of Cmd_MTT.
     void wire_commands();

@@ -10,11 +10,11 @@
 #include "routebuilder/core/program.h"
 #include "routebuilder/core/route_check.h"
 #include "routebuilder/core/route_lines.h"
+#include "routebuilder/core/route_names.h"
 #include "routebuilder/ui/rout_handlers.h"
 #include "shared/navdb/records.h"
 #include "shared/navdb/route_record.h"
 #include "shared/text/columns.h"
-#include "shared/text/trim.h"
 
 namespace routebuilder {
 namespace {
@@ -128,10 +128,6 @@ void Rout_Handlers::cbo_DEF_KeyDown(int& key_code) {
     cmdADD_Click();
 }
 
-void Rout_Handlers::RTRload() {
-    p_.frm_rout().Pic_DIR.ZOrder(0);
-}
-
 void Rout_Handlers::store_terminal_section(ui::ListBox& section) {
     const ui::ListBox& route = p_.frm_rout().LstMAP;
     section.Clear();
@@ -233,8 +229,7 @@ void Rout_Handlers::cmdADD_Click() {
         for (int i = 0; i < route.ListCount(); ++i) t.LstRTD.AddItem(route.List(i));
         if (new_point >= 0) {
             const std::string& added = route.List(new_point);
-            s.file_stem = navdb::get(added, RouteRecord::KeyRegion) +
-                          std::string(shared::RTrim(navdb::get(added, RouteRecord::Ident)));
+            s.file_stem = trunc_point_name(added);
             RTRload();
         }
         if (route.ListCount() > 0)
@@ -291,8 +286,7 @@ void Rout_Handlers::LstMAP_Click() {
         p_.Map_Redraw();
         if (s.route_section == kSectionEnroute) {
             // The trunc routes that go on from the point, whatever their kind and start.
-            s.file_stem = "??" + navdb::get(point, RouteRecord::KeyRegion) +
-                          std::string(shared::RTrim(navdb::get(point, RouteRecord::Ident)));
+            s.file_stem = "??" + trunc_point_name(point);
             RTRload();
             Get_AWY(p_);
         }

@@ -12,6 +12,7 @@
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/core/route_file.h"
+#include "routebuilder/core/route_lines.h"
 #include "routebuilder/ui/rout_handlers.h"
 #include "shared/text/columns.h"
 
@@ -19,19 +20,9 @@ namespace routebuilder {
 
 namespace {
 
-constexpr const char* kImportError =
-    "Inbound/Outbound Truncrout Data invalid or probably old version !   ";
-constexpr const char* kImportTitle = "FILE OPEN ERROR ..";
-
 struct Sections {
     Rows sid, rtd, ard, trc;
 };
-
-Rows Rows_Of(const ui::ListControl& l) {
-    Rows r;
-    for (int i = 0; i < l.ListCount(); ++i) r.push_back(l.List(i));
-    return r;
-}
 
 void Fill(ui::ListBox& l, const Rows& rows) {
     l.Clear();
@@ -44,8 +35,8 @@ void Fill(ui::ListBox& l, const Rows& rows) {
 // records replace the route's (when it has any). False when the file ends before its counts.
 bool Read_Import(std::string_view data, bool outbound, Sections& r) {
     FileLines f(data);
-    std::string line;
-    if (!f.raw_line(line) || !f.line(line)) return false; // the header, the type line
+    std::string header, type_line;
+    if (!read_trunc_head(f, header, type_line)) return false;
     r.trc.clear();
     do {
         Rows dep, enr, dst;
@@ -63,6 +54,11 @@ bool Read_Import(std::string_view data, bool outbound, Sections& r) {
 }
 
 } // namespace
+
+void Rout_Handlers::trunc_file_error() {
+    p_.host().MsgBox("Inbound/Outbound Truncrout Data invalid or probably old version !   ",
+                     ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ..");
+}
 
 void Rout_Handlers::Cmd_TRC_IOGET_Click() {
     MDL_ROUT& s = p_.rout;
@@ -85,11 +81,11 @@ void Rout_Handlers::Cmd_TRC_IOGET_Click() {
     d.Flags(0);
     if (!d.ShowOpen()) return;
 
-    Sections r{Rows_Of(t.LstSID), Rows_Of(t.LstRTD), Rows_Of(t.LstARD), {}};
+    Sections r{rows_of(t.LstSID), rows_of(t.LstRTD), rows_of(t.LstARD), {}};
     std::string data;
     if (!platform::fs::read_file(p_.installation().resolve(d.FileName()), data) ||
         !Read_Import(data, outbound, r)) {
-        p_.host().MsgBox(kImportError, ui::vbOKOnly | ui::vbCritical, kImportTitle);
+        trunc_file_error();
         return;
     }
     Fill(t.LstSID, r.sid);

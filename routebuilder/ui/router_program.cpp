@@ -24,6 +24,7 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     map.Map_ZoomOut = [this](int modifiers) { route_map_.Map_ZoomOut(modifiers); };
     map.Map_Over = [this] { route_map_.Map_Over(); };
     map.Map_NAT = [this](char direction) { route_map_.Map_NAT(direction); };
+    map.Map_New = [this] { route_map_.Map_New(); };
     rout_handlers.proc_mtt = [this] { Proc_MTT(*this, *mtt_); };
     map.Map_New = [this] { route_map_.Map_New(); };
 }

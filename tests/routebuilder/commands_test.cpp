@@ -289,6 +289,7 @@ TEST_F(RouterCommands, EachDeleteCommandOpensTheDialogOnItsFolder) {
     const std::vector<Case> cases = {
         {&w().mnu_RDel, "Flplan/Flightplans", {"*.*"}, true},
         {&w().mnu_RALTDel, "Flplan/Alternate", {"*.*"}, true},
+        {&w().mnu_RTRDel, "Flplan/Trunc", {"*.*"}, true},
         {&w().mnu_ROTS_Del, "Flplan/OTS", {"*.*"}, true},
         {&w().mnu_ROTS_DelIMP, "Weather/ots_imp", {"*.*"}, false},
         {&w().mnu_WDEL, "Weather/UWX", {"*.*U", "*.*"}, true},
