@@ -32,20 +32,22 @@ void Fill(ui::ListBox& l, const Rows& rows) {
 // The sections as the import leaves them, group by group while the file has lines: an outbound
 // file's departure records replace the route's (when it has any) and its en-route records become
 // the en-route section; an inbound file's en-route records follow the route's, its destination
-// records replace the route's (when it has any). False when the file ends before its counts.
+// records replace the route's (when it has any). The route's own en-route legs lead only once:
+// taken again with every group, they would double with each one. False when the file ends
+// before its counts.
 bool Read_Import(std::string_view data, bool outbound, Sections& r) {
     FileLines f(data);
     std::string header, type_line;
     if (!read_trunc_head(f, header, type_line)) return false;
     r.trc.clear();
+    if (!outbound) r.trc = r.rtd;
     do {
         Rows dep, enr, dst;
         if (!f.section(dep) || !f.section(enr) || !f.section(dst)) return false;
         if (outbound) {
             if (!dep.empty()) r.sid = dep;
-        } else {
-            r.trc.insert(r.trc.end(), r.rtd.begin(), r.rtd.end());
-            if (!dst.empty()) r.ard = dst;
+        } else if (!dst.empty()) {
+            r.ard = dst;
         }
         r.trc.insert(r.trc.end(), enr.begin(), enr.end());
         r.rtd = r.trc;

@@ -118,5 +118,27 @@ TEST_F(TruncImport, ADamagedFileSaysSoAndLeavesTheRouteAsItWas) {
     EXPECT_EQ(Editor(), before);
 }
 
+TEST_F(TruncImport, EveryGroupOfAFileAppendsItsLegsOnce) {
+    // The route's own legs lead once, then each group's; empty groups add nothing, however
+    // many there are.
+    std::vector<std::string> lines{
+        "!C200303!ATRAVENOR DEMO", w().Txt_APT2.Text(), "0", "1", R(2), "0"};
+    for (int i = 0; i < 64; ++i) lines.insert(lines.end(), {"0", "0", "0"});
+    lines.insert(lines.end(), {"0", "1", R(3), "0"});
+    File("I@EIDW_EGBEL.001", lines);
+    Import(routebuilder::kSectionArrival, "I@EIDW_EGBEL.001");
+    std::vector<std::string> want = rtd_;
+    want.push_back(R(2));
+    want.push_back(R(3));
+    EXPECT_EQ(Rows(t().LstRTD), want);
+    EXPECT_EQ(Rows(t().LstARD), ard_);
+    // Outbound: the groups' legs one after the other, the route's dropped.
+    lines[1] = w().Txt_APT1.Text();
+    File("O@KBOS_EGBEL.001", lines);
+    Import(routebuilder::kSectionDeparture, "O@KBOS_EGBEL.001");
+    EXPECT_EQ(Rows(t().LstRTD), (std::vector<std::string>{R(2), R(3)}));
+    EXPECT_TRUE(Boxes().empty());
+}
+
 } // namespace
 } // namespace routebuilder_test
