@@ -10,7 +10,13 @@ class Frm_MTT;
 // The path of the pass in LstMAP without its start point; mtt_gd its ground distance.
 void MTT_Path_Display(Program& p);
 
-// What follows a main pass that was not abandoned.
+// What follows a main pass that was not abandoned: the track's figures beside the earlier
+// ones on the result dialog, then the track kept (YES) or the last kept one restored (NO), and
+// written into the enroute section and the route list.
 void MTT_Result(Program& p, Frm_MTT& m);
+
+// The result dialog's "Reset GDT": after a confirmation the ground-distance track of the run
+// takes the place of the track found, with its figures.
+void Reset_GDT(Program& p, Frm_MTT& m);
 
 } // namespace routebuilder

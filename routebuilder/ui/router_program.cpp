@@ -1,6 +1,7 @@
 #include "routebuilder/ui/router_program.h"
 
 #include "routebuilder/core/frm_rout.h"
+#include "routebuilder/tracks/mtt_result.h"
 #include "routebuilder/tracks/proc_mtt.h"
 #include "shared/settings/registry_path.h"
 
@@ -26,6 +27,7 @@ RouterProgram::RouterProgram(const ui::ProgramOptions& options)
     map.Map_NAT = [this](char direction) { route_map_.Map_NAT(direction); };
     map.Map_New = [this] { route_map_.Map_New(); };
     rout_handlers.proc_mtt = [this] { Proc_MTT(*this, *mtt_); };
+    mtt_->Reset_GDT = [this] { routebuilder::Reset_GDT(*this, *mtt_); };
     map.Map_New = [this] { route_map_.Map_New(); };
 }
 

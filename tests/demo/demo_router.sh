@@ -2,7 +2,9 @@
 # The route builder on the demo installation: the checked-in script demo/scripts/route-airports
 # starts it, chooses the route's airports in the picker and must print route-airports.out byte
 # for byte; route-commands opens the demo route, adds to it, saves, prints and leaves, and the
-# main program then plans on the saved route (plan-saved-route) without an error box; then,
+# main program then plans on the saved route (plan-saved-route) without an error box; the
+# autorouter finds EIDW - KBOS across the ocean and saves it (autoroute, on a fixed day), and
+# the main program plans on that route (plan-autorouted); then,
 # where the Qt programs are built, the real window is pictured under the offscreen platform on
 # an 800 x 600 and on a 1024 x 768 screen (its two layouts).
 #   demo_router.sh SOURCE_DIR BUILD_DIR [KEEP_DIR]
@@ -20,7 +22,8 @@ fail() { echo "demo router: $1" >&2; exit 1; }
 # run PROGRAM NAME: demo/scripts/NAME.xvk must print NAME.out, the installation's folder
 # written as INSTALL.
 run() {
-    "$build/bin/xvk-drive" --install "$inst" "$1" "$src/demo/scripts/$2.xvk" >"$work/$2.raw" ||
+    "$build/bin/xvk-drive" --install "$inst" ${today:+--today "$today"} "$1" \
+        "$src/demo/scripts/$2.xvk" >"$work/$2.raw" ||
         fail "$2: xvk-drive ended with status $?"
     sed "s|$inst|INSTALL|g" "$work/$2.raw" >"$work/$2.out"
     diff -u "$src/demo/scripts/$2.out" "$work/$2.out" >&2 ||
@@ -31,6 +34,10 @@ run XVK_ROUT route-commands
 [ -s "$inst/Flplan/Flightplans/EIDWKBOS.004" ] || fail "route-commands saved no EIDWKBOS.004"
 run XVK2003 plan-saved-route
 ! grep -q 'ERROR' "$work/plan-saved-route.out" || fail "the saved route was planned with an error box"
+today=2026-12-15 run XVK_ROUT autoroute
+[ -s "$inst/Flplan/Flightplans/EIDWKBOS.M01" ] || fail "autoroute saved no EIDWKBOS.M01"
+run XVK2003 plan-autorouted
+! grep -q 'BOX' "$work/plan-autorouted.out" || fail "the autorouted route was planned with a box"
 
 if [ ! -x "$inst/XVK_ROUT" ] || grep -q 'not built yet' "$inst/XVK_ROUT"; then
     echo "demo router: the Qt programs are not built; no pictures"

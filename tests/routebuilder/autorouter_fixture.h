@@ -58,8 +58,9 @@ protected:
         w().LstMAP.AddItem(Point(from));
     }
     // Runs the autorouter; at the options dialog `options` plays the user's part (OK by
-    // default, with zero wind).
-    void Run(std::function<void()> options = {}) {
+    // default, with zero wind), at the result dialog `result` (YES by default: the dialog
+    // hides at once).
+    void Run(std::function<void()> options = {}, std::function<void()> result = {}) {
         host().queue_modal([this, options](ui::Form&) {
             if (options) {
                 options();
@@ -68,6 +69,7 @@ protected:
                 m().Cmd_OK.Value(true);
             }
         });
+        if (result) host().queue_modal([result](ui::Form&) { result(); });
         routebuilder::Proc_MTT(prg(), m());
     }
     std::vector<std::string> Idents(const ui::ListControl& l, int column = 8) {

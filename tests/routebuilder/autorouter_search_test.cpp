@@ -33,20 +33,28 @@ TEST_F(Autorouter, AGroundPassBacksOutOfADeadEndAndReachesTheGoal) {
     Ends("STA", "GOL");
     std::vector<std::string> steps;
     host().events_hook = [&] { steps.push_back(Idents(w().LstMAP).back()); };
-    Run();
+    std::vector<std::string> shown;
+    int shown_index = -1;
+    std::string status;
+    Run({}, [&] {
+        shown = Idents(w().LstMAP);
+        shown_index = w().LstMAP.ListIndex();
+        status = w().Txt_Stat.Text();
+        m().Cmd_OK.Value(true);
+    });
     // DED leads nowhere: it is taken off, and SO1, expanded again with DED's cost, admits MID.
     EXPECT_EQ(steps, (std::vector<std::string>{"SO1", "DED", "SO1", "MID", "NA2", "GOL"}));
     EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31),
               (std::vector<std::string>{"STA", "SO1", "MID", "NA2", "GOL"}));
     EXPECT_NEAR(s().gc_ref_dist, 154.44, 0.01);
     EXPECT_EQ(m().Chk_MTT.Value(), ui::vbUnchecked);
-    EXPECT_EQ(w().Txt_Stat.Text(), "Proceeding Ground Distance Track");
+    EXPECT_EQ(status, "Proceeding Ground Distance Track");
     EXPECT_EQ(s().route_saved, 0);
     EXPECT_TRUE(host().boxes().empty());
 
-    // The path shown without its start point; mtt_gd the sum of its legs.
-    EXPECT_EQ(Idents(w().LstMAP), (std::vector<std::string>{"SO1", "MID", "NA2", "GOL"}));
-    EXPECT_EQ(w().LstMAP.ListIndex(), 3);
+    // At the result the path is shown without its start point; mtt_gd the sum of its legs.
+    EXPECT_EQ(shown, (std::vector<std::string>{"SO1", "MID", "NA2", "GOL"}));
+    EXPECT_EQ(shown_index, 3);
     double legs = 0;
     for (int i = 1; i < t().Lst_MTT_WPT.ListCount(); ++i) {
         routebuilder::Get_Dist(s(), std::string(shared::Cols(t().Lst_MTT_WPT.List(i - 1), 73, 94)) +
@@ -194,7 +202,12 @@ TEST_F(Autorouter, TwoThousandMilesMakeAGroundAndAWindPass) {
         s().track_flags = 0;
         std::vector<int> modes;
         host().events_hook = [&] { modes.push_back(s().mtt_ground_mode); };
-        Run([this] { m().Cmd_OK.Value(true); });
+        std::string status;
+        Run([this] { m().Cmd_OK.Value(true); },
+            [&] {
+                status = w().Txt_Stat.Text();
+                m().Cmd_OK.Value(true);
+            });
         EXPECT_NEAR(s().gc_ref_dist, c.two_passes ? 2000.0 : 1999.9, 0.01);
         EXPECT_EQ(m().Chk_MTT.Value(), c.two_passes ? ui::vbChecked : ui::vbUnchecked);
         EXPECT_EQ(m().Chk_MTT.Enabled(), c.two_passes);
@@ -203,8 +216,8 @@ TEST_F(Autorouter, TwoThousandMilesMakeAGroundAndAWindPass) {
         EXPECT_EQ((s().track_flags & 2) != 0, c.two_passes);
         EXPECT_EQ(t().Lst_GDT_BAK.ListCount(), c.two_passes ? 2 : 0);
         EXPECT_EQ(m().Cmd_RestGC.Visible(), c.two_passes);
-        EXPECT_EQ(w().Txt_Stat.Text(), c.two_passes ? "Proceeding Minimal Time Track"
-                                                    : "Proceeding Ground Distance Track");
+        EXPECT_EQ(status, c.two_passes ? "Proceeding Minimal Time Track"
+                                       : "Proceeding Ground Distance Track");
         EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31), (std::vector<std::string>{"EQA", c.goal}));
     }
 }
