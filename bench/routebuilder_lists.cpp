@@ -2,7 +2,9 @@
 // records), indexed with the index builder's code: the airport list under 30 ms, the
 // procedures of one airport under 0.5 ms, since a listing reads only that airport's run; the
 // whole start-up to the editing state under 300 ms and a name search of the airport picker
-// under 5 ms.
+// under 5 ms; in the editor, an ident search of the direct-point search under 5 ms and ADD of
+// an airway leg in the enroute section (with the airways of the new point and the redraw in
+// the default layers) under 30 ms.
 #include "bench/indexed_world.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/test_host.h"
@@ -122,6 +124,65 @@ void BM_Name_Search(benchmark::State& state) {
     state.counters["matches"] = f.Lst_APT.ListCount();
 }
 BENCHMARK(BM_Name_Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// An ident typed into the direct-point search and Enter: the waypoint index walked from the
+// ident's first key, every record of the ident read.
+void BM_Ident_Search(benchmark::State& state) {
+    auto& p = world().program();
+    routebuilder::Frm_ROUT& w = p.frm_rout();
+    shared::navdb::RecordFile nav;
+    nav.open(fs::path(p.installation().folder()) / "NAVDB" / "nav.dat",
+             shared::navdb::NavRecord::Length, false);
+    std::string rec;
+    nav.read(nav.count() / 2, rec);
+    const std::string ident = shared::navdb::get(rec, shared::navdb::NavRecord::Ident);
+    for (auto _ : state) {
+        w.TxtNAV.Text(ident);
+        int enter = 13;
+        p.rout_handlers.TxtNAV_KeyDown(enter);
+    }
+    state.counters["found"] = w.Lst_Nav.ListCount();
+}
+BENCHMARK(BM_Ident_Search)->Unit(benchmark::kMillisecond);
+
+// ADD of one airway leg from the enroute section's only point: the leg stamped and stored, the
+// trunc routes and the airways of the new point listed and the map redrawn.
+void BM_Add_Airway_Leg(benchmark::State& state) {
+    auto& p = world().program();
+    routebuilder::Frm_ROUT& w = p.frm_rout();
+    routebuilder::Frm_RDBG& t = p.frm_rdbg();
+    // The first two points of the middle airway record's run.
+    shared::navdb::RecordFile awy;
+    awy.open(fs::path(p.installation().folder()) / "NAVDB" / "awy.dat",
+             shared::navdb::AirwayRecord::Length, false);
+    std::string from, to;
+    for (std::int64_t n = awy.count() / 2; n < awy.count() && to.empty(); ++n) {
+        std::string a, b;
+        awy.read(n, a);
+        awy.read(n + 1, b);
+        if (shared::navdb::get(a, shared::navdb::AirwayRecord::Direct) != "DCT" &&
+            shared::navdb::get(a, shared::navdb::AirwayRecord::Descriptor) ==
+                shared::navdb::get(b, shared::navdb::AirwayRecord::Descriptor)) {
+            from = a;
+            to = b;
+        }
+    }
+    if (to.empty()) return state.SkipWithError("no airway of two points");
+    to.replace(20, 29, std::string(29, ' '));
+    p.rout.route_section = routebuilder::kSectionEnroute;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.LstMAP.Clear();
+        w.LstMAP.AddItem(from);
+        t.LstNEW.Clear();
+        t.LstNEW.AddItem(to);
+        state.ResumeTiming();
+        p.rout_handlers.cmdADD_Click();
+    }
+    state.counters["airways"] = w.cboAWY.ListCount();
+    if (w.LstMAP.ListCount() != 2) state.SkipWithError("the leg was not added");
+}
+BENCHMARK(BM_Add_Airway_Leg)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
