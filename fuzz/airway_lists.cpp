@@ -1,6 +1,10 @@
 // Airway files (awy.dat), plain or encoded: RTI.dat and the airway-point index built with the
 // index builder's code, then the airways through the first record's point listed by the
-// route builder under every filter.
+// route builder under every filter. Each listed airway is then chosen, its run read into the
+// exit-point selector with the last record's point as the end point (the completion offer
+// answered with its default), every exit point chosen; and again with awy.dat cut to half its
+// length, so that the indexes point past the file's end and the last record is short.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +14,7 @@
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/airway_lists.h"
 #include "routebuilder/core/frm_rout.h"
+#include "routebuilder/core/mdl_rout.h"
 #include "routebuilder/ui/router_program.h"
 #include "shared/navdb/files.h"
 
@@ -40,6 +45,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.frm_rout().Chk_DCT.Value(filter & 4 ? 1 : 0);
         routebuilder::Get_AWY(p);
     }
+    routebuilder::Frm_ROUT& w = p.frm_rout();
+    if (awy.size() >= 81) {
+        std::string end(130, ' ');
+        end.replace(0, 81, awy.substr(awy.size() - std::min<std::size_t>(awy.size(), 192), 81));
+        w.Txt_EndAt.Text(end);
+    }
+    p.rout.route_section = routebuilder::kSectionEnroute;
+    const auto choose_all = [&] {
+        for (int a = 0; a < w.cboAWY.ListCount() && a < 8; ++a) {
+            w.cboAWY.ListIndex(-1);
+            w.cboAWY.ListIndex(a);
+            for (int to = 0; to < w.cboTO.ListCount() && to < 16; ++to) w.cboTO.ListIndex(to);
+        }
+    };
+    choose_all();
+    s.write(shared::navdb::files::Awy, awy.substr(0, awy.size() / 2));
+    choose_all();
     s.check_contained();
     return 0;
 }
