@@ -56,12 +56,6 @@ protected:
     }
     std::string R(std::size_t i) const { return rtd_[i]; }
     std::string Cut(const std::string& r) const { return r.substr(0, 160); }
-    std::vector<std::string> Boxes() {
-        std::vector<std::string> b;
-        for (const auto& e : host().events())
-            if (e.rfind("BOX ", 0) == 0) b.push_back(e);
-        return b;
-    }
     std::vector<std::string> rtd_;
 };
 
