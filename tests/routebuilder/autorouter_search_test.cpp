@@ -333,3 +333,32 @@ TEST(CostPrefix, FiguresBeyondFiveDigitsAreHeld) {
 
 } // namespace
 } // namespace routebuilder_test
+
+namespace routebuilder_test {
+namespace {
+
+TEST_F(Autorouter, ADirectSegmentEndingAtRecordOneIsReadFromRecordOne) {
+    // The first record of awy.dat made the end record of a direct segment: the step back to
+    // the record before it stops at record 1.
+    const fs::path file = root_ / "NAVDB" / "awy.dat";
+    std::string data;
+    {
+        std::ifstream in(file, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(data.size(), 192u);
+    const std::string first = data.substr(0, 190);
+    data.replace(0, 3, "DCT");
+    data[84] = 'E';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << data;
+    routebuilder::tracks::MttNetwork net(prg());
+    const auto& records = net.airway_records(std::string(shared::Cols(first, 21, 45)));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(shared::Cols(records.front(), 1, 3), "DCT");
+    EXPECT_EQ(shared::Cols(records.front(), 8, 12), shared::Cols(first, 8, 12));
+    // The whole airway N1: STA NA1 MID NA2 GOL.
+    EXPECT_EQ(records.size(), 5u);
+}
+
+} // namespace
+} // namespace routebuilder_test
