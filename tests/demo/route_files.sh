@@ -2,7 +2,8 @@
 # Routes made in the route builder and flown by the main program, on one demo installation: the
 # route builder opens a demo route and saves it as a new main route, makes and saves an
 # alternate route and an outbound trunc route (opened again), then the main program plans a
-# demo flight on the saved route with the saved alternate route. Each script's output must equal
+# demo flight on the saved route with the saved alternate route; then the route builder generates
+# a route set of the demo message's tracks and the main program plans a flight on its member. Each script's output must equal
 # its NAME.out byte for byte, with the installation's folder written as INSTALL.
 #   route_files.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -18,7 +19,8 @@ inst=$work/install
 # PROGRAM NAME: runs NAME.xvk; the owner written into the route files is the demo's.
 run() {
     local program=$1 name=$2
-    "$build/bin/xvk-drive" --install "$inst" --user "TRAVENOR DEMO" "$program" \
+    "$build/bin/xvk-drive" --install "$inst" ${today:+--today "$today"} \
+        --user "TRAVENOR DEMO" "$program" \
         "$here/$name.xvk" >"$work/$name.raw" || fail "$name.xvk ended with status $?"
     sed "s|$inst|INSTALL|g" "$work/$name.raw" >"$work/$name.out"
     diff -u "$here/$name.out" "$work/$name.out" >&2 || fail "$name.xvk printed other events"
@@ -36,4 +38,8 @@ done
 run XVK_ROUT save_alternate_route
 run XVK_ROUT trunc_outbound
 run XVK2003 plan_saved_routes
-echo "route files: saved, reopened and planned"
+# A route set of the demo message's tracks, generated on the demo day and planned.
+today=2026-12-15
+run XVK_ROUT route_set
+run XVK2003 plan_route_set
+echo "route files: saved, reopened and planned; a route set generated and planned"
