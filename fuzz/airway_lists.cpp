@@ -8,9 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/support/airway_index.h"
 #include "fuzz/support/scratch.h"
-#include "navindex/create_indices.h"
-#include "platform/request/index_handler.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/airway_lists.h"
 #include "routebuilder/core/frm_rout.h"
@@ -23,12 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view awy = fuzz::as_text(data, size);
     s.fresh();
     s.write(shared::navdb::files::Awy, awy);
-    {
-        platform::request::IndexHandler handler(s.install());
-        navindex::IndexBuild build(s.install(), handler, [](const std::string&) {});
-        build.awy_step();
-        build.rti_step();
-    }
+    fuzz::Index_Airways(s.install());
     ui::TestHost host;
     ui::ProgramOptions o;
     o.install_dir = s.install().folder();

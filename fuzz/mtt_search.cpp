@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/support/airway_index.h"
 #include "fuzz/support/scratch.h"
-#include "navindex/create_indices.h"
-#include "platform/request/index_handler.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
@@ -41,12 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view awy = parts.empty() ? std::string_view() : parts[0];
     s.fresh();
     s.write(shared::navdb::files::Awy, awy);
-    {
-        platform::request::IndexHandler handler(s.install());
-        navindex::IndexBuild build(s.install(), handler, [](const std::string&) {});
-        build.awy_step();
-        build.rti_step();
-    }
+    fuzz::Index_Airways(s.install());
     if (parts.size() > 1) s.write(shared::navdb::files::Rti, parts[1]);
     if (parts.size() > 2)
         s.write(shared::navdb::files::Awy, awy.substr(0, kRecord * (parts[2].size() % 8)));
