@@ -3,6 +3,7 @@
 #include "routebuilder/core/frm_rout.h"
 
 #include "platform/ui/label.h"
+#include "platform/ui/placed_controls.h"
 
 #include <initializer_list>
 #include <utility>
@@ -174,13 +175,7 @@ void Frm_ROUT::design_panels() {
     // Airports and sections.
     add(Pic_SEL, "Pic_SEL");
     Pic_SEL.Move(7440, 480, 4335, 975);
-    struct Placed {
-        ui::Control* c;
-        const char* name;
-        ui::Control* container;
-        int left, top, width, height;
-    };
-    const std::vector<Placed> controls = {
+    const std::vector<ui::Placed> controls = {
         {&CmdSID, "CmdSID", &Pic_SEL, 0, 0, 1335, 315},
         {&CmdARD, "CmdARD", &Pic_SEL, 0, 330, 1335, 315},
         {&Txt_APT1, "Txt_APT1", &Pic_SEL, 1380, 0, 2955, 315},
@@ -241,11 +236,7 @@ void Frm_ROUT::design_panels() {
         {&ProgBar, "ProgBar", &Pic_Status, 120, 0, 6975, 210},
         {&Txt_Stat, "Txt_Stat", &Pic_Status, 0, 240, 7215, 255},
     };
-    for (const Placed& p : controls) {
-        add(*p.c, p.name);
-        p.c->Move(p.left, p.top, p.width, p.height);
-        if (p.container) p.c->Container(p.container);
-    }
+    ui::Place_All(*this, controls);
     add(CMDialog1, "CMDialog1");
     // The panels in the button face, as the window's own background; the map stays white.
     for (ui::PictureBox* panel :

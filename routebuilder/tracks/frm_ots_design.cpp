@@ -1,20 +1,11 @@
 #include "routebuilder/tracks/frm_ots.h"
 
+#include "platform/ui/placed_controls.h"
 #include "routebuilder/core/program.h"
 
 #include <initializer_list>
 
 namespace routebuilder {
-namespace {
-
-struct Placed {
-    ui::Control* c;
-    const char* name;
-    ui::Control* container;
-    int left, top, width, height;
-};
-
-} // namespace
 
 Frm_OTS::Frm_OTS(Program& program)
     : ui::Form(program.host(), "Frm_OTS"), p_(program),
@@ -30,7 +21,7 @@ void Frm_OTS::design() {
     MinButton(false);
     Move(0, 0, kOtsWidth + 2000, 9000);
 
-    const Placed controls[] = {
+    const ui::Placed controls[] = {
         {&Frame_File, "Frame_File", nullptr, 120, 0, 8535, 2055},
         {&Lbl_Title, "Lbl_Title", &Frame_File, 120, 240, 3135, 195},
         {&Lst_OTS_Type, "Lst_OTS_Type", &Frame_File, 120, 480, 1215, 1425},
@@ -80,11 +71,7 @@ void Frm_OTS::design() {
         {&Lst_Nav, "Lst_Nav", nullptr, kOtsWidth, 3240, 1815, 1035},
         {&Lst_FLS, "Lst_FLS", nullptr, kOtsWidth, 4320, 1815, 1035},
     };
-    for (const Placed& p : controls) {
-        add(*p.c, p.name);
-        p.c->Move(p.left, p.top, p.width, p.height);
-        if (p.container) p.c->Container(p.container);
-    }
+    ui::Place_All(*this, controls);
 
     Lst_FLS.Sorted(true);
     Frame_File.Caption("Active OTS Set : ");

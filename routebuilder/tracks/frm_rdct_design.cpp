@@ -1,25 +1,10 @@
 // The user-data editor as designed: its two frames side by side, the status and DONE below.
 #include "routebuilder/tracks/frm_rdct.h"
 
+#include "platform/ui/placed_controls.h"
 #include "routebuilder/core/program.h"
 
 namespace routebuilder {
-namespace {
-
-struct Placed {
-    ui::Control* c;
-    const char* name;
-    ui::Control* container;
-    int left, top, width, height;
-};
-
-void Place(ui::Form& f, const Placed& p) {
-    f.add(*p.c, p.name);
-    p.c->Container(p.container);
-    p.c->Move(p.left, p.top, p.width, p.height);
-}
-
-} // namespace
 
 Frm_RDCT::Frm_RDCT(Program& program)
     : ui::Form(program.host(), "Frm_RDCT"), p_(program),
@@ -36,12 +21,12 @@ void Frm_RDCT::design() {
     design_left();
     design_right();
 
-    const Placed below[] = {
+    const ui::Placed below[] = {
         {&Chk_ind, "Chk_ind", nullptr, 120, 6360, 2775, 255},
         {&Lbl_Stat, "Lbl_Stat", nullptr, 3000, 6360, 3975, 255},
         {&Cmd_DONEDCT, "Cmd_DONEDCT", nullptr, 7140, 6270, 1455, 435},
     };
-    for (const auto& p : below) Place(*this, p);
+    ui::Place_All(*this, below);
     Chk_ind.Caption("Do Indices before Exit..");
     Lbl_Stat.Alignment(ui::vbCenter);
     Lbl_Stat.FontBold(true);
@@ -55,7 +40,7 @@ void Frm_RDCT::design() {
 
 void Frm_RDCT::design_left() {
     ui::Control* f = &Frame_WPT;
-    const Placed controls[] = {
+    const ui::Placed controls[] = {
         {&Frame_WPT, "Frame_WPT", nullptr, 120, 60, 4155, 6180},
         {&Opt_WPT, "Opt_WPT", f, 120, 240, 1935, 255},
         {&Opt_APT, "Opt_APT", f, 2100, 240, 1935, 255},
@@ -101,7 +86,7 @@ void Frm_RDCT::design_left() {
         {&Txt_UIR, "Txt_UIR", f, 3060, 5460, 735, 315},
         {&Lbl_ARINC, "Lbl_ARINC", f, 120, 5880, 3915, 195},
     };
-    for (const auto& p : controls) Place(*this, p);
+    ui::Place_All(*this, controls);
 
     const ui::Font courier9{"Courier New", 9};
     Frame_WPT.Caption("CREATE WAYPOINT / AIRPORT : ");
@@ -136,7 +121,7 @@ void Frm_RDCT::design_left() {
 
 void Frm_RDCT::design_right() {
     ui::Control* f = &Frame_DCT;
-    const Placed controls[] = {
+    const ui::Placed controls[] = {
         {&Frame_DCT, "Frame_DCT", nullptr, 4380, 60, 4215, 6180},
         {&Lbl_AWYLIST, "Lbl_AWYLIST", f, 120, 240, 2715, 195},
         {&Cbo_AWYLIST, "Cbo_AWYLIST", f, 120, 450, 2715, 315},
@@ -159,7 +144,7 @@ void Frm_RDCT::design_right() {
         {&Cmd_DELSEG, "Cmd_DELSEG", f, 2340, 5250, 855, 375},
         {&Cmd_SAVESEG, "Cmd_SAVESEG", f, 3240, 5250, 855, 375},
     };
-    for (const auto& p : controls) Place(*this, p);
+    ui::Place_All(*this, controls);
     add(Opt_Altrange, "Opt_Altrange");
     const char* levels[] = {"High", "Both", "Low"};
     for (int i = 0; i < 3; ++i) {
