@@ -3,8 +3,9 @@
 # route builder opens a demo route and saves it as a new main route, makes and saves an
 # alternate route and an outbound trunc route (opened again), then the main program plans a
 # demo flight on the saved route with the saved alternate route; then the route builder generates
-# a route set of the demo message's tracks and the main program plans a flight on its member. Each script's output must equal
-# its NAME.out byte for byte, with the installation's folder written as INSTALL.
+# the route sets of the demo message's tracks for both directions and the main program plans a
+# flight on a member of each. Each script's output must equal its NAME.out byte for byte, with
+# the installation's folder written as INSTALL.
 #   route_files.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src=$1
@@ -38,8 +39,8 @@ done
 run XVK_ROUT save_alternate_route
 run XVK_ROUT trunc_outbound
 run XVK2003 plan_saved_routes
-# A route set of the demo message's tracks, generated on the demo day and planned.
+# The route sets of the demo message's tracks, generated on the demo day and planned.
 today=2026-12-15
 run XVK_ROUT route_set
 run XVK2003 plan_route_set
-echo "route files: saved, reopened and planned; a route set generated and planned"
+echo "route files: saved, reopened and planned; route sets generated and planned"
