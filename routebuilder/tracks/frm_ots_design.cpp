@@ -85,6 +85,7 @@ void Frm_OTS::design() {
     Cmd_OK.Caption("&O K");
     Cmd_OK.ToolTipText("Quit OTS-Editor ..");
     Cmd_ProcTRC.Caption("&PROCEED SET OF TRUNC  ROUTES");
+    Cmd_ProcTRC.ToolTipText("Proceeds OTS Trunc-Routes of Set for use with Router ...");
     Chk_All.Caption("ALL (NAT only)");
     Cmd_OTS_INP.Caption("&IMPORT NAT-DATA");
     Cmd_OTS_INP.ToolTipText("Get OTS Data from ASCII File ..");

@@ -110,6 +110,8 @@ void Frm_OTS::Cmd_ProcTRC_Click() {
     const auto written = Proc_Trunc();
     // The direction's older files go once the new ones stand; a failed run keeps them.
     if (!written || set.size() < 3) return;
+    // The direction comes from a track file's name: one that is no plain letter cleans nothing.
+    if (!tracks::Safe_Name(std::string("N!.") + set[2])) return;
     const std::string pattern = std::string("N!*.") + set[2] + "*";
     const auto& inst = p_.installation();
     for (const std::string& n : inst.list(trunc_folder(), pattern, platform::fs::Kind::Files))

@@ -46,7 +46,8 @@ std::string Track_Point(std::string_view nav_record, std::string_view track_id,
 }
 
 bool Safe_Name(std::string_view name) {
-    return platform::fs::is_plain_name(name) && name.find_first_of("*?") == std::string_view::npos;
+    // ';' parts the patterns of a folder listing, so it could widen a clean-up too.
+    return platform::fs::is_plain_name(name) && name.find_first_of("*?;") == std::string_view::npos;
 }
 
 std::optional<std::string> Nat_Trunc_Name(std::string_view first, std::string_view last,

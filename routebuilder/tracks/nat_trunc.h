@@ -42,7 +42,8 @@ std::string Nat_Trunc_Header(std::string_view track_file, std::string_view mon_d
 // The file: each line through the file transform when `encoded`.
 std::string Nat_Trunc_Text(const NatTrunc& f, bool encoded);
 
-// Whether a name is a usable file name made from outside text: plain and without wild cards.
+// Whether a name is a usable file name made from outside text: plain, without wild cards or the
+// pattern separator ';'.
 bool Safe_Name(std::string_view name);
 
 // Route-set pieces. The ident of an outbound ("O@"), inbound ("I@") or NAT trunc name (its last

@@ -183,9 +183,12 @@ TEST_F(NatTrunc, ProceedingReplacesTheDirectionsFilesTheMenuOnlyItsOwn) {
     Write(root_ / "Flplan" / "Trunc" / "N!EG5020N_CY5050N.WNAT_A", "old\r\n");
     Write(root_ / "Flplan" / "Trunc" / "N!CY5050N_EG5020N.ENAT_Z", "east\r\n");
     Write(root_ / "Flplan" / "Trunc" / "O@EIDW_EG5520N.001", "piece\r\n");
+    Write(root_ / "Flplan" / "Trunc" / "N!EG5520N_EG5530N.WNAT_A", "same name\r\n");
     Track("NAT_A.W349", "55/20 55/30", "310", "NIL");
     Choose_Set("*.W349");
     ots().mnu_NAT_PROC.user_click();
+    // A file of the name the run writes is replaced.
+    EXPECT_GT(Lines("N!EG5520N_EG5530N.WNAT_A").size(), 3u);
     EXPECT_EQ(Trunc_Files(),
               (std::vector<std::string>{"N!CY5050N_EG5020N.ENAT_Z", "N!EG5020N_CY5050N.WNAT_A",
                                         "N!EG5520N_EG5530N.WNAT_A", "O@EIDW_EG5520N.001"}));
@@ -193,6 +196,20 @@ TEST_F(NatTrunc, ProceedingReplacesTheDirectionsFilesTheMenuOnlyItsOwn) {
     EXPECT_EQ(Trunc_Files(),
               (std::vector<std::string>{"N!CY5050N_EG5020N.ENAT_Z", "N!EG5520N_EG5530N.WNAT_A",
                                         "O@EIDW_EG5520N.001"}));
+}
+
+TEST_F(NatTrunc, ADirectionThatIsNoPlainCharacterCleansNothingUp) {
+    // A track file placed by hand with a wild card for its direction: "N!*.**" would take the
+    // NAT trunc files of every direction.
+    Write(root_ / "Flplan" / "Trunc" / "N!CY5050N_EG5020N.ENAT_Z", "east\r\n");
+    Write(root_ / "Flplan" / "Trunc" / "N!EG5020N_CY5050N.WNAT_A", "west\r\n");
+    Track("NAT_A.*349", "55/20 55/30", "310", "NIL");
+    Choose_Set("*.*349");
+    ots().Cmd_ProcTRC.user_click();
+    EXPECT_EQ(Trunc_Files(),
+              (std::vector<std::string>{"N!CY5050N_EG5020N.ENAT_Z", "N!EG5020N_CY5050N.WNAT_A"}));
+    EXPECT_EQ(ots().Cmd_ProcTRC.ToolTipText(),
+              "Proceeds OTS Trunc-Routes of Set for use with Router ...");
 }
 
 TEST_F(NatTrunc, AFileThatCannotBeWrittenIsToldAndTheOldOnesStay) {

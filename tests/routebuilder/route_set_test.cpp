@@ -36,10 +36,10 @@ protected:
     void Piece(const std::string& name, const std::string& text) {
         Write(root_ / "Flplan" / "Trunc" / name, text);
     }
-    void Outbound(const std::string& name, routebuilder::Rows enroute) {
+    void Outbound(const std::string& name, routebuilder::Rows enroute, bool encoded = false) {
         routebuilder::TruncFile f{
             routebuilder::trunc_header("200303", "DEMO"), apt1_, sid_, std::move(enroute), {}};
-        Piece(name, routebuilder::trunc_file_text(routebuilder::TruncKind::Outbound, f, false));
+        Piece(name, routebuilder::trunc_file_text(routebuilder::TruncKind::Outbound, f, encoded));
     }
     void Inbound(const std::string& name, routebuilder::Rows enroute, routebuilder::Rows arrival) {
         routebuilder::TruncFile f{routebuilder::trunc_header("200303", "DEMO"),
@@ -262,7 +262,26 @@ TEST_F(RouteSet, DamagedPiecesJoinNothing) {
 
 TEST_F(RouteSet, EncodedPiecesAreReadWithTheirOwnFlag) {
     Pieces();
+    Outbound("O@EIDW_EG5520N.001", Enroute(0, 5), true);
     Nat("N!EG5520N_CY5550N.WNAT_A", "NAT_A.W349", {""}, true);
+    Generate();
+    EXPECT_EQ(Members(), std::vector<std::string>{"EIDWKBOS.T01"});
+    // Read as plain, the encoded counts would give empty sections and a shorter member.
+    routebuilder::RouteFile f;
+    ASSERT_TRUE(routebuilder::read_route_file(Bytes("Flplan/Flightplans/EIDWKBOS.T01"), f));
+    EXPECT_EQ(f.departure, sid_);
+    ASSERT_EQ(f.enroute.size(), 6u + 4 + 5);
+    EXPECT_EQ(f.enroute[0], rtd_[0]);
+    EXPECT_EQ(f.enroute[6].substr(0, 5), "NAT_A");
+    const auto lines = platform::text::split_lines(Bytes("Flplan/Flightplans/EIDWKBOS.T01")).lines;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"2", "310", "350"}));
+}
+
+TEST_F(RouteSet, PiecesJoinByIdentWhateverTheirRegions) {
+    Outbound("O@EIDW_CY5520N.001", Enroute(0, 5));
+    Nat("N!EG5520N_K65550N.WNAT_A", "NAT_A.W349", {""});
+    Inbound("I@KBOS_EG5550N.001", Enroute(8, 12), ard_);
     Generate();
     EXPECT_EQ(Members(), std::vector<std::string>{"EIDWKBOS.T01"});
 }
