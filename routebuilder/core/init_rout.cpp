@@ -21,6 +21,7 @@ void Init_ROUT(Program& p) {
 
     s.route_section = kSectionNone;
     s.nav_pick = 0;
+    s.map_direct_pick = 0;
     s.airports_set = 0;
     s.route_bits = 0;
     s.route_saved = -1;

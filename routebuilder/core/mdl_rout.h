@@ -62,6 +62,7 @@ struct MDL_ROUT {
     double map_lat0 = 0, map_lon0 = 0;    // the centre, degrees
     double map_lon_span = 0;              // degrees of longitude across the picture
     std::string map_label;                // label of the symbol drawn last
+    std::uint8_t map_direct_pick = 0;     // a direct point from the search waits to be added
     std::int16_t draw_colour = 0;         // palette index of the route legs
     int line_from = 0;                    // lowest list index that gets a leg into it
     int line_mode = 0;                    // 0: points get legs; else none (FIR: first point)

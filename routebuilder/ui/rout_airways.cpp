@@ -119,6 +119,7 @@ void Rout_Handlers::cboAWY_Click() {
     Frm_ROUT& w = p_.frm_rout();
     Frm_RDBG& t = p_.frm_rdbg();
     if (w.cboAWY.ListIndex() < 0) return;
+    s.map_direct_pick = 0;
     s.nav_pick = 0;
     w.cmdADD.Enabled(false);
     w.cboTO.Enabled(true);
@@ -302,6 +303,7 @@ void Rout_Handlers::Lst_Nav_Click() {
     Frm_RDBG& t = p_.frm_rdbg();
     if (w.Lst_Nav.ListIndex() < 0) return;
     s.nav_pick = 1;
+    s.map_direct_pick = 1;
     std::string line = w.Lst_Nav.List(w.Lst_Nav.ListIndex());
     stamp(line, kNameBlock, std::string(29, ' '));
     stamp(line, kDirectMark, "DCT  ");

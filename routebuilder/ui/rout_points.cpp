@@ -49,6 +49,7 @@ void Rout_Handlers::cbo_DEF1_Click() {
     p_.frm_rdbg().LstNEW.Clear();
     s.proc_pick = 1;
     s.nav_pick = 0;
+    s.map_direct_pick = 0;
     const bool departure = s.route_section == kSectionDeparture;
     const ui::TextBox& airport = departure ? w.Txt_APT1 : w.Txt_APT2;
     s.proc_airport = airport_of(airport);
@@ -81,6 +82,7 @@ void Rout_Handlers::cbo_DEF2_Click() {
     if (w.cbo_DEF2.ListIndex() < 0) return;
     s.proc_pick = 2;
     s.nav_pick = 0;
+    s.map_direct_pick = 0;
     const bool departure = s.route_section == kSectionDeparture;
     const ui::TextBox& airport = departure ? w.Txt_APT1 : w.Txt_APT2;
     s.proc_airport = airport_of(airport);

@@ -212,7 +212,8 @@ void Route_Map::Zoom_Redraw() {
     }
     Map_Redraw();
     Map_New();
-    if (s.nav_pick != 0) Map_Navaids();
+    // A waiting direct point was found among the navaids: show them around it again.
+    if (s.map_direct_pick != 0) Map_Navaids();
 }
 
 void Route_Map::Map_ZoomOut(int modifiers) {

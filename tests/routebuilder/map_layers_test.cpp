@@ -305,6 +305,35 @@ TEST_F(Layers, NavaidsOfTheChosenArea) {
     EXPECT_EQ(host().mouse_pointer(), ui::vbDefault);
 }
 
+TEST_F(Layers, AZoomDrawsTheNavaidsAgainWhileAPickedDirectPointWaits) {
+    Nav_File({Nav("EVOR", "EUR", 50.2, 10.2, 'V')});
+    Press(keys::Vor);
+    const auto vor_labels = [this] {
+        const auto l = Labels(Drawn());
+        return std::count_if(l.begin(), l.end(),
+                             [](const std::string& t) { return t.rfind("EVOR", 0) == 0; });
+    };
+    map().Map_ZoomIn(0);
+    const auto plain = vor_labels();
+    // The direct-point search's pick asks for them once more.
+    w().Lst_Nav.AddItem(Nav("EVOR", "EUR", 50.2, 10.2, 'V'));
+    w().Lst_Nav.user_choose(0);
+    EXPECT_EQ(s().map_direct_pick, 1);
+    map().Map_ZoomIn(0);
+    EXPECT_EQ(vor_labels(), plain + 2); // the candidate, and the navaid over it
+    // An airway pick clears it, with the candidate.
+    w().cboAWY.Enabled(true);
+    w().cboAWY.AddItem("UN546/EUR   : STU  -MAC  ");
+    w().cboAWY.user_choose(0);
+    EXPECT_EQ(s().map_direct_pick, 0);
+    map().Map_ZoomOut(0);
+    EXPECT_EQ(vor_labels(), plain);
+    // The direct flag alone, as the airport point of A&PT leaves it, asks for nothing more.
+    s().nav_pick = 1;
+    map().Map_ZoomIn(0);
+    EXPECT_EQ(vor_labels(), plain);
+}
+
 TEST_F(Layers, AirportsDrawnFromThePickersList) {
     Press(keys::Apt);
     prg().frm_rapt().cboAPT.Clear();
