@@ -62,7 +62,7 @@ TEST_F(RouterStartup, EachMissingFileGivesItsMessageAndEndsOrGoesOn) {
          {{missing + "AREA.INI not found !   ", ui::vbCritical, "FILE OPEN ERROR ..."}},
          {},
          false},
-        {"no cruise tables, browser or printer font", {"NAVDB/CRT"}, {}, {}, true},
+        {"no cruise tables or printer font", {"NAVDB/CRT"}, {}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,6 +90,15 @@ TEST_F(RouterStartup, EachMissingFileGivesItsMessageAndEndsOrGoesOn) {
             EXPECT_EQ(prg().frm_ots().browser_cmd, "xdg-open");
         }
     }
+}
+
+TEST_F(RouterStartup, WithoutABrowserTheCommandIsEmptyAndTheStartGoesOn) {
+    Write(root_ / "XVK_NAVIND", "stand-in");
+    Write(root_ / "registry.ini", "[Browser]\r\nCommand=\r\n");
+    Start();
+    EXPECT_TRUE(Boxes(host()).empty());
+    EXPECT_TRUE(w().Visible());
+    EXPECT_EQ(prg().frm_ots().browser_cmd, "");
 }
 
 TEST_F(RouterStartup, WithoutIndexesTheBuilderStartsAndNothingIsShown) {
