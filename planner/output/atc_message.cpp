@@ -161,9 +161,13 @@ private:
                     Blank_Before();
                     line_ += Trimmed(row, calc::Ident);
                     // The route ends before the arrival procedure, or before the destination
-                    // airport itself on a route without one.
+                    // airport itself on a route without one; an airport flown over as a route
+                    // point is passed like any other.
                     const std::string_view kind = get(next, calc::PointKind);
-                    if (kind == "E" || kind == "F" || kind == "A") return false;
+                    if (kind == "E" || kind == "F") return false;
+                    if (kind == "A" &&
+                        (i + 1 >= Index(s_.iaf_idx) || get(next, calc::Section) == "5"))
+                        return false;
                     if (!write_group) Break();
                 }
                 if (write_group) {

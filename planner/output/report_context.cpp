@@ -46,8 +46,9 @@ std::string Report_Context::Weight(double kg) const {
 
 std::string Flight_Ident(const frm_MANAGER& m) {
     const std::string& airline = m.Cbo_AIRLN.List(m.Cbo_AIRLN.ListIndex());
+    // Without its sign: a "-" would split the ATC message's item 7 and the plan's file name.
     return std::string(shared::Trim(shared::Mid(airline, 1, 4))) +
-           shared::Format(shared::Val(m.Txt_FltNr.Text()), "0000");
+           shared::Format(std::fabs(shared::Val(m.Txt_FltNr.Text())), "0000");
 }
 
 int Last_Row(double idx, const ui::ListControl& table) {

@@ -112,6 +112,8 @@ TEST_F(AtcTest, FlightNumberAndFlightType) {
         const char *number, *type, *line1;
     } cases[] = {{"7", "S", "(FPL-TVA0007-IS"},
                  {"A7", "N", "(FPL-TVA0000-IN"},
+                 // a "-" would end item 7 early
+                 {"-5", "S", "(FPL-TVA0005-IS"},
                  {"0052", "", "(FPL-TVA0052-I"}};
     for (const auto& c : cases) {
         m().Txt_FltNr.Text(c.number);
@@ -189,6 +191,16 @@ TEST_F(AtcTest, RouteWithoutArrivalProcedureEndsBeforeTheAirport) {
            {"APT", "EIDW", " 002", "0360", "00.00", "", 'A'}},
           1, 4, 0, 4, 4);
     EXPECT_EQ(Item15(), "-N0450F330 DEPAP J1 BBBBB/N0450F350 J2 CCCCC");
+}
+
+TEST_F(AtcTest, AnAirportFlownOverAsARoutePointIsWritten) {
+    Route({{"SID1", "DEPAP", "F100", "0300"},
+           {"J1", "AAAAA", "F330", "0450"},
+           {"DCT", "EINN", "F330", "0450", "00.00", "", 'A'},
+           {"J2", "CCCCC", "F330", "0450"},
+           {"ILS", "EIDW", "F000", "0140", "00.00", "", 'E'}},
+          1, 4, 0, 4, 4);
+    EXPECT_EQ(Item15(), "-N0450F330 DEPAP J1 AAAAA DCT EINN J2 CCCCC");
 }
 
 TEST_F(AtcTest, SpeedChangeOfTenWritesAGroupAndNineDoesNot) {

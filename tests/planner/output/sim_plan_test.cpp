@@ -302,6 +302,17 @@ TEST(EropsDrawing, CasesOfTheScenarioAndResults) {
                          "Color 120 45 25", "Arc  N4857.13/W05434.08  0350  360  360",
                          "Color 206 047 202", "TextBox  N6359.10/W02236.33  BIKF",
                          "Color 206 047 202", "Arc  N6359.10/W02236.33  0700  360  360"}));
+    // Its lines are drawn twice too: the exit point's airport stands two lines after it.
+    const auto lines = planner::EROPS_Drawing(
+        {a, a},
+        {Result("EEX:", "", "51.50N/008.33E"), Result("STOPS", "BIKF"), Result("STOPS", "CYQX")},
+        kStops);
+    const std::vector<std::string> line = {"Color 255 0 0",
+                                           "Line  Dot  N4857.13/W05434.08  N5130.00/E00819.80",
+                                           "Text  N5130.00/E00819.80  EEX"};
+    ASSERT_EQ(lines.size(), 4u + 4 + 6);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 11), line);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), line);
 }
 
 TEST(EropsDrawing, Positions) {
