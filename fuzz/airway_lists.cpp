@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz/support/airway_index.h"
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/core/airway_lists.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/mdl_rout.h"
@@ -23,11 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.fresh();
     s.write(shared::navdb::files::Awy, awy);
     fuzz::Index_Airways(s.install());
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = s.install().folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(s.install().folder());
+    routebuilder::RouterProgram& p = rc.p;
     p.frm_rout().Load();
     std::string point(130, ' ');
     if (awy.size() >= 81) point.replace(71, 10, awy.substr(71, 10));

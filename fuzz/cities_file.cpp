@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rout.h"
@@ -21,11 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Scratch& s = fuzz::scratch();
     const platform::fs::Installation& inst = s.fresh();
     s.write(routebuilder::kCitiesFile, text);
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = inst.folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(inst.folder());
+    routebuilder::RouterProgram& p = rc.p;
+    ui::TestHost& host = rc.host;
     routebuilder::Frm_ROUT& w = p.frm_rout();
     ui::Canvas& c = w.picMAP.canvas();
     c.ScaleHeight(c.ScaleWidth());

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/tracks/frm_mtt.h"
 #include "routebuilder/ui/router_program.h"
@@ -13,11 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Scratch& s = fuzz::scratch();
     s.fresh();
     s.write("CONFIG\\MTT.CFG", fuzz::as_text(data, size));
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = s.install().folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(s.install().folder());
+    routebuilder::RouterProgram& p = rc.p;
     p.rout.gc_ref_dist = 2500;
     routebuilder::Frm_MTT& m = p.frm_mtt();
     m.Load();

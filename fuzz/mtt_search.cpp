@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz/support/airway_index.h"
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rdbg.h"
@@ -45,11 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parts.size() > 2)
         s.write(shared::navdb::files::Awy, awy.substr(0, kRecord * (parts[2].size() % 8)));
 
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = s.install().folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(s.install().folder());
+    routebuilder::RouterProgram& p = rc.p;
+    ui::TestHost& host = rc.host;
     p.frm_rout().Load();
     routebuilder::Frm_MTT& m = p.frm_mtt();
     m.Load();

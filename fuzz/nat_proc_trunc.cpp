@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
 #include "navindex/create_indices.h"
 #include "navindex/gen/compose.h"
 #include "navindex/gen/source.h"
 #include "platform/request/index_handler.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/core/route_file.h"
 #include "routebuilder/tracks/frm_ots.h"
 #include "routebuilder/ui/router_program.h"
@@ -56,11 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < parts.size() && i < 2; ++i)
         s.write(std::string("Flplan\\OTS\\") + tracks[i], parts[i]);
     inst.make_folder("Flplan\\Trunc");
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = inst.folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(inst.folder());
+    routebuilder::RouterProgram& p = rc.p;
     routebuilder::Frm_OTS& ots = p.frm_ots();
     ots.Load();
     ots.Get_OTS();

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
 #include "platform/text/lines.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/route_file.h"
@@ -20,11 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Scratch& s = fuzz::scratch();
     const platform::fs::Installation& inst = s.fresh();
     s.write("Flplan\\Trunc\\N!EGGX.W01", text);
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = inst.folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(inst.folder());
+    routebuilder::RouterProgram& p = rc.p;
     routebuilder::Frm_ROUT& w = p.frm_rout();
     w.Toolbar1.ButtonValue(w.Toolbar1.position_of(routebuilder::map_keys::NatW), true);
     p.route_map().Map_NAT('W');

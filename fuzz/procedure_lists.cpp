@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
 #include "navindex/create_indices.h"
 #include "platform/request/index_handler.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/procedure_lists.h"
@@ -22,11 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         platform::request::IndexHandler handler(s.install());
         navindex::IndexBuild(s.install(), handler, [](const std::string&) {}).def_step();
     }
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = s.install().folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(s.install().folder());
+    routebuilder::RouterProgram& p = rc.p;
     p.frm_rout().Load();
     const auto airport_at = [&](std::size_t offset) {
         return offset + 111 <= def.size() ? std::string(def.substr(offset + 107, 4)) : "";

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/core/flight_plan.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
@@ -17,11 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Scratch& s = fuzz::scratch();
     const std::string_view text = fuzz::as_text(data, size);
     s.fresh();
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = s.install().folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(s.install().folder());
+    routebuilder::RouterProgram& p = rc.p;
     routebuilder::Frm_RDBG& t = p.frm_rdbg();
     ui::ListBox* sections[3] = {&t.LstSID, &t.LstRTD, &t.LstARD};
     std::size_t section = 0, start = 0;

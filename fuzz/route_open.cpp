@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/flight_plan.h"
@@ -33,11 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::fs::Installation& inst = s.fresh();
     s.write("Flplan\\Flightplans\\R.001", parts[0]);
     if (parts.size() > 1) s.write("Flplan\\Trunc\\N!T.001", parts[1]);
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = inst.folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(inst.folder());
+    routebuilder::RouterProgram& p = rc.p;
+    ui::TestHost& host = rc.host;
     p.rout.edit_mode = routebuilder::kEditMain;
     p.rout.nav_cycle = "200303";
     p.frm_rout().Txt_APT1.Text("OLD1");

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/route_file.h"
 #include "routebuilder/tracks/frm_ots.h"
@@ -31,11 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < 3; ++i)
         s.write(std::string("Flplan\\Trunc\\") + names[i], i < parts.size() ? parts[i] : "");
     inst.make_folder("Flplan\\Flightplans");
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = inst.folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(inst.folder());
+    routebuilder::RouterProgram& p = rc.p;
     routebuilder::Frm_OTS& ots = p.frm_ots();
     p.frm_rout().Txt_APT1.Text(kApt1);
     p.frm_rout().Txt_APT2.Text(kApt2);

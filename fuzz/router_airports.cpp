@@ -2,8 +2,8 @@
 // lists them; the input stands for both files.
 #include <cstdint>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rapt.h"
 #include "routebuilder/core/procedure_lists.h"
 #include "routebuilder/ui/router_program.h"
@@ -14,11 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.fresh();
     s.write(shared::navdb::files::Apt, fuzz::as_text(data, size));
     s.write(shared::navdb::files::UserApt, fuzz::as_text(data, size));
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = s.install().folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(s.install().folder());
+    routebuilder::RouterProgram& p = rc.p;
     routebuilder::Get_APT(p);
     s.check_contained();
     return 0;

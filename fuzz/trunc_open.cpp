@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rdbg.h"
@@ -33,11 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::fs::Installation& inst = s.fresh();
     for (const char* name : {"O@EIDW_EGBEL.001", "I@EIDW_EGBEL.001", "T@EGBEL_EGDUB.001"}) {
         s.write(std::string("Flplan\\Trunc\\") + name, text);
-        ui::TestHost host;
-        ui::ProgramOptions o;
-        o.install_dir = inst.folder();
-        o.host = &host;
-        routebuilder::RouterProgram p(o);
+        fuzz::RouterContext rc(inst.folder());
+        routebuilder::RouterProgram& p = rc.p;
+        ui::TestHost& host = rc.host;
         p.rout.edit_mode = routebuilder::kEditMain;
         p.frm_rout().Txt_APT1.Text("OLD1");
         p.frm_rdbg().LstRTD.AddItem("OLD ROUTE POINT");
@@ -65,11 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // points of at most 160 characters, the candidates being the points up to the last.
     s.write("Flplan\\Trunc\\T@EGBEL_EGDUB.001", text);
     s.write("Flplan\\Trunc\\N!EGBEL_CYYQX.WNAT_A", text);
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = inst.folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(inst.folder());
+    routebuilder::RouterProgram& p = rc.p;
+    ui::TestHost& host = rc.host;
     routebuilder::Frm_ROUT& w = p.frm_rout();
     p.rout.file_stem = "??EGBEL";
     p.rout_handlers.RTRload();

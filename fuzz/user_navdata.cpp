@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/support/router_context.h"
 #include "fuzz/support/scratch.h"
-#include "platform/ui/test_host.h"
 #include "routebuilder/tracks/frm_rdct.h"
 #include "routebuilder/ui/router_program.h"
 #include "shared/navdb/files.h"
@@ -23,11 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string cycle = parts.size() > 4 ? std::string(parts[4]) + "\r\n" : "x\r\n";
     for (auto f : {files::Nav, files::Awy, files::Apt}) s.write(f, cycle);
 
-    ui::TestHost host;
-    ui::ProgramOptions o;
-    o.install_dir = inst.folder();
-    o.host = &host;
-    routebuilder::RouterProgram p(o);
+    fuzz::RouterContext rc(inst.folder());
+    routebuilder::RouterProgram& p = rc.p;
     routebuilder::Frm_RDCT& d = p.frm_rdct();
     d.Load();
     d.Show();
