@@ -8,7 +8,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(travenor_options INTERFACE -Wno-restrict)
 endif()
 target_include_directories(travenor_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_definitions(travenor_options INTERFACE
+# Only tests, benchmarks and fuzz targets need the source folder (for their fixtures); keeping it
+# off the libraries' command lines lets a compiler cache serve two checkouts of the same code.
+add_library(travenor_source_dir INTERFACE)
+target_compile_definitions(travenor_source_dir INTERFACE
   TRAVENOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(TRAVENOR_SANITIZE)
   target_compile_options(travenor_options INTERFACE
@@ -40,7 +43,8 @@ function(travenor_test)
   endif()
   string(REPLACE "/" "_" tname "test_${ARG_DIR}")
   add_executable(${tname} ${srcs})
-  target_link_libraries(${tname} PRIVATE travenor_options ${ARG_LIBS} GTest::gtest GTest::gmock
+  target_link_libraries(${tname} PRIVATE travenor_options travenor_source_dir ${ARG_LIBS}
+    GTest::gtest GTest::gmock
     GTest::gtest_main)
   gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
@@ -50,5 +54,6 @@ endfunction()
 function(travenor_bench name src)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${src})
-  target_link_libraries(${name} PRIVATE travenor_options ${ARG_LIBS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE travenor_options travenor_source_dir ${ARG_LIBS}
+    benchmark::benchmark)
 endfunction()
