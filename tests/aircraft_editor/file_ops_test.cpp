@@ -157,6 +157,29 @@ TEST_F(FileOpsTest, SaveAsWithDeleteFleetListAndTheRefusals) {
     EXPECT_EQ(Files("Aircraft"), before);
 }
 
+TEST_F(FileOpsTest, AFailingSaveAsLeavesTheOpenAircraftAsItWas) {
+    Open(kDemoId);
+    // The new aircraft folder cannot be made: a link to nothing stands in its place.
+    std::filesystem::create_symlink(t.root() / "nowhere", t.root() / "Aircraft" / "A320-FA-TVA");
+    const std::string main = w().Lbl_MAIN.Caption();
+    const std::string caption = w().Caption();
+    const std::string path = w().Lbl_ACPATH.Caption();
+    const auto fleets = w().Cbo_FLEET.ListCount();
+    host.clear_boxes();
+    Save_As("NEW NAME", "A320-FA-TVA", true);
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "File : A320-FA-TVA could not be written ..  ");
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), main);
+    EXPECT_EQ(w().Caption(), caption);
+    EXPECT_EQ(w().Lbl_ACPATH.Caption(), path);
+    EXPECT_EQ(w().Lbl_ACID.Caption(), kDemoId);
+    EXPECT_EQ(w().open_id(), kDemoId);
+    EXPECT_EQ(w().Cbo_FLEET.ListCount(), fleets);
+    // The half-made copy is gone again, and nothing was made through the link.
+    EXPECT_FALSE(Exists("Aircraft\\A320-FA-TVA.AIR"));
+    EXPECT_FALSE(std::filesystem::exists(t.root() / "nowhere"));
+}
+
 TEST_F(FileOpsTest, DeleteRefusesTheOpenAircraftAndDeletesAnother) {
     New("OTHER", "B738-800-TVA");
     Open(kDemoId);
