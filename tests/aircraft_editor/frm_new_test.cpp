@@ -218,3 +218,37 @@ TEST_F(FrmNewTest, CheckBoxesKeepTheirStateBetweenUses) {
 }
 
 } // namespace aced_test
+
+namespace aced_test {
+
+TEST_F(EditorTest, EnterMovesThroughTheBoxesToOk) {
+    Start();
+    auto& d = dlg();
+    Next_Dialog(
+        [&](aircraft_editor::Frm_New& f) {
+            f.Txt_ACNAME.SetFocus();
+            f.user_key_down(ui::vbKeyReturn);
+            EXPECT_EQ(f.ActiveControl(), &f.Txt_ACID);
+            f.user_key_down(ui::vbKeyReturn);
+            EXPECT_EQ(f.ActiveControl(), &f.Cmd_OK);
+            // The part boxes have no Enter handling.
+            f.Txt_ICAO.SetFocus();
+            f.user_key_down(ui::vbKeyReturn);
+            EXPECT_EQ(f.ActiveControl(), &f.Txt_ICAO);
+        },
+        false);
+    d.Run(aircraft_editor::kNewCaption);
+    Next_Dialog(
+        [&](aircraft_editor::Frm_New& f) {
+            f.user_key_down(ui::vbKeyReturn);
+            EXPECT_EQ(f.ActiveControl(), &f.Txt_Code);
+            f.user_key_down(ui::vbKeyReturn);
+            EXPECT_EQ(f.ActiveControl(), &f.Txt_Rem);
+            f.user_key_down(ui::vbKeyReturn);
+            EXPECT_EQ(f.ActiveControl(), &f.Cmd_OK);
+        },
+        false);
+    d.Run("NEW HOLDING RECORD");
+}
+
+} // namespace aced_test
