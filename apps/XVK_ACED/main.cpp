@@ -1,7 +1,7 @@
 // Program file XVK_ACED.
-#include <cstdio>
+#include "aircraft_editor/program.h"
+#include "platform/qt/app.h"
 
 int main() {
-    std::fputs("XVK_ACED: this program is not built yet.\n", stderr);
-    return 1;
+    return qtui::run("XVK_ACED", aircraft_editor::make_program);
 }

@@ -17,6 +17,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -162,9 +163,21 @@ int QtHost::message_box(const ui::MessageRequest& request) {
 
 std::optional<std::string> QtHost::input_box(const std::string& prompt, const std::string& title,
                                              const std::string& default_text) {
+    return ask_text(prompt, title, default_text, false);
+}
+
+std::optional<std::string> QtHost::masked_input_box(const std::string& prompt,
+                                                    const std::string& title,
+                                                    const std::string& default_text) {
+    return ask_text(prompt, title, default_text, true);
+}
+
+std::optional<std::string> QtHost::ask_text(const std::string& prompt, const std::string& title,
+                                            const std::string& default_text, bool masked) {
     QInputDialog dialog(active_parent());
     dialog.setWindowTitle(from_cp1252(title));
     dialog.setLabelText(lines_to_qt(prompt));
+    if (masked) dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(from_cp1252(default_text));
     if (picture_instead(dialog)) return default_text;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -80,6 +80,8 @@ public:
     int message_box(const ui::MessageRequest& request) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
+    std::optional<std::string> masked_input_box(const std::string& prompt, const std::string& title,
+                                                const std::string& default_text) override;
     std::optional<std::string> file_dialog(const ui::FileDialogRequest& request) override;
     bool font_dialog(ui::FontDialogRequest& request) override;
     bool printer_dialog(ui::PrinterDialogRequest& request) override;
@@ -111,6 +113,8 @@ private:
     // In screenshot mode: shows the dialog, keeps its picture and hides it again; true when it
     // was pictured instead of run.
     bool picture_instead(QWidget& dialog);
+    std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
+                                        const std::string& default_text, bool masked);
 
     QtFontMetrics metrics_;
     ui::Program* program_ = nullptr;

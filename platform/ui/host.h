@@ -91,6 +91,11 @@ public:
     virtual std::optional<std::string> input_box(const std::string& prompt,
                                                  const std::string& title,
                                                  const std::string& default_text) = 0;
+    // An input box for a secret: every character typed (and of the default) shows as "*", and
+    // nothing of the text is recorded or pictured. nullopt when cancelled.
+    virtual std::optional<std::string> masked_input_box(const std::string& prompt,
+                                                        const std::string& title,
+                                                        const std::string& default_text) = 0;
     // The chosen full path, nullopt when cancelled.
     virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
     // False when cancelled.

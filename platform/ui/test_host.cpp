@@ -93,6 +93,17 @@ int TestHost::message_box(const MessageRequest& request) {
 
 std::optional<std::string> TestHost::input_box(const std::string& prompt, const std::string& title,
                                                const std::string& default_text) {
+    return take_input(prompt, title, default_text, false);
+}
+
+std::optional<std::string> TestHost::masked_input_box(const std::string& prompt,
+                                                      const std::string& title,
+                                                      const std::string& default_text) {
+    return take_input(prompt, title, default_text, true);
+}
+
+std::optional<std::string> TestHost::take_input(const std::string& prompt, const std::string& title,
+                                                const std::string& default_text, bool masked) {
     std::optional<std::string> answer = default_text;
     std::string note = " (default)";
     if (!inputs_.empty()) {
@@ -100,8 +111,9 @@ std::optional<std::string> TestHost::input_box(const std::string& prompt, const 
         inputs_.pop_front();
         note.clear();
     }
-    record("INPUT " + event_text(title) + "|" + event_text(prompt) + " -> " +
-           (answer ? event_text(*answer) : std::string("[Cancel]")) + note);
+    std::string shown = "[Cancel]";
+    if (answer) shown = masked ? std::string(answer->size(), '*') : event_text(*answer);
+    record("INPUT " + event_text(title) + "|" + event_text(prompt) + " -> " + shown + note);
     return answer;
 }
 

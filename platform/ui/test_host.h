@@ -6,7 +6,8 @@
 // Event lines (also written to the log stream when one is set):
 //   BOX title|icon|buttons|text -> answer        icon Critical/Question/Exclamation/
 //                                                Information/None, buttons OK/OKCancel/...
-//   INPUT title|prompt -> text                   "-> [Cancel]" when cancelled
+//   INPUT title|prompt -> text                   "-> [Cancel]" when cancelled; a masked
+//                                                input box writes a "*" per character
 //   DIALOG kind|title -> answer                  kind open/save/font/printer/help; answer the
 //                                                chosen path, OK or Cancel (a queued font:
 //                                                OK and its name)
@@ -101,6 +102,8 @@ public:
     int message_box(const MessageRequest& request) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override;
+    std::optional<std::string> masked_input_box(const std::string& prompt, const std::string& title,
+                                                const std::string& default_text) override;
     std::optional<std::string> file_dialog(const FileDialogRequest& request) override;
     bool font_dialog(FontDialogRequest& request) override;
     bool printer_dialog(PrinterDialogRequest& request) override;
@@ -120,6 +123,8 @@ public:
 
 private:
     // `chosen`: what a confirmed dialog returns, shown after its OK.
+    std::optional<std::string> take_input(const std::string& prompt, const std::string& title,
+                                          const std::string& default_text, bool masked);
     bool take_ok(const char* kind, const std::string& title, const std::string& chosen = {});
 
     class RecordingLauncher : public platform::process::Launcher {

@@ -17,8 +17,12 @@ std::string Version_Label(int major, int minor, int revision) {
 
 frmAbout::frmAbout(ui::Host& host, AboutIdentity identity, ValueReader read_value,
                    std::function<int()> year)
-    : ui::Form(host, "frmAbout"), id_(std::move(identity)), read_value_(std::move(read_value)),
-      year_(std::move(year)) {
+    : frmAbout(host, "frmAbout", std::move(identity), std::move(read_value), std::move(year)) {}
+
+frmAbout::frmAbout(ui::Host& host, std::string form_name, AboutIdentity identity,
+                   ValueReader read_value, std::function<int()> year)
+    : ui::Form(host, std::move(form_name)), id_(std::move(identity)),
+      read_value_(std::move(read_value)), year_(std::move(year)) {
     MinButton(false);
     MaxButton(false);
     BorderStyle(3);
@@ -89,7 +93,7 @@ void frmAbout::StartSysInfo() {
         if (std::filesystem::exists(native, ec))
             started = host().launcher().start({native, {}, platform::process::Window::Normal});
     }
-    if (!started) host().MsgBox("Systeminfo actually not available!", ui::vbOKOnly, id_.title);
+    if (!started) host().MsgBox(unavailable_text_, ui::vbOKOnly, id_.title);
 }
 
 } // namespace shared

@@ -45,6 +45,15 @@ public:
     // Reads a value under the machine's root; false with `value` empty on any failure.
     bool GetKeyValue(const std::string& key, const std::string& name, std::string& value) const;
 
+protected:
+    // For a program's own variant: the form under its own name, the same parts and handlers.
+    frmAbout(ui::Host& host, std::string form_name, AboutIdentity identity, ValueReader read_value,
+             std::function<int()> year);
+    const AboutIdentity& identity() const { return id_; }
+    int current_year() const { return year_ ? year_() : 0; }
+    // The message of StartSysInfo when no tool is found.
+    std::string unavailable_text_ = "Systeminfo actually not available!";
+
 private:
     AboutIdentity id_;
     ValueReader read_value_;

@@ -2,6 +2,7 @@
 // place of the nullptr (and its header in the includes).
 #include "tools/xvk-drive/programs.h"
 
+#include "aircraft_editor/program.h"
 #include "datasetup/program.h"
 #include "navindex/program.h"
 #include "planner/mainwin/main_program.h"
@@ -16,7 +17,7 @@ const std::vector<ProgramEntry>& programs() {
         {"XVK_ROUT", routebuilder::make_program, false},
         {"XVK_DSET", datasetup::make_program, false},
         {"XVK_NAVIND", navindex::make_program, false},
-        {"XVK_ACED", nullptr, false},
+        {"XVK_ACED", aircraft_editor::make_program, false},
         {"XVK_FS", nullptr, false},
         {"ortelia", nullptr, false},
     };

@@ -70,6 +70,9 @@ TEST_F(ScreenshotModeTest, BoxesAndDialogsArePicturedAndAnsweredWithTheirDefault
     }
     EXPECT_EQ(host.input_box("Pilot name :", "PILOT", "J. Doe"),
               std::optional<std::string>("J. Doe"));
+    // A masked box is pictured too (its text as dots) and answered with its default.
+    EXPECT_EQ(host.masked_input_box("Password :", "AIRCRAFT PASSWORD", "abc"),
+              std::optional<std::string>("abc"));
     ui::FileDialogRequest open;
     open.kind = ui::DialogKind::Open;
     open.title = "Open Segment File ..";
@@ -77,7 +80,7 @@ TEST_F(ScreenshotModeTest, BoxesAndDialogsArePicturedAndAnsweredWithTheirDefault
     EXPECT_FALSE(waited);
 
     const auto& pictures = host.dialog_pictures();
-    ASSERT_EQ(pictures.size(), 6u);
+    ASSERT_EQ(pictures.size(), 7u);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_EQ(pictures[i].name, "Box" + std::to_string(i + 1));
         EXPECT_GT(pictures[i].image.width(), 100);

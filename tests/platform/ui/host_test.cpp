@@ -50,6 +50,18 @@ TEST(TestHost, InputBoxCancelGivesEmptyText) {
     EXPECT_EQ(host.events()[2], "INPUT XVK|Name -> def (default)");
 }
 
+TEST(TestHost, AMaskedInputBoxRecordsNoCharacterOfItsAnswer) {
+    ui::TestHost host;
+    host.queue_input("s3cret");
+    host.queue_input(std::nullopt);
+    EXPECT_EQ(host.masked_input_box("Password ?", "PW", ""), "s3cret");
+    EXPECT_EQ(host.masked_input_box("Password ?", "PW", "abc"), std::nullopt);
+    EXPECT_EQ(host.masked_input_box("Password ?", "PW", "abc"), "abc");
+    EXPECT_EQ(host.events(), (std::vector<std::string>{"INPUT PW|Password ? -> ******",
+                                                       "INPUT PW|Password ? -> [Cancel]",
+                                                       "INPUT PW|Password ? -> *** (default)"}));
+}
+
 struct DialogForm : ui::Form {
     ui::CommonDialog CMDialog1;
     explicit DialogForm(ui::Host& h) : Form(h, "frm_MANAGER") { add(CMDialog1, "CMDialog1"); }

@@ -1,0 +1,138 @@
+// frm_ACFTED: new aircraft, save as, delete, the encode mark and the password box.
+#include "aircraft_editor/frm_acfted.h"
+#include "aircraft_editor/frm_new.h"
+#include "aircraft_editor/program.h"
+#include "platform/text/compare.h"
+#include "platform/ui/host.h"
+#include "platform/ui/types.h"
+#include "shared/aircraft/aircraft_data_set.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/text/trim.h"
+
+namespace aircraft_editor {
+
+namespace {
+
+// An ID that cannot name a plain file of the folder Aircraft.
+void Refuse_ID(ui::Host& host, const std::string& id, const std::string& title) {
+    host.MsgBox("ID : " + id + " can not name an Aircraft File !   ", ui::vbExclamation, title);
+}
+
+} // namespace
+
+void frm_ACFTED::mnu_New_Click() {
+    if (Lst_VAL.ListCount() > 0) REC_SAVE();
+    Frm_New& dlg = prg_.frm_new();
+    if (!dlg.Run(kNewCaption)) return;
+    const std::string name = dlg.Txt_ACNAME.Text();
+    const std::string id(shared::Trim(dlg.Txt_ACID.Text()));
+    if (name.empty() || id.size() < 4) return;
+    if (!aircraft::Is_Usable_ID(id)) {
+        Refuse_ID(host(), id, "NEW AIRCRAFT");
+        return;
+    }
+    const platform::fs::Installation& inst = prg_.installation();
+    if (inst.file_exists(aircraft::Aircraft_File(id))) {
+        host().MsgBox(std::string(aircraft::kExistingIdText), ui::vbExclamation);
+        return;
+    }
+    if (!prg_.dictionary) return;
+    if (const std::optional<aircraft::FileProblem> p =
+            aircraft::Create_Aircraft(inst, *prg_.dictionary, name, id)) {
+        Tell(*p);
+        return;
+    }
+    host().MsgBox("CREATED NEW AIRCTAFT FOLDER, MAIN- AND PERFORMANCE RECORDS FOR \r" + id +
+                      "\r\rOpen this Aircraft in Menu to enter Data now!",
+                  ui::vbExclamation);
+}
+
+void frm_ACFTED::mnu_save_as_Click() {
+    if (open_id_.empty()) return;
+    if (Lst_VAL.ListCount() > 0) REC_SAVE();
+    Frm_New& dlg = prg_.frm_new();
+    if (!dlg.Run(kSaveAsCaption)) return;
+    const std::string name = dlg.Txt_ACNAME.Text();
+    const std::string id(shared::Trim(dlg.Txt_ACID.Text()));
+    const std::string title = "SAVE AIRCRAFT AS ...";
+    if (name.empty() || id.size() < 4) return;
+    if (!aircraft::Is_Usable_ID(id)) {
+        Refuse_ID(host(), id, title);
+        return;
+    }
+    const platform::fs::Installation& inst = prg_.installation();
+    // A folder of that name without its aircraft file is taken as an aircraft too: the copy
+    // would mix its files with the ones found there.
+    if (inst.file_exists(aircraft::Aircraft_File(id)) ||
+        inst.exists(aircraft::Aircraft_Folder(id))) {
+        host().MsgBox(std::string(aircraft::kExistingIdText), ui::vbExclamation, title);
+        return;
+    }
+    // The layer changes the records it is given: the window takes them over only when every
+    // file of the copy is written.
+    aircraft::AircraftFile copy = Records();
+    const bool drop_fleet = dlg.Chk_FLEET.Value() == ui::vbChecked;
+    if (const std::optional<aircraft::FileProblem> p =
+            aircraft::Save_Aircraft_As(inst, copy, open_id_, name, id, drop_fleet)) {
+        // Nothing of that ID was there before: a half-made copy goes again.
+        aircraft::Delete_Aircraft(inst, id);
+        Tell(*p);
+        return;
+    }
+    const bool main_shown = status == 0 && RC == Lbl_MAIN.Caption();
+    Lbl_MAIN.Caption(copy.main->text);
+    Lbl_ACID.Caption(copy.main->aircraft_id());
+    open_id_ = id;
+    Lbl_ACPATH.Caption(inst.suite_path(aircraft::Aircraft_Folder(open_id_)));
+    if (drop_fleet) Cbo_FLEET.Clear();
+    if (copy.stops) Lbl_EROP.Caption(copy.stops->text);
+    if (main_shown) {
+        RC = Lbl_MAIN.Caption();
+        Lbl_REC.Caption(RC);
+    }
+    Caption(std::string(kTitle) + " -- " + id);
+}
+
+void frm_ACFTED::mnu_Acft_del_Click() {
+    const std::string kept = Lbl_ACID.Caption();
+    Frm_New& dlg = prg_.frm_new();
+    dlg.Load();
+    dlg.Lst_ACFT.Clear();
+    for (const std::string& id : aircraft::Aircraft_List(prg_.installation()))
+        dlg.Lst_ACFT.AddItem(id);
+    dlg.Run(kDeleteCaption);
+    const std::string id = Lbl_ACID.Caption();
+    Lbl_ACID.Caption(kept);
+    const std::string title = "DELETE FILE ...";
+    if (id.empty()) return;
+    if (id == kept || id == open_id_) {
+        host().MsgBox("Cannot Delete open File " + id + " !    ", ui::vbCritical, title);
+        return;
+    }
+    if (host().MsgBox("Delete File " + id + " ?    ", ui::vbQuestion | ui::vbOKCancel, title) !=
+        ui::vbOK)
+        return;
+    if (!aircraft::Delete_Aircraft(prg_.installation(), id))
+        host().MsgBox("Could not delete File " + id + " !    ", ui::vbCritical, title);
+}
+
+void frm_ACFTED::mnu_ENC_Click() {
+    mnu_ENC.Checked(!mnu_ENC.Checked());
+    if (dchanged == 0 && Lst_VAL.ListCount() > 0) dchanged = 1;
+    if (!mnu_ENC.Checked()) {
+        UPASSW.clear();
+        return;
+    }
+    const std::optional<std::string> typed = host().masked_input_box(
+        " Enter or confirm your password for this aircraft! (max.30 characters)  ",
+        "AIRCRAFT PASSWORD", UPASSW);
+    if (!typed || typed->empty()) return;
+    if (const std::optional<std::string> answer = Password_Answer(typed)) UPASSW = *answer;
+}
+
+void frm_ACFTED::Txt_PW_Change() {
+    if (Txt_PW.Text().size() > kPasswordLength) return; // the box takes no more
+    UPASSW = platform::text::to_upper(Txt_PW.Text());
+}
+
+} // namespace aircraft_editor

@@ -1,0 +1,76 @@
+// frm_ACFTED: switching between the record screens and the performance lists. The screens
+// here hold the record in RC and the list in PERFILE and Lst_VAL; their item editors and line
+// editing stand on these.
+#include "aircraft_editor/frm_acfted.h"
+#include "aircraft_editor/program.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/performance_file.h"
+#include "shared/aircraft/record_dictionary.h"
+
+namespace aircraft_editor {
+
+inline constexpr std::string_view kMainScreen = " MAIN RECORD : ";
+inline constexpr std::string_view kFleetScreen = " FLEET RECORD : ";
+inline constexpr std::string_view kStopsScreen = " STOPS/EROPS RECORD : ";
+
+void frm_ACFTED::Show_Record_Screen(std::string_view caption, std::string record) {
+    REC_SAVE();
+    reced = 0;
+    status = 0;
+    RC = std::move(record);
+    Frame_ITEMS.Caption(std::string(caption));
+    Frame_ITEMS.ZOrder(0);
+}
+
+void frm_ACFTED::Cmd_MAIN_Click() {
+    if (Lbl_ACID.Caption().empty()) return;
+    Show_Record_Screen(kMainScreen, Lbl_MAIN.Caption());
+    mnu_Fleet_New.Enabled(true);
+    Lbl_REC.Caption(RC);
+}
+
+void frm_ACFTED::Cbo_FLEET_Click() {
+    const int i = Cbo_FLEET.ListIndex();
+    Show_Record_Screen(kFleetScreen, i >= 0 ? Cbo_FLEET.List(i) : std::string());
+    dchanged = 0;
+}
+
+void frm_ACFTED::Cmd_EROPS_Click() {
+    if (Lbl_ACID.Caption().empty()) return;
+    // Without a STOPS/EROPS record the screen shows a new blank one, which becomes the
+    // aircraft's record only when an item of it is written back.
+    std::string record = Lbl_EROP.Caption();
+    if (record.empty() && prg_.dictionary)
+        record = aircraft::New_Record(prg_.dictionary->erops_items);
+    Show_Record_Screen(kStopsScreen, std::move(record));
+    mnu_Fleet_New.Enabled(true);
+    Lbl_REC.Caption(RC);
+}
+
+void frm_ACFTED::Cmd_PERF_Click() {
+    REC_SAVE();
+    Frame_REC.ZOrder(0);
+    Lst_VAL.Clear();
+    status = 1;
+}
+
+void frm_ACFTED::Lst_PERFED_Click() {
+    REC_SAVE();
+    reced = 0;
+    Lst_VAL.Clear();
+    PERFILE = Lst_PERFED.ListIndex() >= 0 ? Lst_PERFED.List(Lst_PERFED.ListIndex()) : "";
+    status = 1;
+    // A header naming no plain file of the folder, or a file that cannot be read, stands as
+    // listed, without value lines.
+    const std::optional<std::string> name = Listed_File(PERFILE, false);
+    if (!name || open_id_.empty()) return;
+    const std::optional<aircraft::PerformanceList> list = aircraft::Open_List(
+        prg_.installation().resolve(aircraft::Performance_File(open_id_, *name)));
+    if (!list) return;
+    PERFILE = list->header;
+    mnu_ENC.Checked(list->encoded);
+    for (const std::string& v : list->values) Lst_VAL.AddItem(v);
+    if (list->widened) dchanged = 2;
+}
+
+} // namespace aircraft_editor

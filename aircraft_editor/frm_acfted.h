@@ -1,0 +1,123 @@
+// frm_ACFTED: the aircraft editor's main window. It holds one open aircraft at a time in its
+// stores (labels, the fleet list, the performance lists), offers the file commands, and keeps
+// the change flags that decide what REC_SAVE writes before every switch.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_control.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/text_box.h"
+#include "shared/aircraft/aircraft_file.h"
+
+namespace aircraft_editor {
+
+class Program;
+
+inline constexpr std::string_view kTitle = "XVK - AIRCRAFT EDITOR";
+inline constexpr std::size_t kPasswordLength = 30; // the author record keeps 30 characters
+
+class frm_ACFTED : public ui::Form {
+public:
+    explicit frm_ACFTED(Program& prg);
+
+    // Menus.
+    ui::Menu mnu_File, mnu_New, mnu_f1, mnu_load, mnu_save, mnu_save_as, mnu_f2, mnu_ENC, mnu_f3,
+        mnu_Acft_del, mnu_f4, mnu_ACFTImp, mnu_AcftEXP, mnu_f5, mnu_end;
+    ui::Menu mnu_Fleet, mnu_Fleet_New, mnu_Fleet_Del, mnu_fl1, mnu_fleet_to;
+    ui::Menu mnu_Perf, mnu_CRUNew, mnu_p1, mnu_CLINew, mnu_DECNew, mnu_FLSNew, mnu_HLDNew;
+    ui::Menu mnu_Help, mnu_about, mnu_QHelp;
+
+    // The selection frame.
+    ui::Frame Frame_FLEET;
+    ui::CommandButton Cmd_MAIN, Cmd_EROPS, Cmd_PERF, Cmd_Save;
+    ui::Label Lbl_FleetSelect;
+    ui::ComboBox Cbo_FLEET; // the fleet records, one whole record per entry, sorted
+    // The editing area: the record screens and the performance frame at one place.
+    ui::Frame Frame_ITEMS;
+    ui::Frame Frame_REC;
+    ui::Label Lbl_PerfLists;
+    ui::ListBox Lst_PERFED; // the first line of every file of the aircraft folder
+    ui::ListBox Lst_VAL;    // the value lines of the open performance list
+    // The bottom line.
+    ui::Label Lbl_ACID, Lbl_Author, Lbl_Password;
+    ui::TextBox Txt_AUTHOR, Txt_PW;
+    ui::CommandButton Cmd_GETFILE, Cmd_EXIT;
+    // Hidden stores, outside the visible part of the window.
+    ui::PictureBox Pic_DBG;
+    ui::Label Lbl_ACPATH, Lbl_MAIN, Lbl_EROP, Lbl_REC, Lbl_EXP;
+    ui::ListBox Lst_SORT;
+
+    // The window's values.
+    std::string RC;      // the record whose screen is shown
+    std::string FT;      // the column labels of the open performance list
+    std::string PERFILE; // the header of the open performance list
+    std::string UPASSW;  // the aircraft password, upper case; empty when none
+    int dchanged = 0;    // 0 nothing to keep, 1 aircraft records, 2 the open performance list
+    int reced = 0;       // 1: the next REC_SAVE writes without asking
+    int status = 0;      // 0 a record screen in front, 1 the performance frame
+
+    // The aircraft ID whose folder Lbl_ACPATH names; empty while no aircraft is open.
+    const std::string& open_id() const { return open_id_; }
+
+    void Form_Load();
+    void Form_Unload(int& cancel);
+    void Form_KeyDown(int& key_code, int shift);
+
+    // Open, save, keep changes.
+    void mnu_load_Click();
+    // Lets the user choose an aircraft and opens it; `ok` becomes -1 when one was opened.
+    void LOAD_ACFT(std::int16_t& ok);
+    void ACFT_SAVE();
+    void REC_SAVE();
+    void Cmd_Save_Click();
+
+    // New, save as, delete, the encode mark and the password.
+    void mnu_New_Click();
+    void mnu_save_as_Click();
+    void mnu_Acft_del_Click();
+    void mnu_ENC_Click();
+    void Txt_PW_Change();
+
+    // The screens as far as the open and the save need them: the record shown in RC, and the
+    // performance list opened into PERFILE and Lst_VAL.
+    void Cmd_MAIN_Click();
+    void Cbo_FLEET_Click();
+    void Cmd_EROPS_Click();
+    void Cmd_PERF_Click();
+    void Lst_PERFED_Click();
+
+    void Help();
+
+private:
+    void Layout();
+    void Wire();
+    // Every store of the aircraft empty, the frames and save commands disabled: the state after
+    // start-up and after a failed open.
+    void Clear_Aircraft();
+    bool Read_Into_Stores(const std::string& id);
+    // The records of the stores as the file layer takes them.
+    aircraft::AircraftFile Records() const;
+    // Writes the aircraft file in full with the completeness mark; false (told) on failure.
+    bool Write_Aircraft_File(bool encode);
+    // The file a performance header names in columns 24-30, when it is a plain file name of the
+    // aircraft folder; otherwise none, and the refusal is told.
+    std::optional<std::string> Listed_File(std::string_view header, bool tell);
+    void Tell(const aircraft::FileProblem& p);
+    // A password answer: at most 30 characters, else the length message and none.
+    std::optional<std::string> Password_Answer(const std::optional<std::string>& answer);
+    void Show_Record_Screen(std::string_view caption, std::string record);
+
+    Program& prg_;
+    std::string open_id_;
+};
+
+} // namespace aircraft_editor

@@ -1,0 +1,192 @@
+// frm_ACFTED as designed: its menus, frames, stores and the wiring of its handlers.
+#include "aircraft_editor/frm_acfted.h"
+
+#include "aircraft_editor/frm_about_aced.h"
+#include "aircraft_editor/program.h"
+#include "platform/ui/types.h"
+
+namespace aircraft_editor {
+
+namespace {
+
+void in(ui::Control& c, ui::Control& container, int left, int top, int width, int height) {
+    c.Container(&container);
+    c.Move(left, top, width, height);
+}
+
+} // namespace
+
+frm_ACFTED::frm_ACFTED(Program& prg) : ui::Form(prg.host(), "frm_ACFTED"), prg_(prg) {
+    Layout();
+    Wire();
+}
+
+void frm_ACFTED::Layout() {
+    Caption(std::string(kTitle));
+    Move(0, 0, 11160, 7920);
+    KeyPreview(true);
+    MaxButton(false);
+
+    struct Item {
+        ui::Menu* menu;
+        const char* name;
+        const char* caption;
+    };
+    auto menu = [this](ui::Menu& title, const char* name, const char* caption,
+                       std::initializer_list<Item> items) {
+        add(title, name);
+        title.Caption(caption);
+        for (const Item& it : items) {
+            add(*it.menu, it.name);
+            it.menu->Caption(it.caption);
+            it.menu->Parent(&title);
+        }
+    };
+    menu(mnu_File, "mnu_File", "FILE           ",
+         {{&mnu_New, "mnu_New", "NEW Aircraft"},
+          {&mnu_f1, "mnu_f1", "-"},
+          {&mnu_load, "mnu_load", "OPEN Aircraft"},
+          {&mnu_save, "mnu_save", "SAVE Aircraft"},
+          {&mnu_save_as, "mnu_save_as", "SAVE Aircraft as ..."},
+          {&mnu_f2, "mnu_f2", "-"},
+          {&mnu_ENC, "mnu_ENC", "ENCODE while saving !"},
+          {&mnu_f3, "mnu_f3", "-"},
+          {&mnu_Acft_del, "mnu_Acft_del", "DELETE Aircraft"},
+          {&mnu_f4, "mnu_f4", "-"},
+          {&mnu_ACFTImp, "mnu_ACFTImp", "IMPORT Aircraft"},
+          {&mnu_AcftEXP, "mnu_AcftEXP", "EXPORT Aircraft"},
+          {&mnu_f5, "mnu_f5", "-"},
+          {&mnu_end, "mnu_end", "End"}});
+    mnu_New.Shortcut(ui::Shortcut::ctrl('N'));
+    mnu_save.Shortcut(ui::Shortcut::ctrl('S'));
+    mnu_end.Shortcut(ui::Shortcut::ctrl('E'));
+    menu(mnu_Fleet, "mnu_Fleet", "FLEET           ",
+         {{&mnu_Fleet_New, "mnu_Fleet_New", "NEW Fleet Record"},
+          {&mnu_Fleet_Del, "mnu_Fleet_Del", "Delete Fleet Record"},
+          {&mnu_fl1, "mnu_fl1", "-"},
+          {&mnu_fleet_to, "mnu_fleet_to", "MOVE Fleet to Company"}});
+    menu(mnu_Perf, "mnu_Perf", "PERFORMANCE      ",
+         {{&mnu_CRUNew, "mnu_CRUNew", "New Cruise List"},
+          {&mnu_p1, "mnu_p1", "-"},
+          {&mnu_CLINew, "mnu_CLINew", "New Climb List"},
+          {&mnu_DECNew, "mnu_DECNew", "New Descent List"},
+          {&mnu_FLSNew, "mnu_FLSNew", "New FL-Selection List"},
+          {&mnu_HLDNew, "mnu_HLDNew", "New Holding List"}});
+    menu(mnu_Help, "mnu_Help", "?  ",
+         {{&mnu_about, "mnu_about", "About"}, {&mnu_QHelp, "mnu_QHelp", "QUICK - HELP"}});
+
+    add(Frame_FLEET, "Frame_FLEET");
+    Frame_FLEET.Caption("RECORDS EDIT SELECT");
+    Frame_FLEET.Move(120, 60, 10800, 960);
+    add(Cmd_MAIN, "Cmd_MAIN");
+    in(Cmd_MAIN, Frame_FLEET, 120, 360, 2280, 435);
+    Cmd_MAIN.Caption("AIRCRAFT &MAIN RECORD");
+    Cmd_MAIN.ToolTipText("Main Record contains basic Data of Aircraft Type");
+    add(Cmd_EROPS, "Cmd_EROPS");
+    in(Cmd_EROPS, Frame_FLEET, 2520, 360, 1560, 435);
+    Cmd_EROPS.Caption("STOPS/&EROPS");
+    Cmd_EROPS.ToolTipText("Add or edit STOPS/EROPS Record ..");
+    add(Cmd_PERF, "Cmd_PERF");
+    in(Cmd_PERF, Frame_FLEET, 4200, 360, 2400, 435);
+    Cmd_PERF.Caption("PERFORMANCE &RECORDS");
+    Cmd_PERF.ToolTipText("Switch to Performance Data Input ..");
+    add(Cmd_Save, "Cmd_Save");
+    in(Cmd_Save, Frame_FLEET, 6720, 360, 1800, 435);
+    Cmd_Save.Caption("&SAVE ACTUAL LIST");
+    Cmd_Save.ToolTipText("Actual List save to backup inputs ..");
+    add(Lbl_FleetSelect, "Lbl_FleetSelect");
+    in(Lbl_FleetSelect, Frame_FLEET, 8640, 180, 2040, 225);
+    Lbl_FleetSelect.Caption("Fleet Record Select :");
+    add(Cbo_FLEET, "Cbo_FLEET");
+    in(Cbo_FLEET, Frame_FLEET, 8640, 420, 2040, 315);
+    Cbo_FLEET.Style(ui::vbComboDropdownList);
+    Cbo_FLEET.Sorted(true);
+    Cbo_FLEET.FontName("Courier New");
+    Cbo_FLEET.ToolTipText("Select Fleet Record to edit special Data ..");
+
+    add(Frame_ITEMS, "Frame_ITEMS");
+    Frame_ITEMS.Move(120, 1080, 10800, 5160);
+    Frame_ITEMS.Caption(" MAIN RECORD : ");
+
+    // Designed below the window; the start-up lays it over the record screens.
+    add(Frame_REC, "Frame_REC");
+    Frame_REC.Move(120, 8040, 10800, 5160);
+    Frame_REC.Caption("Edit Performance Records : ");
+    add(Lbl_PerfLists, "Lbl_PerfLists");
+    in(Lbl_PerfLists, Frame_REC, 120, 270, 4200, 225);
+    Lbl_PerfLists.Caption("Available Performance Lists :");
+    add(Lst_PERFED, "Lst_PERFED");
+    in(Lst_PERFED, Frame_REC, 120, 510, 10560, 1620);
+    Lst_PERFED.FontName("Courier New");
+    Lst_PERFED.ToolTipText("Select item to edit");
+    add(Lst_VAL, "Lst_VAL");
+    in(Lst_VAL, Frame_REC, 120, 2250, 10560, 2760);
+    Lst_VAL.FontName("Courier New");
+    Lst_VAL.ToolTipText("List of Input Values");
+
+    add(Lbl_ACID, "Lbl_ACID");
+    Lbl_ACID.Move(120, 6540, 2400, 300);
+    Lbl_ACID.FontBold(true);
+    add(Lbl_Author, "Lbl_Author");
+    Lbl_Author.Move(2640, 6300, 1800, 225);
+    Lbl_Author.Caption("Author :");
+    add(Txt_AUTHOR, "Txt_AUTHOR");
+    Txt_AUTHOR.Move(2640, 6540, 3240, 315);
+    add(Lbl_Password, "Lbl_Password");
+    Lbl_Password.Move(6000, 6300, 1800, 225);
+    Lbl_Password.Caption("Password :");
+    add(Txt_PW, "Txt_PW");
+    Txt_PW.Move(6000, 6540, 2040, 315);
+    Txt_PW.PasswordChar('*');
+    Txt_PW.MaxLength(static_cast<int>(kPasswordLength));
+    add(Cmd_GETFILE, "Cmd_GETFILE");
+    Cmd_GETFILE.Move(8280, 6480, 1200, 435);
+    Cmd_GETFILE.Caption("&GET FILE");
+    Cmd_GETFILE.Enabled(false);
+    add(Cmd_EXIT, "Cmd_EXIT");
+    Cmd_EXIT.Move(9600, 6480, 1320, 435);
+    Cmd_EXIT.Caption("E&XIT");
+
+    add(Pic_DBG, "Pic_DBG");
+    Pic_DBG.Move(11400, 60, 10800, 2400);
+    Pic_DBG.TabStop(false);
+    int top = 60;
+    for (auto [label, name] : {std::pair{&Lbl_ACPATH, "Lbl_ACPATH"},
+                               {&Lbl_MAIN, "Lbl_MAIN"},
+                               {&Lbl_EROP, "Lbl_EROP"},
+                               {&Lbl_REC, "Lbl_REC"},
+                               {&Lbl_EXP, "Lbl_EXP"}}) {
+        add(*label, name);
+        in(*label, Pic_DBG, 60, top, 10560, 240);
+        top += 300;
+    }
+    Lbl_REC.ToolTipText("Main/Fleet ASCII Record to save..");
+    add(Lst_SORT, "Lst_SORT");
+    in(Lst_SORT, Pic_DBG, 60, top, 10560, 780);
+    Lst_SORT.Sorted(true);
+}
+
+void frm_ACFTED::Wire() {
+    on_load = [this] { Form_Load(); };
+    on_unload = [this](int& cancel) { Form_Unload(cancel); };
+    on_key_down = [this](int& key_code, int shift) { Form_KeyDown(key_code, shift); };
+    mnu_load.on_click = [this] { mnu_load_Click(); };
+    mnu_save.on_click = [this] { ACFT_SAVE(); };
+    mnu_New.on_click = [this] { mnu_New_Click(); };
+    mnu_save_as.on_click = [this] { mnu_save_as_Click(); };
+    mnu_Acft_del.on_click = [this] { mnu_Acft_del_Click(); };
+    mnu_ENC.on_click = [this] { mnu_ENC_Click(); };
+    mnu_end.on_click = [this] { Unload(); };
+    mnu_about.on_click = [this] { prg_.about().ShowModal(); };
+    mnu_QHelp.on_click = [this] { user_key_down(ui::vbKeyF1); };
+    Cmd_EXIT.on_click = [this] { Unload(); };
+    Cmd_Save.on_click = [this] { Cmd_Save_Click(); };
+    Cmd_MAIN.on_click = [this] { Cmd_MAIN_Click(); };
+    Cmd_EROPS.on_click = [this] { Cmd_EROPS_Click(); };
+    Cmd_PERF.on_click = [this] { Cmd_PERF_Click(); };
+    Cbo_FLEET.on_click = [this] { Cbo_FLEET_Click(); };
+    Lst_PERFED.on_click = [this] { Lst_PERFED_Click(); };
+    Txt_PW.on_change = [this] { Txt_PW_Change(); };
+}
+
+} // namespace aircraft_editor

@@ -1,0 +1,255 @@
+// NEW Aircraft, SAVE Aircraft as, DELETE Aircraft, the encode mark and the password box.
+#include "tests/aircraft_editor/editor_fixture.h"
+
+#include "platform/text/lines.h"
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/line_codec.h"
+
+namespace aced_test {
+
+namespace {
+
+class FileOpsTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        Start();
+    }
+    void New(const std::string& name, const std::string& id, bool ok = true) {
+        Next_Dialog(
+            [=](aircraft_editor::Frm_New& d) {
+                d.Txt_ACNAME.Text(name);
+                d.Txt_ACID.Text(id);
+            },
+            ok);
+        w().mnu_New.user_click();
+    }
+    void Save_As(const std::string& name, const std::string& id, bool drop_fleet, bool ok = true) {
+        Next_Dialog(
+            [=](aircraft_editor::Frm_New& d) {
+                d.Txt_ACNAME.Text(name);
+                d.Txt_ACID.Text(id);
+                d.Chk_FLEET.Value(drop_fleet ? ui::vbChecked : ui::vbUnchecked);
+            },
+            ok);
+        w().mnu_save_as.user_click();
+    }
+    std::vector<std::string> Lines(const std::string& suite_path) {
+        return platform::text::split_lines(Read(suite_path)).lines;
+    }
+    std::vector<std::string> Files(const std::string& folder) { return t.inst().list(folder); }
+};
+
+} // namespace
+
+TEST_F(FileOpsTest, ANewAircraftGetsItsMainRecordAndTheFiveTemplates) {
+    Open(kDemoId);
+    const std::string main_before = w().Lbl_MAIN.Caption();
+    host.clear_boxes();
+    New("boeing 737-800", "B738-800-TVA");
+    ASSERT_EQ(Box_Texts(), (std::vector<std::string>{
+                               "CREATED NEW AIRCTAFT FOLDER, MAIN- AND PERFORMANCE RECORDS FOR \r"
+                               "B738-800-TVA\r\rOpen this Aircraft in Menu to enter Data now!"}));
+    const auto air = Lines("Aircraft\\B738-800-TVA.AIR");
+    ASSERT_EQ(air.size(), 1u);
+    EXPECT_EQ(air[0].substr(0, 35), "BOEING 737-800       B738-800-TVA M");
+    EXPECT_EQ(air[0].substr(47, 12), "100010001000");
+    EXPECT_EQ(air[0].back(), '<');
+    EXPECT_EQ(air[0][139], ' ');
+    EXPECT_EQ(Files("Aircraft\\B738-800-TVA"),
+              (std::vector<std::string>{"NCR.CLI", "NCR.CRS", "NCR.DEC", "NCR.FLS", "NCR.HLD"}));
+    EXPECT_EQ(Lines("Aircraft\\B738-800-TVA\\NCR.CRS").size(), 1u);
+    // The open aircraft stays open and saves into its own folder.
+    EXPECT_EQ(w().Lbl_ACID.Caption(), kDemoId);
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), main_before);
+    w().mnu_save.user_click();
+    EXPECT_EQ(Lines("Aircraft\\B738-800-TVA.AIR").size(), 1u);
+    EXPECT_EQ(Files("Aircraft\\B738-800-TVA").size(), 5u);
+    // The same ID again is refused.
+    host.clear_boxes();
+    New("OTHER", "B738-800-TVA");
+    EXPECT_EQ(Box_Texts(),
+              (std::vector<std::string>{"OPEN - ERROR : EXISTING AIRCTAFT WITH THIS ID FOUND !"}));
+}
+
+TEST_F(FileOpsTest, CancelAndUnusableIdsCreateNothing) {
+    const auto before = Files("Aircraft");
+    New("FILLED NAME", "B738-800-TVA", false);
+    EXPECT_EQ(Files("Aircraft"), before);
+    EXPECT_TRUE(host.boxes().empty());
+    New("NAME", "A32");
+    EXPECT_EQ(Files("Aircraft"), before);
+    for (const std::string id : {"..\\X-1-AB", "A3/0-32-AB", "C:X-1-AB", "A320\\.."}) {
+        SCOPED_TRACE(id);
+        host.clear_boxes();
+        New("NAME", id);
+        EXPECT_EQ(Box_Texts(),
+                  (std::vector<std::string>{"ID : " + id + " can not name an Aircraft File !   "}));
+        EXPECT_EQ(Files("Aircraft"), before);
+        EXPECT_FALSE(std::filesystem::exists(t.root() / "X-1-AB.AIR"));
+    }
+}
+
+TEST_F(FileOpsTest, SaveAsCopiesPlainWithoutAuthorAndSwitchesToTheCopy) {
+    // An encoded aircraft with a password.
+    Open(kDemoId);
+    host.queue_input("pw");
+    w().mnu_ENC.user_click();
+    w().mnu_save.user_click();
+    Open(kDemoId, "pw");
+    const std::string old_air = Read("Aircraft\\A320-DEM-TVA.AIR");
+    const auto fleets = w().Cbo_FLEET.ListCount();
+    host.clear_boxes();
+    Save_As("COPY TWINJET", "A320-DE2-TVA", false);
+    EXPECT_TRUE(host.boxes().empty()) << Last_Box();
+    EXPECT_EQ(w().Caption(), "XVK - AIRCRAFT EDITOR -- A320-DE2-TVA");
+    EXPECT_EQ(w().Lbl_ACID.Caption(), "A320-DE2-TVA");
+    EXPECT_EQ(w().Lbl_ACPATH.Caption(), t.inst().suite_path("Aircraft\\A320-DE2-TVA"));
+    EXPECT_EQ(w().Lbl_MAIN.Caption().substr(0, 34), "COPY TWINJET         A320-DE2-TVA ");
+    EXPECT_EQ(w().UPASSW, "PW");
+    EXPECT_TRUE(w().mnu_ENC.Checked());
+    const auto copy = Lines("Aircraft\\A320-DE2-TVA.AIR");
+    EXPECT_FALSE(aircraft::Is_Encoded_First_Line(copy[0]));
+    ASSERT_EQ(copy.size(), 1u + fleets + 1u);          // main, fleets, STOPS/EROPS, no author
+    EXPECT_EQ(copy[1].substr(21, 12), "A320-DEM-TVA"); // the old ID until the next full save
+    EXPECT_EQ(copy.back().substr(21, 12), "A320-DE2-TVA");
+    EXPECT_EQ(Files("Aircraft\\A320-DE2-TVA"), Files("Aircraft\\A320-DEM-TVA"));
+    EXPECT_EQ(Read("Aircraft\\A320-DE2-TVA\\NCR.CRS"), Read("Aircraft\\A320-DEM-TVA\\NCR.CRS"));
+    EXPECT_EQ(Read("Aircraft\\A320-DEM-TVA.AIR"), old_air);
+    // The next full save writes the copy whole, encoded by the mark.
+    w().mnu_save.user_click();
+    auto r = aircraft::Read_Aircraft(t.inst(), "A320-DE2-TVA", aircraft::ReadOrder::Editor);
+    ASSERT_TRUE(r.file);
+    EXPECT_TRUE(r.file->encoded);
+    EXPECT_EQ(r.file->fleets[0].text.substr(21, 12), "A320-DE2-TVA");
+    EXPECT_EQ(r.file->author->password(), "PW");
+}
+
+TEST_F(FileOpsTest, SaveAsWithDeleteFleetListAndTheRefusals) {
+    Open(kDemoId);
+    host.clear_boxes();
+    Save_As("NO FLEET", "A320-NF-TVA", true);
+    EXPECT_EQ(w().Cbo_FLEET.ListCount(), 0);
+    EXPECT_EQ(Lines("Aircraft\\A320-NF-TVA.AIR").size(), 2u); // main and STOPS/EROPS
+    EXPECT_EQ(Lines("Aircraft\\A320-DEM-TVA.AIR").size(),
+              platform::text::split_lines(aircraft_test::Read_Bytes(aircraft_test::Demo().resolve(
+                                              "Aircraft\\A320-DEM-TVA.AIR")))
+                  .lines.size());
+    // An existing aircraft, and a folder without its aircraft file, are refused alike.
+    std::filesystem::create_directories(t.root() / "Aircraft" / "A320-XX-TVA");
+    for (const std::string id : {"A320-DEM-TVA", "A320-XX-TVA"}) {
+        SCOPED_TRACE(id);
+        host.clear_boxes();
+        Save_As("NAME", id, false);
+        ASSERT_EQ(host.boxes().size(), 1u);
+        EXPECT_EQ(host.boxes()[0].text, "OPEN - ERROR : EXISTING AIRCTAFT WITH THIS ID FOUND !");
+        EXPECT_EQ(host.boxes()[0].title, "SAVE AIRCRAFT AS ...");
+        EXPECT_EQ(w().Lbl_ACID.Caption(), "A320-NF-TVA");
+    }
+    // Cancel with filled boxes copies nothing.
+    const auto before = Files("Aircraft");
+    Save_As("NAME", "A320-CC-TVA", false, false);
+    EXPECT_EQ(Files("Aircraft"), before);
+    host.clear_boxes();
+    Save_As("NAME", "..\\X", false);
+    EXPECT_EQ(Box_Texts(),
+              (std::vector<std::string>{"ID : ..\\X can not name an Aircraft File !   "}));
+    EXPECT_EQ(Files("Aircraft"), before);
+}
+
+TEST_F(FileOpsTest, AFailingSaveAsLeavesTheOpenAircraftAsItWas) {
+    Open(kDemoId);
+    // The new aircraft folder cannot be made: a link to nothing stands in its place.
+    std::filesystem::create_symlink(t.root() / "nowhere", t.root() / "Aircraft" / "A320-FA-TVA");
+    const std::string main = w().Lbl_MAIN.Caption();
+    const std::string caption = w().Caption();
+    const std::string path = w().Lbl_ACPATH.Caption();
+    const auto fleets = w().Cbo_FLEET.ListCount();
+    host.clear_boxes();
+    Save_As("NEW NAME", "A320-FA-TVA", true);
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "File : A320-FA-TVA could not be written ..  ");
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), main);
+    EXPECT_EQ(w().Caption(), caption);
+    EXPECT_EQ(w().Lbl_ACPATH.Caption(), path);
+    EXPECT_EQ(w().Lbl_ACID.Caption(), kDemoId);
+    EXPECT_EQ(w().open_id(), kDemoId);
+    EXPECT_EQ(w().Cbo_FLEET.ListCount(), fleets);
+    // The half-made copy is gone again, and nothing was made through the link.
+    EXPECT_FALSE(Exists("Aircraft\\A320-FA-TVA.AIR"));
+    EXPECT_FALSE(std::filesystem::exists(t.root() / "nowhere"));
+}
+
+TEST_F(FileOpsTest, DeleteRefusesTheOpenAircraftAndDeletesAnother) {
+    New("OTHER", "B738-800-TVA");
+    Open(kDemoId);
+    for (bool cancel : {false, true}) {
+        host.clear_boxes();
+        Choose_In_List(kDemoId, !cancel);
+        w().mnu_Acft_del.user_click();
+        EXPECT_EQ(Box_Texts(),
+                  (std::vector<std::string>{"Cannot Delete open File A320-DEM-TVA !    "}));
+        EXPECT_EQ(host.boxes()[0].title, "DELETE FILE ...");
+        EXPECT_TRUE(Exists("Aircraft\\A320-DEM-TVA.AIR"));
+    }
+    host.clear_boxes();
+    Choose_In_List("B738-800-TVA");
+    host.queue_answer(ui::vbCancel);
+    w().mnu_Acft_del.user_click();
+    EXPECT_TRUE(Exists("Aircraft\\B738-800-TVA.AIR"));
+    Choose_In_List("B738-800-TVA");
+    host.queue_answer(ui::vbOK);
+    w().mnu_Acft_del.user_click();
+    EXPECT_EQ(host.boxes().back().text, "Delete File B738-800-TVA ?    ");
+    EXPECT_FALSE(Exists("Aircraft\\B738-800-TVA.AIR"));
+    EXPECT_FALSE(Exists("Aircraft\\B738-800-TVA"));
+    EXPECT_EQ(w().Lbl_ACID.Caption(), kDemoId);
+}
+
+TEST_F(FileOpsTest, TheEncodeToggleAndThePasswordBox) {
+    Open(kDemoId);
+    host.clear_events();
+    host.queue_input("abc");
+    w().mnu_ENC.user_click();
+    EXPECT_TRUE(w().mnu_ENC.Checked());
+    EXPECT_EQ(w().UPASSW, "ABC");
+    EXPECT_EQ(w().Txt_PW.Text(), ""); // the toggle leaves the box
+    EXPECT_EQ(host.events().back(),
+              "INPUT AIRCRAFT PASSWORD| Enter or confirm your password for this aircraft! "
+              "(max.30 characters)   -> ***");
+    EXPECT_EQ(w().dchanged, 1); // a list is open: the aircraft counts as changed
+    w().mnu_ENC.user_click();   // off: the password goes
+    EXPECT_EQ(w().UPASSW, "");
+    w().mnu_ENC.user_click(); // on again: proposes the empty password
+    EXPECT_EQ(host.events().back().substr(host.events().back().size() - 13), "->  (default)");
+    EXPECT_EQ(w().UPASSW, "");
+    w().mnu_ENC.user_click();
+    // Cancel keeps the password as it was (typed into the box meanwhile).
+    w().UPASSW = "ABC";
+    host.queue_input(std::nullopt);
+    w().mnu_ENC.user_click();
+    EXPECT_EQ(w().UPASSW, "ABC");
+    // A longer answer than 30 is refused.
+    w().mnu_ENC.user_click();
+    w().UPASSW = "ABC";
+    host.clear_boxes();
+    host.queue_input(std::string(31, 'a'));
+    w().mnu_ENC.user_click();
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{"PASSWORD to long :  Max. Length = 30 !   "}));
+    EXPECT_EQ(w().UPASSW, "ABC");
+    EXPECT_TRUE(w().mnu_ENC.Checked());
+    // The box: upper-cased, at most 30 characters, nothing marked changed.
+    w().dchanged = 0;
+    w().Txt_PW.user_edit("xyz");
+    EXPECT_EQ(w().UPASSW, "XYZ");
+    w().Txt_PW.user_edit(std::string(35, 'q'));
+    EXPECT_EQ(w().Txt_PW.Text().size(), 30u);
+    EXPECT_EQ(w().UPASSW, std::string(30, 'Q'));
+    EXPECT_EQ(w().dchanged, 0);
+    // Saved encoded, the password opens typed in lower case.
+    w().mnu_save.user_click();
+    Open(kDemoId, std::string(30, 'q'));
+    EXPECT_EQ(w().Lbl_ACID.Caption(), kDemoId);
+}
+
+} // namespace aced_test

@@ -1,0 +1,88 @@
+// The aircraft editor's windows drawn by the Qt backend under the offscreen platform: the main
+// window with the demo aircraft's stores and Frm_New under its aircraft and list captions,
+// written as PNG files (kept in the temporary folder for a look), not blank, every caption whole.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "aircraft_editor/frm_acfted.h"
+#include "aircraft_editor/frm_new.h"
+#include "aircraft_editor/program.h"
+#include "platform/qt/caption_check.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/screenshot.h"
+#include "tests/platform/qt/test_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Shoot(qtui::QtHost& host, ui::Form& w, const std::string& name) {
+    static const fs::path dir = qtui_test::out_dir("aced");
+    const QImage shot = qtui::form_image(host, w);
+    ASSERT_FALSE(shot.isNull());
+    const fs::path out = dir / (name + ".png");
+    EXPECT_TRUE(shot.save(QString::fromStdString(out.string())));
+    EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 3000);
+    for (const qtui::HiddenCaption& c : qtui::hidden_captions(host.window(w)))
+        ADD_FAILURE() << name << " " << c.control.toStdString() << ": " << c.text.toStdString()
+                      << " (" << c.why.toStdString() << ")";
+}
+
+TEST(AcedShot, TheMainWindowAndTheDialog) {
+    qtui_test::app();
+    const fs::path dir = fs::temp_directory_path() / ("shots_aced_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
+             fs::copy_options::recursive);
+    qtui::QtHost host;
+    ui::ProgramOptions o;
+    o.install_dir = dir.string();
+    o.host = &host;
+    auto prg = aircraft_editor::make_program(o);
+    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    {
+        qtui_test::WindowsClosed<qtui::QtHost> closed{host};
+        aircraft_editor::frm_ACFTED& w = p.frm_acfted();
+        prg->start();
+        w.Lbl_ACID.Caption("A320-DEM-TVA");
+        w.Txt_PW.Text("SECRET");
+        w.Caption("XVK - AIRCRAFT EDITOR -- A320-DEM-TVA  [ENCODED]");
+        w.Cbo_FLEET.AddItem("TV-DEMA");
+        w.Cbo_FLEET.ListIndex(0);
+        Shoot(host, w, "frm_ACFTED");
+        aircraft_editor::Frm_New& d = p.frm_new();
+        d.Caption(std::string(aircraft_editor::kSaveAsCaption));
+        d.Txt_ICAO.Text("A320");
+        d.Txt_DSC.Text("DE2");
+        d.Txt_OPR.Text("TVA");
+        d.Showing();
+        d.Txt_ACNAME.Text("GENERIC TWINJET DEMO");
+        d.Show();
+        Shoot(host, d, "Frm_New_aircraft");
+        d.Hide();
+        d.Caption(std::string(aircraft_editor::kOpenCaption));
+        d.Lst_ACFT.AddItem("A320-DEM-TVA");
+        d.Lst_ACFT.AddItem("B738-800-TVA");
+        d.Showing();
+        d.Show();
+        Shoot(host, d, "Frm_New_list");
+        d.Hide();
+        d.Caption("NEW CRUISE RECORD");
+        d.Showing();
+        d.Show();
+        Shoot(host, d, "Frm_New_performance");
+        d.Hide();
+    }
+    prg.reset();
+    fs::remove_all(dir);
+}
+
+} // namespace
