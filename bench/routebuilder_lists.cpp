@@ -105,11 +105,15 @@ void BM_Get_APT(benchmark::State& state) {
 }
 BENCHMARK(BM_Get_APT)->Unit(benchmark::kMillisecond);
 
-// The departures of the demo's EIDW: its SID and the legs of its transitions.
+// The departures of the demo's EIDW: its SID and the legs of its transitions. The airport is
+// set again for every listing, as the section set-up does: choosing the placeholder of an empty
+// selector takes it from the window's airport text.
 void BM_Get_SID(benchmark::State& state) {
     auto& p = world().program();
-    p.rout.proc_airport = kDemoSid;
-    for (auto _ : state) routebuilder::Get_SID(p);
+    for (auto _ : state) {
+        p.rout.proc_airport = kDemoSid;
+        routebuilder::Get_SID(p);
+    }
     state.counters["legs"] = p.frm_rdbg().Lst_DAT.ListCount();
     if (p.frm_rdbg().Lst_DAT.ListCount() == 0) state.SkipWithError("no SID listed");
 }
