@@ -4,6 +4,7 @@
 // an enroute section of 200 points with the great-circle reference of a 5,000 NM route in
 // under 5 ms.
 #include "bench/indexed_world.h"
+#include "navindex/gen/compose.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/airway_lists.h"
 #include "routebuilder/core/frm_rdbg.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +36,7 @@ namespace navdb = shared::navdb;
 class World {
 public:
     World() {
-        root_ = bench_world::Make_Indexed_World("routeawy");
+        root_ = bench_world::Make_Indexed_Navdb("routeawy", world_with_a_busy_point());
         std::ofstream(root_ / "XVK.INI", std::ios::binary) << "PFONT=Courier New\r\n";
         std::ofstream(root_ / "AREA.INI", std::ios::binary) << "EUR Europe\r\nCAN Canada\r\n";
         ui::ProgramOptions o;
@@ -56,6 +58,60 @@ public:
     int entries() const { return entries_; }
 
 private:
+    // The world lies no point on more than a few airways: the point on the most gets reversed
+    // copies of its airways under names of their own until ten pass through it.
+    static navindex::gen::NavdbLines world_with_a_busy_point() {
+        navindex::gen::NavdbLines world =
+            navindex::gen::synthetic_world(navindex::gen::WorldSize{});
+        using navdb::AirwayRecord;
+        const auto field = [](const std::string& rec, navdb::Field f) {
+            return rec.size() >= static_cast<std::size_t>(f.last())
+                       ? rec.substr(f.first - 1, f.width)
+                       : std::string();
+        };
+        std::map<std::string, int> on;
+        for (const std::string& r : world.awy)
+            if (field(r, AirwayRecord::Direct) != "DCT") ++on[field(r, navdb::WaypointLine::Key)];
+        std::string busy;
+        int most = 0;
+        for (const auto& [k, n] : on)
+            if (n > most) {
+                busy = k;
+                most = n;
+            }
+        std::vector<std::string> added;
+        int copies = 0;
+        for (std::size_t i = 0; i < world.awy.size() && most + copies < 10; ++i) {
+            const std::string& r = world.awy[i];
+            if (field(r, navdb::WaypointLine::Key) != busy ||
+                field(r, AirwayRecord::Direct) == "DCT")
+                continue;
+            // The run of the airway, first to last record.
+            const std::string key = field(r, AirwayRecord::AirwayKey);
+            std::size_t a = i, b = i;
+            while (a > 0 && field(world.awy[a - 1], AirwayRecord::AirwayKey) == key) --a;
+            while (b + 1 < world.awy.size() &&
+                   field(world.awy[b + 1], AirwayRecord::AirwayKey) == key)
+                ++b;
+            std::string desc = field(r, AirwayRecord::Descriptor);
+            const std::string from = desc.substr(14, 5), to = desc.substr(20, 5);
+            std::string name = "ZR" + std::to_string(++copies);
+            name.resize(5, ' ');
+            desc.replace(0, 5, name);
+            desc.replace(14, 5, to);
+            desc.replace(20, 5, from);
+            for (std::size_t n = b + 1; n-- > a;) {
+                std::string c = world.awy[n];
+                c.replace(AirwayRecord::Descriptor.first - 1, 25, desc);
+                char& way = c[AirwayRecord::OneWay.first - 1];
+                way = way == 'F' ? 'B' : way == 'B' ? 'F' : way;
+                added.push_back(c);
+            }
+        }
+        world.awy.insert(world.awy.end(), added.begin(), added.end());
+        return world;
+    }
+
     void busiest_point() {
         navdb::RecordFile rti;
         rti.open(root_ / "NAVDB" / "RTI.dat", navdb::RtiRecord::Length, false);
