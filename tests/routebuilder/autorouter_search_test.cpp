@@ -224,7 +224,9 @@ TEST_F(Autorouter, TwoThousandMilesMakeAGroundAndAWindPass) {
 }
 
 TEST_F(Autorouter, TheWindPassTakesTheDetourAJetMakesPayAndNeverADearerTrack) {
-    // JD follows the great circle through 52-54N, JS a detour 450 NM longer along 44-46N.
+    // JD follows the great circle through 52-54N, JS a detour 450 NM longer along 44-46N. A
+    // jet of 80 kt does not make the detour pay (2722 against 2783 NM); counted 1.7 times over
+    // at these latitudes, as a walk weighing its steps by their nominal length did, it seemed to.
     const std::vector<std::string> direct = {"JA", "JE1", "JE2", "JE3", "JE4", "JE5", "JG"};
     const std::vector<std::string> detour = {"JA", "JS1", "JS2", "JS3", "JS4", "JS5", "JG"};
     struct Case {
@@ -232,7 +234,7 @@ TEST_F(Autorouter, TheWindPassTakesTheDetourAJetMakesPayAndNeverADearerTrack) {
         int jet; // kt from 270 over 49-57N, calm elsewhere
         std::vector<std::string> track;
     };
-    for (const Case& c : {Case{"a jet of 180 kt", 180, detour}, Case{"a jet of 30 kt", 30, direct},
+    for (const Case& c : {Case{"a jet of 180 kt", 180, detour}, Case{"a jet of 80 kt", 80, direct},
                           Case{"calm", 0, direct}}) {
         SCOPED_TRACE(c.what);
         Grid("MANUAL.UWB", 1, [jet = c.jet](const shared::uwx::GridPoint&, int lat, int) {
