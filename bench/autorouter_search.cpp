@@ -5,22 +5,28 @@
 // heuristic over the same airway graph read from the same files, minimising ground distance;
 // the ground-distance run may take at most 10 times the baseline, the baseline's reading of the
 // graph included. Counters: the search's steps and backtracks, and how much longer its track is
-// than the baseline's shortest path.
+// than the baseline's shortest path. The two-pass run is measured against the least ESAD over
+// the same graph (Dijkstra with the autorouter's own leg cost, at the first profile part's
+// level and speed), as is its ground-distance track; the same runs go over the demo's
+// airways from STU to ENE, the ends of the demo route EIDW-KBOS's enroute section.
 #include "bench/indexed_world.h"
 #include "navindex/gen/compose.h"
 #include "navindex/gen/mesh.h"
+#include "navindex/gen/source.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/distance.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/tracks/frm_mtt.h"
 #include "routebuilder/tracks/proc_mtt.h"
+#include "routebuilder/tracks/wind_distance.h"
 #include "routebuilder/ui/router_program.h"
 #include "shared/navdb/files.h"
 #include "shared/navdb/position.h"
 #include "shared/navdb/record_file.h"
 #include "shared/navdb/records.h"
 #include "shared/text/columns.h"
+#include "shared/text/trim.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
 
@@ -34,6 +40,7 @@
 #include <memory>
 #include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,14 +57,14 @@ void write(const fs::path& file, const std::string& data) {
     std::ofstream(file, std::ios::binary) << data;
 }
 
-// The mesh installation with a route builder on it and the start and goal records.
+// An installation of an airway network with a route builder on it and the start and goal
+// records.
 class Mesh {
 public:
-    Mesh() {
-        navindex::gen::NavdbLines lines;
-        std::string error;
-        if (!navindex::gen::compose(navindex::gen::world_mesh({}), lines, error)) std::abort();
-        root_ = bench_world::Make_Indexed_Navdb("autosearch", lines);
+    Mesh(const std::string& stem, const navindex::gen::NavdbLines& lines, std::string from,
+         std::string to)
+        : from_ident_(std::move(from)), to_ident_(std::move(to)) {
+        root_ = bench_world::Make_Indexed_Navdb(stem, lines);
         write(root_ / "NAVDB" / "map.ind", "");
         write(root_ / "XVK.INI", "PILOT=\r\nPFONT=Courier New\r\n");
         write(root_ / "AREA.INI", "EUR EUROPE\r\nUSA UNITED STATES\r\n");
@@ -72,8 +79,8 @@ public:
         o.host = &host_;
         program_ = std::make_unique<routebuilder::RouterProgram>(o);
         program_->start();
-        from_ = record(kFrom);
-        to_ = record(kTo);
+        from_ = record(from_ident_);
+        to_ = record(to_ident_);
     }
     ~Mesh() {
         program_.reset();
@@ -83,6 +90,11 @@ public:
     routebuilder::RouterProgram& program() { return *program_; }
     ui::TestHost& host() { return host_; }
     const fs::path& root() const { return root_; }
+    const std::string& from() const { return from_ident_; }
+    const std::string& to() const { return to_ident_; }
+    bool reached(const std::vector<std::string>& track) const {
+        return !track.empty() && shared::Trim(shared::Cols(track.back(), 8, 12)) == to_ident_;
+    }
 
     // A run from the start to the goal; the first shows the options dialog, where `zero`
     // chooses zero wind (one ground-distance pass) or the grid's winds (two passes).
@@ -100,6 +112,12 @@ public:
         host_.queue_modal([zero](ui::Form& f) {
             auto& m = static_cast<routebuilder::Frm_MTT&>(f);
             m.Cbo_ACFTType.ListIndex(0);
+            // The first profile part all the way: the track's legs then cost what the
+            // comparisons below reckon them at.
+            for (int i = 1; i < 3; ++i) {
+                m.Txt_MaxFL(i).Text(m.Txt_MaxFL(0).Text());
+                m.Txt_SPD(i).Text(m.Txt_SPD(0).Text());
+            }
             m.Chk_Zero.Value(zero ? ui::vbChecked : ui::vbUnchecked);
             m.Cmd_OK.Value(true);
         });
@@ -116,6 +134,20 @@ public:
         }
         return nm;
     }
+    // The autorouter's own cost of a leg, at the first profile part's level and speed, with the
+    // winds of the run.
+    double leg_esad(const std::string& a, const std::string& b) {
+        auto& p = *program_;
+        p.rout.mtt_fl = 350;
+        p.rout.mtt_tas = 440;
+        return routebuilder::Get_ESAD(p, p.frm_mtt(), shared::Cols(a, 50, 71),
+                                      shared::Cols(b, 50, 71), 0);
+    }
+    double esad(const std::vector<std::string>& path) {
+        double e = 0;
+        for (std::size_t i = 1; i < path.size(); ++i) e += leg_esad(path[i - 1], path[i]);
+        return e;
+    }
 
 private:
     std::string record(const std::string& ident) {
@@ -123,7 +155,7 @@ private:
         awy.open(root_ / "NAVDB" / "awy.dat", navdb::AirwayRecord::Length, false);
         std::string rec;
         for (std::int64_t n = 1; n <= awy.count(); ++n)
-            if (awy.read(n, rec) && shared::Cols(rec, 8, 12) == ident) {
+            if (awy.read(n, rec) && shared::Trim(shared::Cols(rec, 8, 12)) == ident) {
                 shared::Put_Cols(rec, 21, 49, std::string(29, ' '));
                 return rec;
             }
@@ -133,11 +165,31 @@ private:
     fs::path root_;
     ui::TestHost host_;
     std::unique_ptr<routebuilder::RouterProgram> program_;
+    std::string from_ident_, to_ident_;
     std::string from_, to_;
 };
 
 Mesh& mesh() {
-    static Mesh m;
+    static Mesh m = [] {
+        navindex::gen::NavdbLines lines;
+        std::string error;
+        if (!navindex::gen::compose(navindex::gen::world_mesh({}), lines, error)) std::abort();
+        return Mesh("autosearch", lines, kFrom, kTo);
+    }();
+    return m;
+}
+
+Mesh& demo() {
+    static Mesh m = [] {
+        navindex::gen::SourceData src;
+        navindex::gen::NavdbLines lines;
+        std::string error;
+        if (!navindex::gen::read_source_folder(std::string(TRAVENOR_SOURCE_DIR) + "/demo/navdata",
+                                               src, error) ||
+            !navindex::gen::compose(src, lines, error))
+            std::abort();
+        return Mesh("autodemo", lines, "STU", "ENE");
+    }();
     return m;
 }
 
@@ -149,8 +201,11 @@ std::vector<std::string> path_of(const ui::ListBox& l) {
 
 // The textbook baseline: the airway graph read from awy.dat (consecutive records of one airway
 // joined both ways), A* over it from the start's waypoint key to the goal's, with the
-// great-circle distance as the heuristic and the leg's as the cost.
-std::vector<std::string> a_star(const fs::path& root, routebuilder::MDL_ROUT& s) {
+// great-circle distance as the heuristic and the leg's as the cost; with `by_esad` the cost is
+// the leg's ESAD and the heuristic 0 (tailwinds make a leg's ESAD shorter than its distance).
+std::vector<std::string> a_star(Mesh& m, bool by_esad = false) {
+    const fs::path& root = m.root();
+    routebuilder::MDL_ROUT& s = m.program().rout;
     navdb::RecordFile awy;
     awy.open(root / "NAVDB" / "awy.dat", navdb::AirwayRecord::Length, false);
     std::map<std::string, int> ids;
@@ -178,34 +233,39 @@ std::vector<std::string> a_star(const fs::path& root, routebuilder::MDL_ROUT& s)
         prev = id;
         prev_key = airway;
     }
-    const auto dist = [&](int a, int b) {
+    const auto ground = [&](int a, int b) {
         routebuilder::Get_Dist(s, std::string(shared::Cols(line[a], 50, 71)) +
                                       std::string(shared::Cols(line[b], 50, 71)));
         return s.dist_nm;
     };
+    const auto cost = [&](int a, int b) {
+        return by_esad ? m.leg_esad(line[a], line[b]) : ground(a, b);
+    };
     int start = -1, goal = -1;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (shared::Cols(line[i], 8, 12) == kFrom) start = static_cast<int>(i);
-        if (shared::Cols(line[i], 8, 12) == kTo) goal = static_cast<int>(i);
+        const std::string ident(shared::Trim(shared::Cols(line[i], 8, 12)));
+        if (start < 0 && ident == m.from()) start = static_cast<int>(i);
+        if (goal < 0 && ident == m.to()) goal = static_cast<int>(i);
     }
     if (start < 0 || goal < 0) std::abort();
     std::vector<double> g(line.size(), 1e300);
     std::vector<int> from(line.size(), -1);
     using Entry = std::pair<double, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const auto h = [&](int v) { return by_esad ? 0.0 : ground(v, goal); };
     g[start] = 0;
-    open.push({dist(start, goal), start});
+    open.push({h(start), start});
     while (!open.empty()) {
         const auto [f, u] = open.top();
         open.pop();
         if (u == goal) break;
-        if (f > g[u] + dist(u, goal) + 1e-9) continue; // a stale entry
+        if (f > g[u] + h(u) + 1e-9) continue; // a stale entry
         for (const int v : next[u]) {
-            const double c = g[u] + dist(u, v);
+            const double c = g[u] + cost(u, v);
             if (c < g[v]) {
                 g[v] = c;
                 from[v] = u;
-                open.push({c + dist(v, goal), v});
+                open.push({c + h(v), v});
             }
         }
     }
@@ -214,21 +274,29 @@ std::vector<std::string> a_star(const fs::path& root, routebuilder::MDL_ROUT& s)
     return path;
 }
 
-void BM_Baseline_AStar_GroundDistance(benchmark::State& state) {
-    auto& m = mesh();
+void baseline(benchmark::State& state, Mesh& m, bool by_esad) {
     std::vector<std::string> path;
     for (auto _ : state) {
-        path = a_star(m.root(), m.program().rout);
+        path = a_star(m, by_esad);
         benchmark::DoNotOptimize(path.data());
     }
     state.counters["points"] = static_cast<double>(path.size());
     state.counters["NM"] = m.length(path);
+    if (by_esad) state.counters["ESAD"] = m.esad(path);
+}
+
+void BM_Baseline_AStar_GroundDistance(benchmark::State& state) {
+    baseline(state, mesh(), false);
 }
 BENCHMARK(BM_Baseline_AStar_GroundDistance)->Unit(benchmark::kMillisecond);
 
+// Needs the winds of a run: after the two-pass run.
+void BM_Baseline_Dijkstra_Esad(benchmark::State& state) {
+    baseline(state, mesh(), true);
+}
+
 // Steps and backtracks of one run, counted where the run lets events run.
-void count_steps(benchmark::State& state, bool zero) {
-    auto& m = mesh();
+void count_steps(benchmark::State& state, Mesh& m, bool zero) {
     auto& t = m.program().frm_rdbg();
     long steps = 0, backtracks = 0;
     int length = 0;
@@ -243,32 +311,59 @@ void count_steps(benchmark::State& state, bool zero) {
     state.counters["backtracks"] = static_cast<double>(backtracks);
 }
 
-void BM_Autorouter_GroundDistance(benchmark::State& state) {
-    auto& m = mesh();
+void ground_distance(benchmark::State& state, Mesh& m) {
     for (auto _ : state) m.run(true);
     const std::vector<std::string> track = path_of(m.program().frm_rdbg().Lst_MTT_WPT);
-    const bool reached = !track.empty() && shared::Cols(track.back(), 8, 12) == kTo;
-    const double shortest = m.length(a_star(m.root(), m.program().rout));
-    state.counters["reached"] = reached ? 1 : 0;
+    const double shortest = m.length(a_star(m));
+    state.counters["reached"] = m.reached(track) ? 1 : 0;
     state.counters["points"] = static_cast<double>(track.size());
     state.counters["NM"] = m.length(track);
     state.counters["longer_pct"] = 100 * (m.length(track) / shortest - 1);
     state.counters["gc_ref_NM"] = m.program().rout.gc_ref_dist;
-    count_steps(state, true);
+    count_steps(state, m, true);
+}
+
+// The wind pass's track and the ground-distance track it followed, by the autorouter's own
+// cost, against the least ESAD over the graph.
+void two_passes(benchmark::State& state, Mesh& m) {
+    for (auto _ : state) m.run(false);
+    const auto& t = m.program().frm_rdbg();
+    const std::vector<std::string> track = path_of(t.Lst_MTT_WPT);
+    const std::vector<std::string> ground = path_of(t.Lst_GDT_BAK);
+    state.counters["reached"] = m.reached(track) ? 1 : 0;
+    state.counters["points"] = static_cast<double>(track.size());
+    state.counters["NM"] = m.length(track);
+    state.counters["two_passes"] = (m.program().rout.track_flags & 2) ? 1 : 0;
+    const double best = m.esad(a_star(m, true));
+    const double esad = m.esad(track), ground_esad = m.esad(ground);
+    state.counters["ESAD"] = esad;
+    state.counters["ground_ESAD"] = ground_esad;
+    state.counters["least_ESAD"] = best;
+    state.counters["esad_over_least_pct"] = 100 * (esad / best - 1);
+    state.counters["ground_over_least_pct"] = 100 * (ground_esad / best - 1);
+    count_steps(state, m, false);
+}
+
+void BM_Autorouter_GroundDistance(benchmark::State& state) {
+    ground_distance(state, mesh());
 }
 BENCHMARK(BM_Autorouter_GroundDistance)->Unit(benchmark::kMillisecond);
 
 void BM_Autorouter_TwoPasses(benchmark::State& state) {
-    auto& m = mesh();
-    for (auto _ : state) m.run(false);
-    const std::vector<std::string> track = path_of(m.program().frm_rdbg().Lst_MTT_WPT);
-    state.counters["reached"] = !track.empty() && shared::Cols(track.back(), 8, 12) == kTo;
-    state.counters["points"] = static_cast<double>(track.size());
-    state.counters["NM"] = m.length(track);
-    state.counters["two_passes"] = (m.program().rout.track_flags & 2) ? 1 : 0;
-    count_steps(state, false);
+    two_passes(state, mesh());
 }
 BENCHMARK(BM_Autorouter_TwoPasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_Dijkstra_Esad)->Unit(benchmark::kMillisecond);
+
+void BM_Demo_Autorouter_GroundDistance(benchmark::State& state) {
+    ground_distance(state, demo());
+}
+BENCHMARK(BM_Demo_Autorouter_GroundDistance)->Unit(benchmark::kMillisecond);
+
+void BM_Demo_Autorouter_TwoPasses(benchmark::State& state) {
+    two_passes(state, demo());
+}
+BENCHMARK(BM_Demo_Autorouter_TwoPasses)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 // an airway leg in the enroute section (with the airways of the new point and the redraw in
 // the default layers) under 30 ms.
 #include "bench/indexed_world.h"
+#include "navindex/gen/source.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/test_host.h"
 #include "routebuilder/core/frm_rapt.h"
@@ -29,11 +30,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The demo's departure airport.
+constexpr const char* kDemoSid = "EIDW";
+
 // The indexed world database and a route builder on it, made once per process.
 class World {
 public:
     World() {
-        root_ = bench_world::Make_Indexed_World("routeworld");
+        root_ = bench_world::Make_Indexed_Navdb("routeworld", lines_with_demo_procedures());
         // The airport of the middle procedure record.
         shared::navdb::RecordFile def;
         def.open(root_ / "NAVDB" / "def.dat", shared::navdb::ProcedureRecord::Length, false);
@@ -62,6 +66,27 @@ public:
     const std::string& icao() const { return icao_; }
 
 private:
+    // The world, whose procedures of the demo's departure airport are the demo's own: the SID
+    // listing then reads a real airport's run of departures.
+    static navindex::gen::NavdbLines lines_with_demo_procedures() {
+        navindex::gen::NavdbLines world =
+            navindex::gen::synthetic_world(navindex::gen::WorldSize{});
+        navindex::gen::SourceData src;
+        navindex::gen::NavdbLines demo;
+        std::string error;
+        if (!navindex::gen::read_source_folder(std::string(TRAVENOR_SOURCE_DIR) + "/demo/navdata",
+                                               src, error) ||
+            !navindex::gen::compose(src, demo, error))
+            std::abort();
+        const auto airport = [](const std::string& rec) {
+            return shared::navdb::get(rec, shared::navdb::ProcedureRecord::Airport);
+        };
+        std::erase_if(world.def, [&](const std::string& r) { return airport(r) == kDemoSid; });
+        for (const std::string& r : demo.def)
+            if (airport(r) == kDemoSid) world.def.push_back(r);
+        return world;
+    }
+
     fs::path root_;
     std::string icao_;
     ui::TestHost host_;
@@ -80,11 +105,17 @@ void BM_Get_APT(benchmark::State& state) {
 }
 BENCHMARK(BM_Get_APT)->Unit(benchmark::kMillisecond);
 
+// The departures of the demo's EIDW: its SID and the legs of its transitions. The airport is
+// set again for every listing, as the section set-up does: choosing the placeholder of an empty
+// selector takes it from the window's airport text.
 void BM_Get_SID(benchmark::State& state) {
     auto& p = world().program();
-    p.rout.proc_airport = world().icao();
-    for (auto _ : state) routebuilder::Get_SID(p);
+    for (auto _ : state) {
+        p.rout.proc_airport = kDemoSid;
+        routebuilder::Get_SID(p);
+    }
     state.counters["legs"] = p.frm_rdbg().Lst_DAT.ListCount();
+    if (p.frm_rdbg().Lst_DAT.ListCount() == 0) state.SkipWithError("no SID listed");
 }
 BENCHMARK(BM_Get_SID)->Unit(benchmark::kMicrosecond);
 

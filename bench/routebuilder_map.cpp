@@ -17,13 +17,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,26 +58,52 @@ public:
     }
     routebuilder::RouterProgram& program() { return *program_; }
     const std::vector<std::string>& firs() const { return firs_; }
+    // The mean of the first FIR's boundary points (latitude, longitude).
+    const std::pair<double, double>& centre() const { return centre_; }
 
 private:
-    // Ten FIR idents of fir.dat.
+    // The ten FIRs of fir.dat whose boundary points lie, on average, nearest the first one's:
+    // neighbours whose boundaries share one picture.
     void fir_idents(const platform::fs::Installation& inst) {
         navdb::RecordFile fir;
         fir.open(inst.resolve(navdb::files::Fir), navdb::FirRecord::Length, false);
-        std::set<std::string> seen;
-        std::string rec;
-        for (std::int64_t n = 1; n <= fir.count() && firs_.size() < 10; ++n) {
+        struct Sum {
+            double lat = 0, lon = 0;
+            int n = 0;
+        };
+        std::map<std::string, Sum> sums;
+        std::string first, rec;
+        for (std::int64_t n = 1; n <= fir.count(); ++n) {
             fir.read(n, rec);
+            if (navdb::at(rec, navdb::FirRecord::Kind.first) == 'U') continue;
             const std::string id = navdb::get(rec, navdb::FirRecord::Ident);
-            if (navdb::at(rec, navdb::FirRecord::Kind.first) != 'U' && seen.insert(id).second)
-                firs_.push_back(id);
+            if (first.empty()) first = id;
+            Sum& m = sums[id];
+            m.lat += std::atof(navdb::get(rec, navdb::FirRecord::Latitude).c_str()) / 100000;
+            m.lon += std::atof(navdb::get(rec, navdb::FirRecord::Longitude).c_str()) / 100000;
+            ++m.n;
         }
+        if (first.empty()) std::abort();
+        const auto mean = [&](const std::string& id) {
+            const Sum& m = sums.at(id);
+            return std::pair{m.lat / m.n, m.lon / m.n};
+        };
+        centre_ = mean(first);
+        std::vector<std::pair<double, std::string>> near;
+        for (const auto& [id, m] : sums) {
+            const auto [lat, lon] = mean(id);
+            near.emplace_back(std::hypot(lat - centre_.first, lon - centre_.second), id);
+        }
+        std::sort(near.begin(), near.end());
+        for (std::size_t i = 0; i < near.size() && firs_.size() < 10; ++i)
+            firs_.push_back(near[i].second);
     }
 
     fs::path root_;
     ui::TestHost host_;
     std::unique_ptr<routebuilder::RouterProgram> program_;
     std::vector<std::string> firs_;
+    std::pair<double, double> centre_;
 };
 
 World& world() {
@@ -139,15 +169,21 @@ void BM_Map_Redraw(benchmark::State& state) {
 }
 BENCHMARK(BM_Map_Redraw)->Arg(1)->Arg(0)->ArgName("area")->Unit(benchmark::kMillisecond);
 
+// The ten neighbouring FIRs around the picture's centre, at a scale that shows them.
 void BM_Map_FIR(benchmark::State& state) {
     auto& p = world().program();
     setup(p, 1);
     route(p, 10);
+    p.rout.map_centre = block(world().centre().first, world().centre().second);
+    p.rout.map_scale = 32;
     for (auto _ : state) {
         p.frm_rout().picMAP.canvas().Cls();
         p.route_map().Map_FIR();
     }
-    state.counters["items"] = static_cast<double>(p.frm_rout().picMAP.canvas().items().size());
+    const std::size_t items = p.frm_rout().picMAP.canvas().items().size();
+    state.counters["items"] = static_cast<double>(items);
+    state.counters["firs"] = static_cast<double>(world().firs().size());
+    if (items < 2) state.SkipWithError("no boundary in the picture");
 }
 BENCHMARK(BM_Map_FIR)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "routebuilder/core/distance.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
+#include "routebuilder/core/gc_index.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/core/route_file.h"
 #include "routebuilder/core/route_lines.h"
@@ -66,8 +67,7 @@ void Confirm_Saved(Program& p, const char* what, double enroute) {
     // Without a reference distance no index can be formed; the file stands all the same.
     if (s.gc_ref_dist != 0) {
         p.host().MsgBox(std::string(what) + " : Enroute Distance=" + shared::Format(enroute, "0") +
-                            " NM, GCI=" + shared::Format(100 * enroute / s.gc_ref_dist, "0") +
-                            "   ",
+                            " NM, GCI=" + GC_Index(enroute, s.gc_ref_dist) + "   ",
                         ui::vbOKOnly | ui::vbInformation, kSaveTitle);
         Set_Section(p);
     }

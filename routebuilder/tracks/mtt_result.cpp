@@ -6,6 +6,7 @@
 #include "platform/ui/host.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
+#include "routebuilder/core/gc_index.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/tracks/frm_mtt.h"
 #include "routebuilder/tracks/mtt_items.h"
@@ -20,11 +21,6 @@ namespace {
 std::string wind_component(double tas, double ground, double esad) {
     const double wc = esad != 0 ? tas * ground / esad - tas : 0;
     return wc > 0 ? "T" + shared::Format(wc, "0.0") : "H" + shared::Format(std::fabs(wc), "0.0");
-}
-
-// The great-circle index: the track's ground distance in per cent of the great circle's.
-std::string gc_index(double ground, double gc_ref) {
-    return shared::Format(gc_ref != 0 ? std::trunc(ground * 100 / gc_ref) : 0, "0");
 }
 
 std::string hhmm(double minutes) {
@@ -97,7 +93,7 @@ void MTT_Result(Program& p, Frm_MTT& m) {
         m.Cmd_Cancel.Visible(false);
     }
     m.Lbl_ESAD.Caption(shared::Format(esad, "0"));
-    m.Lbl_GCI.Caption(gc_index(s.mtt_gd, s.gc_ref_dist));
+    m.Lbl_GCI.Caption(GC_Index(s.mtt_gd, s.gc_ref_dist));
     if (m.Chk_Zero.Value() == ui::vbUnchecked) {
         std::string used = s.uwx_used;
         if (used.size() >= 2 && used.compare(used.size() - 2, 2, "/ ") == 0)
@@ -148,7 +144,7 @@ void Reset_GDT(Program& p, Frm_MTT& m) {
     m.Lbl_ESAD.Caption(shared::Format(s.gdt_esad, "0"));
     m.Lbl_EET.Caption(hhmm(s.gdt_eet));
     m.Lbl_GDIST.Caption(shared::Format(std::trunc(s.gdt_gd), "0"));
-    m.Lbl_GCI.Caption(gc_index(s.gdt_gd, s.gc_ref_dist));
+    m.Lbl_GCI.Caption(GC_Index(s.gdt_gd, s.gc_ref_dist));
     m.Lbl_WC.Caption(wind_component(s.mtt_tas, s.gdt_gd, s.gdt_esad));
     s.mtt_stop = -1;
     s.track_flags &= 1;

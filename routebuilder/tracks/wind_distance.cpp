@@ -25,6 +25,8 @@ using shared::kPi;
 constexpr double kNmPerRadian = 10813.32 / kPi;
 // A guard only: a leg on a grid of 1 degree takes at most about 110 steps.
 constexpr int kMaxSteps = 100000;
+// Half a nautical mile of great circle, in radians.
+constexpr double kShortArc = 0.5 / kNmPerRadian;
 
 // Degrees held inside the grid: longitudes wrapped into -180..180, latitudes held at the poles.
 double wrapped_longitude(double degrees) {
@@ -43,6 +45,25 @@ std::optional<std::int32_t> grid_record(const shared::uwx::UwxGrid& grid, int le
     const int row = static_cast<int>(shared::Round_Even((90 - std::clamp(lat, -90.0, 90.0)) / g));
     const int column = static_cast<int>(shared::Round_Even((180 + wrapped_longitude(lon)) / g));
     return grid.record_number({level, row, column});
+}
+
+// The course half way along `covered` radians of the great circle that leaves (lat, lon) on
+// `course` towards (lat2, lon2). A great circle turns as it goes, by some 15 degrees over a
+// slanting leg of 400 NM at 70N, so the course where a step begins misjudges the wind
+// component of the whole step; the middle holds it to a fraction of a per cent.
+double middle_course(double lat, double lon, double course, double covered, double lat2,
+                     double lon2) {
+    const double half = covered / 2;
+    // Over a mile or less the course cannot turn, and the formula's course turns to noise.
+    if (!(half > kShortArc)) return course;
+    const double lat_m = std::asin(std::clamp(std::sin(lat) * std::cos(half) +
+                                                  std::cos(lat) * std::sin(half) * std::cos(course),
+                                              -1.0, 1.0));
+    const double lon_m = lon + std::atan2(std::sin(course) * std::sin(half) * std::cos(lat),
+                                          std::cos(half) - std::sin(lat) * std::sin(lat_m));
+    double rest = 0, c = course;
+    shared::GC_Rad(lat_m, lon_m, lat2, lon2, rest, c);
+    return std::isfinite(c) ? c : course;
 }
 
 } // namespace
@@ -79,14 +100,11 @@ void MttWinds::report(ui::Host& host, const std::string& name, shared::uwx::UwxS
 bool wind_sum(shared::uwx::UwxFileCache& cache, const shared::uwx::UwxFile& file, int level,
               double lat1, double lon1, double lat2, double lon2, double& sum) {
     const shared::uwx::UwxGrid& grid = file.grid();
-    double s = grid.step() * 100 * kPi / 10813.32;
-    double w = 0, previous = 0;
+    const double s = grid.step() * 100 * kPi / 10813.32;
+    double w = 0;
+    double d = 0, c = 0;
+    shared::GC_Rad(lat1, lon1, lat2, lon2, d, c);
     for (int step = 0; step < kMaxSteps; ++step) {
-        double d = 0, c = 0;
-        shared::GC_Rad(lat1, lon1, lat2, lon2, d, c);
-        // A walk that comes no nearer the end (beside a pole) takes the rest as its last step.
-        bool last = step > 0 && !(d < previous);
-        previous = d;
         const double lon_n = lon1 + std::sin(c) * s;
         const double den = std::cos(lat1) * std::cos(lat2) * std::sin(lon2 - lon1);
         const double lat_n =
@@ -99,12 +117,26 @@ bool wind_sum(shared::uwx::UwxFileCache& cache, const shared::uwx::UwxFile& file
             grid_record(grid, level, shared::Rad2Deg(lat_n), shared::Rad2Deg(lon_n));
         if (!number || cache.read(file.path(), *number, rec) != shared::uwx::UwxStatus::ok)
             return false;
-        if (std::floor(std::sin(c) * s) == 0 || d < s) last = true;
-        if (last) s = d;
-        w -= rec.speed * std::cos(c - rec.direction * kPi / 180) * s;
+        bool last = std::floor(std::sin(c) * s) == 0 || d < s;
+        double d_n = 0, c_n = c;
+        if (!last) {
+            shared::GC_Rad(lat_n, lon_n, lat2, lon2, d_n, c_n);
+            // A walk that comes no nearer the end (beside a pole) takes the rest as its last step.
+            last = !(d_n < d);
+        }
+        // A step weighs what it covers of the leg: the longitude moves by sin(c) x s, which
+        // away from the equator covers less than s, so s itself would count the leg as longer
+        // than it is. The weights so sum to the leg.
+        const double covered = last ? d : d - d_n;
+        w -= rec.speed *
+             std::cos(middle_course(lat1, lon1, c, covered, lat2, lon2) -
+                      rec.direction * kPi / 180) *
+             covered;
+        if (last) break;
         lat1 = lat_n;
         lon1 = lon_n;
-        if (last) break;
+        d = d_n;
+        c = c_n;
     }
     sum = w;
     return true;

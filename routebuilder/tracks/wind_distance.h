@@ -76,7 +76,8 @@ private:
 
 // The leg from (lat1, lon1) to (lat2, lon2), radians, walked along its great circle in steps of
 // the file's grid through the winds of level index `level`. Each step reads the wind at the
-// point one step on and weights its component along the leg by the step's length. Returns the
+// point one step on and weights its component along the leg (at the course half way along the
+// step) by the part of the leg the step covers, so the weights sum to the leg. Returns the
 // weighted sum in kt x radians (positive: tailwind); false when a record cannot be read.
 bool wind_sum(shared::uwx::UwxFileCache& cache, const shared::uwx::UwxFile& file, int level,
               double lat1, double lon1, double lat2, double lon2, double& sum);

@@ -2,6 +2,7 @@
 // lists the test sets, for the comparison texts, the figures and their mends.
 #include "autorouter_fixture.h"
 
+#include "routebuilder/core/route_io.h"
 #include "routebuilder/core/route_names.h"
 #include "routebuilder/tracks/mtt_result.h"
 
@@ -95,9 +96,9 @@ TEST_F(AutorouterResult, ANewTrackOffersOnlyYesAndIsWrittenIntoTheEnrouteSection
     EXPECT_EQ(shown.status, "New Track completed ! \rKeep this Track ! ");
     EXPECT_FALSE(shown.cancel_visible);
     EXPECT_EQ(shown.wc, "H0.0");
-    // The ground distance of STA SO1 MID; the index of a 100 NM reference is its whole NM.
+    // The ground distance of STA SO1 MID; the index of a 100 NM reference is its NM, rounded.
     EXPECT_EQ(shown.esad, shared::Format(s().mtt_gd, "0"));
-    EXPECT_EQ(shown.gci, shared::Format(std::trunc(s().mtt_gd), "0"));
+    EXPECT_EQ(shown.gci, shared::Format(s().mtt_gd, "0"));
     EXPECT_EQ(m().Lbl_GDIST.Caption(), shared::Format(s().mtt_gd, "0"));
     EXPECT_TRUE(m().Cmd_Cancel.Visible()); // shown again after the dialog
     EXPECT_EQ(s().track_flags, 1);
@@ -110,6 +111,31 @@ TEST_F(AutorouterResult, ANewTrackOffersOnlyYesAndIsWrittenIntoTheEnrouteSection
     EXPECT_EQ(w().LstMAP.ListIndex(), 2);
     EXPECT_EQ(w().ProgBar.Value(), 200);
     EXPECT_EQ(w().Txt_Stat.Text(), "MTT Done: ESAD=" + shown.esad + "NM, WC=H0.0KTS, EET=00.20H");
+}
+
+TEST_F(AutorouterResult, TheResultDialogAndTheSaveBoxShowOneGreatCircleIndex) {
+    // Runs on the test network, each track kept; the save box then measures the enroute
+    // section the dialog described. STA SO1 MID NA2 GOL comes to 107.5 per cent of STA-GOL,
+    // STA SO1 MID to 104.9 of STA-MID.
+    struct Case {
+        const char *from, *to, *gci;
+    };
+    for (const Case c : {Case{"STA", "GOL", "108"}, Case{"STA", "MID", "105"}}) {
+        SCOPED_TRACE(c.to);
+        s().track_flags = 0;
+        Ends(c.from, c.to);
+        std::string shown;
+        host().clear_boxes();
+        Run({}, [&] {
+            shown = m().Lbl_GCI.Caption();
+            m().Cmd_OK.Value(true);
+        });
+        EXPECT_EQ(shown, c.gci);
+        routebuilder::Confirm_Saved(prg(), "ROUTE SAVED", routebuilder::Enroute_Distance(prg()));
+        ASSERT_FALSE(host().boxes().empty());
+        EXPECT_NE(host().boxes().back().text.find("GCI=" + shown + "   "), std::string::npos)
+            << host().boxes().back().text;
+    }
 }
 
 TEST_F(AutorouterResult, NoRestoresTheKeptTrackOrLeavesTheGroundDistanceTrack) {

@@ -4,6 +4,7 @@
 
 #include "routebuilder/tracks/mtt_expand.h"
 #include "routebuilder/tracks/mtt_network.h"
+#include "routebuilder/tracks/wind_distance.h"
 
 namespace routebuilder_test {
 namespace {
@@ -219,6 +220,68 @@ TEST_F(Autorouter, TwoThousandMilesMakeAGroundAndAWindPass) {
         EXPECT_EQ(status, c.two_passes ? "Proceeding Minimal Time Track"
                                        : "Proceeding Ground Distance Track");
         EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31), (std::vector<std::string>{"EQA", c.goal}));
+    }
+}
+
+TEST_F(Autorouter, TheWindPassTakesTheDetourAJetMakesPayAndNeverADearerTrack) {
+    // JD follows the great circle through 52-54N, JS a detour 450 NM longer along 44-46N. A
+    // jet of 80 kt does not make the detour pay (2722 against 2783 NM); counted 1.7 times over
+    // at these latitudes, as a walk weighing its steps by their nominal length did, it seemed to.
+    const std::vector<std::string> direct = {"JA", "JE1", "JE2", "JE3", "JE4", "JE5", "JG"};
+    const std::vector<std::string> detour = {"JA", "JS1", "JS2", "JS3", "JS4", "JS5", "JG"};
+    struct Case {
+        const char* what;
+        int jet; // kt from 270 over 49-57N, calm elsewhere
+        std::vector<std::string> track;
+    };
+    for (const Case& c : {Case{"a jet of 180 kt", 180, detour}, Case{"a jet of 80 kt", 80, direct},
+                          Case{"calm", 0, direct}}) {
+        SCOPED_TRACE(c.what);
+        Grid("MANUAL.UWB", 1, [jet = c.jet](const shared::uwx::GridPoint&, int lat, int) {
+            shared::uwx::UwxRecord r;
+            r.direction = 270;
+            r.speed = static_cast<std::int16_t>(lat >= 49 && lat <= 57 ? jet : 0);
+            return r;
+        });
+        Ends("JA", "JG");
+        s().track_flags = 0;
+        std::vector<std::string> ground;
+        Run(
+            [this] {
+                // One level and one speed all the way, so that a leg costs the same in any place
+                // of the track.
+                for (int i = 0; i < 3; ++i) {
+                    m().Txt_MaxFL(i).Text("340");
+                    m().Txt_SPD(i).Text("450");
+                }
+                EXPECT_EQ(m().Chk_MTT.Value(), ui::vbChecked);
+                m().Cmd_OK.Value(true);
+            },
+            [&] {
+                ground = Idents(t().Lst_GDT_BAK, 31);
+                m().Cmd_OK.Value(true);
+            });
+        const std::vector<std::string> wind = Idents(t().Lst_MTT_WPT, 31);
+        EXPECT_EQ(ground, direct);
+        EXPECT_EQ(wind, c.track);
+        // The ESAD of a track's legs under the winds of the run, at its one level and speed:
+        // the autorouter's own cost of a leg, summed.
+        s().mtt_fl = 340;
+        s().mtt_tas = 450;
+        const auto esad = [this](const std::vector<std::string>& idents) {
+            double sum = 0;
+            for (std::size_t i = 1; i < idents.size(); ++i)
+                sum +=
+                    routebuilder::Get_ESAD(prg(), m(), shared::Cols(Point(idents[i - 1]), 50, 71),
+                                           shared::Cols(Point(idents[i]), 50, 71), 0);
+            return sum;
+        };
+        const double wind_esad = esad(wind);
+        const double ground_esad = esad(ground);
+        EXPECT_LE(wind_esad, ground_esad);
+        // The track's accumulated ESAD is the same sum, made whole leg by leg.
+        EXPECT_NEAR(shared::Cols_Val(t().Lst_MTT_WPT.List(t().Lst_MTT_WPT.ListCount() - 1), 14, 18),
+                    wind_esad, 0.5 * static_cast<double>(wind.size()));
     }
 }
 

@@ -1,7 +1,9 @@
 // GC_Track: the reference track, its lattice and path; ASin and Modulo; the enroute section.
 #include "router_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "routebuilder/core/great_circle_track.h"
 #include "routebuilder/core/sections.h"
@@ -136,6 +138,73 @@ TEST_F(GreatCircle, MeridianAndPolarTracksEndWithFinitePoints) {
         // The march ends near the end point.
         const std::string last = t().Lst_GC.List(t().Lst_GC.ListCount() - 2);
         EXPECT_NEAR(Lat(last), c.lat2, 5.1);
+    }
+}
+
+// Worked on the sphere apart from the route builder: unit vectors of the two ends, the point a
+// fraction f of the way by the intermediate-point formula, and the arc between two points.
+struct Sphere {
+    double x, y, z;
+};
+// Degrees are the suite's own, converted with its pi of 3.14159 as the track's points were.
+constexpr double kRadian = 3.14159 / 180;
+Sphere Unit(double lat, double lon) {
+    const double r = kRadian;
+    return {std::cos(lat * r) * std::cos(lon * r), std::cos(lat * r) * std::sin(lon * r),
+            std::sin(lat * r)};
+}
+double Arc(const Sphere& a, const Sphere& b) {
+    const Sphere c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    return std::atan2(std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z),
+                      a.x * b.x + a.y * b.y + a.z * b.z);
+}
+Sphere Between(const Sphere& a, const Sphere& b, double f) {
+    const double d = Arc(a, b), p = std::sin((1 - f) * d) / std::sin(d),
+                 q = std::sin(f * d) / std::sin(d);
+    return {p * a.x + q * b.x, p * a.y + q * b.y, p * a.z + q * b.z};
+}
+double Nm(double radians) {
+    return radians / kRadian * 60.074;
+}
+
+TEST_F(GreatCircle, TrackPointsLieOnTheGreatCircleInOrder) {
+    struct Case {
+        const char* what;
+        double lat1, lon1, lat2, lon2;
+    };
+    for (const Case& c : {
+             Case{"EIDW-KBOS", 53.42131, -6.27007, 42.36435, -71.00518},
+             Case{"slanting south-east", 40.6, -73.8, 18.4, -66.0},
+             Case{"across 180 eastbound", 35.55, 139.78, 61.17, -150.0},
+             Case{"across 180 westbound", 21.3, -157.9, -33.9, 151.2},
+             Case{"near the north pole", 78.2, 15.5, 71.3, -156.8},
+             Case{"near the south pole", -77.8, 166.7, -70.0, 11.8},
+         }) {
+        SCOPED_TRACE(c.what);
+        w().Txt_APT1.Text(At(c.lat1, c.lon1));
+        w().Txt_APT2.Text(At(c.lat2, c.lon2));
+        Track();
+        const Sphere a = Unit(c.lat1, c.lon1), b = Unit(c.lat2, c.lon2);
+        const double total = Arc(a, b);
+        const std::vector<std::string> points = Rows(t().Lst_GC);
+        ASSERT_GT(points.size(), 10u);
+        // Between the two airports: the march, each point on the circle and farther on.
+        double before = 0;
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            SCOPED_TRACE(points[i]);
+            const Sphere p = Unit(Lat(points[i]), Lon(points[i]));
+            const double along = Arc(a, p);
+            EXPECT_LT(Nm(Arc(p, Between(a, b, along / total))), 0.01);
+            EXPECT_GT(along, before);
+            before = along;
+        }
+        // The march ends inside two steps (150 NM each) of the destination.
+        EXPECT_LT(Nm(total - before), 300);
+        // The lattice's centres are points of the march.
+        for (int k = 1; k + 1 < t().Lst_GCSel.ListCount(); ++k) {
+            const std::string centre = t().Lst_GCSel.List(k).substr(0, 17);
+            EXPECT_NE(std::find(points.begin(), points.end(), centre), points.end()) << centre;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "routebuilder/core/distance.h"
 #include "shared/uwx/uwx_grid.h"
 
+#include <cmath>
+
 namespace routebuilder_test {
 namespace {
 
@@ -83,6 +85,75 @@ TEST_F(WindDistance, AUniformFieldGivesTheClosedForm) {
         const double e = Esad(Block(c.lat1, c.lon1), Block(c.lat2, c.lon2));
         const double d = s().dist_nm;
         EXPECT_NEAR(e, d * 450 / (450 + c.wc), 0.002 * d);
+    }
+}
+
+// The closed form worked on the sphere itself: the leg cut into many short pieces along its
+// great circle (intermediate points by the spherical formula), the component of a wind from
+// `direction` taken along each piece's own course.
+struct ClosedForm {
+    double nm, wc;
+};
+ClosedForm Closed_Form(double lat1, double lon1, double lat2, double lon2, int direction,
+                       int speed) {
+    const double r = std::acos(-1.0) / 180;
+    const double p1 = lat1 * r, l1 = lon1 * r, p2 = lat2 * r, l2 = lon2 * r;
+    const double angle =
+        2 *
+        std::asin(std::sqrt(std::pow(std::sin((p2 - p1) / 2), 2) +
+                            std::cos(p1) * std::cos(p2) * std::pow(std::sin((l2 - l1) / 2), 2)));
+    const auto at = [&](double f, double& lat, double& lon) {
+        const double a = std::sin((1 - f) * angle) / std::sin(angle),
+                     b = std::sin(f * angle) / std::sin(angle);
+        const double x = a * std::cos(p1) * std::cos(l1) + b * std::cos(p2) * std::cos(l2);
+        const double y = a * std::cos(p1) * std::sin(l1) + b * std::cos(p2) * std::sin(l2);
+        const double z = a * std::sin(p1) + b * std::sin(p2);
+        lat = std::atan2(z, std::hypot(x, y));
+        lon = std::atan2(y, x);
+    };
+    const int pieces = 4000;
+    double sum = 0;
+    for (int i = 0; i < pieces; ++i) {
+        double la = 0, lo = 0, lb = 0, lob = 0;
+        at(static_cast<double>(i) / pieces, la, lo);
+        at(static_cast<double>(i + 1) / pieces, lb, lob);
+        const double course = std::atan2(std::sin(lob - lo) * std::cos(lb),
+                                         std::cos(la) * std::sin(lb) -
+                                             std::sin(la) * std::cos(lb) * std::cos(lob - lo));
+        sum -= speed * std::cos(course - direction * r);
+    }
+    return {angle / r * kNmPerDegree, sum / pieces};
+}
+
+TEST_F(WindDistance, AUniformFieldGivesTheClosedFormAtEveryLatitude) {
+    // A westerly of 50 kt on a 1-degree grid (steps of 100 NM), as the demo's uniform winds.
+    Uniform("UNIFORM.UWB", 1, 270, 50);
+    Fly("UNIFORM.UWB", 340, 450);
+    struct Case {
+        const char* what;
+        double lat1, lon1, lat2, lon2;
+    };
+    for (const Case& c : {
+             Case{"30N west", 30, -10, 30, -30},
+             Case{"30N east", 30, -30, 30, -10},
+             Case{"30N slanting south-west", 35, 0, 25, -15},
+             Case{"30N slanting north-east", 25, -15, 35, 0},
+             Case{"55N west", 55, -10, 55, -40},
+             Case{"55N east", 55, -40, 55, -25},
+             Case{"55N slanting south-west", 58, -10, 52, -30},
+             Case{"55N slanting north-east", 52, -30, 58, -20},
+             Case{"70N west", 70, 20, 70, -20},
+             Case{"70N east", 70, -20, 70, 0},
+             Case{"70N slanting south-west", 73, 10, 67, -20},
+             Case{"70N slanting north-east", 67, -20, 72, -5},
+             Case{"EIDW-KBOS leg 1", 53.42, -6.27, 55, -30},
+         }) {
+        SCOPED_TRACE(c.what);
+        const ClosedForm f = Closed_Form(c.lat1, c.lon1, c.lat2, c.lon2, 270, 50);
+        const double e = Esad(Block(c.lat1, c.lon1), Block(c.lat2, c.lon2));
+        EXPECT_NEAR(s().dist_nm, f.nm, 0.001 * f.nm);
+        const double closed = f.nm * 450 / (450 + f.wc);
+        EXPECT_NEAR(e, closed, 0.005 * closed) << "component " << f.wc;
     }
 }
 
