@@ -82,7 +82,9 @@ void BM_AddNavDatToLargeContainer(benchmark::State& state) {
         state.PauseTiming();
         fsys::copy_file(w.big_container(), work, fsys::copy_options::overwrite_existing);
         state.ResumeTiming();
-        if (!shared::container::append_entry(work, "\\NAVDB\\nav.dat", 7, nav)) std::abort();
+        if (shared::container::append_entry(work, "\\NAVDB\\nav.dat", 7, nav) !=
+            shared::container::AppendResult::Appended)
+            std::abort();
     }
 }
 BENCHMARK(BM_AddNavDatToLargeContainer)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -159,7 +159,8 @@ TEST_F(Import, LetsEventsRunAtEachFileAndDoneEndsAtOnce) {
               (std::vector<std::string>{"Proceeding " + full("one"), "Proceeding " + full("two")}));
     EXPECT_TRUE(program->finished());
     EXPECT_EQ(host.boxes().size(), 0u) << "no box after DONE";
-    EXPECT_EQ(slurp(root / "one"), "1\r\n");
+    // A stopped import changes nothing.
+    EXPECT_FALSE(fsys::exists(root / "one"));
     EXPECT_EQ(slurp(root / "two"), "old two\r\n");
     EXPECT_FALSE(fsys::exists(root / "three"));
     for (const auto& e : fsys::directory_iterator(root))
