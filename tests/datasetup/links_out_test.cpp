@@ -3,6 +3,8 @@
 // were, and a link that is removed goes as a link.
 #include "dataset_fixture.h"
 
+#include <utime.h>
+
 #include <functional>
 
 #include "platform/fs/paths.h"
@@ -45,6 +47,11 @@ struct LinksOut : DataSet {
         fsys::create_symlink(to, root / rel);
     }
     const platform::fs::Installation& inst() { return p().installation(); }
+    // Last changed years before the dialog's "today".
+    static void make_old(const fsys::path& file) {
+        const utimbuf times{1262304000, 1262304000}; // 2010-01-01
+        ASSERT_EQ(::utime(file.c_str(), &times), 0);
+    }
     void setup_file() {
         put("XVK.CFG", entry("\\NAVDB\\", "Cycle.inf", "200303\r\n") +
                            entry("\\NAVDB\\xvk200303\\", "nav.dat", "new nav\r\n") +
@@ -69,6 +76,7 @@ struct LinksOut : DataSet {
 };
 
 struct LinkCase {
+    const char* id; // the test's name
     const char* name;
     std::function<void(LinksOut&)> run;
     // What the path does to the installation, checked after the outside stayed whole.
@@ -76,7 +84,8 @@ struct LinkCase {
 };
 
 const LinkCase kCases[] = {
-    {"first run: Nav, Airway and FIR are links to a folder, Procs holds links",
+    {"FirstRunOldFoldersAreLinks",
+     "first run: Nav, Airway and FIR are links to a folder, Procs holds links",
      [](LinksOut& t) {
          t.link("Nav", t.outside);
          t.link("Airway", t.outside); // Airway\CRT lies outside
@@ -90,7 +99,7 @@ const LinkCase kCases[] = {
          for (const char* f : {"Nav", "Airway", "FIR", "Procs/file.lnk", "Procs/proc.old"})
              EXPECT_FALSE(fsys::exists(fsys::symlink_status(t.root / f))) << f;
      }},
-    {"first run: Airway\\CRT is a link to a folder",
+    {"FirstRunAirwayCrtIsALink", "first run: Airway\\CRT is a link to a folder",
      [](LinksOut& t) {
          t.put("Nav/nav.old", "x");
          t.put("Airway/awy.old", "x");
@@ -98,13 +107,13 @@ const LinkCase kCases[] = {
          t.run_setup();
      },
      [](LinksOut& t) { EXPECT_FALSE(fsys::exists(fsys::symlink_status(t.root / "Airway"))); }},
-    {"first run: NAVDB is a link to a folder",
+    {"FirstRunNavdbIsALink", "first run: NAVDB is a link to a folder",
      [](LinksOut& t) {
          t.link("NAVDB", t.outside);
          t.run_setup();
      },
      [](LinksOut& t) { EXPECT_TRUE(fsys::exists(t.root / "XVK.CFG")) << "the set-up stopped"; }},
-    {"first run: old index files are links to a file",
+    {"FirstRunIndexFilesAreLinks", "first run: old index files are links to a file",
      [](LinksOut& t) {
          t.link("NAVDB/map.ind", t.outside_file);
          t.link("NAVDB/nav.ind", t.outside_file);
@@ -112,7 +121,7 @@ const LinkCase kCases[] = {
          t.run_setup();
      },
      [](LinksOut& t) { EXPECT_FALSE(is_link(t.root / "NAVDB/map.ind")); }},
-    {"cycle activation: NAVDB is a link to a folder",
+    {"CycleActivationNavdbIsALink", "cycle activation: NAVDB is a link to a folder",
      [](LinksOut& t) {
          t.link("NAVDB", t.outside);
          fsys::create_directories(t.outside / "xvk200304");
@@ -125,7 +134,8 @@ const LinkCase kCases[] = {
          t.f().Cmd_Activate.user_click();
      },
      nullptr},
-    {"file maintenance: deleting in a folder that is a link to a folder",
+    {"FileMaintenanceDeleteInALinkedFolder",
+     "file maintenance: deleting in a folder that is a link to a folder",
      [](LinksOut& t) {
          t.link("Data", t.outside);
          t.start();
@@ -135,7 +145,7 @@ const LinkCase kCases[] = {
          });
      },
      nullptr},
-    {"file maintenance: deleting a link to a file",
+    {"FileMaintenanceDeleteALinkToAFile", "file maintenance: deleting a link to a file",
      [](LinksOut& t) {
          t.link("Data/A.SEQ", t.outside_file);
          t.start();
@@ -145,26 +155,28 @@ const LinkCase kCases[] = {
          });
      },
      [](LinksOut& t) { EXPECT_FALSE(fsys::exists(fsys::symlink_status(t.root / "Data/A.SEQ"))); }},
-    {"file maintenance: backup into a Backup folder that is a link",
+    {"FileMaintenanceBackupIntoALinkedBackup",
+     "file maintenance: backup into a Backup folder that is a link",
      [](LinksOut& t) {
          t.put("Data/OLD.SEQ", "old\r\n");
-         fsys::last_write_time(t.root / "Data/OLD.SEQ",
-                               fsys::file_time_type::clock::now() - std::chrono::hours(24 * 400));
+         t.make_old(t.root / "Data/OLD.SEQ");
          t.link("Data/Backup", t.outside);
          t.start();
          t.del_file("Data", true, [](shared::Frm_Del_File& d) { d.Cmd_Backup(2).user_click(); });
      },
      [](LinksOut& t) { EXPECT_EQ(slurp(t.root / "Data/OLD.SEQ"), "old\r\n"); }},
-    {"file maintenance: backup of a folder that is a link",
+    {"FileMaintenanceBackupOfALinkedFolder", "file maintenance: backup of a folder that is a link",
      [](LinksOut& t) {
          t.link("Data", t.outside);
          fsys::create_directories(t.outside / "Backup");
+         t.make_old(t.outside / "A.SEQ");
          t.outside_before = snapshot(t.outside);
          t.start();
          t.del_file("Data", true, [](shared::Frm_Del_File& d) { d.Cmd_Backup(0).user_click(); });
      },
      nullptr},
-    {"installation: delete, move and write through a link to a folder",
+    {"InstallationThroughALinkedFolder",
+     "installation: delete, move and write through a link to a folder",
      [](LinksOut& t) {
          t.link("Flplan/Outfiles", t.outside);
          t.put("Flplan/mine.txt", "mine\r\n");
@@ -185,7 +197,7 @@ const LinkCase kCases[] = {
          EXPECT_FALSE(fsys::exists(fsys::symlink_status(t.root / "Flplan/Outfiles")));
          EXPECT_EQ(slurp(t.root / "Flplan/mine.txt"), "mine\r\n");
      }},
-    {"installation: deleting a link to a file",
+    {"InstallationDeleteALinkToAFile", "installation: deleting a link to a file",
      [](LinksOut& t) {
          t.link("Flplan/file.lnk", t.outside_file);
          t.start();
@@ -194,7 +206,7 @@ const LinkCase kCases[] = {
      [](LinksOut& t) {
          EXPECT_FALSE(fsys::exists(fsys::symlink_status(t.root / "Flplan/file.lnk")));
      }},
-    {"aircraft deletion: the aircraft folder and file are links",
+    {"AircraftDeletionOfLinks", "aircraft deletion: the aircraft folder and file are links",
      [](LinksOut& t) {
          t.link("Aircraft/TEST", t.outside);
          t.link("Aircraft/TEST.AIR", t.outside_file);
@@ -205,7 +217,7 @@ const LinkCase kCases[] = {
          EXPECT_FALSE(fsys::exists(fsys::symlink_status(t.root / "Aircraft/TEST")));
          EXPECT_FALSE(fsys::exists(fsys::symlink_status(t.root / "Aircraft/TEST.AIR")));
      }},
-    {"import: entries into a folder that is a link",
+    {"ImportIntoALinkedFolder", "import: entries into a folder that is a link",
      [](LinksOut& t) {
          t.link("Flplan/Outfiles", t.outside);
          t.put("Service/IN.XVX", entry("\\Flplan\\Outfiles\\", "keep.txt", "imported\r\n") +
@@ -217,7 +229,8 @@ const LinkCase kCases[] = {
          EXPECT_EQ(result, 1);
      },
      nullptr},
-    {"import: removing a container that lies in a folder that is a link",
+    {"ImportRemovesAContainerInALinkedFolder",
+     "import: removing a container that lies in a folder that is a link",
      [](LinksOut& t) {
          t.put("Flplan/a.txt", "a\r\n");
          std::ofstream(t.outside / "IN.XVX", std::ios::binary)
@@ -236,6 +249,7 @@ struct EachPath : LinksOut, ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(EachPath, LeavesWhatALinkLeadsToAsItWas) {
     const LinkCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     c.run(*this);
     EXPECT_EQ(snapshot(outside), outside_before);
     EXPECT_EQ(slurp(outside_file), "outside file\r\n");
@@ -243,7 +257,7 @@ TEST_P(EachPath, LeavesWhatALinkLeadsToAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeletePaths, EachPath, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
 } // namespace datasetup_test
