@@ -1,5 +1,8 @@
 #include "dataset_fixture.h"
 
+#include "platform/fs/paths.h"
+#include "shared/container/container_reader.h"
+
 namespace datasetup_test {
 namespace {
 
@@ -86,6 +89,31 @@ TEST_F(Export, AnExistingContainerIsEmptiedOrKept) {
     EXPECT_EQ(slurp(root / "Service/OLD.XVX"), "");
 }
 
+// A file whose line would read as a file line of the container (it would replace XVK.INI where
+// the container is unpacked) is not exported; the files before it are, and come back whole.
+TEST_F(Export, AFileHoldingAHeaderLineIsRefusedByName) {
+    put("NOTES.TXT", "my notes\r\nXVX=\\XVK.INI\r\n[evil]\r\n");
+    new_file("Service\\DEMO.XVX");
+    add_file(full("Flplan\\Company\\ABC.CPY"));
+    const std::string once = slurp(root / "Service/DEMO.XVX");
+    add_file(full("NOTES.TXT"));
+    EXPECT_EQ(last_box().title, "APPEND ERROR!");
+    EXPECT_EQ(last_box().text, "File " + full("NOTES.TXT") +
+                                   " holds a line beginning with XVX= or XVP= and cannot be "
+                                   "exported!   ");
+    EXPECT_EQ(slurp(root / "Service/DEMO.XVX"), once);
+
+    // Unpacked in another installation, the container writes ABC.CPY and leaves XVK.INI.
+    navdb_test::TempFolder other;
+    fsys::create_directories(other.path() / "Flplan");
+    std::ofstream(other.path() / "XVK.INI", std::ios::binary) << "[kept]\r\n";
+    const auto r = shared::container::import_container(platform::fs::Installation(other.path()),
+                                                       root / "Service/DEMO.XVX");
+    EXPECT_EQ(r.outcome, shared::container::ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(other.path() / "Flplan/Company/ABC.CPY"), "line 1\r\nline 2\r\n");
+    EXPECT_EQ(slurp(other.path() / "XVK.INI"), "[kept]\r\n");
+}
+
 struct Import : DataSet {
     void SetUp() override {
         DataSet::SetUp();
@@ -142,6 +170,36 @@ TEST_F(Import, ABadContainerGivesTheImportError) {
     host.queue_file(std::nullopt);
     f().Cmd_PROC.user_click();
     EXPECT_EQ(host.boxes().size(), boxes);
+}
+
+// An import that the write would fail on part way is refused before its first entry, and the
+// status line says which entry.
+TEST_F(Import, AllOrNothingAndTheStatusLineSaysWhy) {
+    put("Flplan/a.txt", "old a\r\n");
+    put("Flplan/B.txt", "old b\r\n");
+    fsys::create_directories(root / "Flplan/Folder");
+    start();
+    const struct {
+        std::string bytes, status;
+    } cases[] = {
+        {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\Folder\r\nx\r\n",
+         "Import Error: line 3: the file \\Flplan\\Folder is a folder there"},
+        {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\" + std::string(250, 'n') + "\r\n",
+         "Import Error: line 3: the file name \\Flplan\\" + std::string(250, 'n') + " is too long"},
+        {"XVX=\\Flplan\\b.txt\r\nnew\r\nXVX=\\Flplan\\B.TXT\r\nnew\r\n",
+         "Import Error: line 3: the file \\Flplan\\B.TXT differs only in letter case from "
+         "\\Flplan\\b.txt of line 1"},
+        {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\c.txt\r\ncut",
+         "Import Error: the container is cut short: its last line has no line end"},
+    };
+    for (const auto& c : cases) {
+        put("Service/BAD.XVX", c.bytes);
+        const auto before = snapshot(root);
+        proceed_import("Service\\BAD.XVX");
+        EXPECT_EQ(host.boxes().back().text, "Import Error!   ");
+        EXPECT_EQ(f().Lbl_Title.Caption(), c.status);
+        EXPECT_EQ(snapshot(root), before);
+    }
 }
 
 TEST_F(Import, LetsEventsRunAtEachFileAndDoneEndsAtOnce) {
