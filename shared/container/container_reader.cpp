@@ -62,60 +62,58 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
         any = true;
         switch (line_kind(piece)) {
         case LineKind::Folder: {
-            if (more) return at_line(n) + "a folder name that is too long";
+            if (more) return at_line(n) + "name too long";
             const std::string shown(line_path(piece));
             const auto target = entry_target(cache, line_path(piece), true);
-            if (!target) return at_line(n) + "the folder " + shown + " may not be used";
+            if (!target) return at_line(n) + "folder " + shown + " may not be used";
             if (is_folder(*target)) {
                 plan.folders.emplace_back();
                 break;
             }
-            if (platform::fs::exists(*target))
-                return at_line(n) + "the folder " + shown + " is a file there";
-            if (!name_fits(*target)) return at_line(n) + "the folder " + shown + " is too long";
+            if (platform::fs::exists(*target)) return at_line(n) + "folder " + shown + " is a file";
+            if (!name_fits(*target)) return at_line(n) + "name " + shown + " too long";
             // One level: the parent must be there, or be made by an earlier line.
             if (!is_folder(target->parent_path()))
-                return at_line(n) + "the folder " + shown + " has no parent folder there";
+                return at_line(n) + "folder " + shown + " has no parent";
             made.insert(target->string());
             cache.added(target->parent_path(), target->filename().string());
             plan.folders.push_back(*target);
             break;
         }
         case LineKind::File: {
-            if (more) return at_line(n) + "a file name that is too long";
+            if (more) return at_line(n) + "name too long";
             const std::string shown(line_path(piece));
             const auto target = entry_target(cache, line_path(piece), false);
-            if (!target) return at_line(n) + "the file " + shown + " may not be written";
-            if (!name_fits(*target)) return at_line(n) + "the file name " + shown + " is too long";
-            if (is_folder(*target)) return at_line(n) + "the file " + shown + " is a folder there";
+            if (!target) return at_line(n) + shown + " may not be written";
+            if (!name_fits(*target)) return at_line(n) + "name " + shown + " too long";
+            if (is_folder(*target)) return at_line(n) + shown + " is a folder";
             const platform::fs::Path folder = target->parent_path();
-            if (!is_folder(folder))
-                return at_line(n) + "the folder of the file " + shown + " is missing";
+            if (!is_folder(folder)) return at_line(n) + "folder of " + shown + " missing";
             if (!made.count(folder.string())) {
                 auto [it, fresh] = writable.try_emplace(folder.string(), false);
                 if (fresh) it->second = ::access(folder.c_str(), W_OK | X_OK) == 0;
-                if (!it->second) return at_line(n) + "the file " + shown + " cannot be written";
+                if (!it->second) return at_line(n) + shown + " cannot be written";
             }
             auto [it, fresh] = first.try_emplace(target->string(), shown, n);
             // The same file twice is allowed (the last copy stays), but not under two
             // spellings: a receiving system that tells case apart would make two files.
             if (!fresh && it->second.first != shown &&
                 platform::text::equal_nocase(it->second.first, shown))
-                return at_line(n) + "the file " + shown + " differs only in letter case from " +
-                       it->second.first + " of line " + std::to_string(it->second.second);
+                return at_line(n) + shown + " differs in case from line " +
+                       std::to_string(it->second.second);
             cache.added(folder, target->filename().string());
             plan.files.push_back(*target);
             in_file = true;
             break;
         }
         case LineKind::Content:
-            if (!in_file) return at_line(n) + "a line before the first file";
+            if (!in_file) return at_line(n) + "content before the first file";
             break;
         }
     }
     if (in.failed()) return "the container cannot be read";
-    if (!any) return "the container is empty";
-    if (!in.line_ended()) return "the container is cut short: its last line has no line end";
+    if (!any) return "empty container";
+    if (!in.line_ended()) return "cut short: the last line has no line end";
     return {};
 }
 

@@ -26,7 +26,7 @@ enum class ImportOutcome {
 
 struct ImportReport {
     ImportOutcome outcome = ImportOutcome::Failed;
-    std::string reason; // what failed ("line 7: the file \A.TXT is a folder there")
+    std::string reason; // what failed, for the status line ("line 7: \A.TXT is a folder")
     int files_written = 0;
 };
 

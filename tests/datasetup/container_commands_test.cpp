@@ -183,14 +183,13 @@ TEST_F(Import, AllOrNothingAndTheStatusLineSaysWhy) {
         std::string bytes, status;
     } cases[] = {
         {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\Folder\r\nx\r\n",
-         "Import Error: line 3: the file \\Flplan\\Folder is a folder there"},
+         "Import Error: line 3: \\Flplan\\Folder is a folder"},
         {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\" + std::string(250, 'n') + "\r\n",
-         "Import Error: line 3: the file name \\Flplan\\" + std::string(250, 'n') + " is too long"},
+         "Import Error: line 3: name \\Flplan\\" + std::string(250, 'n') + " too long"},
         {"XVX=\\Flplan\\b.txt\r\nnew\r\nXVX=\\Flplan\\B.TXT\r\nnew\r\n",
-         "Import Error: line 3: the file \\Flplan\\B.TXT differs only in letter case from "
-         "\\Flplan\\b.txt of line 1"},
+         "Import Error: line 3: \\Flplan\\B.TXT differs in case from line 1"},
         {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\c.txt\r\ncut",
-         "Import Error: the container is cut short: its last line has no line end"},
+         "Import Error: cut short: the last line has no line end"},
     };
     for (const auto& c : cases) {
         put("Service/BAD.XVX", c.bytes);

@@ -181,16 +181,14 @@ TEST_F(Installations, EntriesTheWriteWouldFailOnAreRefusedBeforeAnything) {
     struct Case {
         std::string container, reason;
     } cases[] = {
-        {first + "XVX=\\three\r\nnew3\r\n", "line 5: the file \\three is a folder there"},
-        {first + "XVP=\\no\\such\\\r\nXVX=\\five\r\n",
-         "line 5: the folder \\no\\such\\ has no parent folder there"},
-        {first + "XVX=\\none\\x\r\n1\r\n", "line 5: the folder of the file \\none\\x is missing"},
-        {first + "XVP=\\one\\\r\nXVX=\\one\\x\r\n", "line 5: the folder \\one\\ is a file there"},
-        {first + "XVX=\\" + std::string(250, 'n') + "\r\n1\r\n", "line 5: the file name \\nnn"},
-        {first + "XVP=\\" + std::string(250, 'n') + "\\\r\n", "line 5: the folder \\nnn"},
-        {first + "XVX=\\TWO\r\n2\r\n",
-         "line 5: the file \\TWO differs only in letter case from \\two of line 3"},
-        {first + "XVX=\\three\\..\\x\r\n", "line 5: the file \\three\\..\\x may not be written"},
+        {first + "XVX=\\three\r\nnew3\r\n", "line 5: \\three is a folder"},
+        {first + "XVP=\\no\\such\\\r\nXVX=\\five\r\n", "line 5: folder \\no\\such\\ has no parent"},
+        {first + "XVX=\\none\\x\r\n1\r\n", "line 5: folder of \\none\\x missing"},
+        {first + "XVP=\\one\\\r\nXVX=\\one\\x\r\n", "line 5: folder \\one\\ is a file"},
+        {first + "XVX=\\" + std::string(250, 'n') + "\r\n1\r\n", "line 5: name \\nnn"},
+        {first + "XVP=\\" + std::string(250, 'n') + "\\\r\n", "line 5: name \\nnn"},
+        {first + "XVX=\\TWO\r\n2\r\n", "line 5: \\TWO differs in case from line 3"},
+        {first + "XVX=\\three\\..\\x\r\n", "line 5: \\three\\..\\x may not be written"},
         // cut short: the last line has no line end
         {first + "XVX=\\four\r\nnew4", "cut short"},
         {"XVX=\\one\r\nnew1", "cut short"},
