@@ -1,6 +1,7 @@
 // Export/import containers over the synthetic world database (about 160 MB in close to a
 // million lines): unpacking a container that carries it (goal under 2 s) and ADD FILE of its
-// nav.dat (about 49 MB) to a container of 100 MB (goal under 1.5 s).
+// nav.dat (about 49 MB) to a container of 100 MB (goal under 1.5 s). And a container of 20,000
+// small new files, most of them in one folder (goal under 5 s).
 #include "navindex/gen/compose.h"
 #include "navindex/gen/synthetic.h"
 #include "platform/fs/paths.h"
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -82,10 +84,42 @@ void BM_AddNavDatToLargeContainer(benchmark::State& state) {
         state.PauseTiming();
         fsys::copy_file(w.big_container(), work, fsys::copy_options::overwrite_existing);
         state.ResumeTiming();
-        if (!shared::container::append_entry(work, "\\NAVDB\\nav.dat", 7, nav)) std::abort();
+        if (shared::container::append_entry(work, "\\NAVDB\\nav.dat", 7, nav) !=
+            shared::container::AppendResult::Appended)
+            std::abort();
     }
 }
 BENCHMARK(BM_AddNavDatToLargeContainer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 20,000 entries, each a new file: 18,000 in one folder, the rest spread over 100 new folders.
+void BM_ImportTwentyThousandNewFiles(benchmark::State& state) {
+    const World& w = world();
+    const fsys::path container = w.root() / "MANY.XVX";
+    {
+        std::string c;
+        for (int i = 0; i < 18000; ++i)
+            c += "XVP=\\Flplan\\Company\\\r\nXVX=\\Flplan\\Company\\F" + std::to_string(i) +
+                 ".CPY\r\nline one\r\nline two\r\n";
+        for (int i = 0; i < 2000; ++i) {
+            const std::string folder = "\\Aircraft\\A" + std::to_string(i % 100) + "\\";
+            c += "XVP=" + folder + "\r\nXVX=" + folder + "P" + std::to_string(i) + ".PRF\r\n1\r\n";
+        }
+        std::ofstream(container, std::ios::binary) << c;
+    }
+    const fsys::path to = w.root() / "many";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fsys::remove_all(to);
+        fsys::create_directories(to / "Flplan" / "Company");
+        fsys::create_directories(to / "Aircraft");
+        const platform::fs::Installation inst(to);
+        state.ResumeTiming();
+        const auto r = shared::container::import_container(inst, container);
+        if (r.outcome != shared::container::ImportOutcome::Completed || r.files_written != 20000)
+            std::abort();
+    }
+}
+BENCHMARK(BM_ImportTwentyThousandNewFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -61,10 +61,19 @@ void Frm_DataSet::Append_File(const std::string& full_path, const std::string& n
             if (ch == '/') ch = '\\';
         source = inst().resolve_inside("", relative);
     }
-    if (source && shared::container::append_entry(inst().resolve(export_file_), relative,
-                                                  name.size(), *source)) {
+    const auto appended = source ? shared::container::append_entry(inst().resolve(export_file_),
+                                                                   relative, name.size(), *source)
+                                 : shared::container::AppendResult::Failed;
+    if (appended == shared::container::AppendResult::Appended) {
         host().MsgBox("File " + full_path + " appended!   ", ui::vbOKOnly | ui::vbExclamation,
                       "APPEND FILE ..");
+        return;
+    }
+    if (appended == shared::container::AppendResult::HeaderLine) {
+        // The container has no escape: such a line would unpack as a file of its own.
+        host().MsgBox("File " + full_path +
+                          " holds a line beginning with XVX= or XVP= and cannot be exported!   ",
+                      ui::vbOKOnly | ui::vbExclamation, "APPEND ERROR!");
         return;
     }
     host().MsgBox("File " + full_path + " append ERROR!   ", ui::vbOKOnly | ui::vbExclamation,
@@ -80,11 +89,18 @@ void Frm_DataSet::Import_File(int& result, const std::string& container_path) {
                                                                 host().do_events();
                                                                 return !host().ended() && Loaded();
                                                             });
-    if (report.outcome != shared::container::ImportOutcome::Completed) return;
+    if (report.outcome != shared::container::ImportOutcome::Completed) {
+        // Nothing was written; the status line says why.
+        if (report.outcome == shared::container::ImportOutcome::Failed && Loaded())
+            status("Import Error: " + report.reason);
+        return;
+    }
     if (Opt_IMP.Enabled()) {
         const int answer = host().MsgBox(container_path + " done !\r\rRemove File ?",
                                          ui::vbYesNo | ui::vbQuestion);
-        if (answer == ui::vbYes && !platform::fs::delete_file(container)) return;
+        if (answer == ui::vbYes &&
+            !(inst().may_change(container) && platform::fs::delete_file(container)))
+            return;
     }
     result = 0;
 }

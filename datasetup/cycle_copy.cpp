@@ -57,7 +57,8 @@ CycleCopy copy_cycle(const platform::fs::Installation& inst, const std::string& 
                                 ? inst.resolve_inside(files::Folder, name)
                                 : std::nullopt;
         auto out = std::make_unique<platform::fs::AtomicWriter>();
-        bool ok = target && inst.file_exists(source) && out->open(*target) &&
+        // NAVDB reached through a link out of the installation is not written.
+        bool ok = target && inst.holds(*target) && inst.file_exists(source) && out->open(*target) &&
                   out->append_file(inst.resolve(source));
         if (ok && append_direct) {
             if (platform::text::equal_nocase(name, "nav.dat"))

@@ -55,12 +55,15 @@ std::string stop_text(const std::string& what) {
 } // namespace
 
 // Deletes the files of an old data folder and the folder; one that keeps a sub-folder or
-// cannot be removed stays, and the status line says so (this is clean-up only).
+// cannot be removed stays, and the status line says so (this is clean-up only). A folder that
+// is a link goes as a link: the files it leads to are not the installation's.
 void Frm_DataSet::remove_old_folder(std::string_view sub) {
-    for (const std::string& name : inst().list(sub))
-        inst().delete_file(std::string(sub) + "\\" + name);
+    const platform::fs::Path native = inst().resolve(sub);
     std::error_code ec;
-    if (!std::filesystem::remove(inst().resolve(sub), ec) || ec)
+    if (!std::filesystem::is_symlink(native, ec))
+        for (const std::string& name : inst().list(sub))
+            inst().delete_file(std::string(sub) + "\\" + name);
+    if (!inst().holds(native) || !std::filesystem::remove(native, ec) || ec)
         status("Folder " + folder() + std::string(sub) + " kept ..");
 }
 
@@ -92,8 +95,6 @@ void Frm_DataSet::Complete_Setup() {
                           ui::vbOKCancel | ui::vbQuestion, "SETUP DATA ..");
         if (answer == ui::vbOK) {
             status("Removing NAV folder ..");
-            for (const std::string& name : inst().list("\\Nav"))
-                inst().delete_file("\\Nav\\" + name);
             host().do_events();
             if (host().ended()) return;
             remove_old_folder("\\Nav");

@@ -105,8 +105,10 @@ void Frm_SCHEDULE::mnu_Delete_Click() {
     if (host().MsgBox("Remove Schedule File " + file_title_ + " ?    ",
                       ui::vbOKCancel | ui::vbQuestion, "REMOVE FILE") != ui::vbOK)
         return;
+    // Never through a link that leads out of the installation; a link itself goes as a link.
+    const platform::fs::Path native = prg_.install().resolve(*path);
     std::error_code ec;
-    std::filesystem::remove(prg_.install().resolve(*path), ec);
+    if (prg_.install().may_change(native)) std::filesystem::remove(native, ec);
 }
 
 void Frm_SCHEDULE::Save_Actual() {

@@ -73,6 +73,8 @@ bool delete_file(const Path& p) {
 bool delete_folder(const Path& p) {
     std::error_code ec;
     if (!fs::folder_exists(p)) return false;
+    // A link to a folder goes as a link: what it leads to is not the suite's to empty.
+    if (fsys::is_symlink(p, ec)) return fsys::remove(p, ec) && !ec;
     fsys::remove_all(p, ec);
     return !ec;
 }

@@ -32,7 +32,8 @@ bool copy_folder(const Path& from, const Path& to);
 bool move(const Path& from, const Path& to);
 // Deletes one file; false when it was not there or could not be deleted.
 bool delete_file(const Path& p);
-// Deletes a folder with everything in it.
+// Deletes a folder with everything in it; links inside it go as links, and a link to a folder
+// is removed itself, never what it leads to.
 bool delete_folder(const Path& p);
 
 // Last-modified time in seconds since 1970-01-01 00:00 UTC; empty when the path is missing.

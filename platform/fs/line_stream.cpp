@@ -14,7 +14,7 @@ bool LineStream::open(const Path& p) {
     file_ = std::fopen(p.c_str(), "rb");
     buf_.clear();
     pos_ = 0;
-    eof_ = failed_ = false;
+    eof_ = failed_ = line_ended_ = false;
     return file_ != nullptr;
 }
 
@@ -42,7 +42,17 @@ bool LineStream::fill() {
 }
 
 bool LineStream::next(std::string& line) {
+    bool more = false;
+    return read(line, std::string::npos, more);
+}
+
+bool LineStream::next_piece(std::string& piece, std::size_t limit, bool& more) {
+    return read(piece, limit == 0 ? 1 : limit, more);
+}
+
+bool LineStream::read(std::string& line, std::size_t limit, bool& more) {
     line.clear();
+    more = false;
     if (failed_) return false;
     std::size_t scanned = 0; // bytes after pos_ known to hold no line end
     for (;;) {
@@ -54,7 +64,7 @@ bool LineStream::next(std::string& line) {
                 end = from + i;
                 break;
             }
-        if (end) {
+        if (end && static_cast<std::size_t>(end - buf_.data()) - pos_ <= limit) {
             const std::size_t at = static_cast<std::size_t>(end - buf_.data());
             if (*end == '\r' && at + 1 == buf_.size() && !eof_) {
                 // A CR ends the buffer: the LF that may follow is still unread.
@@ -67,14 +77,24 @@ bool LineStream::next(std::string& line) {
             std::size_t next = at + 1;
             if (*end == '\r' && next < buf_.size() && buf_[next] == '\n') ++next;
             pos_ = next;
+            line_ended_ = true;
             return true;
         }
         scanned = buf_.size() - pos_;
+        if (scanned >= limit) {
+            // The line goes on past the piece: hand over what is there, keep the rest.
+            line.assign(buf_, pos_, limit);
+            pos_ += limit;
+            more = true;
+            line_ended_ = false;
+            return true;
+        }
         if (!fill()) {
             if (failed_) return false;
             if (pos_ >= buf_.size()) return false;
             line.assign(buf_, pos_, std::string::npos);
             pos_ = buf_.size();
+            line_ended_ = false;
             return true;
         }
     }

@@ -22,15 +22,22 @@ public:
     void close();
     // The next line into `line`; false at the end of the file or after a read error.
     bool next(std::string& line);
+    // The next piece of a line, at most `limit` bytes (at least 1), into `piece`: a long line
+    // comes in several pieces, `more` telling that the line goes on in the next one, so memory
+    // stays near `limit` whatever the line's length. False as next().
+    bool next_piece(std::string& piece, std::size_t limit, bool& more);
+    // Whether the line read last was closed by a line end; false for a last line cut short.
+    bool line_ended() const { return line_ended_; }
     // True when reading stopped on an error rather than at the end.
     bool failed() const { return failed_; }
 
 private:
     bool fill();
+    bool read(std::string& out, std::size_t limit, bool& more);
     std::FILE* file_ = nullptr;
     std::string buf_;
     std::size_t pos_ = 0;
-    bool eof_ = false, failed_ = false;
+    bool eof_ = false, failed_ = false, line_ended_ = false;
 };
 
 } // namespace platform::fs

@@ -129,4 +129,71 @@ std::optional<Path> Installation::resolve_inside(std::string_view folder,
     return resolve_under(resolve(folder), relative);
 }
 
+bool Installation::holds(const Path& native) const {
+    std::error_code ec;
+    const Path root = fsys::weakly_canonical(root_, ec);
+    if (ec) return false;
+    const Path folder = fsys::weakly_canonical(native.parent_path(), ec);
+    if (ec) return false;
+    auto f = folder.begin();
+    for (const Path& part : root) {
+        if (part.empty()) continue; // a trailing separator
+        if (f == folder.end() || *f != part) return false;
+        ++f;
+    }
+    return true;
+}
+
+bool Installation::may_change(const Path& native) const {
+    const Path n = native.lexically_normal();
+    auto it = n.begin();
+    for (const Path& part : root_) {
+        if (part.empty()) continue;
+        if (it == n.end() || *it != part) return true; // not a path of the installation
+        ++it;
+    }
+    return holds(native);
+}
+
+bool Installation::make_folder(std::string_view p) const {
+    const Path n = resolve(p);
+    return may_change(n) && fs::make_folder(n);
+}
+
+bool Installation::copy_file(std::string_view from, std::string_view to, bool overwrite) const {
+    const Path n = resolve(to);
+    return may_change(n) && fs::copy_file(resolve(from), n, overwrite);
+}
+
+bool Installation::copy_folder(std::string_view from, std::string_view to) const {
+    const Path n = resolve(to);
+    return may_change(n) && fs::copy_folder(resolve(from), n);
+}
+
+bool Installation::move(std::string_view from, std::string_view to) const {
+    const Path a = resolve(from), b = resolve(to);
+    return may_change(a) && may_change(b) && fs::move(a, b);
+}
+
+bool Installation::delete_file(std::string_view p) const {
+    const Path n = resolve(p);
+    return may_change(n) && fs::delete_file(n);
+}
+
+bool Installation::delete_folder(std::string_view p) const {
+    const Path n = resolve(p);
+    return may_change(n) && fs::delete_folder(n);
+}
+
+bool Installation::write_file_atomic(std::string_view p, std::string_view data) const {
+    const Path n = resolve(p);
+    return may_change(n) && fs::write_file_atomic(n, data);
+}
+
+bool Installation::write_lines_atomic(std::string_view p,
+                                      const std::vector<std::string>& lines) const {
+    const Path n = resolve(p);
+    return may_change(n) && fs::write_lines_atomic(n, lines);
+}
+
 } // namespace platform::fs

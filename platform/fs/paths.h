@@ -47,22 +47,26 @@ public:
     // climb out of that folder: for names that come from outside input.
     std::optional<Path> resolve_inside(std::string_view folder, std::string_view relative) const;
 
+    // Whether `native` (a path resolve() gave) lies in a folder of the installation once links
+    // are followed: false when a folder on its way is a link that leads out of the installation.
+    // The last component may itself be such a link: deleting or renaming it touches the link
+    // only.
+    bool holds(const Path& native) const;
+    // Whether the suite may delete, move or write `native`: a path under the installation folder
+    // only when holds() it; a path elsewhere (one the user chose in a dialog) as it is. Every
+    // delete, move and write below asks this first.
+    bool may_change(const Path& native) const;
+
     // The file-system object on suite paths.
     bool exists(std::string_view p) const { return fs::exists(resolve(p)); }
     bool file_exists(std::string_view p) const { return fs::file_exists(resolve(p)); }
     bool folder_exists(std::string_view p) const { return fs::folder_exists(resolve(p)); }
-    bool make_folder(std::string_view p) const { return fs::make_folder(resolve(p)); }
-    bool copy_file(std::string_view from, std::string_view to, bool overwrite = true) const {
-        return fs::copy_file(resolve(from), resolve(to), overwrite);
-    }
-    bool copy_folder(std::string_view from, std::string_view to) const {
-        return fs::copy_folder(resolve(from), resolve(to));
-    }
-    bool move(std::string_view from, std::string_view to) const {
-        return fs::move(resolve(from), resolve(to));
-    }
-    bool delete_file(std::string_view p) const { return fs::delete_file(resolve(p)); }
-    bool delete_folder(std::string_view p) const { return fs::delete_folder(resolve(p)); }
+    bool make_folder(std::string_view p) const;
+    bool copy_file(std::string_view from, std::string_view to, bool overwrite = true) const;
+    bool copy_folder(std::string_view from, std::string_view to) const;
+    bool move(std::string_view from, std::string_view to) const;
+    bool delete_file(std::string_view p) const;
+    bool delete_folder(std::string_view p) const;
     std::optional<std::int64_t> modified_time(std::string_view p) const {
         return fs::modified_time(resolve(p));
     }
@@ -76,12 +80,8 @@ public:
     std::optional<text::Lines> read_lines(std::string_view p) const {
         return fs::read_lines(resolve(p));
     }
-    bool write_file_atomic(std::string_view p, std::string_view data) const {
-        return fs::write_file_atomic(resolve(p), data);
-    }
-    bool write_lines_atomic(std::string_view p, const std::vector<std::string>& lines) const {
-        return fs::write_lines_atomic(resolve(p), lines);
-    }
+    bool write_file_atomic(std::string_view p, std::string_view data) const;
+    bool write_lines_atomic(std::string_view p, const std::vector<std::string>& lines) const;
 
 private:
     Path root_;

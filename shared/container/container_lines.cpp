@@ -58,15 +58,18 @@ bool is_protected_file(std::string_view relative) {
     return false;
 }
 
-std::optional<platform::fs::Path> entry_target(const platform::fs::Installation& inst,
+std::optional<platform::fs::Path> entry_target(platform::fs::ListingCache& folders,
                                                std::string_view path, bool folder) {
-    if (folder && path.empty()) return inst.root();
+    if (folder && path.empty()) path = "\\";
     if (path.empty() || path[0] != '\\') return std::nullopt;
     if (path.size() > 1 && is_separator(path[1])) return std::nullopt;
     if (path.find('\0') != std::string_view::npos) return std::nullopt;
     if (!folder && (is_separator(path.back()) || components(path).empty())) return std::nullopt;
     if (is_protected_file(path)) return std::nullopt;
-    return inst.resolve_inside("", path);
+    auto target = folders.resolve_inside(path);
+    // A folder must itself lie inside, as files go into it; a file's folder must.
+    if (target && !folders.holds(folder ? *target / "" : *target)) return std::nullopt;
+    return target;
 }
 
 } // namespace shared::container

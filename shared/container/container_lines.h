@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fs/paths.h"
+#include "platform/fs/listing_cache.h"
 
 namespace shared::container {
 
@@ -27,9 +27,10 @@ inline std::string_view line_path(std::string_view line) {
 // Where a folder line (`folder` true) or a file line leads under the installation folder, or
 // nothing when the path may not be used: it does not begin with a backslash (it would name a
 // sibling of the installation folder), begins with two (a network path), holds a drive, a
-// parent step or a NUL, names no file (file lines), or names one of the suite's program files
-// or registry.ini, which a container must never replace.
-std::optional<platform::fs::Path> entry_target(const platform::fs::Installation& inst,
+// parent step or a NUL, names no file (file lines), names one of the suite's program files
+// or registry.ini, which a container must never replace, or leads through a link out of the
+// installation. `folders` resolves the path and keeps the listings it read.
+std::optional<platform::fs::Path> entry_target(platform::fs::ListingCache& folders,
                                                std::string_view path, bool folder);
 
 // Whether a path relative to the installation folder names a program file of the suite (with

@@ -1,48 +1,137 @@
 #include "shared/container/container_reader.h"
 
+#include <climits>
+#include <map>
+#include <set>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
-#include "platform/fs/atomic_writer.h"
 #include "platform/fs/line_stream.h"
+#include "platform/text/compare.h"
 #include "shared/container/container_lines.h"
+#include "shared/container/staged_files.h"
 
 namespace shared::container {
+namespace {
 
-std::string check_container(const platform::fs::Installation& inst,
-                            const platform::fs::Path& container) {
+// Lines are read in pieces of this size, so a line of any length needs no more memory.
+constexpr std::size_t kPiece = 1 << 16;
+// The temporary sibling a file is written to adds "." and ".XXXXXX" to its name.
+constexpr std::size_t kTempExtra = 8;
+
+std::string at_line(long long n) {
+    return "line " + std::to_string(n) + ": ";
+}
+
+// Whether the file system takes the name and the path of the temporary file written for it.
+bool name_fits(const platform::fs::Path& target) {
+    if (target.string().size() + kTempExtra >= PATH_MAX) return false;
+    for (const auto& part : target)
+        if (part.string().size() + kTempExtra > NAME_MAX) return false;
+    return true;
+}
+
+// What the check pass found the import will do, in the container's order: the folders to make
+// and the target of every file line.
+struct Plan {
+    std::vector<platform::fs::Path> folders; // folder lines, in order; empty where it exists
+    std::vector<platform::fs::Path> files;
+};
+
+// The check pass: everything the write pass would fail on, short of the disk filling up.
+std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& container,
+                  Plan& plan) {
     platform::fs::LineStream in;
     if (!platform::fs::file_exists(container) || !in.open(container))
         return "the container cannot be read";
-    std::string line;
-    bool any = false, in_file = false;
+    std::set<std::string> made;                                     // folders the import makes
+    std::map<std::string, bool> writable;                           // existing folders asked once
+    std::map<std::string, std::pair<std::string, long long>> first; // target -> spelling, line
+    std::string piece;
+    bool more = false, line_start = true, any = false, in_file = false;
     long long n = 0;
-    while (in.next(line)) {
+    auto is_folder = [&](const platform::fs::Path& p) {
+        return made.count(p.string()) || platform::fs::folder_exists(p);
+    };
+    while (in.next_piece(piece, kPiece, more)) {
+        const bool starts = line_start;
+        line_start = !more;
+        if (!starts) continue;
         ++n;
         any = true;
-        switch (line_kind(line)) {
-        case LineKind::Folder:
-            if (!entry_target(inst, line_path(line), true))
-                return "line " + std::to_string(n) + ": a folder that may not be used";
+        switch (line_kind(piece)) {
+        case LineKind::Folder: {
+            if (more) return at_line(n) + "name too long";
+            const std::string shown(line_path(piece));
+            const auto target = entry_target(cache, line_path(piece), true);
+            if (!target) return at_line(n) + "folder " + shown + " may not be used";
+            if (is_folder(*target)) {
+                plan.folders.emplace_back();
+                break;
+            }
+            if (platform::fs::exists(*target)) return at_line(n) + "folder " + shown + " is a file";
+            if (!name_fits(*target)) return at_line(n) + "name " + shown + " too long";
+            // One level: the parent must be there, or be made by an earlier line.
+            if (!is_folder(target->parent_path()))
+                return at_line(n) + "folder " + shown + " has no parent";
+            made.insert(target->string());
+            cache.added(target->parent_path(), target->filename().string());
+            plan.folders.push_back(*target);
             break;
-        case LineKind::File:
-            if (!entry_target(inst, line_path(line), false))
-                return "line " + std::to_string(n) + ": a file that may not be written";
+        }
+        case LineKind::File: {
+            if (more) return at_line(n) + "name too long";
+            const std::string shown(line_path(piece));
+            const auto target = entry_target(cache, line_path(piece), false);
+            if (!target) return at_line(n) + shown + " may not be written";
+            if (!name_fits(*target)) return at_line(n) + "name " + shown + " too long";
+            if (is_folder(*target)) return at_line(n) + shown + " is a folder";
+            const platform::fs::Path folder = target->parent_path();
+            if (!is_folder(folder)) return at_line(n) + "folder of " + shown + " missing";
+            if (!made.count(folder.string())) {
+                auto [it, fresh] = writable.try_emplace(folder.string(), false);
+                if (fresh) it->second = ::access(folder.c_str(), W_OK | X_OK) == 0;
+                if (!it->second) return at_line(n) + shown + " cannot be written";
+            }
+            auto [it, fresh] = first.try_emplace(target->string(), shown, n);
+            // The same file twice is allowed (the last copy stays), but not under two
+            // spellings: a receiving system that tells case apart would make two files.
+            if (!fresh && it->second.first != shown &&
+                platform::text::equal_nocase(it->second.first, shown))
+                return at_line(n) + shown + " differs in case from line " +
+                       std::to_string(it->second.second);
+            cache.added(folder, target->filename().string());
+            plan.files.push_back(*target);
             in_file = true;
             break;
+        }
         case LineKind::Content:
-            if (!in_file) return "line " + std::to_string(n) + ": a line before the first file";
+            if (!in_file) return at_line(n) + "content before the first file";
             break;
         }
     }
     if (in.failed()) return "the container cannot be read";
-    if (!any) return "the container is empty";
+    if (!any) return "empty container";
+    if (!in.line_ended()) return "cut short: the last line has no line end";
     return {};
+}
+
+} // namespace
+
+std::string check_container(const platform::fs::Installation& inst,
+                            const platform::fs::Path& container) {
+    platform::fs::ListingCache cache(inst);
+    Plan plan;
+    return check(cache, container, plan);
 }
 
 ImportReport import_container(const platform::fs::Installation& inst,
                               const platform::fs::Path& container, const BeforeFile& before_file) {
     ImportReport report;
-    report.reason = check_container(inst, container);
+    platform::fs::ListingCache cache(inst);
+    Plan plan;
+    report.reason = check(cache, container, plan);
     if (!report.reason.empty()) return report;
 
     platform::fs::LineStream in;
@@ -50,57 +139,58 @@ ImportReport import_container(const platform::fs::Installation& inst,
         report.reason = "the container cannot be read";
         return report;
     }
-    platform::fs::AtomicWriter out;
-    std::string target_text;
-    auto fail = [&](std::string why) {
-        out.abandon();
-        report.outcome = ImportOutcome::Failed;
+    StagedFiles staged;
+    std::vector<platform::fs::Path> made;
+    // Nothing of a failed or stopped import stays: no file, no folder it made.
+    auto undo = [&](ImportOutcome outcome, std::string why) {
+        staged.drop_all();
+        for (auto it = made.rbegin(); it != made.rend(); ++it) ::rmdir(it->c_str());
+        report.outcome = outcome;
         report.reason = std::move(why);
+        report.files_written = 0;
         return report;
     };
-    auto finish = [&] {
-        if (!out.is_open()) return true;
-        if (!out.commit()) return false;
-        ++report.files_written;
-        return true;
-    };
-    std::string line;
-    while (in.next(line)) {
-        switch (line_kind(line)) {
-        case LineKind::Folder: {
-            const auto target = entry_target(inst, line_path(line), true);
-            if (!target) return fail("a folder that may not be used");
-            if (platform::fs::folder_exists(*target)) break;
-            // One level: the parent must be there already.
-            if (!platform::fs::folder_exists(target->parent_path()) ||
-                ::mkdir(target->c_str(), 0777) != 0)
-                return fail("folder " + std::string(line_path(line)) + " cannot be made");
-            break;
-        }
-        case LineKind::File: {
-            if (!finish()) return fail("file " + target_text + " cannot be written");
-            const auto target = entry_target(inst, line_path(line), false);
-            if (!target) return fail("a file that may not be written");
-            target_text = inst.folder() + std::string(line_path(line));
-            if (before_file && !before_file(target_text)) {
-                report.outcome = ImportOutcome::Stopped;
-                report.reason = "stopped";
-                return report;
+    std::string piece, target_text;
+    bool more = false, line_start = true, content = false;
+    std::size_t folder_no = 0, file_no = 0;
+    while (in.next_piece(piece, kPiece, more)) {
+        const bool starts = line_start;
+        line_start = !more;
+        if (starts) {
+            const LineKind kind = line_kind(piece);
+            content = kind == LineKind::Content;
+            if (kind == LineKind::Folder) {
+                const platform::fs::Path& target = plan.folders.at(folder_no++);
+                if (!target.empty()) {
+                    if (::mkdir(target.c_str(), 0777) != 0)
+                        return undo(ImportOutcome::Failed,
+                                    "folder " + std::string(line_path(piece)) + " cannot be made");
+                    made.push_back(target);
+                }
+            } else if (kind == LineKind::File) {
+                if (!staged.finish())
+                    return undo(ImportOutcome::Failed,
+                                "file " + target_text + " cannot be written");
+                target_text = inst.folder() + std::string(line_path(piece));
+                if (before_file && !before_file(target_text))
+                    return undo(ImportOutcome::Stopped, "stopped");
+                if (!staged.start(plan.files.at(file_no++)))
+                    return undo(ImportOutcome::Failed,
+                                "file " + target_text + " cannot be written");
             }
-            if (platform::fs::folder_exists(*target) || !out.open(*target))
-                return fail("file " + target_text + " cannot be written");
-            break;
         }
-        case LineKind::Content:
-            line += "\r\n";
-            if (!out.write(line)) return fail("file " + target_text + " cannot be written");
-            break;
-        }
+        if (!content) continue;
+        if (!staged.write(piece) || (!more && !staged.write("\r\n")))
+            return undo(ImportOutcome::Failed, "file " + target_text + " cannot be written");
     }
-    if (in.failed()) return fail("the container cannot be read");
-    if (!finish()) return fail("file " + target_text + " cannot be written");
+    if (in.failed()) return undo(ImportOutcome::Failed, "the container cannot be read");
+    const int files = staged.count();
+    std::string failed;
+    if (!staged.put_all_in_place(failed))
+        return undo(ImportOutcome::Failed, "file " + failed + " cannot be written");
     report.outcome = ImportOutcome::Completed;
     report.reason.clear();
+    report.files_written = files;
     return report;
 }
 

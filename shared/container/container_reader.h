@@ -1,10 +1,13 @@
-// Unpacks a container into an installation. The whole container is checked first: not empty,
-// no content line before the first file line, every folder and file path one that may be used
-// (container_lines.h). A container that fails the check writes nothing. Then it is read again
-// and each file entry goes to a sibling temporary file that replaces its target when the entry
-// ends, so an error found only while writing (a folder whose parent is missing, a target that
-// cannot be written) drops that entry, leaves its old file whole and keeps the files completed
-// before it. Both passes stream the container: memory does not grow with its size.
+// Unpacks a container into an installation, all or nothing. The whole container is checked
+// first and refused before anything is written when the write could fail on any entry: empty,
+// cut short (its last line has no line end), a content line before the first file line, a
+// path that may not be used (container_lines.h), a folder whose parent is missing and not made
+// by an earlier line, a name too long for the file system, a file whose target is a folder or
+// whose folder cannot be written, one file named twice in different letter case. Then every
+// file goes to a temporary sibling of its target, and only when all were written do they
+// replace their targets; any failure, or a stop asked for by the caller, removes them and the
+// folders the import made. Both passes stream the container in pieces: memory does not grow
+// with its size nor with the length of its lines, and each folder is listed once.
 #pragma once
 
 #include <functional>
@@ -16,13 +19,14 @@ namespace shared::container {
 
 enum class ImportOutcome {
     Completed, // every entry written
-    Failed,    // the check refused the container, or an entry could not be written
-    Stopped,   // the caller asked to stop at a file line; nothing was left half written
+    Failed,    // the check refused the container, or an entry could not be written: nothing
+               // was changed
+    Stopped,   // the caller asked to stop at a file line: nothing was changed
 };
 
 struct ImportReport {
     ImportOutcome outcome = ImportOutcome::Failed;
-    std::string reason; // what failed, for tests and logs
+    std::string reason; // what failed, for the status line ("line 7: \A.TXT is a folder")
     int files_written = 0;
 };
 

@@ -4,6 +4,10 @@
 #include "shared/container/container_lines.h"
 
 namespace shared::container {
+namespace {
+// Files are copied in pieces of this size, also within a long line.
+constexpr std::size_t kPiece = 1 << 16;
+} // namespace
 
 std::string folder_line(std::string_view relative, std::size_t name_length) {
     const std::size_t keep = relative.size() > name_length ? relative.size() - name_length : 0;
@@ -20,24 +24,34 @@ bool ContainerWriter::open(const platform::fs::Path& container, bool keep_old) {
 
 bool ContainerWriter::add(std::string_view relative, std::size_t name_length,
                           const platform::fs::Path& source) {
+    header_line_ = false;
     if (!out_.is_open()) return false;
     platform::fs::LineStream in;
-    std::string line;
-    if (!platform::fs::file_exists(source) || !in.open(source) || !in.next(line)) {
+    std::string piece;
+    bool more = false;
+    if (!platform::fs::file_exists(source) || !in.open(source) ||
+        !in.next_piece(piece, kPiece, more)) {
         out_.abandon();
         return false;
     }
     std::string block = folder_line(relative, name_length);
     block += "\r\n";
     block.append(kFilePrefix).append(relative).append("\r\n");
+    bool line_start = true;
     do {
-        block += line;
-        block += "\r\n";
-        if (block.size() >= (1 << 16)) {
+        if (line_start && line_kind(piece) != LineKind::Content) {
+            header_line_ = true;
+            out_.abandon();
+            return false;
+        }
+        line_start = !more;
+        block += piece;
+        if (!more) block += "\r\n";
+        if (block.size() >= kPiece) {
             if (!out_.write(block)) return false;
             block.clear();
         }
-    } while (in.next(line));
+    } while (in.next_piece(piece, kPiece, more));
     if (in.failed() || !out_.write(block)) {
         out_.abandon();
         return false;
@@ -45,11 +59,13 @@ bool ContainerWriter::add(std::string_view relative, std::size_t name_length,
     return true;
 }
 
-bool append_entry(const platform::fs::Path& container, std::string_view relative,
-                  std::size_t name_length, const platform::fs::Path& source) {
+AppendResult append_entry(const platform::fs::Path& container, std::string_view relative,
+                          std::size_t name_length, const platform::fs::Path& source) {
     ContainerWriter writer;
-    return writer.open(container, true) && writer.add(relative, name_length, source) &&
-           writer.commit();
+    if (!writer.open(container, true)) return AppendResult::Failed;
+    if (!writer.add(relative, name_length, source))
+        return writer.holds_header_line() ? AppendResult::HeaderLine : AppendResult::Failed;
+    return writer.commit() ? AppendResult::Appended : AppendResult::Failed;
 }
 
 } // namespace shared::container

@@ -1,6 +1,9 @@
 // Writes containers: each entry is its folder line, its file line and the file's lines, each
 // followed by CR LF. The container is built in a sibling temporary file and renamed over the
 // old one only when every entry went in whole, so a failed entry leaves the container as it was.
+// The format has no escape: a file holding a line that begins with "XVX=" or "XVP=" would
+// unpack as other files, so such a file is refused. Files are copied in pieces, so a line of
+// any length needs little memory.
 #pragma once
 
 #include <string>
@@ -18,21 +21,31 @@ public:
     bool open(const platform::fs::Path& container, bool keep_old);
     // Adds the file `source` as `relative` (beginning with a backslash; "\NAME" for a file of
     // the installation folder itself), whose last `name_length` characters are its name. False
-    // when the file cannot be read or is empty (it has no first line); the container then
-    // cannot be committed.
+    // when the file cannot be read, is empty (it has no first line) or holds a line beginning
+    // with "XVX=" or "XVP=" (then holds_header_line()); the container then cannot be committed.
     bool add(std::string_view relative, std::size_t name_length, const platform::fs::Path& source);
     bool commit() { return out_.commit(); }
+    // Whether the last add() refused its file for a line that would read as a folder or file line.
+    bool holds_header_line() const { return header_line_; }
 
 private:
     platform::fs::AtomicWriter out_;
+    bool header_line_ = false;
 };
 
 // The folder line of a relative file path: the path without its name, so "XVP=\Flplan\Company\"
 // for "\Flplan\Company\ABC.CPY" and "XVP=\" for "\ABC.CPY".
 std::string folder_line(std::string_view relative, std::size_t name_length);
 
-// Appends one entry to `container` (made when missing) as one replacement of the whole file.
-bool append_entry(const platform::fs::Path& container, std::string_view relative,
-                  std::size_t name_length, const platform::fs::Path& source);
+enum class AppendResult {
+    Appended,
+    Failed,     // the file cannot be read or is empty, or the container cannot be written
+    HeaderLine, // the file holds a line beginning with "XVX=" or "XVP="
+};
+
+// Appends one entry to `container` (made when missing) as one replacement of the whole file;
+// anything but Appended leaves the container as it was.
+AppendResult append_entry(const platform::fs::Path& container, std::string_view relative,
+                          std::size_t name_length, const platform::fs::Path& source);
 
 } // namespace shared::container

@@ -47,6 +47,7 @@ const DelFileCall& Del_File_Preset(DelFilePreset preset) {
 
 void Show_Del_File(Frm_Del_File& d, const platform::fs::Installation& install,
                    const DelFileCall& call) {
+    d.set_installation(&install);
     d.Load();
     if (!install.folder_exists(call.folder)) install.make_folder(call.folder);
     // Suite text, as the folder list keeps it: a native path would be converted twice.

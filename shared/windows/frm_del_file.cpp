@@ -1,5 +1,7 @@
 #include "shared/windows/frm_del_file.h"
 
+#include "platform/fs/paths.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -139,6 +141,10 @@ std::string Frm_Del_File::Native_File(const std::string& folder, const std::stri
         .string();
 }
 
+bool Frm_Del_File::May_Change(const std::string& native) const {
+    return install_ && install_->may_change(native);
+}
+
 void Frm_Del_File::Command1_Click() {
     if (File1.ListCount() > 0) {
         List1.Clear();
@@ -153,7 +159,8 @@ void Frm_Del_File::Command1_Click() {
             std::vector<std::string> failed;
             for (int i = 0; i < List1.ListCount(); ++i) {
                 // A file removed meanwhile, or one the system keeps, is named, not counted.
-                if (platform::fs::delete_file(Native_File(folder, List1.List(i))))
+                const std::string file = Native_File(folder, List1.List(i));
+                if (May_Change(file) && platform::fs::delete_file(file))
                     ++deleted;
                 else
                     failed.push_back(List1.List(i));
@@ -184,9 +191,13 @@ void Frm_Del_File::Cmd_Backup_Click(int index) {
     for (int i = 0; i < List1.ListCount(); ++i) {
         const std::string name = List1.List(i);
         // One rename over the older copy: that copy goes only when the move succeeds.
+        const std::string from = Native_File(folder, name);
+        const std::filesystem::path to = backup / platform::fs::native_name(name);
         std::error_code ec;
-        std::filesystem::rename(Native_File(folder, name), backup / platform::fs::native_name(name),
-                                ec);
+        if (May_Change(from) && May_Change(to.string()))
+            std::filesystem::rename(from, to, ec);
+        else
+            ec = std::make_error_code(std::errc::operation_not_permitted);
         if (ec)
             failed.push_back(name);
         else

@@ -14,6 +14,10 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/list_control.h"
 
+namespace platform::fs {
+class Installation;
+}
+
 namespace shared {
 
 class LocalClock;
@@ -40,11 +44,19 @@ public:
     void Cmd_Backup_Click(int index);
     void Form_KeyDown(int& key_code, int shift);
 
+    // The installation the dialog works in (Show_Del_File sets it): nothing is deleted or moved
+    // through a link that leads out of it, and without it nothing is deleted or moved at all.
+    void set_installation(const platform::fs::Installation* install) { install_ = install; }
+
 private:
     // The folder's file of a listed name, as this system names it.
     std::string Native_File(const std::string& folder, const std::string& name) const;
 
+    // Whether the file may be deleted or moved away, or a file may be moved to `native`.
+    bool May_Change(const std::string& native) const;
+
     const LocalClock& clock_;
+    const platform::fs::Installation* install_ = nullptr;
 };
 
 } // namespace shared

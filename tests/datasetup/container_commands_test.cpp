@@ -1,5 +1,8 @@
 #include "dataset_fixture.h"
 
+#include "platform/fs/paths.h"
+#include "shared/container/container_reader.h"
+
 namespace datasetup_test {
 namespace {
 
@@ -86,6 +89,31 @@ TEST_F(Export, AnExistingContainerIsEmptiedOrKept) {
     EXPECT_EQ(slurp(root / "Service/OLD.XVX"), "");
 }
 
+// A file whose line would read as a file line of the container (it would replace XVK.INI where
+// the container is unpacked) is not exported; the files before it are, and come back whole.
+TEST_F(Export, AFileHoldingAHeaderLineIsRefusedByName) {
+    put("NOTES.TXT", "my notes\r\nXVX=\\XVK.INI\r\n[evil]\r\n");
+    new_file("Service\\DEMO.XVX");
+    add_file(full("Flplan\\Company\\ABC.CPY"));
+    const std::string once = slurp(root / "Service/DEMO.XVX");
+    add_file(full("NOTES.TXT"));
+    EXPECT_EQ(last_box().title, "APPEND ERROR!");
+    EXPECT_EQ(last_box().text, "File " + full("NOTES.TXT") +
+                                   " holds a line beginning with XVX= or XVP= and cannot be "
+                                   "exported!   ");
+    EXPECT_EQ(slurp(root / "Service/DEMO.XVX"), once);
+
+    // Unpacked in another installation, the container writes ABC.CPY and leaves XVK.INI.
+    navdb_test::TempFolder other;
+    fsys::create_directories(other.path() / "Flplan");
+    std::ofstream(other.path() / "XVK.INI", std::ios::binary) << "[kept]\r\n";
+    const auto r = shared::container::import_container(platform::fs::Installation(other.path()),
+                                                       root / "Service/DEMO.XVX");
+    EXPECT_EQ(r.outcome, shared::container::ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(other.path() / "Flplan/Company/ABC.CPY"), "line 1\r\nline 2\r\n");
+    EXPECT_EQ(slurp(other.path() / "XVK.INI"), "[kept]\r\n");
+}
+
 struct Import : DataSet {
     void SetUp() override {
         DataSet::SetUp();
@@ -144,6 +172,35 @@ TEST_F(Import, ABadContainerGivesTheImportError) {
     EXPECT_EQ(host.boxes().size(), boxes);
 }
 
+// An import that the write would fail on part way is refused before its first entry, and the
+// status line says which entry.
+TEST_F(Import, AllOrNothingAndTheStatusLineSaysWhy) {
+    put("Flplan/a.txt", "old a\r\n");
+    put("Flplan/B.txt", "old b\r\n");
+    fsys::create_directories(root / "Flplan/Folder");
+    start();
+    const struct {
+        std::string bytes, status;
+    } cases[] = {
+        {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\Folder\r\nx\r\n",
+         "Import Error: line 3: \\Flplan\\Folder is a folder"},
+        {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\" + std::string(250, 'n') + "\r\n",
+         "Import Error: line 3: name \\Flplan\\" + std::string(250, 'n') + " too long"},
+        {"XVX=\\Flplan\\b.txt\r\nnew\r\nXVX=\\Flplan\\B.TXT\r\nnew\r\n",
+         "Import Error: line 3: \\Flplan\\B.TXT differs in case from line 1"},
+        {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\c.txt\r\ncut",
+         "Import Error: cut short: the last line has no line end"},
+    };
+    for (const auto& c : cases) {
+        put("Service/BAD.XVX", c.bytes);
+        const auto before = snapshot(root);
+        proceed_import("Service\\BAD.XVX");
+        EXPECT_EQ(host.boxes().back().text, "Import Error!   ");
+        EXPECT_EQ(f().Lbl_Title.Caption(), c.status);
+        EXPECT_EQ(snapshot(root), before);
+    }
+}
+
 TEST_F(Import, LetsEventsRunAtEachFileAndDoneEndsAtOnce) {
     put("Service/IN.XVX", "XVX=\\one\r\n1\r\nXVX=\\two\r\n2\r\nXVX=\\three\r\n3\r\n");
     put("two", "old two\r\n");
@@ -159,7 +216,8 @@ TEST_F(Import, LetsEventsRunAtEachFileAndDoneEndsAtOnce) {
               (std::vector<std::string>{"Proceeding " + full("one"), "Proceeding " + full("two")}));
     EXPECT_TRUE(program->finished());
     EXPECT_EQ(host.boxes().size(), 0u) << "no box after DONE";
-    EXPECT_EQ(slurp(root / "one"), "1\r\n");
+    // A stopped import changes nothing.
+    EXPECT_FALSE(fsys::exists(root / "one"));
     EXPECT_EQ(slurp(root / "two"), "old two\r\n");
     EXPECT_FALSE(fsys::exists(root / "three"));
     for (const auto& e : fsys::directory_iterator(root))

@@ -245,7 +245,7 @@ const StopCase kStops[] = {
     {"path", "", "..\\..\\x", "Navigation cycle folder \\navdb\\xvk..\\..\\x not found  "},
     {"missing", "", "200399", "Navigation cycle folder \\navdb\\xvk200399 not found  "},
     {"empty", "", "", "No navigation cycle named in \\NAVDB\\Cycle.inf  "},
-    {"unreadable", entry("\\NAVDB\\xvk200303\\", "zz.dat", "z\r\n"), "200303",
+    {"unreadable", "", "200303",
      "Navigation data not installed: \\navdb\\xvk200303\\zz.dat could not be copied  "},
 };
 
@@ -256,15 +256,11 @@ TEST_P(FirstRunStops, AStepThatCannotFinishStopsAndKeepsTheSetupFile) {
     put_setup(c.extra);
     const std::string cfg = slurp(root / "XVK.CFG");
     if (std::string(c.name) == "unreadable") {
-        // Imported whole, then made unreadable before the copy (by the import's last
-        // pending events).
-        host.events_hook = [&] {
-            const auto zz = root / "NAVDB/xvk200303/zz.dat";
-            if (fsys::exists(zz) && !fsys::is_symlink(zz)) make_unreadable(zz);
-        };
+        // A file of the cycle folder that the import leaves alone and the copy cannot read.
+        put("NAVDB/xvk200303/zz.dat", "z\r\n");
+        make_unreadable(root / "NAVDB/xvk200303/zz.dat");
     }
     start();
-    host.events_hook = nullptr;
     const auto* box = box_titled("SETUP DATA ..");
     ASSERT_NE(box, nullptr);
     const std::string folder = p().installation().folder();

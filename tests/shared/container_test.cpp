@@ -171,58 +171,121 @@ TEST_F(Installations, HostileContainersWriteNothing) {
     }
 }
 
-TEST_F(Installations, WriteErrorsKeepCompletedFilesAndTheOldTarget) {
+// Whatever the write would fail on is found before anything is written, and the reason names
+// the line and the entry.
+TEST_F(Installations, EntriesTheWriteWouldFailOnAreRefusedBeforeAnything) {
     put(to_root, "one", "old1\r\n");
-    put(to_root, "two", "old2\r\n");
-    fsys::create_directories(to_root / "three"); // a target that is a folder
-    write_container(
-        "XVX=\\one\r\nnew1\r\nXVX=\\two\r\nnew2\r\nXVX=\\three\r\nnew3\r\nXVX=\\four\r\n");
-    auto r = import_container(*to, container());
-    EXPECT_EQ(r.outcome, ImportOutcome::Failed);
-    EXPECT_EQ(slurp(to_root / "one"), "new1\r\n");
-    EXPECT_EQ(slurp(to_root / "two"), "new2\r\n");
-    EXPECT_TRUE(fsys::is_directory(to_root / "three"));
-    EXPECT_FALSE(fsys::exists(to_root / "four"));
-
-    // A folder whose parent is missing stops before the files behind it; the file still open
-    // (its content could go on after the folder line) is dropped whole.
-    put(to_root, "five", "old5\r\n");
-    write_container("XVX=\\one\r\nagain\r\nXVP=\\no\\such\\\r\nXVX=\\five\r\nnew5\r\n");
-    r = import_container(*to, container());
-    EXPECT_EQ(r.outcome, ImportOutcome::Failed);
-    EXPECT_EQ(slurp(to_root / "one"), "new1\r\n");
-    EXPECT_EQ(slurp(to_root / "five"), "old5\r\n");
-    EXPECT_FALSE(fsys::exists(to_root / "no"));
-    for (const auto& e : fsys::directory_iterator(to_root))
-        EXPECT_NE(e.path().filename().string()[0], '.') << "temporary file left";
+    fsys::create_directories(to_root / "three");
+    const auto before = snapshot(to_root);
+    const std::string first = "XVX=\\one\r\nnew1\r\nXVX=\\two\r\nnew2\r\n";
+    struct Case {
+        std::string container, reason;
+    } cases[] = {
+        {first + "XVX=\\three\r\nnew3\r\n", "line 5: \\three is a folder"},
+        {first + "XVP=\\no\\such\\\r\nXVX=\\five\r\n", "line 5: folder \\no\\such\\ has no parent"},
+        {first + "XVX=\\none\\x\r\n1\r\n", "line 5: folder of \\none\\x missing"},
+        {first + "XVP=\\one\\\r\nXVX=\\one\\x\r\n", "line 5: folder \\one\\ is a file"},
+        {first + "XVX=\\" + std::string(250, 'n') + "\r\n1\r\n", "line 5: name \\nnn"},
+        {first + "XVP=\\" + std::string(250, 'n') + "\\\r\n", "line 5: name \\nnn"},
+        {first + "XVX=\\TWO\r\n2\r\n", "line 5: \\TWO differs in case from line 3"},
+        {first + "XVX=\\three\\..\\x\r\n", "line 5: \\three\\..\\x may not be written"},
+        // cut short: the last line has no line end
+        {first + "XVX=\\four\r\nnew4", "cut short"},
+        {"XVX=\\one\r\nnew1", "cut short"},
+    };
+    for (const Case& c : cases) {
+        write_container(c.container);
+        const auto r = import_container(*to, container());
+        EXPECT_EQ(r.outcome, ImportOutcome::Failed) << c.container;
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << r.reason;
+        EXPECT_EQ(r.reason, check_container(*to, container()));
+        EXPECT_EQ(snapshot(to_root), before) << c.container;
+    }
 }
 
-TEST_F(Installations, StopAtAFileLineLeavesNothingHalfWritten) {
+// A write that fails after the check (here the folder of an entry vanishes meanwhile) takes
+// back every entry and every folder the import made.
+TEST_F(Installations, AFailedWriteChangesNothing) {
+    put(to_root, "one", "old1\r\n");
+    fsys::create_directories(to_root / "Sub");
+    const auto before = snapshot(to_root);
+    write_container("XVP=\\New\\\r\nXVX=\\New\\a\r\n1\r\nXVX=\\one\r\nnew\r\n"
+                    "XVX=\\Sub\\b\r\n2\r\n");
+    int calls = 0;
+    const auto r = import_container(*to, container(), [&](const std::string&) {
+        if (++calls == 3) fsys::remove_all(to_root / "Sub");
+        return true;
+    });
+    EXPECT_EQ(r.outcome, ImportOutcome::Failed);
+    EXPECT_EQ(r.files_written, 0);
+    auto expected = before;
+    expected.erase("Sub");
+    EXPECT_EQ(snapshot(to_root), expected);
+}
+
+TEST_F(Installations, StopAtAFileLineChangesNothing) {
     put(to_root, "two", "old2\r\n");
     write_container("XVX=\\one\r\n1\r\nXVX=\\two\r\n2\r\nXVX=\\three\r\n3\r\n");
     int calls = 0;
     const auto r =
         import_container(*to, container(), [&](const std::string&) { return ++calls < 2; });
     EXPECT_EQ(r.outcome, ImportOutcome::Stopped);
-    EXPECT_EQ(slurp(to_root / "one"), "1\r\n");
     EXPECT_EQ(slurp(to_root / "two"), "old2\r\n");
-    EXPECT_FALSE(fsys::exists(to_root / "three"));
+    EXPECT_EQ(snapshot(to_root).size(), 1u);
+}
+
+// A file line of a file inside a file would unpack as a file of its own: such a file is not
+// packed, nor anything of the container it was to go into.
+TEST_F(Installations, AFileHoldingAHeaderLineIsNotExported) {
+    put(from_root, "NOTES.TXT", "my notes\r\nXVX=\\XVK.INI\r\n[evil]\r\n");
+    put(from_root, "LONG.TXT", std::string(100000, 'a') + "\r\nXVP=\\x\r\n");
+    put(from_root, "MIXED.TXT", "xvx=\\a\r\n XVX=\\b\r\nXVX\r\nXVPX=\r\n");
+    put(from_root, "FIRST.TXT", "XVP=\\\r\n");
+    put(to_root, "XVK.INI", "[kept]\r\n");
+    for (const char* bad : {"NOTES.TXT", "LONG.TXT", "FIRST.TXT"}) {
+        EXPECT_EQ(
+            append_entry(container(), std::string("\\") + bad, std::strlen(bad), from_root / bad),
+            AppendResult::HeaderLine)
+            << bad;
+        EXPECT_FALSE(fsys::exists(container())) << bad;
+    }
+    ASSERT_EQ(append_entry(container(), "\\MIXED.TXT", 9, from_root / "MIXED.TXT"),
+              AppendResult::Appended);
+    const std::string once = slurp(container());
+    EXPECT_EQ(append_entry(container(), "\\NOTES.TXT", 9, from_root / "NOTES.TXT"),
+              AppendResult::HeaderLine);
+    EXPECT_EQ(slurp(container()), once);
+    // Several files into one new container: one refused file, no container.
+    ContainerWriter w;
+    ASSERT_TRUE(w.open(tmp.path() / "TWO.XVX", false));
+    ASSERT_TRUE(w.add("\\MIXED.TXT", 9, from_root / "MIXED.TXT"));
+    EXPECT_FALSE(w.add("\\NOTES.TXT", 9, from_root / "NOTES.TXT"));
+    EXPECT_TRUE(w.holds_header_line());
+    EXPECT_FALSE(w.commit());
+    EXPECT_FALSE(fsys::exists(tmp.path() / "TWO.XVX"));
+
+    const auto r = import_container(*to, container());
+    ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(to_root / "MIXED.TXT"), slurp(from_root / "MIXED.TXT"));
+    EXPECT_EQ(slurp(to_root / "XVK.INI"), "[kept]\r\n");
     EXPECT_EQ(snapshot(to_root).size(), 2u);
 }
 
 TEST_F(Installations, FailedAppendLeavesTheContainerAsItWas) {
     put(from_root, "Flplan/a.txt", "a\r\n");
     put(from_root, "Flplan/empty.txt", "");
-    ASSERT_TRUE(append_entry(container(), "\\Flplan\\a.txt", 5, from_root / "Flplan/a.txt"));
+    ASSERT_EQ(append_entry(container(), "\\Flplan\\a.txt", 5, from_root / "Flplan/a.txt"),
+              AppendResult::Appended);
     const std::string once = slurp(container());
     EXPECT_EQ(once, "XVP=\\Flplan\\\r\nXVX=\\Flplan\\a.txt\r\na\r\n");
-    EXPECT_FALSE(
-        append_entry(container(), "\\Flplan\\empty.txt", 9, from_root / "Flplan/empty.txt"));
-    EXPECT_FALSE(append_entry(container(), "\\Flplan\\none.txt", 8, from_root / "Flplan/none.txt"));
+    EXPECT_EQ(append_entry(container(), "\\Flplan\\empty.txt", 9, from_root / "Flplan/empty.txt"),
+              AppendResult::Failed);
+    EXPECT_EQ(append_entry(container(), "\\Flplan\\none.txt", 8, from_root / "Flplan/none.txt"),
+              AppendResult::Failed);
     EXPECT_EQ(slurp(container()), once);
-    // The container added to itself carries one copy of its old content.
-    ASSERT_TRUE(append_entry(container(), "\\TEST.XVX", 8, container()));
-    EXPECT_EQ(slurp(container()), once + "XVP=\\\r\nXVX=\\TEST.XVX\r\n" + once);
+    // A container added to itself would unpack its own entries: refused.
+    EXPECT_EQ(append_entry(container(), "\\TEST.XVX", 8, container()), AppendResult::HeaderLine);
+    EXPECT_EQ(slurp(container()), once);
     for (const auto& e : fsys::directory_iterator(tmp.path()))
         EXPECT_NE(e.path().filename().string()[0], '.') << "temporary file left";
 }

@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
         const std::size_t name = relative.size() - relative.find_last_of('\\') - 1;
         const auto source = inst.resolve_inside("", relative);
         if (!source || !writer.add(relative, name, *source)) {
-            std::fprintf(stderr, "xvxpack: %s cannot be packed (missing or empty)\n",
-                         relative.c_str());
+            std::fprintf(stderr, "xvxpack: %s cannot be packed (%s)\n", relative.c_str(),
+                         writer.holds_header_line() ? "a line begins with XVX= or XVP="
+                                                    : "missing or empty");
             return 1;
         }
     }

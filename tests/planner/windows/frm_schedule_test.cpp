@@ -379,6 +379,22 @@ TEST(ScheduleFiles, OpenMergeNewSaveAndDelete) {
     pl.s.host.queue_answer(ui::vbOK);
     w.mnu_Delete.user_click();
     EXPECT_FALSE(fs::exists(pl.company / "copy.sdl"));
+    // Through a link to a folder outside the installation nothing is deleted; a link to a file
+    // outside goes as a link.
+    const fs::path outside = pl.s.dir.string() + "-outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "x.sdl") << "outside\r\n";
+    fs::create_directory_symlink(outside, pl.company / "Out");
+    fs::create_symlink(outside / "x.sdl", pl.company / "link.sdl");
+    for (const fs::path& f : {pl.company / "Out" / "x.sdl", pl.company / "link.sdl"}) {
+        pl.s.host.queue_file(f.string());
+        pl.s.host.queue_answer(ui::vbOK);
+        w.mnu_Delete.user_click();
+    }
+    EXPECT_EQ(Slurp(outside / "x.sdl"), "outside\r\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pl.company / "link.sdl")));
+    fs::remove(pl.company / "Out");
+    fs::remove_all(outside);
 
     // NEW starts with the entry fields' flight and the current season.
     w.Txt_FltNr.Text("0555");

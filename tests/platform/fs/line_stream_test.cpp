@@ -57,6 +57,48 @@ TEST(LineStream, SplitsAsTheTextReaderDoes) {
     }
 }
 
+// Pieces joined back give the lines, no piece is longer than asked, and only a last line
+// without its line end reads as not ended.
+TEST(LineStream, PiecesOfLongLinesAndTheLastLineEnd) {
+    Tmp t;
+    struct Case {
+        std::string text;
+        std::size_t limit;
+        bool ended;
+    } cases[] = {
+        {"abcdefgh\r\nij\r\n", 3, true},
+        {"abc\r\n", 3, true}, // a line exactly one piece long
+        {"abcdef", 3, false}, // cut: its pieces end without a line end
+        {"abc\rdef\r", 2, true},
+        {std::string(200000, 'x') + "\r\n" + std::string(70000, 'y'), 1 << 16, false},
+        {std::string(65535, 'x') + "\r\nz\r\n", 1 << 16, true},
+        {"", 4, false},
+    };
+    for (const Case& c : cases) {
+        const fsys::path p = t.dir / "f.txt";
+        std::ofstream(p, std::ios::binary) << c.text;
+        platform::fs::LineStream in;
+        ASSERT_TRUE(in.open(p));
+        std::vector<std::string> lines;
+        std::string piece, line;
+        bool more = false, ended = false, any = false;
+        while (in.next_piece(piece, c.limit, more)) {
+            EXPECT_LE(piece.size(), c.limit);
+            line += piece;
+            any = true;
+            if (!more) {
+                lines.push_back(line);
+                line.clear();
+            }
+        }
+        if (!line.empty()) lines.push_back(line);
+        ended = any && in.line_ended();
+        EXPECT_FALSE(in.failed());
+        EXPECT_EQ(lines, platform::text::split_lines(c.text).lines) << c.text.size();
+        EXPECT_EQ(ended, c.ended) << c.text.size();
+    }
+}
+
 TEST(AtomicWriter, ReplacesOnlyOnCommit) {
     Tmp t;
     const fsys::path p = t.dir / "target.dat";

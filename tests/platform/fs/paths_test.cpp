@@ -1,5 +1,6 @@
 #include "tests/platform/fs/fs_fixture.h"
 
+#include "platform/fs/listing_cache.h"
 #include "platform/fs/paths.h"
 
 namespace platform::fs {
@@ -73,6 +74,51 @@ TEST_F(PathsTest, CodePageNamesLiveAsUtf8OnDisk) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Flplan/M\xC3\xBCnchen.txt"));
     EXPECT_TRUE(inst.file_exists("FLPLAN\\M\xDCNCHEN.TXT"));
     EXPECT_EQ(inst.list("flplan"), (std::vector<std::string>{"M\xFCnchen.txt"}));
+}
+
+} // namespace
+} // namespace platform::fs
+
+namespace platform::fs {
+namespace {
+
+using ListingCacheTest = testing::TempFolder;
+
+// The cache finds what a resolve without it finds, and names added to it as they will be.
+TEST_F(ListingCacheTest, ResolvesAsTheInstallationDoes) {
+    put("NAVDB/apt.dat", "x");
+    put("NAVDB/Apt.Dat", "x"); // the first in byte order wins
+    put("Flplan/Outfiles/old.txt", "x");
+    put("XVK_DSET", "#!/bin/sh\n");
+    put("caf\xc3\xa9/menu.txt", "x");
+    const Installation inst(dir_);
+    ListingCache cache(inst);
+    for (const char* p : {"navdb\\APT.DAT", "\\NAVDB\\apt.dat", "NAVDB\\Apt.Dat", "navdb\\UAPT.DAT",
+                          "flplan\\outfiles\\New\\A.txt", "XVK_DSET.exe", "XVK_NDED.exe",
+                          "NAVDB\\.\\apt.dat", "CAF\xc9\\MENU.TXT", "\\", ""})
+        EXPECT_EQ(cache.resolve_inside(p), inst.resolve_inside("", p)) << p;
+    for (const char* p : {"..\\x", "NAVDB\\..\\..\\x", "C:\\x", "/etc/passwd"})
+        EXPECT_FALSE(cache.resolve_inside(p)) << p;
+    // Added names stand as if made: a folder not made yet, and a file in it.
+    cache.added(dir_ / "Flplan", "New");
+    cache.added(dir_ / "Flplan" / "New", "A.txt");
+    EXPECT_EQ(cache.resolve_inside("FLPLAN\\NEW\\a.TXT"), dir_ / "Flplan/New/A.txt");
+}
+
+TEST_F(ListingCacheTest, HoldsOnlyWhatLiesInsideOnceLinksAreFollowed) {
+    put("in/a.txt", "x");
+    std::filesystem::create_directories(dir_ / "install/Data");
+    std::filesystem::create_symlink(dir_ / "in", dir_ / "install/Out");
+    std::filesystem::create_symlink(dir_ / "install/Data", dir_ / "install/Inner");
+    const Installation inst(dir_ / "install");
+    EXPECT_TRUE(inst.holds(dir_ / "install/Data/x"));
+    EXPECT_TRUE(inst.holds(dir_ / "install/Inner/x")); // a link that stays inside
+    EXPECT_TRUE(inst.holds(dir_ / "install/Out"));     // the link itself
+    EXPECT_FALSE(inst.holds(dir_ / "install/Out/a.txt"));
+    EXPECT_FALSE(inst.holds(dir_ / "install/Out/New/b.txt"));
+    EXPECT_FALSE(inst.holds(dir_ / "elsewhere.txt"));
+    EXPECT_TRUE(inst.may_change(dir_ / "elsewhere.txt")); // a path the user chose
+    EXPECT_FALSE(inst.may_change(dir_ / "install/Out/a.txt"));
 }
 
 } // namespace

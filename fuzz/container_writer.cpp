@@ -1,0 +1,74 @@
+// The container writer: any bytes as a file of the installation, added to a new export file by
+// the set-up tool's NEW FILE and ADD FILE as a user does. A file holding a line that reads as a
+// folder or file line must be refused and leave no container; any other non-empty file must
+// come back from the import as its lines, each ended by CR LF, and nothing else may change.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "datasetup/frm_dataset.h"
+#include "datasetup/program.h"
+#include "fuzz/support/scratch.h"
+#include "platform/text/lines.h"
+#include "platform/ui/test_host.h"
+
+namespace {
+
+void fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+bool holds_header_line(const platform::text::Lines& lines) {
+    for (const std::string& l : lines.lines)
+        if (l.rfind("XVX=", 0) == 0 || l.rfind("XVP=", 0) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Scratch& s = fuzz::scratch();
+    const auto& inst = s.fresh();
+    const std::string_view bytes = fuzz::as_text(data, size);
+    s.write("Flplan\\Company\\NOTES.TXT", bytes);
+    s.write("Service\\keep.txt", "keep\r\n");
+
+    ui::TestHost host;
+    auto program = datasetup::make_program({inst.root().string(), false, &host, {}});
+    auto& dataset = static_cast<datasetup::Program&>(*program).frm_dataset();
+    program->start();
+    const std::string container = inst.folder() + "\\Service\\OUT.XVX";
+    host.queue_file(container);
+    dataset.Cmd_New_Click();
+    if (dataset.export_file() != container) fail("NEW FILE did not take the export file");
+    host.clear_boxes();
+    dataset.Append_File(inst.folder() + "\\Flplan\\Company\\NOTES.TXT", "NOTES.TXT");
+    if (host.boxes().size() != 1) fail("ADD FILE did not say how it went");
+    const std::string& title = host.boxes()[0].title;
+
+    const platform::text::Lines lines = platform::text::split_lines(std::string(bytes));
+    const bool refused = lines.lines.empty() || holds_header_line(lines);
+    if (refused) {
+        if (title != "APPEND ERROR!") fail("a file that cannot be packed was packed");
+        if (inst.exists("Service\\OUT.XVX")) fail("a refused file left a container");
+    } else {
+        if (title != "APPEND FILE ..") fail("a file that can be packed was refused");
+        // Unpacked over itself, the file comes back as its lines with CR LF line ends.
+        s.write("Flplan\\Company\\NOTES.TXT", "");
+        host.queue_answer(ui::vbNo); // keep the container
+        int result = -1;
+        dataset.Import_File(result, container);
+        if (result != 0) fail("the import refused a container the writer made");
+        std::string back;
+        if (!inst.read_file("Flplan\\Company\\NOTES.TXT", back)) fail("the file did not come back");
+        std::string expected;
+        for (const std::string& l : lines.lines) expected += l + "\r\n";
+        if (back != expected) fail("the file came back changed");
+    }
+    std::string keep;
+    if (!inst.read_file("Service\\keep.txt", keep) || keep != "keep\r\n")
+        fail("another file changed");
+    s.check_contained();
+    return 0;
+}

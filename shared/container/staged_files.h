@@ -1,0 +1,46 @@
+// The files of one import, each written in full to a hidden sibling temporary file of its
+// target ("." + name + ".XXXXXX", the suite's temporary-file form) and closed, and put in place
+// together only when all of them were written: until then no target changes, and drop_all()
+// removes every temporary file. Entries for the same target are put in place in order, so the
+// last one stays.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fs/files.h"
+
+namespace shared::container {
+
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    StagedFiles(const StagedFiles&) = delete;
+    StagedFiles& operator=(const StagedFiles&) = delete;
+    ~StagedFiles() { drop_all(); }
+
+    // Closes the file being written (false when it could not be written whole) and starts
+    // the next one for `target`.
+    bool start(const platform::fs::Path& target);
+    bool write(std::string_view data);
+    // Closes the file being written; false when it could not be written whole.
+    bool finish();
+    // Renames every temporary file over its target, keeping the mode of a replaced file; false
+    // names the first target that could not be replaced in `failed`.
+    bool put_all_in_place(std::string& failed);
+    void drop_all();
+    int count() const { return static_cast<int>(staged_.size()); }
+
+private:
+    struct Staged {
+        platform::fs::Path target;
+        std::string temp;
+    };
+    std::vector<Staged> staged_;
+    std::FILE* file_ = nullptr;
+    bool ok_ = true;
+};
+
+} // namespace shared::container
