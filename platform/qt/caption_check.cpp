@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVariant>
@@ -65,6 +66,18 @@ bool covered_by(const QWidget* w, const QToolBar* bar) {
     if (!a || !parent) return true;
     const QObjectList& order = parent->children();
     return order.indexOf(const_cast<QToolBar*>(bar)) > order.indexOf(const_cast<QWidget*>(a));
+}
+
+// Where a frame's title line ends: the frame's line runs through the middle of the title, so a
+// control above this crosses it.
+int title_bottom(const QGroupBox& frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = frame.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                      QStyle::SC_GroupBoxLabel, &frame);
+    return label.bottom() + 1;
 }
 
 QRect in_window(const QWidget& window, const QWidget& w, QRect r) {
@@ -144,6 +157,9 @@ std::vector<HiddenCaption> hidden_captions(const QWidget& window) {
         }
         if (text.trimmed().isEmpty()) continue;
         if (!narrow.isEmpty()) out.push_back({w->objectName(), text, narrow});
+        if (const auto* frame = qobject_cast<const QGroupBox*>(w->parentWidget());
+            frame && !frame->title().isEmpty() && w->y() < title_bottom(*frame))
+            out.push_back({w->objectName(), text, QStringLiteral("under the frame's title line")});
         const QRect area = in_window(window, *w, caption_area);
         for (const auto& [bar, rect] : bars) {
             if (area.intersects(rect) && covered_by(w, bar)) {
