@@ -96,23 +96,28 @@ void Map_Draw::Triangle(double x, double y, int colour) {
 
 bool Map_Draw::Place_Label(std::string_view text, double tw, double th, double& y) const {
     // A point that is an airport, a navaid, a city and a route point at once gets a label from
-    // each layer at almost one place: each next one goes on the free line below the others.
-    constexpr double kNear = 200; // wider than any label
-    constexpr double kSamePoint = 8;
+    // each layer within a symbol's reach of it: each next one goes on the free line below the
+    // others. Labels of points further apart stay where they are printed.
+    constexpr double kReach = 12;
     const auto bare = [](std::string_view s) {
         while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
         return s;
     };
+    const double anchor = y;
     for (int pass = 0; pass < 8; ++pass) {
         bool moved = false;
         for (const ui::DisplayItem& item : c_.items()) {
             const auto* t = std::get_if<ui::TextItem>(&item.shape);
-            if (!t || std::abs(t->x - tx_) > kNear || std::abs(t->y - y) > kNear) continue;
+            if (!t || std::abs(t->x - tx_) > kReach || t->y < anchor - kReach) continue;
             const double other_h = c_.TextHeight(t->text);
             if (t->y + other_h <= y || t->y >= y + th) continue;
             if (t->x >= tx_ + tw || t->x + c_.TextWidth(t->text) <= tx_) continue;
-            if (std::abs(t->x - tx_) <= kSamePoint && bare(t->text) == bare(text))
-                return false; // this point is labelled so already
+            if (bare(t->text) == bare(text)) {
+                // Drawn again in the very place (a layer drawn once more) it covers itself;
+                // anywhere else beside it, it would read twice.
+                if (t->x == tx_ && t->y == y) continue;
+                return false;
+            }
             y = t->y + other_h;
             moved = true;
         }
