@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
@@ -79,6 +80,25 @@ TEST_P(MainWindowShot, CaptionsRowsAndWeightTitlesShowWhole) {
         if (c.control == "Lbl_DEPAPT" || c.control == "Lbl_DESAPT") continue;
         ADD_FAILURE() << c.control.toStdString() << " \"" << c.text.toStdString()
                       << "\" is not whole: " << c.why.toStdString();
+    }
+
+    // An airport line shows the record's code and name, ending at a whole word: no cut piece
+    // of the position block stands after the name.
+    for (const ui::Label* model : {&m->Lbl_DEPAPT, &m->Lbl_DESAPT}) {
+        const std::string& name = model->Name();
+        auto* label = w.findChild<QLabel*>(QString::fromStdString(name));
+        ASSERT_NE(label, nullptr) << name;
+        const QString shown = label->text();
+        const QString whole = QString::fromLatin1(model->Caption());
+        ASSERT_GE(whole.size(), 49) << name;
+        EXPECT_TRUE(whole.startsWith(shown)) << name;
+        EXPECT_TRUE(shown.size() == whole.size() || whole[shown.size()] == QLatin1Char(' '))
+            << name << " shows \"" << shown.toStdString() << "\"";
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+            << name;
+        EXPECT_TRUE(shown.contains(QStringLiteral("LONDON HEATHROW")) ||
+                    shown.contains(QStringLiteral("FRANKFURT MAIN")))
+            << name << " shows \"" << shown.toStdString() << "\"";
     }
 
     auto* alternates = w.findChild<QListWidget*>(QStringLiteral("Lst_AltApt"));
