@@ -111,6 +111,8 @@ public:
     // Labels naming the entry boxes, and the heading of the upper-wind options.
     ui::Label Lbl_FLTNR, Lbl_DATE, Lbl_STD, Lbl_STA, Lbl_EET, Lbl_SCHED, Lbl_TAXI;
     ui::Label Lbl_PASS, Lbl_BAGG, Lbl_CARGO, Lbl_MAIL, Lbl_UWXOPT;
+    // What the weight boxes and the aircraft's limits under them stand for.
+    ui::Label Lbl_WT_ZFW, Lbl_WT_MZFW, Lbl_WT_MTOW, Lbl_WT_MLW, Lbl_WT_FUEL;
 
     Program& program() const { return prg_; }
 

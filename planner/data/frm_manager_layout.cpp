@@ -14,6 +14,8 @@ namespace {
 constexpr int kBelowToolBar = 480;
 // One line of a label in the controls' own face.
 constexpr int kLabelLine = 195;
+// The first row of controls inside a frame, below the frame's title line.
+constexpr int kFirstRow = 240;
 
 struct Place {
     ui::Control* c;
@@ -55,7 +57,8 @@ void frm_MANAGER::layout() {
     for (ui::Label* clock : {&Lbl_LOCTM, &Lbl_UTCTM}) clock->FontSize(7);
     Cmd_FLIGHT.FontSize(7); // its caption is wider than the button at the panel's size
     for (ui::Label* l : {&Lbl_FLTNR, &Lbl_DATE, &Lbl_STD, &Lbl_STA, &Lbl_EET, &Lbl_SCHED, &Lbl_TAXI,
-                         &Lbl_PASS, &Lbl_BAGG, &Lbl_CARGO, &Lbl_MAIL})
+                         &Lbl_PASS, &Lbl_BAGG, &Lbl_CARGO, &Lbl_MAIL, &Lbl_WT_ZFW, &Lbl_WT_MZFW,
+                         &Lbl_WT_MTOW, &Lbl_WT_MLW, &Lbl_WT_FUEL})
         l->FontSize(7);
     // One line of the airport record: its codes and the start of its name.
     for (ui::Label* l : {&Lbl_DEPAPT, &Lbl_DESAPT}) l->FontSize(7);
@@ -106,7 +109,10 @@ void frm_MANAGER::layout() {
          {&Txt_TKOMAX, 2760, 1050, 1200, 315},  {&Txt_LNDMAX, 4080, 1050, 1200, 315},
          {&Lbl_ZFWMAX, 1440, 1470, 1200, 255},  {&Lbl_TKOMAX, 2760, 1470, 1200, 255},
          {&Lbl_LNDMAX, 4080, 1470, 1200, 255},  {&Lbl_DOWOPT, 120, 1470, 1200, 255},
-         {&Lbl_FULDMAX, 5400, 1470, 1200, 255}, {&Lbl_FBIAS, 5400, 1080, 1200, 255}},
+         {&Lbl_FULDMAX, 5400, 1470, 1200, 255}, {&Lbl_FBIAS, 5400, 1080, 1200, 255},
+         {&Lbl_WT_ZFW, 120, 780, 1260, 210},    {&Lbl_WT_MZFW, 1440, 780, 1200, 210},
+         {&Lbl_WT_MTOW, 2760, 780, 1200, 210},  {&Lbl_WT_MLW, 4080, 780, 1200, 210},
+         {&Lbl_WT_FUEL, 5400, 780, 1320, 210}},
         &Frame_WaB);
     Put({{&Opt_FU_min, 120, 300, 2400, 300},
          {&Opt_FU_eco, 120, 660, 2400, 300},
@@ -130,8 +136,10 @@ void frm_MANAGER::layout() {
 }
 
 void frm_MANAGER::scale_layout(double factor) {
-    // The tool bar keeps its height, so the panels below it keep their distance from the top.
+    // The tool bar keeps its height, so the panels below it keep their distance from the top;
+    // inside a frame the first row keeps its distance from the frame's title line.
     const int shift = kBelowToolBar - static_cast<int>(kBelowToolBar * factor);
+    const int in_frame = kFirstRow - static_cast<int>(kFirstRow * factor);
     for (ui::Control* c : controls()) {
         if (c->kind() == ui::ControlKind::Menu || c->kind() == ui::ControlKind::Timer ||
             c->kind() == ui::ControlKind::ToolBar)
@@ -141,8 +149,9 @@ void frm_MANAGER::scale_layout(double factor) {
         // A label keeps the height of one line of its text.
         if (c->kind() == ui::ControlKind::Label)
             height = std::max(height, std::min(c->Height(), kLabelLine));
+        const bool framed = c->Container() != nullptr && c->Top() >= kFirstRow;
         c->Move(static_cast<int>(c->Left() * factor),
-                static_cast<int>(c->Top() * factor) + (panel ? shift : 0),
+                static_cast<int>(c->Top() * factor) + (panel ? shift : 0) + (framed ? in_frame : 0),
                 static_cast<int>(c->Width() * factor), height);
     }
 }

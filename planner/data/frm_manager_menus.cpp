@@ -155,8 +155,11 @@ void frm_MANAGER::Design_Small() {
     scale_layout(12000.0 / 15360.0);
     // The box labels keep to their smaller columns.
     for (ui::Label* l : {&Lbl_FLTNR, &Lbl_DATE, &Lbl_STD, &Lbl_STA, &Lbl_EET, &Lbl_SCHED, &Lbl_TAXI,
-                         &Lbl_PASS, &Lbl_BAGG, &Lbl_CARGO, &Lbl_MAIL})
+                         &Lbl_PASS, &Lbl_BAGG, &Lbl_CARGO, &Lbl_MAIL, &Lbl_WT_ZFW, &Lbl_WT_MZFW,
+                         &Lbl_WT_MTOW, &Lbl_WT_MLW, &Lbl_WT_FUEL})
         l->FontSize(5.5);
+    // Five alternates rows in the lower list, and the cruise mode's name and code in its box.
+    Lst_AltApt.FontSize(7);
     // Captions keep their font, so the narrower panels give the longer ones the room of their
     // neighbours: the flight button takes the end of the airport lines, the fuel options and
     // the wind options share their rows anew.
@@ -250,6 +253,11 @@ void frm_MANAGER::design_panels() {
         {&Lbl_BAGG, "Lbl_BAGG", "KG/P  - Tot  Bagg", &Frame_WaB},
         {&Lbl_CARGO, "Lbl_CARGO", "Cargo", &Frame_WaB},
         {&Lbl_MAIL, "Lbl_MAIL", "Mail ", &Frame_WaB},
+        {&Lbl_WT_ZFW, "Lbl_WT_ZFW", "ZFW (exp.) / DOW", &Frame_WaB},
+        {&Lbl_WT_MZFW, "Lbl_WT_MZFW", "ZFW / max", &Frame_WaB},
+        {&Lbl_WT_MTOW, "Lbl_WT_MTOW", "Take-off / max", &Frame_WaB},
+        {&Lbl_WT_MLW, "Lbl_WT_MLW", "Landing / max", &Frame_WaB},
+        {&Lbl_WT_FUEL, "Lbl_WT_FUEL", "Bias / Fuel max", &Frame_WaB},
         {&Lbl_UWXOPT, "Lbl_UWXOPT", "UPPER WIND OPTIONS :", &Frame_COMP},
     };
     for (const auto& l : labels) {

@@ -32,7 +32,7 @@ Frm_MAILPREF::Frm_MAILPREF(Program& program, Frm_ADDRESS& address)
         label->Move(120, top + 30, 1200, 255);
         box->Move(1320, top, 3840, 315);
         box->ToolTipText(tip);
-        top += 390;
+        top += 330;
     }
     Txt_PASSW.PasswordChar('*');
     add(Lbl_PORT, "Lbl_PORT");
@@ -53,10 +53,11 @@ Frm_MAILPREF::Frm_MAILPREF(Program& program, Frm_ADDRESS& address)
     add(Cmd_CANCEL, "Cmd_CANCEL");
     Cmd_OK.Caption("&O K");
     Cmd_OK.Default(true);
-    Cmd_OK.Move(3840, 1800, 1320, 375);
+    // Below the port and flags row, within the window's height.
+    Cmd_OK.Move(3840, 1845, 1320, 375);
     Cmd_CANCEL.Caption("&CANCEL");
     Cmd_CANCEL.Cancel(true);
-    Cmd_CANCEL.Move(2400, 1800, 1320, 375);
+    Cmd_CANCEL.Move(2400, 1845, 1320, 375);
     on_load = [this] { Form_Load(); };
     Cmd_OK.on_click = [this] { Cmd_OK_Click(); };
     Cmd_CANCEL.on_click = [this] { Hide(); };

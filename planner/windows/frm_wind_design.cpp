@@ -109,9 +109,10 @@ void frm_Wind::Design() {
     Lbl_Grid.Move(1200, 1260, 1440, 255);
     Txt_WDIR.Move(120, 2340, 900, 315);
     Txt_KTS.Move(120, 2940, 900, 315);
-    Txt_DEG.Move(120, 3540, 900, 315);
+    // A little narrower than the other boxes, so the sign box beside it shows its caption whole.
+    Txt_DEG.Move(120, 3540, 840, 315);
     Chk_TMP_min.Caption("Deg minus select");
-    Chk_TMP_min.Move(1080, 3540, 1500, 315);
+    Chk_TMP_min.Move(1000, 3540, 1665, 315);
     Lbl_DAT.Font(Courier(9));
     Lbl_DAT.Caption("360000-000");
     Lbl_DAT.ToolTipText("Zero Time / Direction / Speed / Temperature");
@@ -137,7 +138,8 @@ void frm_Wind::Design() {
         ui::Label& l = Label1.add(k + i);
         l.Caption(i == 0 ? "ALT-Level :" : i == 1 ? "LAT (+N/-S) :" : "LON (E+/W-) :");
         l.Container(&Frame_DB);
-        l.Move(120 + 1020 * i, 240, 1000, 255);
+        // The last title has room up to the buttons, and needs it.
+        l.Move(120 + 1020 * i, 240, i == 2 ? 1110 : 1000, 255);
     }
     k += 3;
     Cmd_LoadWDB.Caption("&OPEN DB");
@@ -158,7 +160,7 @@ void frm_Wind::Design() {
     ui::Label& width = Label1.add(k);
     width.Caption("GRIDWIDTH (DEG) :");
     width.Container(&Frame_NewDB);
-    width.Move(120, 300, 1500, 255);
+    width.Move(120, 300, 1560, 255);
     Lst_DELTA.Move(1680, 300, 780, 660);
     Lst_DELTA.ToolTipText("Select Grid-Offset in New Upeer Wind Database ..");
     Cmd_NEW.Caption("&PROCESS NEW");

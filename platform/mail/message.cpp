@@ -1,5 +1,6 @@
 #include "platform/mail/message.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -39,17 +40,27 @@ bool needs_encoding(std::string_view s) {
     return false;
 }
 
-// The subject as encoded words ("=?windows-1252?Q?...?="), each at most 75 characters, folded
-// onto continuation lines (each line with its "Subject: " at most 78); used for text that is not
-// plain ASCII or too long for one line.
-std::string encoded_words(std::string_view s) {
+// Where an encoded word may stand: a subject takes any printable character unencoded but "=",
+// "?" and "_"; a display name only letters, digits and "!*+-/".
+enum class WordPlace { text, phrase };
+
+bool literal_in_word(char ch, WordPlace place) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (place == WordPlace::text) return c > 32 && c < 127 && ch != '=' && ch != '?' && ch != '_';
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+           ch == '!' || ch == '*' || ch == '+' || ch == '-' || ch == '/';
+}
+
+// The text as encoded words ("=?windows-1252?Q?...?="), each at most 66 characters, separated by
+// blanks where the header may be folded; used for text that is not plain ASCII or too long.
+std::string encoded_words(std::string_view s, WordPlace place) {
     static constexpr std::string_view head = "=?windows-1252?Q?";
     static constexpr std::string_view tail = "?=";
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out, word;
     auto flush = [&] {
         if (word.empty()) return;
-        if (!out.empty()) out += "\r\n ";
+        if (!out.empty()) out += ' ';
         out += head;
         out += word;
         out += tail;
@@ -60,7 +71,7 @@ std::string encoded_words(std::string_view s) {
         std::string piece;
         if (c == ' ') {
             piece = "_";
-        } else if (c > 32 && c < 127 && ch != '=' && ch != '?' && ch != '_') {
+        } else if (literal_in_word(ch, place)) {
             piece = std::string(1, ch);
         } else {
             piece = {'=', hex[c >> 4], hex[c & 15]};
@@ -70,6 +81,52 @@ std::string encoded_words(std::string_view s) {
     }
     flush();
     return out;
+}
+
+// One sender or recipient entry for its header: a display name that is not plain ASCII (typed
+// with or without quotes) becomes encoded words before the address; anything else stays as typed.
+std::string entry_header_text(std::string_view entry) {
+    const auto open = entry.find('<');
+    if (open == std::string_view::npos) return std::string(entry);
+    std::string_view name = trim(entry.substr(0, open));
+    if (!needs_encoding(name)) return std::string(entry);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+        name = name.substr(1, name.size() - 2);
+    return encoded_words(name, WordPlace::phrase) + " " + std::string(entry.substr(open));
+}
+
+// "Name: value" folded before blanks so that each line is at most 78 characters where a blank
+// allows it; a run without blanks longer than that stays whole on its line.
+std::string folded(std::string_view name, std::string_view value) {
+    static constexpr std::size_t limit = 78;
+    const std::string line = std::string(name) + ": " + std::string(value);
+    std::string out;
+    std::size_t start = 0;
+    const std::size_t first_break = name.size() + 2;
+    while (line.size() - start > limit) {
+        const std::size_t lowest = start == 0 ? first_break : start + 1;
+        std::size_t cut = line.rfind(' ', start + limit);
+        if (cut == std::string::npos || cut < lowest) cut = line.find(' ', start + limit);
+        if (cut == std::string::npos || cut < lowest) break;
+        out.append(line, start, cut - start);
+        out += "\r\n";
+        start = cut;
+    }
+    out.append(line, start, std::string::npos);
+    out += "\r\n";
+    return out;
+}
+
+// The longest line of a text whose lines end in CR LF, without its line end.
+std::size_t longest_line(std::string_view lines) {
+    std::size_t longest = 0;
+    for (std::size_t at = 0; at < lines.size();) {
+        auto end = lines.find("\r\n", at);
+        if (end == std::string_view::npos) end = lines.size();
+        longest = std::max(longest, end - at);
+        at = end + 2;
+    }
+    return longest;
 }
 
 std::string message_domain(std::string_view sender) {
@@ -145,6 +202,35 @@ std::string body_lines(std::string_view text) {
     return out;
 }
 
+std::string quoted_printable(std::string_view lines) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(lines.size() + lines.size() / 8);
+    for (std::size_t at = 0; at < lines.size();) {
+        auto end = lines.find("\r\n", at);
+        if (end == std::string_view::npos) end = lines.size();
+        std::size_t width = 0;
+        for (std::size_t i = at; i < end; ++i) {
+            const char ch = lines[i];
+            const auto c = static_cast<unsigned char>(ch);
+            const bool blank = ch == ' ' || ch == '\t';
+            const bool literal = (c > 32 && c < 127 && ch != '=') || (blank && i + 1 < end);
+            const std::string piece =
+                literal ? std::string(1, ch) : std::string{'=', hex[c >> 4], hex[c & 15]};
+            // A soft line break ("=" at the end) keeps every encoded line within 76.
+            if (width + piece.size() > 75) {
+                out += "=\r\n";
+                width = 0;
+            }
+            out += piece;
+            width += piece.size();
+        }
+        out += "\r\n";
+        at = end + 2;
+    }
+    return out;
+}
+
 std::string date_header(std::int64_t utc_seconds) {
     static constexpr std::array<const char*, 7> days = {"Sun", "Mon", "Tue", "Wed",
                                                         "Thu", "Fri", "Sat"};
@@ -175,21 +261,25 @@ std::int32_t build_message(std::string_view sender, std::string_view recipients,
     std::string to;
     for (const auto& e : entries) {
         if (!to.empty()) to += ", ";
-        to += e;
+        to += entry_header_text(e);
     }
     const std::string subj = one_line(subject);
+    const std::string body = body_lines(text);
+    // The message format allows lines of 998 octets; a longer line goes out encoded.
+    const bool long_lines = longest_line(body) > 998;
     std::string& d = m.data;
     d += "Date: " + date_header(stamp.utc_seconds) + "\r\n";
-    d += "From: " + from + "\r\n";
-    d += "To: " + to + "\r\n";
-    d += "Subject: " + (needs_encoding(subj) ? encoded_words(subj) : subj) + "\r\n";
+    d += folded("From", entry_header_text(from));
+    d += folded("To", to);
+    d += folded("Subject", needs_encoding(subj) ? encoded_words(subj, WordPlace::text) : subj);
     d += "Message-ID: <" + std::to_string(stamp.utc_seconds) + "." + stamp.unique + "@" +
          message_domain(m.envelope.sender) + ">\r\n";
     d += "MIME-Version: 1.0\r\n";
     d += "Content-Type: text/plain; charset=windows-1252\r\n";
-    d += "Content-Transfer-Encoding: 8bit\r\n";
+    d += long_lines ? "Content-Transfer-Encoding: quoted-printable\r\n"
+                    : "Content-Transfer-Encoding: 8bit\r\n";
     d += "\r\n";
-    d += body_lines(text);
+    d += long_lines ? quoted_printable(body) : body;
     out = std::move(m);
     return mail_sent;
 }

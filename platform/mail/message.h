@@ -57,6 +57,10 @@ std::int32_t split_recipients(std::string_view text, std::vector<std::string>& e
 // The body with every line end (CR LF, bare CR or bare LF) made CR LF and a CR LF at the end.
 std::string body_lines(std::string_view text);
 
+// Lines ended by CR LF as quoted-printable: every byte outside printable ASCII, "=" and a blank
+// at a line's end as "=XX", and soft line breaks so that no encoded line exceeds 76 characters.
+std::string quoted_printable(std::string_view lines);
+
 // "Tue, 15 Dec 2026 12:53:21 +0000"
 std::string date_header(std::int64_t utc_seconds);
 

@@ -72,8 +72,14 @@ int run(const char* program_name, const ProgramFactory& make, bool small_screen)
     host.app_title(name);
     const std::string install = installation_folder().string();
     host.set_install_dir(install);
-    const QString shot = qEnvironmentVariable(kScreenshotVariable);
-    if (!shot.isEmpty()) host.set_screenshot_mode(kScreenshotDelayMs);
+    const QString shot =
+        screenshot_path(qEnvironmentVariable(kScreenshotVariable), QString::fromStdString(name),
+                        !qEnvironmentVariableIsEmpty(kScreenshotParentVariable));
+    if (!shot.isEmpty()) {
+        host.set_screenshot_mode(kScreenshotDelayMs);
+        // The programs this one starts inherit the mode and must not write over its pictures.
+        qputenv(kScreenshotParentVariable, QByteArray::fromStdString(name));
+    }
     std::unique_ptr<ui::Program> program;
     host.guard([&] { program = make(ui::ProgramOptions{install, small_screen, &host, {}}); });
     if (!program) {

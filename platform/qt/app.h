@@ -16,6 +16,10 @@ using ProgramFactory = std::function<std::unique_ptr<ui::Program>(const ui::Prog
 // Nothing waits for a user meanwhile: boxes are pictured and answered with their default button,
 // and a program that ends by itself leaves the picture of its last window.
 inline constexpr const char* kScreenshotVariable = "TRAVENOR_SCREENSHOT";
+// Set by a program in screenshot mode for the programs it starts: such a program writes its
+// pictures beside its parent's, with its own name added ("shot-XVK_NAVIND.png"), instead of
+// over them.
+inline constexpr const char* kScreenshotParentVariable = "TRAVENOR_SCREENSHOT_PARENT";
 
 // The installation folder is the folder of the program file, or TRAVENOR_INSTALL when set.
 // Returns the process exit code.

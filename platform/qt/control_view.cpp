@@ -78,15 +78,23 @@ void ControlView::apply_palette(bool input_control) {
     if (!widget_) return;
     QPalette pal = widget_->palette();
     const ui::Color back = control_.BackColor();
+    // Text colours go to the active and inactive groups only; a disabled control shows the
+    // system's grey text instead, as on the original platform (the style's own disabled grey
+    // hardly shows on the windows' grey face). Backgrounds stay the same in every state.
+    const auto set = [&pal](QPalette::ColorRole role, ui::Color c) {
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(g, role, to_qcolor(c));
+        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    };
     if (input_control) {
         // The face colour stands for the system's white of an input field.
         if (back != kFaceColor) pal.setColor(QPalette::Base, to_qcolor(back));
-        pal.setColor(QPalette::Text, to_qcolor(control_.ForeColor()));
+        set(QPalette::Text, control_.ForeColor());
     } else {
         pal.setColor(QPalette::Window, to_qcolor(back));
         pal.setColor(QPalette::Button, to_qcolor(back));
-        pal.setColor(QPalette::WindowText, to_qcolor(control_.ForeColor()));
-        pal.setColor(QPalette::ButtonText, to_qcolor(control_.ForeColor()));
+        set(QPalette::WindowText, control_.ForeColor());
+        set(QPalette::ButtonText, control_.ForeColor());
     }
     widget_->setPalette(pal);
 }

@@ -12,8 +12,12 @@ namespace qtui {
 
 QString icon_text(const QString& key, const QString& tooltip, int image) {
     QString k = key.trimmed();
+    // A one-letter group prefix ("M_" of the map layers) gives way where the key is too long.
+    const QString rest = k.mid(2).remove(QLatin1Char('_'));
     k.remove(QLatin1Char('_'));
     if (!k.isEmpty() && k.size() <= 4) return k.toUpper();
+    if (key.trimmed().indexOf(QLatin1Char('_')) == 1 && !rest.isEmpty() && rest.size() <= 4)
+        return rest.toUpper();
     QString initials;
     for (const QString& word : tooltip.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (word[0].isLetterOrNumber()) initials += word[0].toUpper();

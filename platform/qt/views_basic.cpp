@@ -1,3 +1,4 @@
+#include "platform/qt/caption_check.h"
 #include "platform/qt/colors.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/form_window.h"
@@ -18,7 +19,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace qtui {
@@ -48,19 +51,18 @@ public:
         clicks_.on_double = [this] { window_.user(label_, [this] { label_.user_dbl_click(); }); };
     }
     void sync(ui::Property what, int index) override {
-        if (what == ui::Property::Caption)
-            q_->setText(strip_mnemonic(from_cp1252(label_.Caption())));
-        else if (what == ui::Property::Style)
+        if (what == ui::Property::Style)
             apply_style();
-        else
+        else if (what != ui::Property::Caption)
             ControlView::sync(what, index);
         update_wrap();
+        apply_text();
     }
     void sync_all() override {
         ControlView::sync_all();
-        q_->setText(strip_mnemonic(from_cp1252(label_.Caption())));
         apply_style();
         update_wrap();
+        apply_text();
     }
 
 private:
@@ -77,6 +79,28 @@ private:
     void update_wrap() {
         const bool wrap = q_->height() >= 2 * q_->fontMetrics().lineSpacing();
         if (q_->wordWrap() != wrap) q_->setWordWrap(wrap);
+    }
+    // A one-line label too narrow for its caption ends at the last word that fits whole, so
+    // no cut piece of a word is left standing; the whole caption stays with the widget for the
+    // caption check.
+    void apply_text() {
+        const QString full = strip_mnemonic(from_cp1252(label_.Caption()));
+        q_->setProperty(kFullTextProperty, full);
+        QString shown = full;
+        const int room = q_->contentsRect().width();
+        const QFontMetrics fm = q_->fontMetrics();
+        if (!q_->wordWrap() && fm.horizontalAdvance(full) > room) {
+            for (qsizetype end = full.lastIndexOf(QLatin1Char(' ')); end > 0;
+                 end = full.lastIndexOf(QLatin1Char(' '), end - 1)) {
+                QString head = full.left(end);
+                while (head.endsWith(QLatin1Char(' '))) head.chop(1);
+                if (!head.isEmpty() && fm.horizontalAdvance(head) <= room) {
+                    shown = head;
+                    break;
+                }
+            }
+        }
+        if (q_->text() != shown) q_->setText(shown);
     }
     void apply_style() {
         q_->setAlignment(alignment_of(label_.Alignment()) | Qt::AlignTop);
@@ -118,6 +142,7 @@ public:
             break;
         default:
             ControlView::sync(what, index);
+            if (what == ui::Property::Geometry || what == ui::Property::Font) fit_margin();
         }
     }
     void sync_all() override {
@@ -126,9 +151,18 @@ public:
         apply_style();
         apply_locked();
         apply_text();
+        fit_margin();
     }
 
 private:
+    // A multi-line box one line tall (a status line) has no room for Qt's usual margin around
+    // the text: the margin shrinks so that the line shows whole, as on the original platform.
+    void fit_margin() {
+        if (!plain_) return;
+        static constexpr int kUsualMargin = 4;
+        const int room = plain_->contentsRect().height() - plain_->fontMetrics().height();
+        plain_->document()->setDocumentMargin(std::clamp(room / 2, 0, kUsualMargin));
+    }
     void make_widget() {
         if (widget_) {
             widget_->hide();
@@ -237,14 +271,26 @@ public:
         }
         }
         set_widget(button_);
+        if (c.kind() != ui::ControlKind::CommandButton) {
+            // A caption too wide for one line wraps beside the box, as on the original platform;
+            // clicks on it reach the box.
+            wrap_ = new QLabel(button_);
+            wrap_->setWordWrap(true);
+            wrap_->setTextFormat(Qt::PlainText);
+            wrap_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            wrap_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            wrap_->hide();
+        }
         QObject::connect(button_, &QAbstractButton::clicked, button_,
                          [this] { window_.user(control_, [this] { control_.user_click(); }); });
     }
     void sync(ui::Property what, int index) override {
-        if (what == ui::Property::Caption || what == ui::Property::Value)
+        if (what == ui::Property::Caption || what == ui::Property::Value) {
             apply_state();
-        else
+        } else {
             ControlView::sync(what, index);
+            if (what == ui::Property::Geometry || what == ui::Property::Font) fit_caption();
+        }
     }
     void sync_all() override {
         ControlView::sync_all();
@@ -252,13 +298,42 @@ public:
     }
 
 private:
+    void fit_caption() {
+        button_->setProperty(kFullTextProperty, caption_);
+        if (!wrap_) {
+            button_->setText(caption_);
+            return;
+        }
+        const bool check = control_.kind() == ui::ControlKind::CheckBox;
+        QStyle* style = button_->style();
+        const int left = style->pixelMetric(check ? QStyle::PM_IndicatorWidth
+                                                  : QStyle::PM_ExclusiveIndicatorWidth,
+                                            nullptr, button_) +
+                         style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                                  : QStyle::PM_RadioButtonLabelSpacing,
+                                            nullptr, button_);
+        const QFontMetrics fm = button_->fontMetrics();
+        const QString text = strip_mnemonic(caption_);
+        const int room = button_->width() - left;
+        const bool wrap = fm.horizontalAdvance(text) > room &&
+                          button_->height() >= fm.lineSpacing() + fm.ascent();
+        if (wrap) {
+            button_->setText(QString());
+            wrap_->setText(text);
+            wrap_->setGeometry(left, 0, room, button_->height());
+            wrap_->show();
+        } else {
+            wrap_->hide();
+            button_->setText(caption_);
+        }
+    }
     void apply_state() {
         QSignalBlocker block(button_);
         switch (control_.kind()) {
         case ui::ControlKind::CheckBox: {
             auto& b = static_cast<ui::CheckBox&>(control_);
             auto* q = static_cast<QCheckBox*>(button_);
-            q->setText(from_cp1252(b.Caption()));
+            caption_ = from_cp1252(b.Caption());
             q->setTristate(b.Value() == ui::vbGrayed);
             q->setCheckState(b.Value() == ui::vbChecked  ? Qt::Checked
                              : b.Value() == ui::vbGrayed ? Qt::PartiallyChecked
@@ -267,19 +342,22 @@ private:
         }
         case ui::ControlKind::OptionButton: {
             auto& b = static_cast<ui::OptionButton&>(control_);
-            button_->setText(from_cp1252(b.Caption()));
+            caption_ = from_cp1252(b.Caption());
             button_->setChecked(b.Value());
             break;
         }
         default: {
             auto& b = static_cast<ui::CommandButton&>(control_);
-            button_->setText(from_cp1252(b.Caption()));
+            caption_ = from_cp1252(b.Caption());
             static_cast<QPushButton*>(button_)->setDefault(b.Default());
             break;
         }
         }
+        fit_caption();
     }
     QAbstractButton* button_;
+    QLabel* wrap_ = nullptr;
+    QString caption_;
 };
 
 class FrameView : public ControlView {

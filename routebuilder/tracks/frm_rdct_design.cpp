@@ -45,11 +45,11 @@ void Frm_RDCT::design_left() {
         {&Opt_WPT, "Opt_WPT", f, 120, 240, 1935, 255},
         {&Opt_APT, "Opt_APT", f, 2100, 240, 1935, 255},
         {&Lbl_WPTLIST, "Lbl_WPTLIST", f, 120, 570, 2835, 195},
-        {&Cbo_WPTLIST, "Cbo_WPTLIST", f, 120, 780, 2835, 315},
-        {&Cmd_DELDBWPT, "Cmd_DELDBWPT", f, 3000, 750, 1035, 375},
+        {&Cbo_WPTLIST, "Cbo_WPTLIST", f, 120, 780, 2715, 315},
+        {&Cmd_DELDBWPT, "Cmd_DELDBWPT", f, 2880, 750, 1155, 375},
         {&Lbl_APTLIST, "Lbl_APTLIST", f, 120, 1170, 2835, 195},
-        {&cbo_APT, "cbo_APT", f, 120, 1380, 2835, 315},
-        {&Cmd_DELDBAPT, "Cmd_DELDBAPT", f, 3000, 1350, 1035, 375},
+        {&cbo_APT, "cbo_APT", f, 120, 1380, 2715, 315},
+        {&Cmd_DELDBAPT, "Cmd_DELDBAPT", f, 2880, 1350, 1155, 375},
         {&Lbl_ID, "Lbl_ID", f, 120, 1830, 975, 195},
         {&Txt_ID, "Txt_ID", f, 120, 2040, 975, 315},
         {&Lbl_IATA, "Lbl_IATA", f, 1200, 1830, 735, 195},
@@ -76,7 +76,7 @@ void Frm_RDCT::design_left() {
         {&Lst_VAR, "Lst_VAR", f, 2340, 4710, 495, 450},
         {&Cmd_WPTCLR, "Cmd_WPTCLR", f, 3000, 3690, 1035, 375},
         {&Cmd_Create, "Cmd_Create", f, 3000, 4200, 1035, 375},
-        {&Lbl_CC, "Lbl_CC", f, 120, 5250, 1095, 195},
+        {&Lbl_CC, "Lbl_CC", f, 120, 5250, 1125, 195},
         {&Txt_CC, "Txt_CC", f, 120, 5460, 615, 315},
         {&Lbl_AREA, "Lbl_AREA", f, 1260, 5250, 735, 195},
         {&Txt_AREA, "Txt_AREA", f, 1260, 5460, 615, 315},
@@ -125,7 +125,7 @@ void Frm_RDCT::design_right() {
         {&Frame_DCT, "Frame_DCT", nullptr, 4380, 60, 4215, 6180},
         {&Lbl_AWYLIST, "Lbl_AWYLIST", f, 120, 240, 2715, 195},
         {&Cbo_AWYLIST, "Cbo_AWYLIST", f, 120, 450, 2715, 315},
-        {&Cmd_DELDBSEG, "Cmd_DELDBSEG", f, 2940, 420, 1155, 375},
+        {&Cmd_DELDBSEG, "Cmd_DELDBSEG", f, 2880, 420, 1215, 375},
         {&Lbl_NAV, "Lbl_NAV", f, 120, 900, 1335, 195},
         {&TxtNAV, "TxtNAV", f, 120, 1110, 1335, 315},
         {&Lbl_CRT, "Lbl_CRT", f, 1560, 900, 735, 195},
@@ -134,7 +134,7 @@ void Frm_RDCT::design_right() {
         {&Chk_BAK, "Chk_BAK", f, 2400, 1170, 1695, 255},
         {&Lbl_Found, "Lbl_Found", f, 120, 1530, 3975, 195},
         {&Lst_Nav, "Lst_Nav", f, 120, 1740, 3975, 1020},
-        {&Cmd_ADD, "Cmd_ADD", f, 120, 2850, 1935, 375},
+        {&Cmd_ADD, "Cmd_ADD", f, 120, 2850, 1860, 375},
         {&Lbl_SEG, "Lbl_SEG", f, 120, 3330, 3975, 195},
         {&Lst_SEG, "Lst_SEG", f, 120, 3540, 3975, 1215},
         {&Txt_SEG, "Txt_SEG", f, 120, 4860, 3975, 315},
@@ -147,10 +147,11 @@ void Frm_RDCT::design_right() {
     ui::Place_All(*this, controls);
     add(Opt_Altrange, "Opt_Altrange");
     const char* levels[] = {"High", "Both", "Low"};
+    // Each option as wide as its caption needs, "Low" the narrowest.
     for (int i = 0; i < 3; ++i) {
         ui::OptionButton& o = Opt_Altrange.add(i);
         o.Container(f);
-        o.Move(2160 + 660 * i, 2910, 660, 255);
+        o.Move(2010 + 720 * i, 2910, i == 2 ? 690 : 720, 255);
         o.Caption(levels[i]);
     }
     Opt_Altrange(1).Value(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <variant>
 
 namespace routebuilder {
 namespace {
@@ -93,14 +94,48 @@ void Map_Draw::Triangle(double x, double y, int colour) {
     Line(x - 4, y + 3, x + 4, y + 3, colour, 1);
 }
 
+bool Map_Draw::Place_Label(std::string_view text, double tw, double th, double& y) const {
+    // A point that is an airport, a navaid, a city and a route point at once gets a label from
+    // each layer within a symbol's reach of it: each next one goes on the free line below the
+    // others. Labels of points further apart stay where they are printed.
+    constexpr double kReach = 12;
+    const auto bare = [](std::string_view s) {
+        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+        return s;
+    };
+    const double anchor = y;
+    for (int pass = 0; pass < 8; ++pass) {
+        bool moved = false;
+        for (const ui::DisplayItem& item : c_.items()) {
+            const auto* t = std::get_if<ui::TextItem>(&item.shape);
+            if (!t || std::abs(t->x - tx_) > kReach || t->y < anchor - kReach) continue;
+            const double other_h = c_.TextHeight(t->text);
+            if (t->y + other_h <= y || t->y >= y + th) continue;
+            if (t->x >= tx_ + tw || t->x + c_.TextWidth(t->text) <= tx_) continue;
+            if (bare(t->text) == bare(text)) {
+                // Drawn again in the very place (a layer drawn once more) it covers itself;
+                // anywhere else beside it, it would read twice.
+                if (t->x == tx_ && t->y == y) continue;
+                return false;
+            }
+            y = t->y + other_h;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return true;
+}
+
 void Map_Draw::Label(std::string_view text) {
     // A text runs right and down from its position: one that starts beyond the right or the
     // lower edge cannot show, whatever its extent.
     if (text.empty() || !finite(tx_, ty_) || tx_ > w_ + 1 || ty_ > h_ + 1) return;
     const double tw = c_.TextWidth(text), th = c_.TextHeight(text);
-    if (!Shows(tx_, ty_, tx_ + tw, ty_ + th, 1)) return;
+    double y = ty_;
+    if (!Place_Label(text, tw, th, y)) return;
+    if (!Shows(tx_, y, tx_ + tw, y + th, 1)) return;
     c_.CurrentX(tx_);
-    c_.CurrentY(ty_);
+    c_.CurrentY(y);
     c_.Print(text, false);
     tx_ = c_.CurrentX();
 }

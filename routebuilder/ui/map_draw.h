@@ -28,12 +28,17 @@ public:
     void Style(int draw_style) { c_.DrawStyle(draw_style); }
     // The route map's triangle around (x, y); the text position is left at (x+4, y+3).
     void Triangle(double x, double y, int colour);
-    // Prints at the text position in the picture's fore colour.
+    // Prints at the text position in the picture's fore colour. Where another label already
+    // stands there (measured in the picture's font metrics), the text goes on the next free
+    // line below it; the same text at the same point is not printed twice.
     void Label(std::string_view text);
     void Text_At(double x, double y);
 
 private:
     bool Shows(double x1, double y1, double x2, double y2, double margin) const;
+    // Moves `y` below the labels it would overlap; false when the point is labelled with
+    // `text` already.
+    bool Place_Label(std::string_view text, double tw, double th, double& y) const;
 
     ui::Canvas& c_;
     double w_, h_;

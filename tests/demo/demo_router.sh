@@ -39,9 +39,18 @@ today=2026-12-15 run XVK_ROUT autoroute
 run XVK2003 plan-autorouted
 ! grep -q 'BOX' "$work/plan-autorouted.out" || fail "the autorouted route was planned with a box"
 
+# The Qt programs are missing: a skip only where this build was configured without Qt (never
+# under CI, where they are always built); anywhere else they should be there, and it is a failure.
+qt_missing() {
+    if [ "${CI:-}" != true ] && grep -q '^TRAVENOR_QT:BOOL=OFF$' "$build/CMakeCache.txt" 2>/dev/null; then
+        echo "$1: skipped: this build was configured without Qt"
+        exit 77
+    fi
+    echo "$1: the Qt programs were not built; the pictures cannot be checked" >&2
+    exit 1
+}
 if [ ! -x "$inst/XVK_ROUT" ] || grep -q 'not built yet' "$inst/XVK_ROUT"; then
-    echo "demo router: the Qt programs are not built; no pictures"
-    exit 0
+    qt_missing "demo router"
 fi
 # PNG header: width and height as big-endian numbers at bytes 16-23.
 png_size() {

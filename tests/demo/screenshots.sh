@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Screenshot mode of the real programs on the demo installation, under the offscreen platform:
 # both builds of the main program picture their main window with every caption whole; a
-# start-up box (a missing AIRLN.dat, no installation at all) is pictured and answered instead of
-# waiting for a user who is not there; the index builder, which ends by itself, leaves the
-# picture of its window.
+# start-up box (a missing AIRLN.dat, no installation at all, missing indexes) is pictured and
+# answered instead of waiting for a user who is not there; the index builder, which ends by
+# itself, leaves the picture of its window, also when the main program started it.
 #   screenshots.sh SOURCE_DIR BUILD_DIR [KEEP_DIR]
 # With KEEP_DIR the pictures are copied there to be looked at.
 set -euo pipefail
@@ -14,9 +14,18 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-shots-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
 "$src/tools/make-demo" "$build" "$inst" >/dev/null
+# The Qt programs are missing: a skip only where this build was configured without Qt (never
+# under CI, where they are always built); anywhere else they should be there, and it is a failure.
+qt_missing() {
+    if [ "${CI:-}" != true ] && grep -q '^TRAVENOR_QT:BOOL=OFF$' "$build/CMakeCache.txt" 2>/dev/null; then
+        echo "$1: skipped: this build was configured without Qt"
+        exit 77
+    fi
+    echo "$1: the Qt programs were not built; the pictures cannot be checked" >&2
+    exit 1
+}
 if [ ! -x "$inst/XVK2003" ] || grep -q 'not built yet' "$inst/XVK2003"; then
-    echo "screenshots: the Qt programs are not built; nothing to check"
-    exit 0
+    qt_missing screenshots
 fi
 
 fail() { echo "screenshots: $1" >&2; exit 1; }
@@ -74,6 +83,21 @@ shot empty XVK2003 "$work/empty"
 read -r w h < <(png_size "$work/shots/empty.png")
 [ "$w" -lt 800 ] && [ "$(stat -c %s "$work/shots/empty.png")" -gt 2000 ] ||
     fail "the no-installation picture is ${w}x${h}, not a box"
+
+# Indexes missing: the main program says so and starts the index builder, which inherits the
+# screenshot mode: its picture goes beside the box's (with its name added), never over it.
+noind="$work/no-index"
+cp -a "$inst" "$noind"
+rm -f "$noind"/NAVDB/*.ind
+shot no-index XVK2003 "$noind"
+for _ in $(seq 60); do
+    [ -s "$work/shots/no-index-XVK_NAVIND.png" ] && ! pgrep -f "$noind/XVK_NAVIND" >/dev/null && break
+    sleep 0.5
+done
+[ -s "$work/shots/no-index-XVK_NAVIND.png" ] || fail "the index builder started by XVK2003 wrote no picture of its own"
+read -r w h < <(png_size "$work/shots/no-index.png")
+[ "$w" -ge 150 ] && [ "$h" -lt 200 ] || fail "the missing-index picture is ${w}x${h}, not the box"
+rm -rf "$noind"
 
 # The index builder indexes and ends by itself: its window as it last looked.
 shot navind XVK_NAVIND "$inst"

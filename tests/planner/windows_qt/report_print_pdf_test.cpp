@@ -27,6 +27,7 @@
 #include "platform/ui/script_driver.h"
 #include "platform/ui/test_host.h"
 #include "shared/time/dates.h"
+#include "tests/platform/qt/pdf_text.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {
@@ -45,6 +46,14 @@ bool Has(const std::vector<std::string>& texts, const std::string& part) {
     for (const std::string& t : texts)
         if (t.find(part) != std::string::npos) return true;
     return false;
+}
+
+// Runs of blanks as one, as pdftotext spaces the words by their places.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
 }
 
 int Pixels(const QImage& image, QColor want) {
@@ -126,6 +135,19 @@ TEST_F(ReportPrintPdf, TheFlightPlanPrintsInPagesWithHeadAndBannerAndAsAPdf) {
     EXPECT_EQ(fs::path(pdf.toStdString()).parent_path(), out);
     EXPECT_TRUE(pdf.endsWith(".pdf")) << pdf.toStdString();
     EXPECT_EQ(qtui::count_pdf_pages(pdf), static_cast<int>(doc.pages.size()));
+
+    // The PDF read back: every page's head, the route's points, the banner.
+    ASSERT_TRUE(qtui_test::have_poppler()) << "pdftotext and pdftoppm (poppler-utils) are needed";
+    const std::string file = pdf.toStdString();
+    EXPECT_EQ(qtui_test::pdf_page_count(file), static_cast<int>(doc.pages.size()));
+    const std::string text = Squeezed(qtui_test::pdf_text(file));
+    for (std::size_t i = 0; i < doc.pages.size(); ++i)
+        EXPECT_NE(text.find("PAGE " + std::to_string(i + 1)), std::string::npos) << i + 1;
+    EXPECT_NE(text.find("COMPANY FLIGHTPLAN : TVA0052"), std::string::npos) << text;
+    for (const char* ident : {"KBOS", "BOS5", "ENE", "BGR", "YQX", "5330N", "DOGAL", "EIDW"})
+        EXPECT_NE(text.find(ident), std::string::npos) << ident << " not in the PDF:\n" << text;
+    EXPECT_NE(text.find("NOT FOR REAL FLIGHTS OR NAVIGATION"), std::string::npos);
+    EXPECT_TRUE(qtui_test::pdf_page_png(file, 1, (out / "flight_plan_page").string()));
 }
 
 TEST_F(ReportPrintPdf, TheMapViewPrintsTheRouteUnderItsHeader) {
@@ -148,7 +170,19 @@ TEST_F(ReportPrintPdf, TheMapViewPrintsTheRouteUnderItsHeader) {
     const int legs_shown = Pixels(shown, QColor(255, 0, 0));
     ASSERT_GT(legs_shown, 300);
     EXPECT_GT(Pixels(printed, QColor(255, 0, 0)), legs_shown / 2);
-    EXPECT_EQ(qtui::count_pdf_pages(Pdf(doc, out)), 1);
+    const QString pdf = Pdf(doc, out);
+    EXPECT_EQ(qtui::count_pdf_pages(pdf), 1);
+
+    // The PDF read back: the header line with the flight and its route, and the point the map
+    // was centred on.
+    ASSERT_TRUE(qtui_test::have_poppler()) << "pdftotext and pdftoppm (poppler-utils) are needed";
+    const std::string file = pdf.toStdString();
+    EXPECT_EQ(qtui_test::pdf_page_count(file), 1);
+    const std::string text = Squeezed(qtui_test::pdf_text(file));
+    EXPECT_NE(text.find("C A L C U L A T E D R O U T E :"), std::string::npos) << text;
+    for (const char* ident : {"TVA0052", "A320-DEM-TVA", "KBOS-EIDW.001", "5330N"})
+        EXPECT_NE(text.find(ident), std::string::npos) << ident << " not in the PDF:\n" << text;
+    EXPECT_TRUE(qtui_test::pdf_page_png(file, 1, (out / "map_pdf_page").string()));
 }
 
 } // namespace

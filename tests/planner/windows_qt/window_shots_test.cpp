@@ -18,6 +18,8 @@
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
 #include "platform/qt/canvas_render.h"
+#include "platform/qt/caption_check.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
 #include "platform/ui/test_host.h"
@@ -33,6 +35,13 @@ fs::path Shots() {
     const fs::path p = fs::temp_directory_path() / "travenor_window_shots";
     fs::create_directories(p);
     return p;
+}
+
+// Every caption and text line of a shown window whole.
+void Expect_Whole_Captions(const QWidget& window) {
+    for (const qtui::HiddenCaption& c : qtui::hidden_captions(window))
+        ADD_FAILURE() << c.control.toStdString() << " \"" << c.text.toStdString()
+                      << "\" is not whole: " << c.why.toStdString();
 }
 
 struct Install {
@@ -71,6 +80,7 @@ TEST(WindowShots, UpperWindEditorInBothLayouts) {
         ASSERT_FALSE(grid.isNull());
         EXPECT_TRUE(grid.save(QString::fromStdString((Shots() / "frm_Wind_grid.png").string())));
         EXPECT_GT(qtui_test::pixels_unlike_corner(grid), 10000);
+        Expect_Whole_Captions(host.window(w));
 
         w.Waypoint_Layout();
         w.Lst_WPT.AddItem("NAT    DOGAL          340 270 0120  55N 015W 340  --2651200-052");

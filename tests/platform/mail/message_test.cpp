@@ -98,6 +98,87 @@ TEST(MailMessage, NonAsciiSubjectIsEncodedWords) {
     EXPECT_EQ(m.data.substr(m.data.size() - 4), "\r\n\r\n"); // an empty text is one empty line
 }
 
+TEST(MailMessage, DisplayNamesThatAreNotAsciiAreEncodedWords) {
+    struct Case {
+        const char* entry;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"Zo\xE9 <z@example.org>", "=?windows-1252?Q?Zo=E9?= <z@example.org>"},
+        {"\"Zo\xE9 Durand\" <z@example.org>", "=?windows-1252?Q?Zo=E9_Durand?= <z@example.org>"},
+        {"O'Brien (Ops) \xC4 <o@example.org>",
+         "=?windows-1252?Q?O=27Brien_=28Ops=29_=C4?= <o@example.org>"},
+        {"Ops Desk <ops@example.org>", "Ops Desk <ops@example.org>"},
+        {"crew@example.org", "crew@example.org"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Message m;
+        ASSERT_EQ(build_message(c.entry, c.entry, "s", "t", stamp, m), 0);
+        EXPECT_EQ(header(m.data, "From"), c.header);
+        EXPECT_EQ(header(m.data, "To"), c.header);
+    }
+}
+
+// Every line of the message's header part at most 78 characters.
+void expect_short_header_lines(const std::string& data) {
+    const auto head = data.substr(0, data.find("\r\n\r\n"));
+    for (std::size_t at = 0, next; at < head.size(); at = next + 2) {
+        next = head.find("\r\n", at);
+        if (next == std::string::npos) next = head.size();
+        EXPECT_LE(next - at, 78u) << head.substr(at, next - at);
+    }
+}
+
+TEST(MailMessage, LongRecipientListIsFoldedAtBlanks) {
+    std::string to;
+    for (int i = 0; i < 12; ++i)
+        to += "Crew Member " + std::to_string(i) + " <crew" + std::to_string(i) + "@example.org>, ";
+    Message m;
+    ASSERT_EQ(build_message("me@example.org", to, "s", "t", stamp, m), 0);
+    expect_short_header_lines(m.data);
+    const auto at = m.data.find("\r\nTo: ") + 2;
+    std::string unfolded = m.data.substr(at, m.data.find("\r\nSubject: ") - at);
+    EXPECT_NE(unfolded.find("\r\n "), std::string::npos);
+    for (auto p = unfolded.find("\r\n "); p != std::string::npos; p = unfolded.find("\r\n "))
+        unfolded.erase(p, 2);
+    EXPECT_EQ(unfolded, "To: " + to.substr(0, to.size() - 2));
+    EXPECT_EQ(m.envelope.recipients.size(), 12u);
+}
+
+TEST(MailMessage, OnlyABodyLineOverTheLineLimitMakesTheBodyQuotedPrintable) {
+    for (std::size_t length : {998u, 999u, 1200u}) {
+        SCOPED_TRACE(length);
+        Message m;
+        ASSERT_EQ(build_message("me@example.org", "ops@example.org", "s",
+                                "short\r\n" + std::string(length, 'x'), stamp, m),
+                  0);
+        const bool encoded = length > 998;
+        EXPECT_EQ(header(m.data, "Content-Transfer-Encoding"),
+                  encoded ? "quoted-printable" : "8bit");
+        const auto body = m.data.substr(m.data.find("\r\n\r\n") + 4);
+        if (!encoded) {
+            EXPECT_EQ(body, "short\r\n" + std::string(length, 'x') + "\r\n");
+        } else {
+            EXPECT_EQ(body.rfind("short\r\n" + std::string(75, 'x') + "=\r\n", 0), 0u);
+            EXPECT_EQ(body.find(std::string(76, 'x')), std::string::npos);
+        }
+    }
+}
+
+TEST(MailMessage, QuotedPrintableTable) {
+    struct Case {
+        const char* lines;
+        const char* encoded;
+    };
+    const Case cases[] = {
+        {"a=b \t x\r\n", "a=3Db \t x\r\n"}, {"trailing \r\n", "trailing=20\r\n"},
+        {"tab\t\r\n", "tab=09\r\n"},        {"Caf\xE9\r\n\r\n", "Caf=E9\r\n\r\n"},
+        {".dot\r\n", ".dot\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quoted_printable(c.lines), c.encoded) << c.lines;
+}
+
 TEST(MailMessage, SenderMustBeAnAddress) {
     Message m;
     for (const char* from : {"", "dispatch", "Dispatch <dispatch@example.org", "<>"}) {

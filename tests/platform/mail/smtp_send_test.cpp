@@ -150,8 +150,10 @@ TEST(SmtpSend, ServerNames) {
 }
 
 #ifdef SMTP_SINK_EXE
-// The sink as a program: it prints its port, and the file it writes holds what was sent.
-TEST(SmtpSinkProgram, WritesTheMessageItReceived) {
+// The sink as a program: it prints its port, and the file it writes holds what was sent, with
+// the date and message id (which differ on each send) taken out.
+std::string through_sink_program(std::string_view from, std::string_view to,
+                                 std::string_view subject, std::string_view text) {
     namespace fs = std::filesystem;
     const fs::path dir =
         fs::temp_directory_path() / ("smtp_sink_test_" + std::to_string(::getpid()));
@@ -160,40 +162,102 @@ TEST(SmtpSinkProgram, WritesTheMessageItReceived) {
     const std::string cmd =
         std::string("'") + SMTP_SINK_EXE + "' --count 1 --seconds 20 '" + dir.string() + "'";
     FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
+    if (!p) return "(no sink)";
     int port = 0;
-    ASSERT_EQ(std::fscanf(p, "%d", &port), 1);
-    EXPECT_EQ(send_smtp_mail("127.0.0.1", port, 0, nul, nul, "dispatch@example.org",
-                             "Ops Desk <ops@example.org>, crew@example.org", "KLAX-ED_045",
-                             "Fuel 12345\r\n.end", {5, 5}),
-              0);
+    if (std::fscanf(p, "%d", &port) != 1) port = 0;
+    EXPECT_EQ(send_smtp_mail("127.0.0.1", port, 0, nul, nul, from, to, subject, text, {5, 5}), 0);
     EXPECT_EQ(::pclose(p), 0);
     std::ifstream f(dir / "message-1.txt", std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     std::string got = s.str();
-    // Date and message id differ on each send.
-    auto drop = [&](const std::string& name) {
+    for (const std::string name : {"Date", "Message-ID"}) {
         const auto at = got.find("\r\n" + name + ": ");
-        ASSERT_NE(at, std::string::npos) << name;
-        got.erase(at + 2, got.find("\r\n", at + 2) - at);
-    };
-    drop("Date");
-    drop("Message-ID");
-    EXPECT_EQ(got, "MAIL FROM:<dispatch@example.org>\r\n"
-                   "RCPT TO:<ops@example.org>\r\n"
-                   "RCPT TO:<crew@example.org>\r\n"
-                   "\r\n"
-                   "From: dispatch@example.org\r\n"
-                   "To: Ops Desk <ops@example.org>, crew@example.org\r\n"
-                   "Subject: KLAX-ED_045\r\n"
-                   "MIME-Version: 1.0\r\n"
-                   "Content-Type: text/plain; charset=windows-1252\r\n"
-                   "Content-Transfer-Encoding: 8bit\r\n"
-                   "\r\n"
-                   "Fuel 12345\r\n"
-                   ".end\r\n");
+        EXPECT_NE(at, std::string::npos) << name;
+        if (at != std::string::npos) got.erase(at + 2, got.find("\r\n", at + 2) - at);
+    }
     fs::remove_all(dir);
+    return got;
+}
+
+TEST(SmtpSinkProgram, WritesTheMessageItReceived) {
+    EXPECT_EQ(through_sink_program("dispatch@example.org",
+                                   "Ops Desk <ops@example.org>, crew@example.org", "KLAX-ED_045",
+                                   "Fuel 12345\r\n.end"),
+              "MAIL FROM:<dispatch@example.org>\r\n"
+              "RCPT TO:<ops@example.org>\r\n"
+              "RCPT TO:<crew@example.org>\r\n"
+              "\r\n"
+              "From: dispatch@example.org\r\n"
+              "To: Ops Desk <ops@example.org>, crew@example.org\r\n"
+              "Subject: KLAX-ED_045\r\n"
+              "MIME-Version: 1.0\r\n"
+              "Content-Type: text/plain; charset=windows-1252\r\n"
+              "Content-Transfer-Encoding: 8bit\r\n"
+              "\r\n"
+              "Fuel 12345\r\n"
+              ".end\r\n");
+}
+
+// Quoted-printable back to bytes: soft line breaks removed, "=XX" made the byte.
+std::string from_quoted_printable(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '=') {
+            out += s[i];
+        } else if (s.compare(i + 1, 2, "\r\n") == 0) {
+            i += 2;
+        } else {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        }
+    }
+    return out;
+}
+
+TEST(SmtpSinkProgram, NamesAreEncodedHeadersFoldedAndALongLineQuotedPrintable) {
+    // A line of 1,200 characters: over the 998 octets a line of a message may hold.
+    std::string long_line = "\xE9";
+    while (long_line.size() < 1200) long_line += "0123456789";
+    long_line.resize(1200);
+    const std::string text = "Fuel = 12345 \r\n" + long_line + "\r\n.end";
+    const std::string got = through_sink_program(
+        "Zo\xE9 Durand <zoe@example.org>",
+        "Jos\xE9 <jose@example.org>, Ops Desk <ops@example.org>, crew.one@example.org, "
+        "crew.two@example.org, \"Fran\xE7ois\" <fr@example.org>",
+        "KLAX-ED_045", text);
+    const auto head_end = got.find("\r\n\r\n", got.find("\r\n\r\n") + 4);
+    ASSERT_NE(head_end, std::string::npos);
+    EXPECT_EQ(got.substr(0, head_end + 4),
+              "MAIL FROM:<zoe@example.org>\r\n"
+              "RCPT TO:<jose@example.org>\r\n"
+              "RCPT TO:<ops@example.org>\r\n"
+              "RCPT TO:<crew.one@example.org>\r\n"
+              "RCPT TO:<crew.two@example.org>\r\n"
+              "RCPT TO:<fr@example.org>\r\n"
+              "\r\n"
+              "From: =?windows-1252?Q?Zo=E9_Durand?= <zoe@example.org>\r\n"
+              "To: =?windows-1252?Q?Jos=E9?= <jose@example.org>, Ops Desk <ops@example.org>,\r\n"
+              " crew.one@example.org, crew.two@example.org, =?windows-1252?Q?Fran=E7ois?=\r\n"
+              " <fr@example.org>\r\n"
+              "Subject: KLAX-ED_045\r\n"
+              "MIME-Version: 1.0\r\n"
+              "Content-Type: text/plain; charset=windows-1252\r\n"
+              "Content-Transfer-Encoding: quoted-printable\r\n"
+              "\r\n");
+    const std::string body = got.substr(head_end + 4);
+    // Each encoded line holds at most 75 characters and its soft break "=".
+    EXPECT_EQ(body.substr(0, 97), "Fuel =3D 12345=20\r\n"
+                                  "=E9012345678901234567890123456789012345678901234567890"
+                                  "123456789012345678901=\r\n");
+    for (std::size_t at = 0, end; at < body.size(); at = end + 2) {
+        end = body.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LE(end - at, 76u) << body.substr(at, end - at);
+        for (std::size_t i = at; i < end; ++i)
+            EXPECT_LT(static_cast<unsigned char>(body[i]), 128) << body.substr(at, end - at);
+    }
+    EXPECT_EQ(from_quoted_printable(body), text + "\r\n");
 }
 #endif
 

@@ -1,0 +1,140 @@
+// The main window of both builds after the start-up on the demo installation, drawn by the Qt
+// backend offscreen and kept as a PNG in the temporary folder for a look ("_L" for the 800x600
+// build): every caption whole and clear of its frame's title line, the five alternates rows in
+// view, the cruise mode's name and code in its box, and a title over each weight box.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "planner/data/frm_manager.h"
+#include "planner/mainwin/main_program.h"
+#include "platform/qt/caption_check.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/screenshot.h"
+#include "platform/ui/script_driver.h"
+#include "platform/ui/test_host.h"
+#include "tests/platform/qt/test_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowShot : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        qtui_test::app();
+        work_ = fs::temp_directory_path() /
+                ("shots_main_" + std::to_string(::getpid()) + (GetParam() ? "_L" : "_M"));
+        fs::remove_all(work_);
+        const std::string make = std::string("'") + TRAVENOR_SOURCE_DIR + "/tools/make-demo' '" +
+                                 TRAVENOR_BUILD_DIR + "' '" + work_.string() + "' > /dev/null";
+        ASSERT_EQ(std::system(make.c_str()), 0) << "tools/make-demo failed";
+        ui::ProgramOptions o;
+        o.install_dir = work_.string();
+        o.small_screen = GetParam();
+        o.host = &host_;
+        prg_ = planner::make_main_program(o);
+        std::istringstream script("");
+        std::ostringstream out, err;
+        ASSERT_EQ(ui::ScriptDriver(*prg_, host_, out, err).run(script), 0) << err.str();
+    }
+    void TearDown() override {
+        qt_.close_windows();
+        prg_.reset();
+        fs::remove_all(work_);
+    }
+    // The application comes before the host's windows.
+    const bool app_ = (qtui_test::app(), true);
+    fs::path work_;
+    ui::TestHost host_;
+    qtui::QtHost qt_;
+    std::unique_ptr<ui::Program> prg_;
+};
+
+TEST_P(MainWindowShot, CaptionsRowsAndWeightTitlesShowWhole) {
+    auto* m = dynamic_cast<planner::frm_MANAGER*>(prg_->form("frm_MANAGER"));
+    ASSERT_NE(m, nullptr);
+    const QImage shot = qtui::form_image(qt_, *m);
+    const fs::path shots = fs::temp_directory_path() / "travenor_window_shots";
+    fs::create_directories(shots);
+    EXPECT_TRUE(shot.save(QString::fromStdString(
+        (shots / (GetParam() ? "frm_MANAGER_L.png" : "frm_MANAGER.png")).string())));
+    qtui::FormWindow& w = qt_.window(*m);
+
+    // The airport lines, the fleet and the cruise-mode boxes show a whole record as far as it
+    // fits, by design.
+    for (const qtui::HiddenCaption& c : qtui::hidden_captions(w)) {
+        if (c.control == "Lbl_DEPAPT" || c.control == "Lbl_DESAPT") continue;
+        ADD_FAILURE() << c.control.toStdString() << " \"" << c.text.toStdString()
+                      << "\" is not whole: " << c.why.toStdString();
+    }
+
+    // An airport line shows the record's code and name, ending at a whole word: no cut piece
+    // of the position block stands after the name.
+    for (const ui::Label* model : {&m->Lbl_DEPAPT, &m->Lbl_DESAPT}) {
+        const std::string& name = model->Name();
+        auto* label = w.findChild<QLabel*>(QString::fromStdString(name));
+        ASSERT_NE(label, nullptr) << name;
+        const QString shown = label->text();
+        const QString whole = QString::fromLatin1(model->Caption());
+        ASSERT_GE(whole.size(), 49) << name;
+        EXPECT_TRUE(whole.startsWith(shown)) << name;
+        EXPECT_TRUE(shown.size() == whole.size() || whole[shown.size()] == QLatin1Char(' '))
+            << name << " shows \"" << shown.toStdString() << "\"";
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width())
+            << name;
+        EXPECT_TRUE(shown.contains(QStringLiteral("LONDON HEATHROW")) ||
+                    shown.contains(QStringLiteral("FRANKFURT MAIN")))
+            << name << " shows \"" << shown.toStdString() << "\"";
+    }
+
+    auto* alternates = w.findChild<QListWidget*>(QStringLiteral("Lst_AltApt"));
+    ASSERT_NE(alternates, nullptr);
+    EXPECT_EQ(alternates->count(), 5);
+    EXPECT_EQ(alternates->verticalScrollBar()->maximum(), 0) << "the five rows are not all shown";
+
+    auto* mode = w.findChild<QComboBox*>(QStringLiteral("Cbo_CRUMod"));
+    ASSERT_NE(mode, nullptr);
+    ASSERT_GE(mode->currentText().size(), 26);
+    QStyleOptionComboBox option;
+    option.initFrom(mode);
+    const QRect field = mode->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, mode);
+    // The mode's name and its code: "NORMAL CRUISE M78      NCR".
+    const QString name = mode->currentText().left(26).trimmed();
+    EXPECT_LE(mode->fontMetrics().horizontalAdvance(name), field.width()) << name.toStdString();
+
+    // Each weight box has a title right above it in its frame.
+    for (const ui::TextBox* box :
+         {&m->Txt_ZFWEXP, &m->Txt_ZFWMAX, &m->Txt_TKOMAX, &m->Txt_LNDMAX}) {
+        bool titled = false;
+        for (const ui::Control* c : m->controls()) {
+            const auto* l = dynamic_cast<const ui::Label*>(c);
+            if (!l || !l->Visible() || l->Container() != box->Container() || l->Caption().empty())
+                continue;
+            const int bottom = l->Top() + l->Height();
+            titled |= bottom <= box->Top() && bottom > box->Top() - 300 &&
+                      l->Left() < box->Left() + box->Width() &&
+                      box->Left() < l->Left() + l->Width();
+        }
+        EXPECT_TRUE(titled) << box->Name() << " has no title";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, MainWindowShot, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Small" : "Large"; });
+
+} // namespace
