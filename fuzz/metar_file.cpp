@@ -29,13 +29,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static planner::MetarFileCache cache; // kept across inputs: a changed file is read again
     std::vector<std::string_view> found;
     std::size_t total = 0;
+    bool readable = false;
+    for (const std::string_view r : planner::Metar_Records(text))
+        readable = readable || planner::Metar_Station_Readable(planner::Metar_Station(r));
+    // A file without a report of a readable station is refused whole, whatever is asked.
+    if (!readable &&
+        cache.lookup(path, "EIDW", found) != planner::MetarFileCache::Lookup::unreadable)
+        std::abort();
     for (const std::string_view r : planner::Metar_Records(text)) {
         if (r.empty() || r.find('\r') != std::string_view::npos) std::abort();
         const std::string station(planner::Metar_Station(r));
         if (station.size() > 4) std::abort();
-        if (station.empty()) continue;
-        if (cache.lookup(path, station, found) != planner::MetarFileCache::Lookup::found)
+        if (station.empty() || !readable) continue;
+        std::string_view cut;
+        if (cache.lookup(path, station, found, &cut) != planner::MetarFileCache::Lookup::found)
             std::abort();
+        // Only the last record can be cut, and only when no CR ends the text.
+        if (!cut.empty() && (!text.ends_with(cut) || text.back() == '\r')) std::abort();
         for (const std::string_view f : found) {
             if (planner::Metar_Station(f) != station) std::abort();
             if (!Only_Crlf(planner::Metar_Entry("METAR", f))) std::abort();

@@ -145,7 +145,11 @@ void MainProgram::wire_panels() {
     };
 
     // Alternates panel.
-    m.Cmd_AltSetLoad.on_click = [&ld] { ALT_LoadDefault(ld); };
+    // Asked for by the user: a damaged slot is reported again.
+    m.Cmd_AltSetLoad.on_click = [&ld] {
+        ld.alt_reported.clear();
+        ALT_LoadDefault(ld);
+    };
     m.Cmd_AltSetClr.on_click = [this, &m] {
         const std::string des = m.Lbl_DESAPT.Caption().substr(0, 4);
         const std::string file = "Flplan\\Airports\\" + des + ".ALT";

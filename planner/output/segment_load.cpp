@@ -1,14 +1,17 @@
 // Seg_Load: a chosen segment file read whole and checked, then restored line by line through
 // the controls, so the main window's own handling of each selection runs as a user's would.
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "planner/output/segment_files.h"
+#include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_box.h"
@@ -52,9 +55,14 @@ void Tick(ui::CheckBox& box, bool on) {
 
 } // namespace
 
-std::optional<int> Segment_Name_Number(const std::string& path) {
+// The file name without its folder, as the boxes name it.
+static std::string File_Name(const std::string& path) {
     const auto slash = path.find_last_of("\\/");
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<int> Segment_Name_Number(const std::string& path) {
+    const std::string name = File_Name(path);
     const auto dash = name.find('-');
     const std::string digits =
         dash == std::string::npos ? name.substr(0, 3) : name.substr(dash + 1, 3);
@@ -97,9 +105,36 @@ bool Segment_Files::Load_File(const std::string& path, const std::string& kind) 
         Refuse();
         return false;
     }
+    // A flight planned on a route that is gone cannot be shown or planned again.
+    if (!f->route.empty() && (!platform::fs::is_plain_name(f->route) ||
+                              !prg_.install().file_exists("Flplan\\Flightplans\\" + f->route))) {
+        prg_.host().MsgBox(" Segment-File " + File_Name(path) + " : Route " + f->route +
+                               " not found, the file is not loaded !   ",
+                           ui::vbOKOnly | ui::vbExclamation, "OPEN FILE ERROR!");
+        return false;
+    }
     prg_.fman.seg_no[0] = static_cast<std::uint8_t>(*number);
     Apply(*f, release);
+    Check_Load_Entries(*f, File_Name(path), release);
     return true;
+}
+
+void Segment_Files::Check_Load_Entries(const shared::Segment_File& f, const std::string& name,
+                                       bool release) {
+    // The plan carries the zero-fuel weight of the file; the entries restored beside it must
+    // give that weight, or they are not the load the plan was made for (a file edited by hand).
+    frm_MANAGER& m = prg_.frm_manager();
+    ZFW_Calc(ld_);
+    const double entries = shared::Val(ld_.Lbl_ZFWEXP.Caption());
+    const double plan = shared::Val(f.load[5]);
+    if (std::fabs(entries - plan) < 1) return;
+    const ReportControls& rep = nb_.report();
+    if (release && rep.Cmd_RLS) rep.Cmd_RLS->Enabled(false);
+    prg_.host().MsgBox(" Segment-File " + name + " : the load entries (PAX " + m.Txt_Pass.Text() +
+                           ") give a ZFW of " + ld_.Lbl_ZFWEXP.Caption() + ", the plan of " +
+                           f.load[5] + " !   \r\r The plan shown is the one of the file: " +
+                           "check the entries and calculate again before release.   ",
+                       ui::vbOKOnly | ui::vbExclamation, "SEGMENT FILE WARNING");
 }
 
 void Segment_Files::Apply(const shared::Segment_File& f, bool release) {

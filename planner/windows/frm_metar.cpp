@@ -267,17 +267,24 @@ void Frm_METAR::OUT_DO(const std::string& file_name, const std::string& kind) {
             ? prg_.install().resolve_inside(kMetarFolder, file_name)
             : std::nullopt;
     std::vector<std::string_view> records;
-    const MetarFileCache::Lookup found =
-        path ? cache_.lookup(*path, Txt_ICAO.Text(), records) : MetarFileCache::Lookup::no_file;
-    if (found == MetarFileCache::Lookup::no_file) {
+    std::string_view cut;
+    const MetarFileCache::Lookup found = path ? cache_.lookup(*path, Txt_ICAO.Text(), records, &cut)
+                                              : MetarFileCache::Lookup::no_file;
+    // A file that holds no report is no source, as a missing one is not.
+    if (found == MetarFileCache::Lookup::no_file || found == MetarFileCache::Lookup::unreadable) {
         host().mouse_pointer(ui::vbDefault);
-        host().MsgBox(" File " + file_name + " not found !     ", ui::vbCritical,
-                      "OPEN FILE ERROR!");
+        host().MsgBox(" File " + file_name +
+                          (found == MetarFileCache::Lookup::no_file ? " not found !     "
+                                                                    : " can not be read !     "),
+                      ui::vbCritical, "OPEN FILE ERROR!");
         box.Value(0);
         return;
     }
     std::string out = Txt_METAR.Text();
-    for (const std::string_view r : records) out += Metar_Entry(kind, r);
+    for (const std::string_view r : records) {
+        out += Metar_Entry(kind, r);
+        if (r.data() == cut.data() && r.size() == cut.size()) out += Metar_Incomplete(kind);
+    }
     if (records.empty()) out += Metar_Not_Found(kind, Txt_ICAO.Text());
     Txt_METAR.Text(out);
     host().mouse_pointer(ui::vbDefault);

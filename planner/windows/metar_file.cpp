@@ -26,6 +26,23 @@ std::string_view Metar_Station(std::string_view record) {
     return record.substr(lf + 1, 4);
 }
 
+bool Metar_Station_Readable(std::string_view station) {
+    if (station.size() != 4) return false;
+    for (const char c : station)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+bool Metar_Record_Cut(std::string_view data, std::string_view record) {
+    if (record.empty() || record.data() + record.size() != data.data() + data.size()) return false;
+    // The record runs to the end of the text: no CR ends it.
+    return true;
+}
+
+std::string Metar_Incomplete(std::string_view kind) {
+    return std::string(kind) + ": report incomplete, the file ends inside it .. \r\n";
+}
+
 std::string Metar_Entry(std::string_view kind, std::string_view record) {
     std::string out(kind);
     out += ": ";
@@ -46,8 +63,10 @@ std::string Metar_Not_Found(std::string_view kind, std::string_view code) {
 
 MetarFileCache::Lookup MetarFileCache::lookup(const std::filesystem::path& file,
                                               std::string_view station,
-                                              std::vector<std::string_view>& records) {
+                                              std::vector<std::string_view>& records,
+                                              std::string_view* cut) {
     records.clear();
+    if (cut) *cut = {};
     std::error_code ec;
     const bool regular = std::filesystem::is_regular_file(file, ec);
     const std::uintmax_t size = regular ? std::filesystem::file_size(file, ec) : 0;
@@ -72,8 +91,12 @@ MetarFileCache::Lookup MetarFileCache::lookup(const std::filesystem::path& file,
         for (const std::string_view r : Metar_Records(f.data)) {
             const std::string_view s = Metar_Station(r);
             if (!s.empty()) f.by_station[std::string(s)].push_back(r);
+            if (Metar_Station_Readable(s)) f.readable = true;
+            if (Metar_Record_Cut(f.data, r)) f.cut = r;
         }
     }
+    if (!it->second.readable) return Lookup::unreadable;
+    if (cut) *cut = it->second.cut;
     const auto hit = it->second.by_station.find(station);
     if (station.empty() || hit == it->second.by_station.end()) return Lookup::not_found;
     records = hit->second;

@@ -19,6 +19,16 @@ std::vector<std::string_view> Metar_Records(std::string_view data);
 // first); empty for a record without LF.
 std::string_view Metar_Station(std::string_view record);
 
+// A station as the download writes it: four capital letters or digits.
+bool Metar_Station_Readable(std::string_view station);
+
+// True when `record` is the file's last and the file does not end at its CR (or CR LF): a
+// report cut short, shown marked as incomplete.
+bool Metar_Record_Cut(std::string_view data, std::string_view record);
+
+// The line that follows the entry of a cut report.
+std::string Metar_Incomplete(std::string_view kind);
+
 // One output entry: the kind word, ": ", the record with its LFs made CR LF and its CRs
 // dropped, CR LF.
 std::string Metar_Entry(std::string_view kind, std::string_view record);
@@ -30,16 +40,20 @@ std::string Metar_Not_Found(std::string_view kind, std::string_view code);
 // modification time changed on disk.
 class MetarFileCache {
 public:
-    enum class Lookup { found, not_found, no_file };
-    // The records of `station` in file order. An empty station is in no record.
+    // unreadable: the file holds no record of a readable station (junk, or empty).
+    enum class Lookup { found, not_found, no_file, unreadable };
+    // The records of `station` in file order. An empty station is in no record. `cut`, when
+    // given, is set to the file's cut last record (empty when the file ends whole).
     Lookup lookup(const std::filesystem::path& file, std::string_view station,
-                  std::vector<std::string_view>& records);
+                  std::vector<std::string_view>& records, std::string_view* cut = nullptr);
 
 private:
     struct Indexed {
         std::uintmax_t size = 0;
         std::filesystem::file_time_type modified{};
         std::string data;
+        bool readable = false;
+        std::string_view cut;
         std::map<std::string, std::vector<std::string_view>, std::less<>> by_station;
     };
     std::map<std::filesystem::path, Indexed> files_;

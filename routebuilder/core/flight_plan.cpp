@@ -160,8 +160,10 @@ void plan_courses(Rows& plan, const std::string& start_record) {
         shared::GC_Rad(shared::Deg2Rad(a.lat), shared::Deg2Rad(a.lon), shared::Deg2Rad(b.lat),
                        shared::Deg2Rad(b.lon), angle, course);
         const double distance = shared::Rad2Deg(angle) * shared::kNmPerDegree;
-        // A west variation is positive and lowers the magnetic course.
-        double magnetic = shared::Round_Even(shared::Rad2Deg(course) - a.var);
+        // A west variation is positive: magnetic north lies west of true north, so the
+        // magnetic course is the true course plus a west (minus an east) variation, as the
+        // main program turns the grid's true wind directions into magnetic ones.
+        double magnetic = shared::Round_Even(shared::Rad2Deg(course) + a.var);
         if (magnetic <= 0) magnetic += 360;
         if (magnetic > 360) magnetic -= 360;
         const std::string digits = shared::Format(magnetic, "000");

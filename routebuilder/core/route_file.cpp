@@ -5,6 +5,7 @@
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
 #include "shared/text/columns.h"
+#include "shared/text/trim.h"
 
 namespace routebuilder {
 namespace {
@@ -63,6 +64,39 @@ RouteHeader parse_route_header(std::string_view header) {
     return h;
 }
 
+namespace {
+
+// A section as the writer puts it: a count line of digits alone, then that many lines.
+bool whole_section(FileLines& in, Rows* out) {
+    std::string count;
+    if (!in.line(count)) return false;
+    const std::string_view digits = shared::Trim(count);
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const long n = std::stol(std::string(digits));
+    for (long i = 0; i < n; ++i) {
+        std::string l;
+        if (!in.line(l)) return false;
+        if (out) out->push_back(std::move(l));
+    }
+    return true;
+}
+
+} // namespace
+
+bool route_records_whole(const RouteFile& f) {
+    // The main program reads a route record to the end of a waypoint line.
+    constexpr std::size_t kRecordWidth = 160;
+    const auto whole = [](const std::string& r) { return r.empty() || r.size() >= kRecordWidth; };
+    for (const std::string* apt : {&f.apt1, &f.apt2})
+        if (apt->find("None selected") == std::string::npos && !whole(*apt)) return false;
+    for (const Rows* rows : {&f.departure, &f.enroute, &f.arrival})
+        for (const std::string& r : *rows)
+            if (!whole(r)) return false;
+    return true;
+}
+
 bool read_route_file(std::string_view data, RouteFile& out) {
     FileLines in(data);
     std::string header;
@@ -77,8 +111,8 @@ bool read_route_file(std::string_view data, RouteFile& out) {
     }
     out.header = header;
     if (!in.line(out.apt1) || !in.line(out.apt2)) return false;
-    return in.skip_section() && in.section(out.departure) && in.section(out.enroute) &&
-           in.section(out.arrival);
+    return whole_section(in, nullptr) && whole_section(in, &out.departure) &&
+           whole_section(in, &out.enroute) && whole_section(in, &out.arrival);
 }
 
 Rows read_nat_trunc_points(std::string_view data) {

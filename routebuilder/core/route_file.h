@@ -45,8 +45,15 @@ RouteHeader parse_route_header(std::string_view header);
 
 // A route file read whole: the header made plain (also the old encoded header, whose first
 // five characters alone are stored transformed), the airport lines and the four sections; the
-// level section is not read. False when the file ends before its counts do.
+// level section is not read. False when the file ends before its counts do, or a count line is
+// not a whole number of lines (random bytes, a negative count).
 bool read_route_file(std::string_view data, RouteFile& out);
+
+// True when every record of the airport lines and the departure, enroute and arrival sections
+// reaches the end of its layout (an empty line, and an airport "None selected", are no record):
+// a file cut inside its last record, or a count that takes the next count line for a record,
+// fails.
+bool route_records_whole(const RouteFile& f);
 
 // The point lines of a NAT trunc file as the route map reads them: the header line (its first
 // character tells the encoding), the level section skipped, then the point section. A file

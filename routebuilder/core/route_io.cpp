@@ -93,14 +93,19 @@ bool Route_Save(Program& p) {
     MDL_ROUT& s = p.rout;
     Frm_ROUT& w = p.frm_rout();
     Frm_RDBG& t = p.frm_rdbg();
+    // A save that fails leaves the route unsaved, whatever it was before: EXIT asks.
+    const auto failed = [&s] {
+        s.route_saved = 0;
+        return false;
+    };
     const Rows plan = Cut_Rows(t.LstFPL);
-    if (plan.empty()) return false;
+    if (plan.empty()) return failed();
     bool measured = false;
     for (const std::string& r : plan)
         if (!shared::navdb::blank(r, {25, 9})) measured = true;
     if (!measured) {
         p.host().MsgBox("  Proceed Headings and Distances first!  ", ui::vbExclamation);
-        return false;
+        return failed();
     }
     bool track_point = false;
     for (const std::string& r : plan)
@@ -142,13 +147,13 @@ bool Route_Save(Program& p) {
             p.host().MsgBox("The flight levels of " + s.nat_trunc_name +
                                 " could not be read: the Route is not saved !   ",
                             ui::vbOKOnly | ui::vbExclamation, kSaveTitle);
-            return false;
+            return failed();
         }
     }
     const std::string text = route_file_text(f, s.data_encoded == shared::kEncoded);
     if (!platform::fs::write_file_atomic(p.installation().resolve(d.FileName()), text)) {
         Save_Failed(p, "The Route", d.FileTitle());
-        return false;
+        return failed();
     }
     s.route_saved = -1;
     Confirm_Saved(p, "ROUTE SAVED", enroute);
@@ -174,7 +179,7 @@ bool Route_Load(Program& p) {
     std::string data;
     RouteFile f;
     bool good = platform::fs::read_file(p.installation().resolve(d.FileName()), data) &&
-                read_route_file(data, f);
+                read_route_file(data, f) && route_records_whole(f);
     const RouteHeader h = parse_route_header(f.header);
     const bool ots = f.header.rfind("OTS", 0) == 0;
     if (good && ots && !is_nat_trunc_name(h.nat_trunc_name)) good = false;

@@ -62,6 +62,7 @@ bool RTR_Save(Program& p) {
     const std::string text = trunc_file_text(kind, f, s.data_encoded == shared::kEncoded);
     if (!platform::fs::write_file_atomic(p.installation().resolve(d.FileName()), text)) {
         Save_Failed(p, "The Trunc-Route", d.FileTitle());
+        s.route_saved = 0; // not in any file: EXIT asks
         return false;
     }
     Confirm_Saved(p, "TRUNC-ROUTE SAVED", enroute);

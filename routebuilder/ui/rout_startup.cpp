@@ -38,8 +38,10 @@ void Rout_Handlers::Form_Load() {
     if (p_.library().set_working_folder(inst.folder()) < 0)
         h.MsgBox("Could not set the correct Application Path!   ", ui::vbCritical,
                  "SET PATH ERROR");
-    if (!inst.file_exists("NAVDB\\Nav.dat")) {
-        h.MsgBox(Missing_Text("Nav.dat"), ui::vbCritical, "FILE OPEN ERROR ...");
+    // Without its airports the builder could find no airport to start or end a route at.
+    for (const char* file : {"Nav.dat", "apt.dat"}) {
+        if (inst.file_exists(std::string("NAVDB\\") + file)) continue;
+        h.MsgBox(Missing_Text(file), ui::vbCritical, "FILE OPEN ERROR ...");
         h.end_program();
         return;
     }

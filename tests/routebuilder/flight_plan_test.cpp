@@ -250,9 +250,10 @@ TEST(Courses, MagneticFromTheStartPointsVariation) {
     const struct {
         std::string variation, course;
     } cases[] = {
-        {"00100", "080  060.1"}, // 10.0 west lowers the course
-        {"-0100", "100  060.1"}, // 10.0 east raises it
+        {"00100", "100  060.1"}, // 10.0 west: magnetic north lies west, the course is higher
+        {"-0100", "080  060.1"}, // 10.0 east lowers it
         {"     ", "090T 060.1"}, // no variation: true course
+        {"00050", "095  060.1"},
     };
     for (const auto& c : cases) {
         Lines plan = {At(east1)};

@@ -98,8 +98,11 @@ TEST(RouteFileLayer, DamagedRouteFiles) {
     };
     const Case cases[] = {
         {"complete", Crlf({"REM", "A", "B", "0", "1", "d", "0", "0"}), true},
-        {"count line without a number reads as 0", Crlf({"REM", "A", "B", "x", "y", "z", "w"}),
-         true},
+        {"a count line without a number", Crlf({"REM", "A", "B", "x", "y", "z", "w"}), false},
+        {"a negative count", Crlf({"REM", "A", "B", "0", "-1", "0", "0"}), false},
+        {"a count with text after it", Crlf({"REM", "A", "B", "0", "1 d", "d", "0", "0"}), false},
+        {"blanks around a count", Crlf({"REM", "A", "B", " 0 ", "1", "d", "0", "0"}), true},
+        {"random bytes", std::string("\x9c\x01R\xffz\r\n\x80\x80\r\n\x13\r\n", 12), false},
         {"departure count beyond the end", Crlf({"REM", "A", "B", "0", "5", "d"}), false},
         {"plan count beyond the end", Crlf({"REM", "A", "B", "99999999999"}), false},
         {"arrival section missing", Crlf({"REM", "A", "B", "0", "0", "0"}), false},
@@ -109,6 +112,32 @@ TEST(RouteFileLayer, DamagedRouteFiles) {
     for (const Case& c : cases) {
         RouteFile f;
         EXPECT_EQ(routebuilder::read_route_file(c.text, f), c.good) << c.what;
+    }
+}
+
+TEST(RouteFileLayer, RecordsMustReachTheEndOfTheirLayout) {
+    const std::string rec(160, 'R');
+    struct Case {
+        const char* what;
+        std::string apt1;
+        routebuilder::Rows enroute, arrival;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"whole", rec, {rec, rec}, {rec}, true},
+        {"an empty line among the records", rec, {rec, "", rec}, {rec}, true},
+        {"an airport None selected", "      None selected", {rec}, {rec}, true},
+        {"the last record cut to 25", rec, {rec}, {rec.substr(0, 25)}, false},
+        {"a record one short", rec, {rec.substr(0, 159)}, {rec}, false},
+        {"an airport cut", rec.substr(0, 40), {rec}, {rec}, false},
+    };
+    for (const Case& c : cases) {
+        RouteFile f;
+        f.apt1 = c.apt1;
+        f.apt2 = rec;
+        f.enroute = c.enroute;
+        f.arrival = c.arrival;
+        EXPECT_EQ(routebuilder::route_records_whole(f), c.whole) << c.what;
     }
 }
 

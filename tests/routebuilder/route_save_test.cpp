@@ -342,6 +342,11 @@ TEST_F(RouteFilesTest, ADamagedFileOrACancelLeavesTheEditorAsItWas) {
     };
     const Case cases[] = {
         {"cut short", damaged([](auto& l) { l.resize(30); })},
+        {"last record cut to 25 characters", damaged([](auto& l) { l.back().resize(25); })},
+        {"an enroute record cut", damaged([](auto& l) { l[26].resize(120); })},
+        {"a negative count", damaged([](auto& l) { l[3] = "-3"; })},
+        {"a count that is no number", damaged([](auto& l) { l[3] = "x"; })},
+        {"random bytes", std::string("\x9c\x01R\xffz\r\n\x80\x80\r\n\x13\r\n", 12)},
         {"count beyond the end", damaged([](auto& l) { l[3] = "999"; })},
         {"OTS without a NAT name", damaged([](auto& l) { l[0].replace(0, 3, "OTS"); })},
         {"OTS with a name leaving the folder",
@@ -368,6 +373,43 @@ TEST_F(RouteFilesTest, ADamagedFileOrACancelLeavesTheEditorAsItWas) {
     Open("MISSING.001");
     EXPECT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Editor(), before);
+}
+
+TEST_F(RouteFilesTest, AFailedSaveLeavesTheRouteUnsavedAndExitAsks) {
+    enum Dialog { kNone, kChosen, kCancelled };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        Dialog dialog;
+        std::int16_t saved; // route_saved afterwards
+    };
+    const Case cases[] = {
+        {"the file cannot be written",
+         [this] { fs::create_directories(root_ / "Flplan/Flightplans/KBOSEIDW.009"); }, kChosen, 0},
+        {"the assembly refuses the route", [this] { t().LstARD.Clear(); }, kNone, 0},
+        {"the dialog is cancelled", [] {}, kCancelled, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open("KBOSEIDW.001");
+        ASSERT_EQ(s().route_saved, -1);
+        c.damage();
+        if (c.dialog == kCancelled) host().queue_file(std::nullopt);
+        if (c.dialog == kChosen) host().queue_file(Suite("Flplan\\Flightplans\\KBOSEIDW.009"));
+        h().mnu_Rsave_Click();
+        EXPECT_FALSE(fs::is_regular_file(root_ / "Flplan/Flightplans/KBOSEIDW.009"));
+        EXPECT_EQ(s().route_saved, c.saved);
+        fs::remove_all(root_ / "Flplan/Flightplans/KBOSEIDW.009");
+    }
+    // After a failed save EXIT asks before the route is dropped.
+    t().LstARD.Clear();
+    h().mnu_Rsave_Click();
+    host().clear_events();
+    host().queue_answer(ui::vbYes);
+    h().mnu_Rexit_Click();
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"BOX XVK ROUTER|Question|YesNo|Return to SAVE "
+                                                 "changed Routing before EXIT ?  -> Yes"}));
+    EXPECT_FALSE(host().ended());
 }
 
 TEST_F(RouteFilesTest, AlternateRoutesOpenInAlternateMode) {

@@ -78,7 +78,7 @@ protected:
     void Lay_Start_Files() {
         Write(root_ / "XVK.INI", "PILOT=\r\nPFONT=Courier New\r\n");
         Write(root_ / "AREA.INI", "EUR EUROPE\r\nCAN CANADA\r\nUSA UNITED STATES\r\n");
-        for (const char* f : {"nav.dat", "map.ind"})
+        for (const char* f : {"nav.dat", "apt.dat", "map.ind"})
             if (!fs::exists(root_ / "NAVDB" / f)) Write(root_ / "NAVDB" / f, "");
     }
     void TearDown() override {

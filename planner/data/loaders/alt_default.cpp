@@ -57,6 +57,7 @@ void ALT_LoadDefault(Loading& ld) {
         platform::fs::is_plain_name(des + ".ALT") && prg.install().file_exists(file);
     const auto lines = exists ? Read_Lines(prg, file) : std::nullopt;
     if (!lines) {
+        ld.alt_reported.clear();
         No_Defaults(ld);
         ALT_Buttons(prg);
         return;
@@ -81,7 +82,16 @@ void ALT_LoadDefault(Loading& ld) {
         }
         slots.push_back(std::move(slot));
     }
-    if (!refused.empty()) Warn(prg, "File : " + des + ".ALT" + refused + " ..  ", "FILE ERROR ..");
+    // One flight set-up can read the file twice (the list click, then FLIGHT SELECT): the box
+    // stands once for the file as it is.
+    std::string reported;
+    if (!refused.empty()) {
+        reported = file;
+        for (const std::string& l : *lines) reported += "\n" + l;
+        if (reported != ld.alt_reported)
+            Warn(prg, "File : " + des + ".ALT" + refused + " ..  ", "FILE ERROR ..");
+    }
+    ld.alt_reported = reported;
     // A file that names no alternate is planned as no file: no alternate fuel is left out
     // behind an option that points at an empty slot.
     if (std::all_of(slots.begin(), slots.end(),

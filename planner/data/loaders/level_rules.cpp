@@ -38,32 +38,54 @@ bool Rule_Readable(std::string_view rule) {
     return true;
 }
 
+struct Rules {
+    std::string head;
+    std::vector<std::string> lines;
+};
+
+// The rules of a code's file; none when the file is missing or yields no rule (a header
+// alone, or one line, which the lookup never takes on its own); a refusal for a damaged one.
+std::optional<Rules> Read_Rules(Program& prg, const std::string& code, std::string& refused) {
+    if (!Usable_Code(code) || !prg.install().file_exists(Rule_File(code))) return std::nullopt;
+    const auto lines = Read_Lines(prg, Rule_File(code));
+    if (!lines) return std::nullopt;
+    Rules r;
+    r.head = lines->empty() ? std::string() : lines->front();
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        std::string rule = (*lines)[i];
+        // Empty lines among the rules carry no range and are left out.
+        if (shared::Trim(rule).empty()) continue;
+        if (!Rule_Readable(rule)) {
+            refused = "File : " + Rule_File(code) + ", line " + std::to_string(i + 1) +
+                      " is cut short : Cruising-Level Rules not loaded ..";
+            return std::nullopt;
+        }
+        if (shared::Val(shared::Mid(rule, 1, 4)) == 3600) shared::Put_Cols(rule, 1, 4, "0000");
+        r.lines.push_back(std::move(rule));
+    }
+    if (r.lines.size() < 2) return std::nullopt;
+    return r;
+}
+
 } // namespace
 
 std::optional<std::string> Load_CRT(Loading& ld, std::string& code) {
     Program& prg = ld.prg;
     Frm_DBG& dbg = prg.frm_dbg();
-    if (!Usable_Code(code) || !prg.install().file_exists(Rule_File(code))) {
+    std::string refused;
+    auto rules = Read_Rules(prg, code, refused);
+    if (!refused.empty()) return refused;
+    if (!rules) {
+        // A file without rules counts as a missing one: the fallback's rules stand.
         code = code.size() >= 2 && code[1] == 'O' ? "AO" : "AA";
-        if (!prg.install().file_exists(Rule_File(code))) return std::nullopt;
-    }
-    const auto lines = Read_Lines(prg, Rule_File(code));
-    if (!lines) return std::nullopt;
-    std::vector<std::string> rules;
-    for (std::size_t i = 1; i < lines->size(); ++i) {
-        std::string rule = (*lines)[i];
-        // Empty lines among the rules carry no range and are left out.
-        if (shared::Trim(rule).empty()) continue;
-        if (!Rule_Readable(rule))
-            return "File : " + Rule_File(code) + ", line " + std::to_string(i + 1) +
-                   " is cut short : Cruising-Level Rules not loaded ..";
-        if (shared::Val(shared::Mid(rule, 1, 4)) == 3600) shared::Put_Cols(rule, 1, 4, "0000");
-        rules.push_back(std::move(rule));
+        rules = Read_Rules(prg, code, refused);
+        if (!refused.empty()) return refused;
+        if (!rules) return std::nullopt;
     }
     dbg.Lst_ODD.Clear();
     dbg.Lst_EVEN.Clear();
-    prg.fman.crt_head = lines->empty() ? std::string() : lines->front();
-    for (std::string& rule : rules) dbg.Lst_ODD.AddItem(std::move(rule));
+    prg.fman.crt_head = std::move(rules->head);
+    for (std::string& rule : rules->lines) dbg.Lst_ODD.AddItem(std::move(rule));
     return std::nullopt;
 }
 

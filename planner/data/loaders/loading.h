@@ -58,6 +58,10 @@ public:
     // The route's points with a position (LstMAP), shown in the report window's button panel.
     ui::ListBox LstMAP;
 
+    // The default alternates file whose unreadable slots were last reported, with its lines:
+    // a flight set up again on the same file does not repeat the box. Empty: none reported.
+    std::string alt_reported;
+
     // The handlers of the main window's lists that the set-up chains run through.
     void Cbo_AIRLN_Click();
     void Cbo_ACFT_Click();

@@ -1,6 +1,8 @@
 // The airline, aircraft-type, fleet and cruise-mode choices and the level-profile box.
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "planner/data/flight_entry.h"
 #include "planner/data/frm_dbg.h"
@@ -90,6 +92,23 @@ std::optional<std::vector<std::string>> Open_List(Program& prg, const std::strin
     return lines;
 }
 
+// A cruise table's last level block with fewer weight lines than the block above it is a file
+// cut short at a line boundary: the lookup would take its lightest rows for every weight.
+// The line number (from 1) of that block's first line, or 0 for a whole table.
+std::size_t Cut_Last_Block(const std::vector<std::string>& lines) {
+    std::vector<std::pair<std::size_t, std::size_t>> blocks; // first line, lines
+    std::string level;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string field(shared::Cols(lines[i], 1, 6));
+        if (blocks.empty() || field != level) blocks.emplace_back(i, 0);
+        level = field;
+        ++blocks.back().second;
+    }
+    if (blocks.size() < 2) return 0;
+    const auto& last = blocks.back();
+    return last.second < blocks[blocks.size() - 2].second ? last.first + 1 : 0;
+}
+
 } // namespace
 
 void Loading::Cbo_CRUMod_Click() {
@@ -110,7 +129,18 @@ void Loading::Cbo_CRUMod_Click() {
     };
 
     // Cruise table and its levels.
-    const auto cru = Open_List(prg, folder, std::string(shared::Cols(item, 24, 30)), 38, refused);
+    const std::string cru_name(shared::Cols(item, 24, 30));
+    auto cru = Open_List(prg, folder, cru_name, 38, refused);
+    if (cru) {
+        if (const std::size_t line = Cut_Last_Block(*cru)) {
+            Error(prg,
+                  "File : " + cru_name + ", level block from line " + std::to_string(line) +
+                      " is cut short ..\r\r" + "   Incomplete Aircraft File-Set !   ",
+                  "FILE ERROR ..");
+            refused = true;
+            cru.reset();
+        }
+    }
     if (!cru) {
         refuse_from({&dbg.Lst_CRU, &dbg.Lst_CRU_FL, &dbg.Lst_CLI, &dbg.Lst_CLI_TMP, &dbg.Lst_DEC,
                      &dbg.Lst_FLTLVL, &dbg.Lst_HLD});

@@ -6,6 +6,7 @@
 #include "planner/data/calc_row.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "planner/engine/calc_context.h"
 #include "planner/engine/calc_error.h"
@@ -17,6 +18,7 @@
 #include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
+#include "shared/text/trim.h"
 
 namespace planner {
 
@@ -40,6 +42,43 @@ void Write_Marker(Calc_Context& cx, bool toc, int row_idx, double dist) {
 
 double Cruise_Factor(Calc_Context& cx) {
     return shared::Cols_Val(cx.prg.frm_dbg().Lst_CRU.List(0), 32, 32);
+}
+
+// A warning stands once in the level warnings, however many legs raise it.
+void Add_Warning(Calc_Context& cx, const std::string& text) {
+    for (int i = 0; i < cx.Lst_ALTWARN->ListCount(); ++i)
+        if (cx.Lst_ALTWARN->List(i) == text) return;
+    cx.Lst_ALTWARN->AddItem(text);
+}
+
+// Above the cruise table's highest level the lookup keeps that level's figures: the plan says
+// so, as such a table may be one cut short.
+void Check_Cruise_Level(Calc_Context& cx, double level) {
+    const ui::ListBox& cru = cx.prg.frm_dbg().Lst_CRU;
+    double highest = 0;
+    for (int i = 1; i < cru.ListCount(); ++i)
+        highest = std::max(highest, shared::Cols_Val(cru.List(i), 1, 6));
+    if (highest <= 0 || level <= highest) return;
+    const ui::ComboBox& mode = cx.ld.Cbo_CRUMod;
+    const std::string table =
+        mode.ListIndex() >= 0
+            ? std::string(shared::RTrim(shared::Cols(mode.List(mode.ListIndex()), 24, 30)))
+            : std::string();
+    Add_Warning(cx, "Cruise Level FL" + shared::Format(level, "000") + " above FL" +
+                        shared::Format(highest, "000") + ", the highest level of the Cruise Table" +
+                        (table.empty() ? "" : " " + table) + "!");
+}
+
+// A level no cruising-level rule covers is flown as planned; the plan says so, once.
+void Rule_Level(Calc_Context& cx, double& level, double course, int mode, const std::string& row) {
+    const double planned = level;
+    if (Get_CRT_FL(cx, level, course, mode)) return;
+    const std::string prefix = "Cruising-Level Rules : ";
+    for (int i = 0; i < cx.Lst_ALTWARN->ListCount(); ++i)
+        if (cx.Lst_ALTWARN->List(i).rfind(prefix, 0) == 0) return;
+    cx.Lst_ALTWARN->AddItem(prefix + "FL" + shared::Format(planned, "000") + " at " +
+                            std::string(shared::RTrim(get(row, calc::Ident))) + " (track " +
+                            shared::Format(course, "000") + ") not checked, no rule for it!");
 }
 
 void Need_Tas(double tas, const std::string& row) {
@@ -104,6 +143,7 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
         const double dec_fuel = f.leg_fuel, dec_time = f.leg_time;
         const double rest = esad - f.gc_dist;
         Get_CRU(cx, to_fl, weight, tas, row);
+        Check_Cruise_Level(cx, to_fl);
         Need_Tas(tas, row);
         f.ff_fac = Cruise_Factor(cx);
         f.leg_time = dec_time + rest * 60 / tas;
@@ -114,12 +154,12 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
     if (to_fl > from_fl) {
         if (rst_min > 0) {
             double lowest = rst_min;
-            Get_CRT_FL(cx, lowest, course, 1);
+            Rule_Level(cx, lowest, course, 1, row);
             if (to_fl < lowest) to_fl = lowest;
         }
         if (phase != kPhaseBackward) {
             if (rst_max > 0 && to_fl > rst_max) to_fl = rst_max;
-            Get_CRT_FL(cx, to_fl, course, 0);
+            Rule_Level(cx, to_fl, course, 0, row);
             Get_UWX(cx, from_fl, row);
             Get_CLI(cx, to_fl, from_fl, weight, row);
             const double rise = to_fl - from_fl;
@@ -136,6 +176,7 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
                 const double climb_fuel = f.leg_fuel, climb_time = f.leg_time;
                 const double rest = esad - f.gc_dist;
                 Get_CRU(cx, to_fl, weight, tas, row);
+                Check_Cruise_Level(cx, to_fl);
                 esad = Get_WC(cx, dist, tas, row);
                 f.ff_fac = Cruise_Factor(cx);
                 f.leg_time = climb_time + rest * 60 / tas;
@@ -167,7 +208,7 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
             to_fl = std::max(to_fl, rst_min);
             mode = 1;
         }
-        Get_CRT_FL(cx, to_fl, course, mode);
+        Get_CRT_FL(cx, to_fl, course, mode); // a descent may go below every rule level
         Get_UWX(cx, from_fl, row);
         Get_DEC(cx, to_fl);
         const double d_to = f.gc_dist, t_to = f.leg_time, fu_to = f.leg_fuel;
@@ -178,10 +219,11 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
         descend_within_leg();
     } else {
         if (rst_max > 0 && to_fl > rst_max) to_fl = rst_max;
-        Get_CRT_FL(cx, to_fl, course, 0);
+        Rule_Level(cx, to_fl, course, 0, row);
         Get_UWX(cx, from_fl, row);
         if (std::fmod(to_fl, 10) != 0) to_fl = shared::Round_Even(to_fl / 10) * 10;
         Get_CRU(cx, to_fl, weight, tas, row);
+        Check_Cruise_Level(cx, to_fl);
         esad = Get_WC(cx, dist, tas, row);
         f.ff_fac = Cruise_Factor(cx);
         f.leg_time = esad * 60 / tas;

@@ -90,9 +90,9 @@ void Get_FLTLVL(Calc_Context& cx, double weight) {
     f.cru_fl = taken;
 }
 
-void Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode) {
+bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode) {
     const MDL_FMAN& f = cx.prg.fman;
-    if (f.track_state == 1) return;
+    if (f.track_state == 1) return true;
     double limit = level;
     const double max_fl = shared::Val(cx.prg.frm_manager().Lbl_CruMAX.Caption());
     if (limit > max_fl) limit = max_fl;
@@ -100,14 +100,18 @@ void Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode) {
     if (metric) limit = FL_ToMetric(limit);
     const double t = track == 360 ? 0 : track;
     const auto& rules = cx.prg.frm_dbg().Lst_ODD.rows();
+    bool checked = false;
     for (std::size_t i = 1; i < rules.size(); ++i) {
         const std::string& r = rules[i].text;
         const double from = shared::Cols_Val(r, 1, 3), to = shared::Cols_Val(r, 5, 7);
         const double lv = shared::Cols_Val(r, 12, 15);
         const double step = lv - shared::Cols_Val(rules[i - 1].text, 12, 15);
-        if (from <= t && to >= t && lv - mode * step <= limit)
+        if (from <= t && to >= t && lv - mode * step <= limit) {
             level = metric ? FL_FromMetric(lv) : lv;
+            checked = true;
+        }
     }
+    return checked;
 }
 
 } // namespace planner

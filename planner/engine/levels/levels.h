@@ -18,7 +18,8 @@ void Get_FLTLVL(Calc_Context& cx, double weight);
 // Replaces `level` by the level the loaded cruising-level rules allow for magnetic track
 // `track` (degrees, 360 read as 0): mode 0 the highest rule level not above the limit, mode 1
 // the next rule level up. Unchanged while on track points or when no rule line qualifies.
-void Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode);
+// False when the level could not be checked: no rule line qualified off track points.
+bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode);
 
 // Hundreds of feet to tens of metres and back, not rounded.
 double FL_ToMetric(double x);

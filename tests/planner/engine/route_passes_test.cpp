@@ -11,6 +11,7 @@ namespace {
 
 using eng_test::EngineTest;
 using eng_test::Point;
+using table_rows::Fill;
 
 TEST_F(EngineTest, RestrictionForms) {
     struct Case {
@@ -71,7 +72,18 @@ TEST_F(EngineTest, PartialClimbReachesItsShareOfTheRise) {
     EXPECT_NEAR(fman().leg_fuel, 900.0 / 4, 1e-9);
 }
 
+// Semicircular rules: odd levels FL010-FL410 eastbound, even FL020-FL400 westbound.
+void Semicircular_Rules(EngineTest& t) {
+    std::vector<std::string> rules;
+    for (int range = 0; range < 2; ++range)
+        for (int level = 10 + 10 * range; level <= 410; level += 20)
+            rules.push_back(std::string(range == 0 ? "000 179" : "180 359") + "    " +
+                            shared::Format(level, "0000"));
+    Fill(t.dbg().Lst_ODD, rules);
+}
+
 TEST_F(EngineTest, RestrictionsAndWarnings) {
+    Semicircular_Rules(*this);
     Route({{"DEP", 0},
            {"A", 300, 90, "FL400", "     "},
            {"B", 300, 90, "     ", "FL250", 'R'},
@@ -104,6 +116,78 @@ TEST_F(EngineTest, RestrictionsAndWarnings) {
     ASSERT_EQ(cx().Lst_ALTWARN->ListCount(), 2);
     EXPECT_EQ(cx().Lst_ALTWARN->List(1),
               "Altitude Step from FL370 to FL250 at DCT    B     exeeds 10000 Ft!");
+}
+
+TEST_F(EngineTest, ALevelAboveTheCruiseTableIsFlownWithItsHighestLevelAndWarnedOnce) {
+    Semicircular_Rules(*this);
+    Route({{"DEP", 0}, {"A", 90}, {"B", 90}, {"IAF", 10}});
+    struct Case {
+        double level;
+        std::size_t warnings;
+    } cases[] = {{350, 0}, {300, 0}, {370, 1}};
+    for (const auto& c : cases) {
+        cx().Lst_ALTWARN->Clear();
+        for (int i = 1; i <= 2; ++i) {
+            std::string r = row(i);
+            double to = c.level;
+            std::uint8_t phase = planner::kPhaseCruise;
+            planner::Leg_Calc(cx(), c.level, to, r, 60, i, phase);
+            EXPECT_NEAR(fman().leg_time, 12, 1e-9) << c.level; // FL350's 450 kt
+        }
+        ASSERT_EQ(static_cast<std::size_t>(cx().Lst_ALTWARN->ListCount()), c.warnings) << c.level;
+    }
+    EXPECT_EQ(cx().Lst_ALTWARN->List(0),
+              "Cruise Level FL370 above FL350, the highest level of the Cruise Table!");
+    // A climb that reaches the level within its leg is warned too.
+    cx().Lst_ALTWARN->Clear();
+    std::string r = row(1);
+    double to = 370;
+    std::uint8_t phase = planner::kPhaseClimbing;
+    Route({{"DEP", 0}, {"A", 200}, {"IAF", 10}});
+    r = row(1);
+    planner::Leg_Calc(cx(), 350, to, r, 60, 1, phase);
+    EXPECT_EQ(cx().Lst_ALTWARN->ListCount(), 1);
+}
+
+TEST_F(EngineTest, ALevelNoCruisingLevelRuleCoversIsWarnedOnce) {
+    Route({{"DEP", 0}, {"A", 90}, {"B", 90, 270}, {"IAF", 10}});
+    struct Case {
+        const char* what;
+        std::vector<std::string> rules;
+        int warnings;
+    } cases[] = {
+        {"no rules", {}, 1},
+        {"eastbound rules only", {"000 179    0310", "000 179    0330", "000 179    0350"}, 1},
+        {"both ranges",
+         {"000 179    0310", "000 179    0350", "180 359    0340", "180 359    0360"},
+         0},
+    };
+    for (const auto& c : cases) {
+        Fill(dbg().Lst_ODD, c.rules);
+        cx().Lst_ALTWARN->Clear();
+        for (int i = 1; i <= 2; ++i) {
+            std::string r = row(i);
+            double to = 350;
+            std::uint8_t phase = planner::kPhaseCruise;
+            planner::Leg_Calc(cx(), 350, to, r, 60, i, phase);
+        }
+        EXPECT_EQ(cx().Lst_ALTWARN->ListCount(), c.warnings) << c.what;
+    }
+    Fill(dbg().Lst_ODD, {});
+    cx().Lst_ALTWARN->Clear();
+    std::string r = row(2);
+    double to = 350;
+    std::uint8_t phase = planner::kPhaseCruise;
+    planner::Leg_Calc(cx(), 350, to, r, 60, 2, phase);
+    EXPECT_EQ(to, 350); // flown as planned
+    ASSERT_EQ(cx().Lst_ALTWARN->ListCount(), 1);
+    EXPECT_EQ(cx().Lst_ALTWARN->List(0),
+              "Cruising-Level Rules : FL350 at B (track 270) not checked, no rule for it!");
+    // On the points of an organised track the rules do not apply: no warning.
+    cx().Lst_ALTWARN->Clear();
+    fman().track_state = 1;
+    planner::Leg_Calc(cx(), 350, to, r, 60, 2, phase);
+    EXPECT_EQ(cx().Lst_ALTWARN->ListCount(), 0);
 }
 
 // DEP - A 150 NM - B 300 NM - C 200 NM - IAF 30 NM (FL050 minimum), course 090.

@@ -77,6 +77,25 @@ TEST_F(DamagedTest, AlternateSlotsThatAreNoAlternateRowsAreLeftEmpty) {
                            "..   -> OK (default)"});
 }
 
+TEST_F(DamagedTest, AnUnreadableSlotIsReportedOnceForOneFile) {
+    // A flight set up twice on one file (the list click, then FLIGHT SELECT): one box.
+    const std::vector<std::string> bad{kEinn, "..\\X", kFive, kFive, kFive, "0", "-2", "-2"};
+    Alternates(bad);
+    EXPECT_EQ(Boxes().size(), 1u);
+    Alternates(bad);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(Rows(m().Lst_AltApt), (std::vector<std::string>{kEinn, kFive, kFive, kFive, kFive}));
+    // The file changed, or a good file came between: reported again.
+    std::vector<std::string> other = bad;
+    other[2] = "x";
+    Alternates(other);
+    EXPECT_EQ(Boxes().size(), 1u);
+    Alternates({kEinn, kFive, kFive, kFive, kFive, "0", "-2", "-2"});
+    EXPECT_TRUE(Boxes().empty());
+    Alternates(other);
+    EXPECT_EQ(Boxes().size(), 1u);
+}
+
 TEST_F(DamagedTest, StoredRowsOfAirportsNotInTheListAreTakenAsTheyStand) {
     const std::string zzzz = "ZZ9Z" + kEinn.substr(4);
     Alternates({zzzz, "eidw" + kEgaa.substr(4), kFive, kFive, kFive, "0", "-2", "-2"});
@@ -243,6 +262,80 @@ TEST_F(DamagedTest, PerformanceFilesCutShortAreRefusedWithTheTablesAfterThem) {
     m().Cbo_ACFT.ListIndex(0);
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(Rows(dbg().Lst_CRU).size(), Read(folder + "NCR.CRS").size());
+}
+
+TEST_F(DamagedTest, ACruiseTableCutInsideItsLastLevelBlockIsRefused) {
+    Start_Up();
+    const std::string file = "Aircraft/A320-DEM-TVA/NCR.CRS";
+    const auto whole = Read(file);
+    // Blocks of ten weights a level: the header, then FL050 from line 2 to FL390 at 162-171.
+    ASSERT_EQ(whole.size(), 171u);
+    ASSERT_EQ(shared::Cols(whole[161], 1, 6), "000390");
+    struct Case {
+        std::size_t lines;
+        const char* box; // "" : loaded
+    };
+    const Case cases[] = {
+        {170, "line 162"}, {162, "line 162"}, {161, ""}, {151, ""}, {171, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Write(file, std::vector<std::string>(whole.begin(), whole.begin() + c.lines));
+        host().clear_events();
+        m().Cbo_ACFT.ListIndex(-1);
+        m().Cbo_ACFT.ListIndex(0);
+        if (*c.box) {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{
+                                   "BOX FILE ERROR ..|Critical|OK|File : NCR.CRS, level block "
+                                   "from " +
+                                   std::string(c.box) +
+                                   " is cut short ..\\r\\r   Incomplete Aircraft File-Set !    "
+                                   "-> OK (default)"});
+            EXPECT_EQ(dbg().Lst_CRU.ListCount(), 0);
+            EXPECT_EQ(dbg().Lst_HLD.ListCount(), 0);
+        } else {
+            EXPECT_TRUE(Boxes().empty());
+            EXPECT_EQ(static_cast<std::size_t>(dbg().Lst_CRU.ListCount()), c.lines);
+        }
+    }
+    Write(file, whole);
+}
+
+TEST_F(DamagedTest, ARuleFileWithoutRulesIsTakenAsAMissingOne) {
+    std::string code = "EU";
+    ASSERT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
+    const auto eu = Rows(dbg().Lst_ODD);
+    std::string aa = "AA";
+    ASSERT_EQ(planner::Load_CRT(ld(), aa), std::nullopt);
+    const auto fallback = Rows(dbg().Lst_ODD);
+    ASSERT_GT(fallback.size(), 2u);
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"a header only", {"ZN-RULE  F NO RULES"}},
+        {"a header and empty lines", {"ZN-RULE  F NO RULES", "", "   "}},
+        {"a header and one rule", {"ZN-RULE  F ONE RULE", "000 179    0010"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        code = "EU";
+        ASSERT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
+        Write("NAVDB/CRT/ZN.CRT", c.lines);
+        code = "ZN";
+        EXPECT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
+        EXPECT_EQ(code, "AA");
+        EXPECT_EQ(Rows(dbg().Lst_ODD), fallback);
+    }
+    // Without a fallback either, the rules before stay, as for a missing file.
+    code = "EU";
+    ASSERT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
+    std::filesystem::remove(root_ / "NAVDB/CRT/AA.CRT");
+    code = "ZN";
+    EXPECT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
+    EXPECT_EQ(Rows(dbg().Lst_ODD), eu);
 }
 
 TEST_F(DamagedTest, SchedulesLeaveOutRecordsWhoseTimesOrDatesDoNotRead) {

@@ -10,8 +10,10 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/mainwin/panels.h"
 #include "planner/windows/frm_apt.h"
+#include "platform/text/lines.h"
 #include "platform/ui/types.h"
 #include "shared/windows/frm_about.h"
+#include "tests/planner/demo_install_test.h"
 
 namespace {
 
@@ -195,6 +197,34 @@ TEST(Alternates, SlotChoicesResetLaterSlotsAndRefuseALT1AsALT2) {
     Choose_Alt(s, planner::kAlt1, "EDDH");
     for (int k = planner::kAlt2; k < planner::kAltSlots; ++k)
         EXPECT_EQ(m.Lst_AltApt.List(k), planner::kNone) << k;
+}
+
+TEST(Alternates, AnUnreadableSlotIsReportedOnceForOneFlightSetUp) {
+    mainwin_test::Started s("alts_once");
+    planner_test::Lay_Out_Demo(s.dir);
+    const auto file = s.dir / "Flplan" / "Airports" / "EIDW.ALT";
+    std::ifstream in(file, std::ios::binary);
+    auto lines =
+        platform::text::split_lines(std::string(std::istreambuf_iterator<char>(in), {})).lines;
+    in.close();
+    ASSERT_GT(lines.size(), 2u);
+    lines[1] = "..\\X";
+    std::ofstream(file, std::ios::binary) << platform::text::join_crlf(lines);
+    planner::MainProgram& p = s.make();
+    p.start();
+    const auto reported = [&s] {
+        int n = 0;
+        for (const ui::MessageRequest& b : s.host.boxes())
+            n += b.text.find("EIDW.ALT") != std::string::npos;
+        return n;
+    };
+    // The list click sets the flight up, FLIGHT SELECT again: one box.
+    mainwin_test::Choose_Flight(p, "0052");
+    p.Toolbar1_ButtonClick(6);
+    EXPECT_EQ(reported(), 1);
+    // LOAD asks for the file again: reported again.
+    p.frm_manager().Cmd_AltSetLoad.user_click();
+    EXPECT_EQ(reported(), 2);
 }
 
 } // namespace

@@ -410,6 +410,60 @@ TEST_F(SegmentFiles, ARefusedFileChangesNothing) {
     EXPECT_EQ(Snap(), before);
 }
 
+TEST_F(SegmentFiles, ARouteThatIsGoneIsNamedAndTheFileNotLoaded) {
+    ASSERT_TRUE(Load_Fixture("TVA0052_351-001.RLS", "RLS"));
+    const Rows before = Snap();
+    const std::string rls = Fixture("TVA0052_351-001.RLS");
+    const auto kRel = shared::Segment_Kind::Release;
+    for (const char* route : {"KBOSEIDW.009", "..\\Outfiles\\KBOSEIDW.001"}) {
+        SCOPED_TRACE(route);
+        const int boxes = Boxes();
+        EXPECT_FALSE(Load("TVA0052_351-004.RLS",
+                          Changed(rls, kRel, [&](auto& f) { f.route = route; }), "RLS"));
+        ASSERT_EQ(Boxes(), boxes + 1);
+        EXPECT_EQ(host_->boxes().back().text, " Segment-File TVA0052_351-004.RLS : Route " +
+                                                  std::string(route) +
+                                                  " not found, the file is not loaded !   ");
+        EXPECT_EQ(Snap(), before);
+    }
+}
+
+TEST_F(SegmentFiles, LoadEntriesThatDoNotGiveThePlansWeightAreSaidAndNotReleased) {
+    const std::string rls = Fixture("TVA0052_351-001.RLS");
+    const auto kRel = shared::Segment_Kind::Release;
+    struct Case {
+        const char* what;
+        std::function<void(shared::Segment_File&)> change;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"as written", [](auto&) {}, false},
+        {"passengers edited to 1", [](auto& f) { f.load[0] = "1"; }, true},
+        {"cargo edited", [](auto& f) { f.load[3] = "9000"; }, true},
+        {"load and weight edited together",
+         [](auto& f) {
+             f.load[3] = std::to_string(std::stoi(f.load[3]) + 500);
+             f.load[5] = std::to_string(std::stoi(f.load[5]) + 500);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        EXPECT_TRUE(Load("TVA0052_351-001.RLS", Changed(rls, kRel, c.change), "RLS"));
+        EXPECT_EQ(Boxes(), c.warned ? 1 : 0);
+        EXPECT_EQ(calc().windows.report_window.Cmd_RLS.Enabled(), !c.warned);
+        if (c.warned) {
+            EXPECT_EQ(host_->boxes().back().title, "SEGMENT FILE WARNING");
+            EXPECT_NE(host_->boxes().back().text.find(
+                          " Segment-File TVA0052_351-001.RLS : the load entries (PAX " +
+                          p().frm_manager().Txt_Pass.Text() + ") give a ZFW of "),
+                      std::string::npos)
+                << host_->boxes().back().text;
+        }
+    }
+}
+
 // The numbers from the folder's names, on the state of the loaded fixture.
 TEST_F(SegmentFiles, NumbersFromTheFolder) {
     ASSERT_TRUE(Load_Fixture("TVA0052_351-001.RLS", "RLS"));

@@ -82,9 +82,9 @@ TEST(MetarFile, CacheReadsAgainOnlyWhenTheFileChanged) {
     Write(f, "Y\nEGLL only\r\n");
     EXPECT_EQ(cache.lookup(f, "EIDW", rec), planner::MetarFileCache::Lookup::not_found);
     EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::found);
-    // A file of 0 bytes holds no station.
+    // A file of 0 bytes holds no station: there is nothing to read in it.
     Write(f, "");
-    EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::not_found);
+    EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::unreadable);
     fs::remove(f);
     EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::no_file);
 }
@@ -180,6 +180,40 @@ TEST(MetarWindow, SearchOrderMissingFilesAndTheCodeBox) {
     EXPECT_TRUE(m.Cmd_PRINT.Enabled());
     m.Txt_ICAO.Text("E");
     EXPECT_FALSE(m.Cmd_PRINT.Enabled());
+}
+
+TEST(MetarWindow, ACutReportIsMarkedAndAFileWithoutReportsIsNamed) {
+    struct Case {
+        const char* what;
+        std::string data;
+        std::string text; // the output after SEARCH EIDW; "" : the file is refused
+    };
+    const std::string eidw = "METAR: SA 151200\r\nEIDW 151200Z 24012KT 9999 FEW025 08/04 "
+                             "Q1012\r\nRMK AO2\r\n";
+    const Case cases[] = {
+        {"whole", kEidw, eidw},
+        {"ends with CR alone", kEidw.substr(0, kEidw.size() - 1), eidw},
+        {"cut inside its last report", kEidw + "SB\nEIDW 151800Z 140",
+         eidw + "METAR: SB\r\nEIDW 151800Z 140\r\n"
+                "METAR: report incomplete, the file ends inside it .. \r\n"},
+        {"cut after an LF", "SB\nEIDW 151800Z 14010KT\n",
+         "METAR: SB\r\nEIDW 151800Z 14010KT\r\n\r\n"
+         "METAR: report incomplete, the file ends inside it .. \r\n"},
+        {"junk", std::string("\x01\xfe\x00junk\nab c\x7f\r\n\n\n\r", 18), ""},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Weather w(std::string("metar_damaged_") + std::to_string(&c - cases));
+        Write(w.metar / "20261215.18M", c.data);
+        planner::Frm_METAR& m = w.start();
+        m.METAR_Last();
+        m.Txt_ICAO.Text("EIDW");
+        m.Cmd_ADD.user_click();
+        EXPECT_EQ(m.Txt_METAR.Text(), c.text);
+        EXPECT_EQ(w.Boxes(" File 20261215.18M can not be read !     "), c.text.empty() ? 1 : 0);
+        EXPECT_EQ(m.Chk_METAR.Value(), c.text.empty() ? 0 : 1);
+    }
 }
 
 TEST(MetarWindow, AliasUsesTheSlots) {
