@@ -121,6 +121,7 @@ std::int16_t RTE_Load(Loading& ld, std::int16_t route_index) {
     // The whole file has been read: take it over.
     ld.LstMAP.Clear();
     dbg.Lst_OTS_FL.Clear();
+    s.rte_name = name;
     s.rte_cycle = "199811";
     if (shared::Mid(rf.header, 4, 2) == "!C")
         s.rte_cycle = std::string(shared::Mid(rf.header, 6, 6));

@@ -197,6 +197,7 @@ void FLT_Select(Loading& ld) {
     m.Chk_SelFL.Value(0);
     dbg.Lst_ETOP.Clear();
     m.Lst_COMP.Clear();
+    s.rte_name.clear();
     dbg.Lst_ALT1.Clear();
     dbg.Lst_ALT2.Clear();
     m.Frame_COMP.Enabled(false);
