@@ -7,6 +7,7 @@
 #include "planner/engine/command/calc_command.h"
 #include "planner/output/atc_message.h"
 #include "planner/output/segment_files.h"
+#include "shared/numbers/rounding.h"
 #include "shared/text/columns.h"
 #include "tests/planner/engine2/calc_fixture.h"
 
@@ -129,6 +130,26 @@ TEST_F(DemoPlanFigures, ArrivalTimesOfTva0052UnderTheirLabels) {
     ASSERT_TRUE(Choose_Flight("0052"));
     EXPECT_EQ(m().Txt_DESTime.Text(), "04.35");
     EXPECT_EQ(m().Lbl_STA.Caption(), "STA [hh.mm]");
+}
+
+TEST_F(DemoPlanFigures, TheRouteLogsLastRowIsTheTripWithItsApproachAllowance) {
+    ASSERT_TRUE(Choose_Flight("0052"));
+    Calculate();
+    const auto out = Rows(rep().Lst_OUT);
+    std::size_t closing = 0;
+    while (closing < out.size() && out[closing].rfind("       EIDW ", 0) != 0) ++closing;
+    ASSERT_LT(closing + 2, out.size());
+    const std::string& last_leg = out[closing - 1];
+    ASSERT_EQ(last_leg.rfind("APT    EIDW", 0), 0u) << last_leg;
+    // Log columns: TME 37-40, EET 42-46, FUEL 48-53.
+    EXPECT_EQ(shared::Cols(out[closing], 37, 40), "0.00");
+    const double leg_fuel = shared::Cols_Val(last_leg, 48, 53);
+    const double trip_fuel = shared::Cols_Val(out[closing], 48, 53);
+    EXPECT_EQ(trip_fuel, shared::Round_Even(s().trip_fuel));
+    ASSERT_GT(s().trip_add, 0);
+    EXPECT_NEAR(trip_fuel - leg_fuel, s().trip_add, 1.0);
+    EXPECT_EQ(out[closing + 1], "THE ROUTE LOG'S LAST ROW IS THE TRIP TO EIDW: FUEL WITH 10 MIN "
+                                "APPROACH ALLOWANCE,");
 }
 
 } // namespace engine2_test
