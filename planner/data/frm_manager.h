@@ -22,6 +22,10 @@ class Program;
 
 // The text of an empty airport label and of an empty alternate slot.
 inline constexpr const char* kNone = "*None";
+// The caption over the arrival box: the flight's scheduled arrival until a calculation writes
+// its estimated one there.
+inline constexpr const char* kScheduledArrival = "STA [hh.mm]";
+inline constexpr const char* kEstimatedArrival = "ETA [hh.mm]";
 
 // Rows of Lst_AltApt and elements of Cmd_ALT.
 enum AltSlot : int { kAlt1 = 0, kAlt2 = 1, kDv1 = 2, kDv2 = 3, kTakeOffAlt = 4, kAltSlots = 5 };

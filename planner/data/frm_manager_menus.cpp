@@ -245,7 +245,7 @@ void frm_MANAGER::design_panels() {
         {&Lbl_FLTNR, "Lbl_FLTNR", "Flight NR [XXXX] :", &Frame_ACT},
         {&Lbl_DATE, "Lbl_DATE", "DATE (UTC) :  [yy.mm.dd]", &Frame_ACT},
         {&Lbl_STD, "Lbl_STD", "STD [hh.mm]", &Frame_ACT},
-        {&Lbl_STA, "Lbl_STA", "STA [hh.mm]", &Frame_ACT},
+        {&Lbl_STA, "Lbl_STA", kScheduledArrival, &Frame_ACT},
         {&Lbl_EET, "Lbl_EET", "EET", &Frame_ACT},
         {&Lbl_SCHED, "Lbl_SCHED", "Scheduled", &Frame_ACT},
         {&Lbl_TAXI, "Lbl_TAXI", "Taxi Out / In", &Frame_ACT},

@@ -42,6 +42,7 @@ struct MDL_FMAN {
     std::string airline_code;
     std::string navdb_cycle;
     std::string rte_cycle;
+    std::string rte_name; // item of Lst_COMP whose file the calculation tables hold
     double gnd_dist = 0;
     double iaf_idx = 0;
     double missed_idx = 0;             // missed-approach row of the main route (-1 none)

@@ -5,6 +5,7 @@
 #include "planner/data/flight_entry.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/data/loaders/calc_caption.h"
 #include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/mainwin/main_program.h"
@@ -56,9 +57,7 @@ void Scenario_Choice(MainProgram& prg) {
     frm_MANAGER& m = prg.frm_manager();
     Loading& ld = prg.loading();
     ui::ListBox& etop = prg.frm_dbg().Lst_ETOP;
-    ld.Cmd_Calc.Caption("&CALCULATION");
-    m.Toolbar1.ButtonImage(25, 18);
-    m.Toolbar1.ButtonToolTip(25, "NORMAL CALCULATION !");
+    Calc_Caption(ld, false);
     if (prg.links.show_stops) prg.links.show_stops();
     if (etop.ListCount() == 0) return;
     const int sel = m.Lst_COMP.ListIndex();
@@ -72,9 +71,7 @@ void Scenario_Choice(MainProgram& prg) {
         etop.Clear();
         return;
     }
-    ld.Cmd_Calc.Caption("&CALCULATION: STOPS/EROPS");
-    m.Toolbar1.ButtonImage(25, 20);
-    m.Toolbar1.ButtonToolTip(25, "STOPS/EROPS CALCULATION !");
+    Calc_Caption(ld, true);
 }
 
 std::string Fixed_Wind_Text(double v) {

@@ -114,6 +114,7 @@ void Dir_SYS(Report_Context& cx) {
     for (int i = 0; i < Rows(r.Lst_OS); ++i) platform::text::append_crlf(text, r.Lst_OS->List(i));
     Append_Banner(text);
     r.Txt_OUT->Text(std::move(text));
+    cx.sys_text = true;
 }
 
 } // namespace planner

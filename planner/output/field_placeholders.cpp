@@ -53,7 +53,8 @@ std::string Fleet(Report_Context& cx) {
 }
 
 std::string Routing(Report_Context& cx) {
-    return Selected_Item(cx.m().Lst_COMP);
+    // The route the tables were loaded from, which the list's cursor need not be on.
+    return cx.s().rte_name;
 }
 
 std::string Sequence(Report_Context& cx) {

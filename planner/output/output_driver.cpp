@@ -35,11 +35,13 @@ void Output_Driver::Out_Gen() {
     const ReportControls& rep = nb_.report();
 
     s.info_only = -1;
+    cx_.sys_text = false;
     const double dep = shared::HHMM_Min(std::string_view(m.Txt_DEPTime.Text()));
     const double taxi = shared::Val(m.Txt_Tin.Text()) + shared::Val(m.Txt_Toff.Text());
     double arrival = s.trip_time + taxi + dep;
     double elapsed = s.trip_time + taxi;
     m.Txt_DESTime.Text(shared::Min_HHMM(arrival));
+    m.Lbl_STA.Caption(kEstimatedArrival);
     m.Txt_EET.Text(shared::Min_HHMM(elapsed));
 
     Clear(rep.Lst_EROMAP);
@@ -75,6 +77,8 @@ void Output_Driver::Out_Gen() {
 
     m.Cbo_Out_Units.Enabled(true);
     if (hooks.Seg_Save) hooks.Seg_Save("SEQ");
+    // The short plan shown must carry the number of the sequence file just written.
+    if (cx_.sys_text) Dir_SYS(cx_);
     if (hooks.Sim_PLN) hooks.Sim_PLN();
 }
 

@@ -29,6 +29,9 @@ struct Report_Context {
     CalcNeighbours& nb;
     // The regional decimal separator of the report numbers.
     char sep = '.';
+    // Set when "!SYS" put the short plan into the report text during the output run under way,
+    // so the text can be composed again once the segment file's numbers are stamped.
+    bool sys_text = false;
 
     MDL_FMAN& s() const;
     frm_MANAGER& m() const;

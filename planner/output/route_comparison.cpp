@@ -90,7 +90,11 @@ void RC_Report(Report_Context& cx, int route_index) {
         for (std::string& row : Wrap_Text(m.Txt_FLProf.Text(), '-', 60))
             rc->AddItem(std::move(row));
     } else {
-        rc->AddItem("CRUISE FL " + m.Txt_CruFL.Text());
+        // Without an entered level each route flies the levels its own calculation chose.
+        const std::string& entered = m.Txt_CruFL.Text();
+        const std::string levels = shared::Val(entered) != 0 ? entered : s.fl_profile;
+        for (std::string& row : Wrap_Text("CRUISE FL " + levels, '-', 60))
+            rc->AddItem(std::move(row));
     }
 
     std::string wts(kWidth, ' ');

@@ -7,6 +7,7 @@
 
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/data/loaders/calc_caption.h"
 #include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
@@ -183,6 +184,8 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
     Fill(&dbg.Lst_EWPT, f.erops_wpt);
     Fill(&dbg.Lst_EROTIMES, f.erops_times);
     Fill(&dbg.Lst_ETOP, f.erops_scn);
+    // The next calculation runs the scenario the file brought, and the button says so.
+    Calc_Caption(ld_, dbg.Lst_ETOP.ListCount() > 0);
     Fill(&dbg.Lst_ETOUT, f.erops_outlist);
     Fill(&dbg.Lst_ETOCRS, f.erops_cruise);
 

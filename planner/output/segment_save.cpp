@@ -50,7 +50,7 @@ shared::Segment_File Segment_Files::Current(bool release) const {
     const ReportControls& rep = nb_.report();
     shared::Segment_File f;
     f.header = s.flt_header;
-    f.route = m.Lst_COMP.List(m.Lst_COMP.ListIndex());
+    f.route = s.rte_name;
     f.aircraft = dbg.Lbl_ACFTID.Caption();
     f.fleet = dbg.Lbl_FLEET.Caption();
     f.departure = m.Lbl_DEPAPT.Caption();

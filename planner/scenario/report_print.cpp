@@ -63,12 +63,12 @@ std::string Map_Header_Line(const Program& prg) {
     shared::Put_Cols(line, 11, 18, m.Txt_DATE.Text());
     shared::Put_Cols(line, 24, kHeaderWidth, d.Lbl_ACFTID.Caption());
     shared::Put_Cols(line, 38, kHeaderWidth, d.Lbl_FLEET.Caption());
-    const std::string& route = m.Lst_COMP.List(m.Lst_COMP.ListIndex());
+    const std::string& route = prg.fman.rte_name;
     shared::Put_Cols(line, 50, 62,
                      std::string(shared::Mid(route, 1, 4)) + "-" +
                          std::string(shared::Mid(route, 5, 8)));
-    shared::Put_Cols(line, 65, 70, "SEQ" + shared::Format(prg.fman.seg_no[0], "000"));
-    shared::Put_Cols(line, 72, 77, "RLS" + shared::Format(prg.fman.seg_no[1], "000"));
+    shared::Put_Cols(line, 65, 70, "SEQ" + shared::Format(prg.fman.seg_no[1], "000"));
+    shared::Put_Cols(line, 72, 77, "RLS" + shared::Format(prg.fman.seg_no[0], "000"));
     return line;
 }
 

@@ -18,7 +18,12 @@ void Expect_Same(const Planner::Loaded& a, const Planner::Loaded& b, const char*
     EXPECT_EQ(a.des, b.des) << what;
 }
 
-TEST_F(RouteFilesTest, EveryKindSavedHereIsWhatTheMainProgramLoads) {
+// The owner's name goes into the header before the route text; one ending in "N" sits just
+// before the "!V" marker, as a track file name would begin.
+class RouteOwners : public RouteFilesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RouteOwners, EveryKindSavedHereIsWhatTheMainProgramLoads) {
+    s().owner_text = GetParam();
     Open("KBOSEIDW.001");
     Save_As("Flplan\\Flightplans\\KBOSEIDW.003");
     s().data_encoded = -1;
@@ -55,6 +60,9 @@ TEST_F(RouteFilesTest, EveryKindSavedHereIsWhatTheMainProgramLoads) {
     }
     EXPECT_TRUE(planner.host.boxes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Owners, RouteOwners,
+                         ::testing::Values("Dispatch Owner", "JOHN", "N", "ALAN N"));
 
 } // namespace
 } // namespace routebuilder_test

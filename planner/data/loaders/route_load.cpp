@@ -48,7 +48,10 @@ Read_Result Read_Route(const Program& prg, const std::string& name, RouteFile& o
         return true;
     };
     line(out.header);
-    const auto track = out.header.find("N!");
+    // The track file name ends the line, after the route text: an owner name ending in "N"
+    // before the "!V" marker must not be taken for it.
+    const auto via = out.header.find("!V");
+    const auto track = out.header.find("N!", via == std::string::npos ? 0 : via + 2);
     if (track != std::string::npos) {
         out.track_name = out.header.substr(track);
         out.header.resize(track);
@@ -121,6 +124,7 @@ std::int16_t RTE_Load(Loading& ld, std::int16_t route_index) {
     // The whole file has been read: take it over.
     ld.LstMAP.Clear();
     dbg.Lst_OTS_FL.Clear();
+    s.rte_name = name;
     s.rte_cycle = "199811";
     if (shared::Mid(rf.header, 4, 2) == "!C")
         s.rte_cycle = std::string(shared::Mid(rf.header, 6, 6));

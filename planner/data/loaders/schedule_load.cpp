@@ -126,6 +126,7 @@ void FLT_Reset(Loading& ld) {
     m.Txt_FltNr.Text("0001");
     m.Txt_DEPTime.Text("12.00");
     m.Txt_DESTime.Text("12.00");
+    m.Lbl_STA.Caption(kScheduledArrival);
     m.Txt_EET.Text("00.00");
     // Before any flight is chosen the date shown is today's UTC date.
     const shared::UtcSeconds date = s.flt_date != kEmptyDate ? s.flt_date : s.utc_now;
@@ -189,6 +190,7 @@ void FLT_Select(Loading& ld) {
     Frm_DBG& dbg = prg.frm_dbg();
 
     m.Txt_EET.Text(Elapsed_Text(m));
+    m.Lbl_STA.Caption(kScheduledArrival);
     s.city_pair = First4(m.Lbl_DEPAPT.Caption()) + First4(m.Lbl_DESAPT.Caption());
     m.Lbl_PBR.Caption("");
     m.Lbl_DESPT.Caption("");
@@ -197,6 +199,7 @@ void FLT_Select(Loading& ld) {
     m.Chk_SelFL.Value(0);
     dbg.Lst_ETOP.Clear();
     m.Lst_COMP.Clear();
+    s.rte_name.clear();
     dbg.Lst_ALT1.Clear();
     dbg.Lst_ALT2.Clear();
     m.Frame_COMP.Enabled(false);

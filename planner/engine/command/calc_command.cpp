@@ -52,6 +52,18 @@ void Show_Report(CalcNeighbours& nb) {
     }
 }
 
+// The route's distance against the great circle of its airports. A comparison loads one route
+// after another, and the descent look-up reuses gc_dist, so each loaded route is measured anew.
+void GC_Percent(Program& prg) {
+    MDL_FMAN& s = prg.fman;
+    const frm_MANAGER& m = prg.frm_manager();
+    const std::string pair = std::string(shared::Cols(m.Lbl_DEPAPT.Caption(), 50, 71)) +
+                             std::string(shared::Cols(m.Lbl_DESAPT.Caption(), 50, 71));
+    s.gc_dist = pair.size() == 44 ? shared::GC_Calc(pair) : 0;
+    s.gc_pct = 100;
+    if (s.gc_dist != 0) s.gc_pct = s.gnd_dist * 100 / s.gc_dist;
+}
+
 void Wind_Caption(Calc_Context& cx, const std::string& route) {
     cx.frm_Wind->form().Caption(cx.prg.fman.wind_title + " - " + route);
 }
@@ -76,7 +88,6 @@ shared::UtcSeconds Departure(const frm_MANAGER& m) {
 void Single_Route(Calc_Context& cx, CalcNeighbours& nb) {
     Program& prg = cx.prg;
     MDL_FMAN& s = prg.fman;
-    frm_MANAGER& m = prg.frm_manager();
     Frm_DBG& dbg = prg.frm_dbg();
     const ReportControls& rep = nb.report();
     Restore_Texts(prg);
@@ -91,7 +102,7 @@ void Single_Route(Calc_Context& cx, CalcNeighbours& nb) {
     s.pass_last = static_cast<std::int16_t>(s.tod_idx - 1);
     s.prof_active = -1;
     s.rr_min = nb.mnu_REGPref().Checked() ? 20 : 0;
-    Wind_Caption(cx, m.Lst_COMP.Text());
+    Wind_Caption(cx, s.rte_name);
     MAIN_Calc(cx, nb);
     if (dbg.Lst_ETOP.ListCount() > 0) nb.EROPS_WPT();
     if (Pbr_Mode(prg)) {
@@ -132,6 +143,7 @@ void Comparison(Calc_Context& cx, CalcNeighbours& nb) {
         Report_Refresh(nb);
         // A refused route has been reported by the loading; the comparison goes on without it.
         if (RTE_Load(cx.ld, static_cast<std::int16_t>(i)) < 0) continue;
+        GC_Percent(prg);
         s.pass_first = 0;
         s.pass_last = static_cast<std::int16_t>(s.tod_idx - 1);
         Wind_Caption(cx, m.Lst_COMP.List(i));
@@ -155,6 +167,7 @@ void Comparison(Calc_Context& cx, CalcNeighbours& nb) {
     Clear_List(rep.Lst_EROWARN);
     m.Lst_COMP.ListIndex(fastest);
     if (RTE_Load(cx.ld, static_cast<std::int16_t>(fastest)) < 0) return;
+    GC_Percent(prg);
     Report_Refresh(nb);
     s.pass_first = 0;
     s.pass_last = static_cast<std::int16_t>(s.tod_idx - 1);
@@ -205,11 +218,7 @@ void CALC_Start(Calc_Context& cx, CalcNeighbours& nb) {
     nb.Output_Button(false);
     if (rep.Pic_OUT) rep.Pic_OUT->Enabled(false);
 
-    const std::string pair = std::string(shared::Cols(m.Lbl_DEPAPT.Caption(), 50, 71)) +
-                             std::string(shared::Cols(m.Lbl_DESAPT.Caption(), 50, 71));
-    s.gc_dist = pair.size() == 44 ? shared::GC_Calc(pair) : 0;
-    s.gc_pct = 100;
-    if (s.gc_dist != 0) s.gc_pct = s.gnd_dist * 100 / s.gc_dist;
+    GC_Percent(prg);
 
     const std::vector<std::string> winds = Scan_Folder(prg, "Weather\\UWX", "*.??U");
     s.uwx_default = winds.empty() ? std::string() : winds.back();

@@ -209,6 +209,36 @@ TEST_F(RouteTest, TrackRouteReadsItsLevelsAndHeaderForms) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// The owner's name stands before the "!V" marker; one ending in "N" is no track file name.
+TEST_F(RouteTest, OwnerEndingInNKeepsTheRouteText) {
+    const struct {
+        const char* header;
+        const char* via;
+        bool track;
+    } cases[] = {
+        {"REM!C200303!AJOHN!V  DCT-5520N / (APT-KBOS)", "DCT-5520N / (APT-KBOS)", false},
+        {"REM!C200303!AN!V  DCT-5520N / (APT-KBOS)", "DCT-5520N / (APT-KBOS)", false},
+        {"OTS!C200303!AJOHN!V  DCT-5520N (APT-KBOS)N!NAT0001.TRK", "DCT-5520N (APT-KBOS)", true},
+        {"OTS!C200303!ATRAVENOR DEMO!V  DCT-5520N (APT-KBOS)N!NAT0001.TRK", "DCT-5520N (APT-KBOS)",
+         true},
+    };
+    int n = 310;
+    for (const auto& c : cases) {
+        auto lines = Read(kRoute);
+        lines[0] = c.header;
+        if (c.track) lines.insert(lines.end(), {"2", "340", "360"});
+        const std::string name = "EIDWKBOS." + std::to_string(n++);
+        Write("Flplan/Flightplans/" + name, lines);
+        EXPECT_EQ(Load({name}), 0) << c.header;
+        EXPECT_EQ(m().Txt_via.Text(), c.via) << c.header;
+        EXPECT_EQ(s().rte_cycle, "200303") << c.header;
+        const std::vector<std::string> levels =
+            c.track ? std::vector<std::string>{"340", "360"} : std::vector<std::string>{};
+        EXPECT_EQ(Rows(dbg().Lst_OTS_FL), levels) << c.header;
+    }
+    EXPECT_TRUE(Boxes().empty());
+}
+
 // Record columns of the approach marks: section 96, missed-approach mark 86, airport point 94,
 // point kind 95, minimum altitude 124-126 (row columns 50 higher).
 TEST_F(RouteTest, IndexValuesOfDepartureArrivalAndApproachParts) {

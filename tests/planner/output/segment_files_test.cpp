@@ -366,6 +366,36 @@ TEST_F(SegmentFiles, LoaderCases) {
 }
 
 // Files refused: the message, and nothing of the window or lists changed.
+// The calculation button names what its next press runs: the scenario a loaded file brought,
+// or the normal calculation when the file brought none.
+TEST_F(SegmentFiles, TheCalculationButtonFollowsTheLoadedScenario) {
+    const std::string rls = Fixture("TVA0052_351-001.RLS");
+    const auto kRel = shared::Segment_Kind::Release;
+    const std::vector<std::string> scenario{"KBOS        S  S", "CYQX         E  E",
+                                            "EIDW        S  S"};
+    const struct {
+        const char* kind;
+        std::vector<std::string> scn;
+        const char* caption;
+        int image;
+    } cases[] = {
+        {"RLS", scenario, "&CALCULATION: STOPS/EROPS", 20},
+        {"RLS", {}, "&CALCULATION", 18},
+        {"SEQ", scenario, "&CALCULATION: STOPS/EROPS", 20},
+    };
+    for (const auto& c : cases) {
+        const std::string kind = c.kind;
+        const std::string bytes =
+            kind == "RLS" ? Changed(rls, kRel, [&](auto& f) { f.erops_scn = c.scn; })
+                          : Changed(Fixture("TVA0052_351-003.SEQ"), shared::Segment_Kind::Sequence,
+                                    [&](auto& f) { f.erops_scn = c.scn; });
+        ASSERT_TRUE(Load("TVA0052_351-001." + kind, bytes, kind)) << kind;
+        EXPECT_EQ(p().frm_dbg().Lst_ETOP.ListCount(), static_cast<int>(c.scn.size()));
+        EXPECT_EQ(p().loading().Cmd_Calc.Caption(), c.caption) << kind;
+        EXPECT_EQ(p().frm_manager().Toolbar1.ButtonImage(25), c.image) << kind;
+    }
+}
+
 TEST_F(SegmentFiles, ARefusedFileChangesNothing) {
     ASSERT_TRUE(Load_Fixture("TVA0052_351-001.RLS", "RLS"));
     calc().windows.report_window.Txt_Rem2.Text("TYPED");

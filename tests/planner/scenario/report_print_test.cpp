@@ -227,12 +227,10 @@ TEST_F(ReportPrint, TheMapUnderItsHeaderLine) {
         m.Txt_DATE.Text(c.date);
         d.Lbl_ACFTID.Caption(c.acft);
         d.Lbl_FLEET.Caption(c.fleet);
-        m.Lst_COMP.Clear();
-        if (c.route) {
-            m.Lst_COMP.AddItem(c.route);
-            m.Lst_COMP.ListIndex(0);
-        }
-        p().fman.seg_no = {static_cast<std::uint8_t>(c.seq), static_cast<std::uint8_t>(c.rls)};
+        // The map is of the route the tables were loaded from.
+        p().fman.rte_name = c.route ? c.route : "";
+        // The release number is the first of the two, the sequence number the second.
+        p().fman.seg_no = {static_cast<std::uint8_t>(c.rls), static_cast<std::uint8_t>(c.seq)};
         const std::string header = planner::Map_Header_Line(p());
         EXPECT_EQ(header.size(), 79u);
         EXPECT_EQ(header, c.header) << c.airline;
