@@ -83,16 +83,14 @@ void frm_ACFTED::mnu_Fleet_Del_Click() {
         return;
     const int i = Cbo_FLEET.ListIndex();
     if (i >= 0) Cbo_FLEET.RemoveItem(i);
-    if (Cbo_FLEET.ListCount() > 0) {
-        Cbo_FLEET.ListIndex(0);
-    } else {
-        // No fleet record is left for the screen's items to go back to.
-        Cmd_MAIN_Click();
-    }
+    if (Cbo_FLEET.ListCount() > 0) Cbo_FLEET.ListIndex(0);
     dchanged = 1;
     reced = 0;
     status = 0;
     REC_SAVE();
+    // No fleet record is left for the screen's items to go back to; the main record is shown
+    // as saved.
+    if (Cbo_FLEET.ListCount() == 0) Cmd_MAIN_Click();
 }
 
 } // namespace aircraft_editor
