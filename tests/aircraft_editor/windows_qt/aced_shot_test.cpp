@@ -17,6 +17,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
+#include "shared/aircraft/aircraft_file.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {
@@ -80,6 +81,54 @@ TEST(AcedShot, TheMainWindowAndTheDialog) {
         d.Show();
         Shoot(host, d, "Frm_New_performance");
         d.Hide();
+    }
+    prg.reset();
+    fs::remove_all(dir);
+}
+
+// The main, fleet and STOPS/EROPS record screens of the demo aircraft, built from the demo
+// dictionary, and the performance frame with the engine multiplier and DEL LINE.
+TEST(AcedShot, TheRecordScreens) {
+    qtui_test::app();
+    const fs::path dir = fs::temp_directory_path() / ("shots_acrec_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
+             fs::copy_options::recursive);
+    qtui::QtHost host;
+    ui::ProgramOptions o;
+    o.install_dir = dir.string();
+    o.host = &host;
+    auto prg = aircraft_editor::make_program(o);
+    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    {
+        qtui_test::WindowsClosed<qtui::QtHost> closed{host};
+        aircraft_editor::frm_ACFTED& w = p.frm_acfted();
+        prg->start();
+        const aircraft::AircraftRead r = aircraft::Read_Aircraft(
+            platform::fs::Installation(dir), "A320-DEM-TVA", aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(r.file);
+        w.Lbl_ACID.Caption("A320-DEM-TVA");
+        w.Caption("XVK - AIRCRAFT EDITOR -- A320-DEM-TVA");
+        w.Lbl_MAIN.Caption(r.file->main->text);
+        w.Lbl_EROP.Caption(r.file->stops->text);
+        for (const aircraft::FleetRecord& f : r.file->fleets) w.Cbo_FLEET.AddItem(f.text);
+        w.Cbo_FLEET.Enabled(true);
+        w.Frame_FLEET.Enabled(true);
+        w.Frame_ITEMS.Enabled(true);
+        w.Frame_REC.Enabled(true);
+        w.Cmd_MAIN_Click();
+        Shoot(host, w, "frm_ACFTED_main");
+        w.Cbo_FLEET.ListIndex(1);
+        Shoot(host, w, "frm_ACFTED_fleet");
+        w.Cmd_EROPS_Click();
+        w.Txt_ITEMS(2).SetFocus();
+        Shoot(host, w, "frm_ACFTED_stops");
+        w.Cmd_PERF_Click();
+        w.Lst_PERFED.AddItem("CLIMB 250/290/M76      NCR.CLI 1 TOC     GRW     TMP");
+        w.Lst_VAL.AddItem("000050  044000  000000  000003  000001  000107");
+        w.Txt_ENG.Text("1");
+        Shoot(host, w, "frm_ACFTED_performance");
     }
     prg.reset();
     fs::remove_all(dir);
