@@ -241,3 +241,28 @@ TEST_F(ScreenTest, KeyPressesMarkTheRecordsChangedAndTheFleetScreenClearsTheMark
 }
 
 } // namespace aced_test
+
+namespace aced_test {
+
+TEST_F(ScreenTest, TheScreensAndWriteBacksSetTheFlagsOfTheTable) {
+    Open_Demo();
+    w().Cmd_PERF.user_click();
+    EXPECT_EQ(w().status, 1);
+    w().Cmd_EROPS.user_click();
+    EXPECT_EQ(w().status, 0);
+    EXPECT_EQ(w().reced, 0);
+    EXPECT_TRUE(w().mnu_Fleet_New.Enabled());
+    // SAVE ACTUAL LIST writes without asking and leaves reced set; the next write-back clears it.
+    w().Txt_ITEMS(1).SetFocus();
+    w().Cmd_Save.user_click();
+    EXPECT_EQ(w().reced, 1);
+    Leave(1);
+    EXPECT_EQ(w().reced, 0);
+    w().reced = 1;
+    w().Cmd_MAIN.user_click();
+    EXPECT_EQ(w().reced, 0);
+    EXPECT_EQ(w().status, 0);
+    EXPECT_EQ(w().dchanged, 0);
+}
+
+} // namespace aced_test
