@@ -143,6 +143,18 @@ TEST_F(FleetTest, ACopyWithoutIdLeavesTheTargetOpenOnItsMainRecord) {
     EXPECT_EQ(w().RC, w().Lbl_MAIN.Caption());
 }
 
+TEST_F(FleetTest, ACopyUnderAReaderMarkIsRefused) {
+    w().Cbo_FLEET.user_choose(1);
+    Choose_In_List(kOtherId);
+    Next_Dialog([](aircraft_editor::Frm_New& d) { d.Txt_FLEETID.user_edit("STOPS/EROPS 2"); });
+    host.clear_boxes();
+    w().mnu_fleet_to.user_click();
+    EXPECT_EQ(w().open_id(), kOtherId);
+    EXPECT_EQ(w().Cbo_FLEET.ListCount(), 2);
+    EXPECT_EQ(Last_Box(), "Fleet ID STOPS/EROPS 2 is not usable ..  ");
+    EXPECT_EQ(w().dchanged, 0);
+}
+
 TEST_F(FleetTest, DeleteAsksRemovesAndSavesWithoutTheRecord) {
     // The performance screen in front: nothing is asked or removed.
     w().Cmd_PERF.user_click();

@@ -2,6 +2,8 @@
 // editors writing their own columns back into the record's store.
 #include "tests/aircraft_editor/editor_fixture.h"
 
+#include <cstdio>
+
 #include "shared/aircraft/aircraft_records.h"
 
 namespace aced_test {
