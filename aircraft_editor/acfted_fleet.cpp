@@ -13,6 +13,9 @@ namespace aircraft_editor {
 namespace {
 
 constexpr std::string_view kNewFuelBias = "1000"; // per mille: no correction
+// A new record reaches the fuel bias whatever the dictionary holds: a shorter line would carry
+// no aircraft ID and be refused as too short when the file is read again.
+constexpr std::size_t kLeastFleetColumns = 39;
 
 } // namespace
 
@@ -49,6 +52,7 @@ void frm_ACFTED::mnu_Fleet_New_Click() {
     else
         f.text = aircraft::New_Record(prg_.dictionary ? prg_.dictionary->fleet_items
                                                       : std::vector<aircraft::ItemDefinition>{});
+    if (f.text.size() <= kLeastFleetColumns) f.text = std::string(kLeastFleetColumns, ' ') + "<";
     f.set_fleet_id(id);
     f.set_fuel_bias(kNewFuelBias);
     if (!Fleet_ID_Usable(f)) return;

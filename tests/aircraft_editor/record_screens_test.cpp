@@ -268,3 +268,26 @@ TEST_F(ScreenTest, TheScreensAndWriteBacksSetTheFlagsOfTheTable) {
 }
 
 } // namespace aced_test
+
+namespace aced_test {
+
+TEST_F(ScreenTest, ANewFleetRecordOfAShortDictionaryIsStillReadBack) {
+    Dictionary({Def("MAX TAKE-OFF WEIGHT", 72, 6, 'M', 'V'), Def("NOTE", 5, 2, 'F', 'T')});
+    Open_Demo();
+    w().Cbo_FLEET.Clear();
+    Next_Dialog([](aircraft_editor::Frm_New& d) { d.Txt_FLEETID.user_edit("TV-DEMC"); });
+    w().mnu_Fleet_New.user_click();
+    ASSERT_EQ(w().Cbo_FLEET.ListCount(), 1);
+    EXPECT_EQ(w().Cbo_FLEET.List(0), "TV-DEMC" + std::string(28, ' ') + "1000<");
+    w().mnu_save.user_click();
+    host.clear_boxes();
+    Open(kDemoId);
+    for (const ui::MessageRequest& b : host.boxes())
+        EXPECT_NE(b.style & 0x70, ui::vbCritical) << b.text;
+    ASSERT_EQ(w().open_id(), kDemoId);
+    ASSERT_EQ(w().Cbo_FLEET.ListCount(), 1);
+    EXPECT_EQ(aircraft::FleetRecord{w().Cbo_FLEET.List(0)}.fleet_id(), "TV-DEMC");
+    EXPECT_EQ(aircraft::Record_ID(w().Cbo_FLEET.List(0)), kDemoId);
+}
+
+} // namespace aced_test
