@@ -53,6 +53,12 @@ void frm_ACFTED::Clear_Aircraft() {
     Lst_SORT.Clear();
     RC.clear();
     PERFILE.clear();
+    Txt_ENG.Text("");
+    cruise_item_ = -1;
+    for (int i = 0; i < kItemSlots; ++i) {
+        Lbl_ITEMS(i).Visible(false);
+        Txt_ITEMS(i).Visible(false);
+    }
     Txt_PW.Text("");
     UPASSW.clear();
     mnu_save.Enabled(false);

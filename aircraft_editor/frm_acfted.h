@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/buttons.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/text_box.h"
 #include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/record_dictionary.h"
 
 namespace aircraft_editor {
 
@@ -24,6 +27,11 @@ class Program;
 
 inline constexpr std::string_view kTitle = "XVK - AIRCRAFT EDITOR";
 inline constexpr std::size_t kPasswordLength = 30; // the author record keeps 30 characters
+inline constexpr int kItemSlots = 28;              // item editors of a record screen
+inline constexpr int kItemRows = 14;               // slots per column
+inline constexpr std::string_view kMainScreen = " MAIN RECORD : ";
+inline constexpr std::string_view kFleetScreen = " FLEET RECORD : ";
+inline constexpr std::string_view kStopsScreen = " STOPS/EROPS RECORD : ";
 
 class frm_ACFTED : public ui::Form {
 public:
@@ -43,10 +51,15 @@ public:
     ui::ComboBox Cbo_FLEET; // the fleet records, one whole record per entry, sorted
     // The editing area: the record screens and the performance frame at one place.
     ui::Frame Frame_ITEMS;
+    ui::ControlArray<ui::Label> Lbl_ITEMS;   // 0-13 on the left, 14-27 on the right
+    ui::ControlArray<ui::TextBox> Txt_ITEMS; // the item editors
     ui::Frame Frame_REC;
     ui::Label Lbl_PerfLists;
     ui::ListBox Lst_PERFED; // the first line of every file of the aircraft folder
     ui::ListBox Lst_VAL;    // the value lines of the open performance list
+    ui::Label Lbl_ENG;
+    ui::TextBox Txt_ENG; // the engine-count factor of the open list (header column 32)
+    ui::CommandButton Cmd_RECDel;
     // The bottom line.
     ui::Label Lbl_ACID, Lbl_Author, Lbl_Password;
     ui::TextBox Txt_AUTHOR, Txt_PW;
@@ -95,6 +108,21 @@ public:
     void Cmd_PERF_Click();
     void Lst_PERFED_Click();
 
+    // The item editors of the record screens.
+    void Txt_ITEMS_GotFocus(int index);
+    void Txt_ITEMS_KeyPress(int index, int& key_ascii);
+    void Txt_ITEMS_LostFocus(int index);
+    void Cmd_GETFILE_Click();
+
+    // The fleet commands.
+    void mnu_Fleet_New_Click();
+    void mnu_Fleet_Del_Click();
+    void mnu_fleet_to_Click();
+
+    // The engine multiplier and DEL LINE of the performance frame.
+    void Txt_ENG_LostFocus();
+    void Cmd_RECDel_Click();
+
     void Help();
 
 private:
@@ -115,9 +143,21 @@ private:
     // A password answer: at most 30 characters, else the length message and none.
     std::optional<std::string> Password_Answer(const std::optional<std::string>& answer);
     void Show_Record_Screen(std::string_view caption, std::string record);
+    // The definitions of the kind whose caption Frame_ITEMS shows (empty without dictionary).
+    const std::vector<aircraft::ItemDefinition>& Screen_Items() const;
+    // The value of item `index` formed from its box; none when refused (told).
+    std::optional<std::string> Item_Value(const aircraft::ItemDefinition& item,
+                                          const std::string& typed);
+    // Puts RC back into the store of the screen shown.
+    void Store_RC();
+    // Adds a fleet record, selects the last entry and sets the flags of a fleet command.
+    void Add_Fleet_Record(const std::string& record);
+    // A new fleet ID that the readers would take for another kind is refused (told).
+    bool Fleet_ID_Usable(const aircraft::FleetRecord& record);
 
     Program& prg_;
     std::string open_id_;
+    int cruise_item_ = -1; // the cruise-file item box that last had the focus
 };
 
 } // namespace aircraft_editor

@@ -106,7 +106,21 @@ void frm_ACFTED::Layout() {
 
     add(Frame_ITEMS, "Frame_ITEMS");
     Frame_ITEMS.Move(120, 1080, 10800, 5160);
-    Frame_ITEMS.Caption(" MAIN RECORD : ");
+    Frame_ITEMS.Caption(std::string(kMainScreen));
+    // Two columns of label and box; the record screens fill and show the slots they need.
+    for (int i = 0; i < kItemSlots; ++i) {
+        const int column = i / kItemRows;
+        const int top = 300 + (i % kItemRows) * 345;
+        ui::Label& l = Lbl_ITEMS.add(i);
+        ui::TextBox& t = Txt_ITEMS.add(i);
+        l.Container(&Frame_ITEMS);
+        t.Container(&Frame_ITEMS);
+        l.Move(120 + column * 5340, top + 45, 3480, 240);
+        t.Move(3660 + column * 5340, top, 1620, 315);
+        t.TabIndex(i);
+    }
+    add(Lbl_ITEMS, "Lbl_ITEMS");
+    add(Txt_ITEMS, "Txt_ITEMS");
 
     // Designed below the window; the start-up lays it over the record screens.
     add(Frame_REC, "Frame_REC");
@@ -120,9 +134,19 @@ void frm_ACFTED::Layout() {
     Lst_PERFED.FontName("Courier New");
     Lst_PERFED.ToolTipText("Select item to edit");
     add(Lst_VAL, "Lst_VAL");
-    in(Lst_VAL, Frame_REC, 120, 2250, 10560, 2760);
+    in(Lst_VAL, Frame_REC, 120, 2250, 10560, 2280);
     Lst_VAL.FontName("Courier New");
     Lst_VAL.ToolTipText("List of Input Values");
+    add(Lbl_ENG, "Lbl_ENG");
+    in(Lbl_ENG, Frame_REC, 120, 4680, 1800, 240);
+    Lbl_ENG.Caption("Engine Multiplier :");
+    add(Txt_ENG, "Txt_ENG");
+    in(Txt_ENG, Frame_REC, 1980, 4620, 480, 315);
+    Txt_ENG.ToolTipText("Input Engine-Multiplier, (>1) if Fuel is valid per Engine ...");
+    add(Cmd_RECDel, "Cmd_RECDel");
+    in(Cmd_RECDel, Frame_REC, 9240, 4590, 1440, 375);
+    Cmd_RECDel.Caption("&DEL LINE");
+    Cmd_RECDel.ToolTipText("Delete highlited Record in List..");
 
     add(Lbl_ACID, "Lbl_ACID");
     Lbl_ACID.Move(120, 6540, 2400, 300);
@@ -187,6 +211,15 @@ void frm_ACFTED::Wire() {
     Cbo_FLEET.on_click = [this] { Cbo_FLEET_Click(); };
     Lst_PERFED.on_click = [this] { Lst_PERFED_Click(); };
     Txt_PW.on_change = [this] { Txt_PW_Change(); };
+    Txt_ITEMS.on_got_focus = [this](int i) { Txt_ITEMS_GotFocus(i); };
+    Txt_ITEMS.on_key_press = [this](int i, int& key_ascii) { Txt_ITEMS_KeyPress(i, key_ascii); };
+    Txt_ITEMS.on_lost_focus = [this](int i) { Txt_ITEMS_LostFocus(i); };
+    Cmd_GETFILE.on_click = [this] { Cmd_GETFILE_Click(); };
+    mnu_Fleet_New.on_click = [this] { mnu_Fleet_New_Click(); };
+    mnu_Fleet_Del.on_click = [this] { mnu_Fleet_Del_Click(); };
+    mnu_fleet_to.on_click = [this] { mnu_fleet_to_Click(); };
+    Txt_ENG.on_lost_focus = [this] { Txt_ENG_LostFocus(); };
+    Cmd_RECDel.on_click = [this] { Cmd_RECDel_Click(); };
 }
 
 } // namespace aircraft_editor

@@ -169,10 +169,9 @@ bool Frm_New::Run(std::string_view caption) {
 
 void Frm_New::Showing() {
     const std::string& c = Caption();
-    if (is_list_caption()) {
+    if (is_list_caption() || c == kGetCruiseCaption) {
+        // The cruise files are listed where the aircraft are.
         Pic_ACLOAD.ZOrder(0);
-    } else if (c == kGetCruiseCaption) {
-        // No panel of its own: the one of the previous use stays in front.
     } else if (c == kNewCaption || c == kSaveAsCaption) {
         const bool save_as = c == kSaveAsCaption;
         Chk_FLEET.Visible(save_as);

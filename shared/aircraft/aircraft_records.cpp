@@ -148,6 +148,17 @@ std::string FleetRecord::shown_id() const {
 std::string FleetRecord::fuel_bias() const {
     return std::string(shared::Cols(text, 36, 39));
 }
+void FleetRecord::set_fleet_id(std::string_view id) {
+    shared::Put_Cols(text, 1, 21,
+                     shared::Fit(id.substr(0, std::min<std::size_t>(id.size(), 20)), 21));
+}
+void FleetRecord::set_fuel_bias(std::string_view bias) {
+    shared::Put_Cols(text, 36, 39, shared::Fit(bias, 4));
+}
+bool FleetRecord::reads_as_fleet() const {
+    return Kind_For_Editor(text) == RecordKind::Fleet &&
+           Kind_For_Planner(text) == RecordKind::Fleet;
+}
 std::string FleetRecord::equipment() const {
     return trimmed(text, 40, 51);
 }

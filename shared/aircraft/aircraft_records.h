@@ -77,6 +77,13 @@ struct FleetRecord {
     std::string jackets() const;    // 100-103, J/
     std::string dinghies() const;   // 105-109, D/
     std::string colour() const;     // 110-119, A/
+
+    // Blanks 1-21 and writes the fleet ID (at most 20 characters) from column 1.
+    void set_fleet_id(std::string_view id);
+    void set_fuel_bias(std::string_view bias); // 36-39
+    // A line the readers take as a fleet record: an ID beginning with "AUTHOR" or
+    // "STOPS/EROPS", or an "M" in column 35, would be read back as another kind.
+    bool reads_as_fleet() const;
 };
 
 // STOPS/EROPS record ("STOPS/EROPS" in columns 1-11).

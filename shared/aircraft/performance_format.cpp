@@ -44,6 +44,12 @@ std::string Header_Type(std::string_view header) {
 int Header_Multiplier(std::string_view header) {
     return static_cast<int>(shared::Cols_Val(header, 32, 32));
 }
+std::string Header_Multiplier_Text(std::string_view header) {
+    return std::string(shared::Cols(header, 32, 32));
+}
+void Set_Header_Multiplier(std::string& header, char digit) {
+    shared::Put_Cols(header, 32, 32, std::string(1, digit));
+}
 std::string Header_Code(std::string_view header, int i) {
     int first = 34 + kFieldWidth * i;
     return shared::Fit(shared::Cols(header, first, first + kFieldWidth - 1), kFieldWidth);

@@ -15,11 +15,13 @@ inline constexpr int kOldFieldWidth = 5;
 inline constexpr int kWideLineLength = kCodeCount * kFieldWidth; // a widened value line
 
 // Header fields.
-std::string Header_Description(std::string_view header); // 1-22, right blanks removed
-std::string Header_File_Name(std::string_view header);   // 24-30, as "NCR.CRS"
-std::string Header_Set(std::string_view header);         // 24-26
-std::string Header_Type(std::string_view header);        // 28-30
-int Header_Multiplier(std::string_view header);          // the number in column 32
+std::string Header_Description(std::string_view header);     // 1-22, right blanks removed
+std::string Header_File_Name(std::string_view header);       // 24-30, as "NCR.CRS"
+std::string Header_Set(std::string_view header);             // 24-26
+std::string Header_Type(std::string_view header);            // 28-30
+int Header_Multiplier(std::string_view header);              // the number in column 32
+std::string Header_Multiplier_Text(std::string_view header); // column 32 as it stands
+void Set_Header_Multiplier(std::string& header, char digit); // column 32, when the header has it
 // Column code i (0-6) of an 8-character header, 8 characters (blank-padded).
 std::string Header_Code(std::string_view header, int i);
 // The remark: when the header ends with "!", the text from column 120 up to that "!".

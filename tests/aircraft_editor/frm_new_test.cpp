@@ -40,7 +40,7 @@ TEST_F(FrmNewTest, TheCaptionPicksThePanelTheBoxesAndTheFocus) {
         {aircraft_editor::kSaveAsCaption, &dlg().Pic_MAIN, &dlg().Txt_ACID},
         {aircraft_editor::kFleetCaption, &dlg().Pic_FLEET, &dlg().Txt_FLEETID},
         {"NEW CRUISE RECORD", &dlg().Pic_PERF, &dlg().Txt_Desc},
-        {aircraft_editor::kGetCruiseCaption, &dlg().Pic_PERF, nullptr}, // the previous panel
+        {aircraft_editor::kGetCruiseCaption, &dlg().Pic_ACLOAD, nullptr}, // lists the files
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.caption));

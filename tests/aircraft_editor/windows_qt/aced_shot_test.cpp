@@ -17,22 +17,28 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
+#include "shared/aircraft/aircraft_file.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Shoot(qtui::QtHost& host, ui::Form& w, const std::string& name) {
+// `stores`: the hidden labels kept outside the visible part of the window are not checked.
+void Shoot(qtui::QtHost& host, ui::Form& w, const std::string& name, bool stores = false) {
     static const fs::path dir = qtui_test::out_dir("aced");
     const QImage shot = qtui::form_image(host, w);
     ASSERT_FALSE(shot.isNull());
     const fs::path out = dir / (name + ".png");
     EXPECT_TRUE(shot.save(QString::fromStdString(out.string())));
     EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 3000);
-    for (const qtui::HiddenCaption& c : qtui::hidden_captions(host.window(w)))
+    for (const qtui::HiddenCaption& c : qtui::hidden_captions(host.window(w))) {
+        const std::string control = c.control.toStdString();
+        if (stores && (control == "Lbl_MAIN" || control == "Lbl_REC" || control == "Lbl_EROP"))
+            continue;
         ADD_FAILURE() << name << " " << c.control.toStdString() << ": " << c.text.toStdString()
                       << " (" << c.why.toStdString() << ")";
+    }
 }
 
 TEST(AcedShot, TheMainWindowAndTheDialog) {
@@ -80,6 +86,54 @@ TEST(AcedShot, TheMainWindowAndTheDialog) {
         d.Show();
         Shoot(host, d, "Frm_New_performance");
         d.Hide();
+    }
+    prg.reset();
+    fs::remove_all(dir);
+}
+
+// The main, fleet and STOPS/EROPS record screens of the demo aircraft, built from the demo
+// dictionary, and the performance frame with the engine multiplier and DEL LINE.
+TEST(AcedShot, TheRecordScreens) {
+    qtui_test::app();
+    const fs::path dir = fs::temp_directory_path() / ("shots_acrec_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
+             fs::copy_options::recursive);
+    qtui::QtHost host;
+    ui::ProgramOptions o;
+    o.install_dir = dir.string();
+    o.host = &host;
+    auto prg = aircraft_editor::make_program(o);
+    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    {
+        qtui_test::WindowsClosed<qtui::QtHost> closed{host};
+        aircraft_editor::frm_ACFTED& w = p.frm_acfted();
+        prg->start();
+        const aircraft::AircraftRead r = aircraft::Read_Aircraft(
+            platform::fs::Installation(dir), "A320-DEM-TVA", aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(r.file);
+        w.Lbl_ACID.Caption("A320-DEM-TVA");
+        w.Caption("XVK - AIRCRAFT EDITOR -- A320-DEM-TVA");
+        w.Lbl_MAIN.Caption(r.file->main->text);
+        w.Lbl_EROP.Caption(r.file->stops->text);
+        for (const aircraft::FleetRecord& f : r.file->fleets) w.Cbo_FLEET.AddItem(f.text);
+        w.Cbo_FLEET.Enabled(true);
+        w.Frame_FLEET.Enabled(true);
+        w.Frame_ITEMS.Enabled(true);
+        w.Frame_REC.Enabled(true);
+        w.Cmd_MAIN_Click();
+        Shoot(host, w, "frm_ACFTED_main", true);
+        w.Cbo_FLEET.ListIndex(1);
+        Shoot(host, w, "frm_ACFTED_fleet", true);
+        w.Cmd_EROPS_Click();
+        w.Txt_ITEMS(2).SetFocus();
+        Shoot(host, w, "frm_ACFTED_stops", true);
+        w.Cmd_PERF_Click();
+        w.Lst_PERFED.AddItem("CLIMB 250/290/M76      NCR.CLI 1 TOC     GRW     TMP");
+        w.Lst_VAL.AddItem("000050  044000  000000  000003  000001  000107");
+        w.Txt_ENG.Text("1");
+        Shoot(host, w, "frm_ACFTED_performance", true);
     }
     prg.reset();
     fs::remove_all(dir);

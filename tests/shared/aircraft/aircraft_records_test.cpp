@@ -135,3 +135,31 @@ TEST(MainRecord, MarkNeverLengthensAShortRecord) {
 }
 
 } // namespace
+
+TEST(FleetRecord, NewIdentityAndFuelBiasKeepTheOtherColumns) {
+    aircraft::FleetRecord f{"TV-DEMA              A320-DEM-TVA  1015SDE2E3 <"};
+    f.set_fleet_id("TV-LONGER-THAN-TWENTY-CHARS");
+    f.set_fuel_bias("1000");
+    EXPECT_EQ(f.text, "TV-LONGER-THAN-TWENT A320-DEM-TVA  1000SDE2E3 <");
+    f.set_fleet_id("X");
+    EXPECT_EQ(f.text.substr(0, 22), "X                    A");
+    aircraft::FleetRecord shortrec{"AB<"};
+    shortrec.set_fuel_bias("1000");
+    EXPECT_EQ(shortrec.text, "AB<");
+}
+
+TEST(FleetRecord, IdsTheReadersTakeForAnotherKind) {
+    const std::string rest = "A320-DEM-TVA  1000SDE2E3 <";
+    for (auto [id, fleet] : {std::pair{"TV-DEMC", true},
+                             {"AUTHORX", false},
+                             {"AUTHOR", false},
+                             {"STOPS/EROPS2", false},
+                             {"STOPS/EROP", true},
+                             {"XAUTHOR", true}}) {
+        aircraft::FleetRecord f{std::string(21, ' ') + rest};
+        f.set_fleet_id(id);
+        EXPECT_EQ(f.reads_as_fleet(), fleet) << id;
+    }
+    aircraft::FleetRecord m{std::string(34, ' ') + "M1000<"};
+    EXPECT_FALSE(m.reads_as_fleet());
+}

@@ -1,0 +1,102 @@
+// frm_ACFTED: the item editors of the record screens. A box writes its item back into RC when
+// it loses the focus, formed by the item's type letter, and RC goes back into its store.
+#include "aircraft_editor/frm_acfted.h"
+#include "aircraft_editor/frm_new.h"
+#include "aircraft_editor/item_values.h"
+#include "aircraft_editor/program.h"
+#include "platform/fs/paths.h"
+#include "platform/ui/host.h"
+#include "platform/ui/types.h"
+#include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/record_items.h"
+
+namespace aircraft_editor {
+
+void frm_ACFTED::Txt_ITEMS_GotFocus(int index) {
+    const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
+    const bool cruise = index >= 0 && index < static_cast<int>(items.size()) &&
+                        items[static_cast<std::size_t>(index)].is_cruise_file();
+    Cmd_GETFILE.Enabled(cruise);
+    cruise_item_ = cruise ? index : -1;
+}
+
+void frm_ACFTED::Txt_ITEMS_KeyPress(int /*index*/, int& /*key_ascii*/) {
+    dchanged = 1;
+}
+
+std::optional<std::string> frm_ACFTED::Item_Value(const aircraft::ItemDefinition& item,
+                                                  const std::string& typed) {
+    if (item.type == 'V' || item.type == 'W') {
+        std::optional<std::string> v = Number_Value(typed, item.type, item.length);
+        if (!v)
+            host().MsgBox("VALUE to long :  Max. Length = " + std::to_string(item.length) + " !   ",
+                          ui::vbCritical, "STRING TO LONG!");
+        return v;
+    }
+    std::string v = Text_Value(typed, item.length);
+    if (item.type != 'F' || v.empty()) return v;
+    // The name is a pattern of the aircraft folder; a name that reaches elsewhere matches none.
+    const bool found = platform::fs::is_plain_name(v) && !open_id_.empty() &&
+                       !prg_.installation().list(aircraft::Aircraft_Folder(open_id_), v).empty();
+    if (found) return v;
+    if (host().MsgBox("File " + v + " not found!    \r\rCreate later ? ",
+                      ui::vbCritical | ui::vbOKCancel, "FILE ERROR!") != ui::vbOK)
+        return std::string();
+    return v;
+}
+
+void frm_ACFTED::Store_RC() {
+    // The screen names the store: a fleet record is never taken for the main record.
+    if (Frame_ITEMS.Caption() == kMainScreen) {
+        Lbl_MAIN.Caption(RC);
+    } else if (Frame_ITEMS.Caption() == kStopsScreen) {
+        Lbl_EROP.Caption(RC);
+    } else if (Frame_ITEMS.Caption() == kFleetScreen) {
+        const int i = Cbo_FLEET.ListIndex();
+        if (i >= 0) Cbo_FLEET.List(i, RC);
+    }
+}
+
+void frm_ACFTED::Txt_ITEMS_LostFocus(int index) {
+    const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    const aircraft::ItemDefinition& item = items[static_cast<std::size_t>(index)];
+    ui::TextBox& box = Txt_ITEMS(index);
+    // An item beyond the end of a short record is shown empty and never stored.
+    if (aircraft::Item_Storable(RC, item)) {
+        const std::optional<std::string> value = Item_Value(item, box.Text());
+        if (value) {
+            box.Text(*value);
+            aircraft::Put_Item(RC, item, *value);
+            Lbl_REC.Caption(RC);
+            Store_RC();
+        } else {
+            box.Text(aircraft::Item_Text(RC, item));
+        }
+    } else {
+        box.Text("");
+    }
+    if (index >= static_cast<int>(items.size()) - 1 && index < kItemSlots) Txt_ITEMS(0).SetFocus();
+    reced = 0;
+}
+
+void frm_ACFTED::Cmd_GETFILE_Click() {
+    if (open_id_.empty()) return;
+    const std::vector<std::string> files =
+        prg_.installation().list(aircraft::Aircraft_Folder(open_id_), "*.CRS");
+    if (files.empty()) return;
+    Frm_New& dlg = prg_.frm_new();
+    dlg.Load();
+    dlg.Lst_ACFT.Clear();
+    for (const std::string& f : files) dlg.Lst_ACFT.AddItem(f);
+    const int item = cruise_item_;
+    if (!dlg.Run(kGetCruiseCaption) || dlg.Lst_ACFT.ListIndex() < 0) return;
+    const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
+    if (item < 0 || item >= static_cast<int>(items.size())) return;
+    // The chosen name goes in through the item's own editor, as if typed and left.
+    Txt_ITEMS(item).Text(dlg.Lst_ACFT.List(dlg.Lst_ACFT.ListIndex()));
+    dchanged = 1;
+    Txt_ITEMS_LostFocus(item);
+}
+
+} // namespace aircraft_editor

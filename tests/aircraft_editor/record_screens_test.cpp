@@ -1,0 +1,293 @@
+// The record screens built from the dictionary: slots, labels, focus, GET FILE, and the item
+// editors writing their own columns back into the record's store.
+#include "tests/aircraft_editor/editor_fixture.h"
+
+#include <cstdio>
+
+#include "shared/aircraft/aircraft_records.h"
+
+namespace aced_test {
+
+namespace {
+
+// One dictionary line: the label, "=", then at column 41 start, length, kind and type.
+std::string Def(const std::string& label, int start, int length, char kind, char type) {
+    std::string line = label + "=";
+    line.resize(40, ' ');
+    char cols[16];
+    std::snprintf(cols, sizeof cols, "%03d%02d%c%c", start, length, kind, type);
+    return line + cols;
+}
+
+class ScreenTest : public EditorTest {
+protected:
+    void Dictionary(const std::vector<std::string>& defs) {
+        std::string data = "FIXTURE DICTIONARY\r\n";
+        for (const std::string& d : defs) data += d + "\r\n";
+        data += "[LIST]\r\nCRUISE                 NCR.CRS 1 CRU  GRW  MCH  TAS  FUEL KTAS KFF"
+                "                               <\r\n";
+        t.write("Aircraft\\ACFTED.CFG", data);
+    }
+    void Open_Demo() {
+        Start();
+        Open(kDemoId);
+        ASSERT_EQ(w().open_id(), kDemoId);
+    }
+    // Leaves box n the way a user does: the focus goes to another control of the window.
+    void Leave(int n) {
+        w().Txt_ITEMS(n).SetFocus();
+        w().Txt_AUTHOR.SetFocus();
+    }
+    void Type(int n, const std::string& text) {
+        w().Txt_ITEMS(n).user_edit(text);
+        Leave(n);
+    }
+    int Shown() {
+        int n = 0;
+        for (int i = 0; i < aircraft_editor::kItemSlots; ++i) n += w().Txt_ITEMS(i).Visible();
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenTest, TheDemoScreensShowTheirItemsAndHideTheRest) {
+    Open_Demo();
+    EXPECT_EQ(w().Frame_ITEMS.Caption(), " MAIN RECORD : ");
+    EXPECT_EQ(Shown(), 23);
+    EXPECT_FALSE(w().Lbl_ITEMS(23).Visible());
+    EXPECT_EQ(w().Lbl_ITEMS(10).Caption(), "MAX TAKE-OFF WEIGHT");
+    EXPECT_EQ(w().Txt_ITEMS(10).Text(), "078000");
+    EXPECT_EQ(w().Txt_ITEMS(0).Text(), "KG");
+    EXPECT_EQ(w().ActiveControl(), &w().Txt_ITEMS(0));
+    EXPECT_EQ(w().RC, w().Lbl_MAIN.Caption());
+    EXPECT_EQ(w().Lbl_REC.Caption(), w().RC);
+
+    w().Cbo_FLEET.user_choose(1);
+    EXPECT_EQ(w().Frame_ITEMS.Caption(), " FLEET RECORD : ");
+    EXPECT_EQ(Shown(), 13);
+    EXPECT_EQ(w().Txt_ITEMS(0).Text(), "1015");
+    EXPECT_EQ(w().Txt_ITEMS(3).Text(), "-00080");
+    EXPECT_EQ(w().RC, w().Cbo_FLEET.List(1));
+
+    w().Cmd_EROPS.user_click();
+    EXPECT_EQ(w().Frame_ITEMS.Caption(), " STOPS/EROPS RECORD : ");
+    EXPECT_EQ(Shown(), 9);
+    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "OEI.CRS");
+    EXPECT_EQ(w().RC, w().Lbl_EROP.Caption());
+}
+
+TEST_F(ScreenTest, AFixtureDictionaryTrimsLabelsCapsAtTwentyEightAndLeavesShortRecords) {
+    std::vector<std::string> defs = {
+        Def("   ENGINE COUNT   ", 42, 1, 'M', 'V'), Def("MAX TAKE-OFF WEIGHT", 72, 6, 'M', 'V'),
+        Def("", 36, 2, 'M', 'T'), Def("BEYOND THE RECORD", 300, 4, 'M', 'V')};
+    for (int i = 0; i < 30; ++i) defs.push_back(Def("F" + std::to_string(i), 40 + i, 1, 'F', 'T'));
+    Dictionary(defs);
+    Open_Demo();
+    EXPECT_EQ(Shown(), 4);
+    EXPECT_EQ(w().Lbl_ITEMS(0).Caption(), "ENGINE COUNT");
+    EXPECT_EQ(w().Lbl_ITEMS(2).Caption(), "");
+    EXPECT_TRUE(w().Txt_ITEMS(2).Visible());
+    EXPECT_EQ(w().Txt_ITEMS(3).Text(), "");
+    const std::string before = w().Lbl_MAIN.Caption();
+    Type(3, "1234");
+    EXPECT_EQ(w().Txt_ITEMS(3).Text(), "");
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), before);
+
+    w().Cbo_FLEET.user_choose(1);
+    EXPECT_EQ(Shown(), 28);
+    EXPECT_EQ(w().Lbl_ITEMS(27).Caption(), "F27");
+    EXPECT_EQ(w().Txt_ITEMS(0).Text(), "S"); // column 40 of TV-DEMB
+    EXPECT_EQ(w().Txt_ITEMS(27).Text(), "0");
+}
+
+TEST_F(ScreenTest, AWriteBackChangesOnlyItsColumnsAndTheRecordsLength) {
+    Open_Demo();
+    const std::string before = w().Lbl_MAIN.Caption();
+    w().Txt_ITEMS(10).user_edit("77500");
+    Leave(10);
+    std::string expected = before;
+    expected.replace(71, 6, "077500");
+    EXPECT_EQ(w().Txt_ITEMS(10).Text(), "077500");
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), expected);
+    EXPECT_EQ(w().RC, expected);
+    EXPECT_EQ(w().Lbl_REC.Caption(), expected);
+    // A text is upper-cased and cut to its columns.
+    Type(0, "kgx");
+    expected.replace(35, 2, "KG");
+    EXPECT_EQ(w().Txt_ITEMS(0).Text(), "KG");
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), expected);
+
+    // A fleet record's entry is replaced where it stands.
+    w().Cbo_FLEET.user_choose(1);
+    std::string fleet = w().Cbo_FLEET.List(1);
+    Type(1, "sdfg");
+    fleet.replace(39, 12, "SDFG        ");
+    EXPECT_EQ(w().Cbo_FLEET.List(1), fleet);
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), expected);
+}
+
+TEST_F(ScreenTest, ANumberThatDoesNotFitIsRefusedAndKept) {
+    Open_Demo();
+    const std::string before = w().Lbl_MAIN.Caption();
+    host.clear_boxes();
+    Type(5, "25000"); // CLIMB FUEL FACTOR, 4 columns
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "VALUE to long :  Max. Length = 4 !   ");
+    EXPECT_EQ(host.boxes()[0].title, "STRING TO LONG!");
+    EXPECT_EQ(host.boxes()[0].style & 0x70, ui::vbCritical);
+    EXPECT_EQ(w().Txt_ITEMS(5).Text(), "1000");
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), before);
+    Type(3, "-5"); // ENGINE COUNT, 1 column
+    EXPECT_EQ(Last_Box(), "VALUE to long :  Max. Length = 1 !   ");
+    EXPECT_EQ(w().Txt_ITEMS(3).Text(), "2");
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), before);
+}
+
+TEST_F(ScreenTest, TheFocusWrapsFromTheLastItemAndGetFileFollowsCruiseItems) {
+    Open_Demo();
+    Leave(22);
+    EXPECT_EQ(w().ActiveControl(), &w().Txt_ITEMS(0));
+    w().Cmd_EROPS.user_click();
+    w().Txt_ITEMS(2).SetFocus();
+    EXPECT_TRUE(w().Cmd_GETFILE.Enabled());
+    w().Txt_ITEMS(3).SetFocus();
+    EXPECT_FALSE(w().Cmd_GETFILE.Enabled());
+    w().Txt_ITEMS(6).SetFocus();
+    EXPECT_TRUE(w().Cmd_GETFILE.Enabled());
+    w().Txt_ITEMS(8).SetFocus();
+    w().Txt_AUTHOR.SetFocus();
+    EXPECT_EQ(w().ActiveControl(), &w().Txt_ITEMS(0));
+    EXPECT_FALSE(w().Cmd_GETFILE.Enabled());
+}
+
+TEST_F(ScreenTest, FileItemsAreUpperCasedAndAMissingFileIsAsked) {
+    Open_Demo();
+    w().Cmd_EROPS.user_click();
+    host.clear_boxes();
+    Type(2, "lrc.crs");
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "LRC.CRS");
+
+    for (const char* name : {"NONE.CRS", "..\\NCR.CRS", "A320-DEM-TVA/NCR.CRS", "C:NCR.CRS"}) {
+        host.clear_boxes();
+        host.queue_answer(ui::vbOK);
+        Type(2, name);
+        ASSERT_EQ(host.boxes().size(), 1u) << name;
+        EXPECT_EQ(host.boxes()[0].text,
+                  "File " + std::string(name).substr(0, 7) + " not found!    \r\rCreate later ? ");
+        EXPECT_EQ(host.boxes()[0].title, "FILE ERROR!");
+        EXPECT_EQ(w().Txt_ITEMS(2).Text(), std::string(name).substr(0, 7));
+    }
+    host.queue_answer(ui::vbCancel);
+    Type(2, "none.crs");
+    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "");
+    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "");
+}
+
+TEST_F(ScreenTest, GetCruiseListsTheCruiseFilesAndWritesTheChoiceIntoTheItem) {
+    Open_Demo();
+    w().Cmd_EROPS.user_click();
+    w().Txt_ITEMS(6).SetFocus();
+    std::vector<std::string> listed;
+    bool list_in_front = false;
+    Next_Dialog([&](aircraft_editor::Frm_New& d) {
+        for (int i = 0; i < d.Lst_ACFT.ListCount(); ++i) listed.push_back(d.Lst_ACFT.List(i));
+        list_in_front = &d.front_panel() == &d.Pic_ACLOAD;
+        EXPECT_EQ(d.Caption(), "GET CRUISE");
+        d.Lst_ACFT.user_choose(0);
+    });
+    w().Cmd_GETFILE.user_click();
+    EXPECT_EQ(listed, (std::vector<std::string>{"LRC.CRS", "NCR.CRS", "OEI.CRS"}));
+    EXPECT_TRUE(list_in_front);
+    EXPECT_EQ(w().Txt_ITEMS(6).Text(), "LRC.CRS");
+    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.erops_table(), "LRC.CRS");
+    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "OEI.CRS");
+    EXPECT_EQ(w().dchanged, 1);
+}
+
+TEST_F(ScreenTest, ANewStopsRecordIsStoredWhenItsFirstItemIsLeft) {
+    Dictionary({Def("MAX TAKE-OFF WEIGHT", 72, 6, 'M', 'V'), Def("STOPS RANGE", 40, 4, 'E', 'V'),
+                Def("STOPS TABLE [.CRS]", 45, 7, 'E', 'F')});
+    std::string air = t.read("Aircraft\\A320-DEM-TVA.AIR");
+    const std::size_t s = air.find("STOPS/EROPS");
+    air.erase(s, air.find('\n', s) + 1 - s);
+    t.write("Aircraft\\A320-DEM-TVA.AIR", air);
+    Open_Demo();
+    ASSERT_EQ(w().Lbl_EROP.Caption(), "");
+    // Leaving through a menu command takes no focus: nothing is stored.
+    w().Cmd_EROPS.user_click();
+    EXPECT_EQ(w().RC, std::string(52, ' ') + "<");
+    EXPECT_EQ(w().ActiveControl(), &w().Txt_ITEMS(0));
+    w().mnu_save.user_click();
+    EXPECT_EQ(w().Lbl_EROP.Caption(), "");
+    EXPECT_EQ(Read("Aircraft\\A320-DEM-TVA.AIR").find("STOPS/EROPS"), std::string::npos);
+    // Leaving the box, untouched, stores the blank record with the item in its form.
+    w().Txt_AUTHOR.SetFocus();
+    EXPECT_EQ(w().Lbl_EROP.Caption(), std::string(39, ' ') + "0000" + std::string(9, ' ') + "<");
+    EXPECT_EQ(w().dchanged, 0);
+}
+
+TEST_F(ScreenTest, KeyPressesMarkTheRecordsChangedAndTheFleetScreenClearsTheMark) {
+    Open_Demo();
+    EXPECT_EQ(w().dchanged, 0);
+    w().Txt_ITEMS(10).SetFocus();
+    w().user_key_down('7');
+    EXPECT_EQ(w().dchanged, 1);
+    EXPECT_EQ(w().reced, 0);
+    host.queue_answer(ui::vbCancel); // "Keep actual changes ?"
+    w().Cbo_FLEET.user_choose(1);
+    EXPECT_EQ(w().dchanged, 0);
+    EXPECT_EQ(w().status, 0);
+    EXPECT_EQ(Last_Box(), "  Keep actual changes ?   ");
+}
+
+} // namespace aced_test
+
+namespace aced_test {
+
+TEST_F(ScreenTest, TheScreensAndWriteBacksSetTheFlagsOfTheTable) {
+    Open_Demo();
+    w().Cmd_PERF.user_click();
+    EXPECT_EQ(w().status, 1);
+    w().Cmd_EROPS.user_click();
+    EXPECT_EQ(w().status, 0);
+    EXPECT_EQ(w().reced, 0);
+    EXPECT_TRUE(w().mnu_Fleet_New.Enabled());
+    // SAVE ACTUAL LIST writes without asking and leaves reced set; the next write-back clears it.
+    w().Txt_ITEMS(1).SetFocus();
+    w().Cmd_Save.user_click();
+    EXPECT_EQ(w().reced, 1);
+    Leave(1);
+    EXPECT_EQ(w().reced, 0);
+    w().reced = 1;
+    w().Cmd_MAIN.user_click();
+    EXPECT_EQ(w().reced, 0);
+    EXPECT_EQ(w().status, 0);
+    EXPECT_EQ(w().dchanged, 0);
+}
+
+} // namespace aced_test
+
+namespace aced_test {
+
+TEST_F(ScreenTest, ANewFleetRecordOfAShortDictionaryIsStillReadBack) {
+    Dictionary({Def("MAX TAKE-OFF WEIGHT", 72, 6, 'M', 'V'), Def("NOTE", 5, 2, 'F', 'T')});
+    Open_Demo();
+    w().Cbo_FLEET.Clear();
+    Next_Dialog([](aircraft_editor::Frm_New& d) { d.Txt_FLEETID.user_edit("TV-DEMC"); });
+    w().mnu_Fleet_New.user_click();
+    ASSERT_EQ(w().Cbo_FLEET.ListCount(), 1);
+    EXPECT_EQ(w().Cbo_FLEET.List(0), "TV-DEMC" + std::string(28, ' ') + "1000<");
+    w().mnu_save.user_click();
+    host.clear_boxes();
+    Open(kDemoId);
+    for (const ui::MessageRequest& b : host.boxes())
+        EXPECT_NE(b.style & 0x70, ui::vbCritical) << b.text;
+    ASSERT_EQ(w().open_id(), kDemoId);
+    ASSERT_EQ(w().Cbo_FLEET.ListCount(), 1);
+    EXPECT_EQ(aircraft::FleetRecord{w().Cbo_FLEET.List(0)}.fleet_id(), "TV-DEMC");
+    EXPECT_EQ(aircraft::Record_ID(w().Cbo_FLEET.List(0)), kDemoId);
+}
+
+} // namespace aced_test
