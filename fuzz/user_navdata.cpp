@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (inst.read_file(files::UserApt, bytes) && bytes != given(2) && bytes.size() % 162 != 0)
         std::abort();
-    if (inst.read_file(files::UserRti, bytes) && bytes.size() % 40 != 0) std::abort();
+    if (inst.read_file(files::UserRti, bytes) && bytes != given(5) && bytes.size() % 40 != 0)
+        std::abort();
     s.check_contained();
     return 0;
 }
