@@ -1,6 +1,6 @@
 // Scenario files Flplan\EROPS\*, plain or encoded, opened in the STOPS/EROPS scenario editor. A
-// file the editor refuses leaves its list and title as they were; one it takes becomes the
-// list whole.
+// file the editor refuses leaves its list and title as they were; one it takes, a file of
+// airport lines only, becomes the list whole.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -36,13 +36,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (stops.Lbl_ScenFILE.Caption() != parsed->title) std::abort();
         if (stops.Lst_EAPT.ListCount() != static_cast<int>(parsed->lines.size())) std::abort();
         if (stops.Lst_EAPT.ListIndex() != -1) std::abort();
-        // What was read saves back to the same lines.
+        // Only airport lines are taken, and what was read saves back to the same lines.
+        for (const std::string& l : parsed->lines)
+            if (!planner::Scenario_Line_Readable(l)) std::abort();
         planner::ScenarioFile again{parsed->title, parsed->lines};
         const platform::fs::Path out = s.install().resolve("Flplan\\EROPS\\AGAIN.000");
-        if (!planner::Write_Scenario(out, again, -1)) std::abort();
+        if (!planner::Write_Scenario(out, again, 0)) std::abort();
         const std::optional<planner::ScenarioFile> back = planner::Read_Scenario(out);
-        // An encoded title beginning below 128 reads back plain: only compare what is kept.
-        if (!back || back->lines.size() != parsed->lines.size()) std::abort();
+        // A title beginning at 128 or above reads back as encoded: only compare plain files.
+        const bool plain =
+            parsed->title.empty() || static_cast<unsigned char>(parsed->title[0]) < 128;
+        if (plain && (!back || back->lines != parsed->lines)) std::abort();
     }
     s.check_contained();
     return 0;

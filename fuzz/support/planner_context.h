@@ -51,6 +51,8 @@ public:
     planner::Program& prg() { return *prg_; }
     planner::Loading& ld() { return *ld_; }
     planner::frm_MANAGER& m() { return prg_->frm_manager(); }
+    // The host, to queue the answers of the dialogs a reader asks.
+    ui::TestHost& host() { return host_; }
     // The main page's start-up, the airports, the airlines and the whole demo schedule, as
     // the main window holds them once started.
     void load_flights() {

@@ -1,9 +1,11 @@
 // Choosing the airport of one alternate slot, direct or along a stored alternate route.
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "planner/data/flight_entry.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/mainwin/alternate_route.h"
 #include "planner/mainwin/main_program.h"
 #include "planner/windows/frm_apt.h"
 #include "platform/ui/host.h"
@@ -103,25 +105,31 @@ void MainProgram::Alt_Slot(int k) {
         return;
     }
     // A stored route: its rows become the alternate's route table.
+    std::string name = answer;
+    if (const auto slash = name.find_last_of("\\/"); slash != std::string::npos)
+        name = name.substr(slash + 1);
+    std::vector<std::string> records;
+    std::size_t bad_line = 0;
+    if (!Read_Alternate_Route(ui::resolve_path(answer), records, bad_line)) {
+        // Nothing of a file that does not read is taken: the slot stays empty.
+        if (bad_line > 0)
+            host().MsgBox("File : " + name + ", line " + std::to_string(bad_line) +
+                              " is cut short : Flightplan not loaded ..  ",
+                          ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+        else
+            host().MsgBox("Can not open Flightplan " + name + " !   ",
+                          ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR!");
+        table.Clear();
+        m.Lst_AltApt.List(k, kNone);
+        if (m.Lst_AltApt.List(kAlt1) != kNone) m.Opt_ALT1.Value(true);
+        ALT_Buttons(*this);
+        return;
+    }
     fman.gc_dist = 0;
-    std::ifstream in(ui::resolve_path(answer), std::ios::binary);
-    auto next = [&in](std::string& line) {
-        if (!std::getline(in, line)) return false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return true;
-    };
-    std::string line;
-    std::int16_t enc = 0;
-    if (next(line) && !line.empty() && static_cast<unsigned char>(line[0]) > 127) enc = -1;
-    next(line);
-    next(line);
     table.Clear();
-    const int count = next(line) ? static_cast<int>(shared::Val(shared::ENCOUT(line, 0, enc))) : 0;
     bool summing = true;
     const int ofs = fman.rte_ofs;
-    for (int i = 0; i < count && next(line); ++i) {
-        std::string rec = shared::ENCOUT(line, 0, enc);
-        if (rec.size() < 49) rec.resize(49, ' ');
+    for (const std::string& rec : records) {
         std::string r = rec.substr(0, 49) + std::string(ofs, ' ') + rec.substr(49);
         shared::Put_Cols(r, 63, 67, shared::Cols(r, 29, 33));
         table.AddItem(r);
@@ -133,9 +141,6 @@ void MainProgram::Alt_Slot(int k) {
     table.AddItem(std::string(184, ' '));
     table.AddItem(std::string(184, ' '));
     if (k == kAlt2) {
-        std::string name = answer;
-        const auto slash = name.find_last_of("\\/");
-        if (slash != std::string::npos) name = name.substr(slash + 1);
         m.Opt_ALT12.Caption(name.substr(0, 4) == alt1.substr(0, 4) ? "2nd via 1st" : "Higher");
     }
     if (row.size() < 10) row.resize(10, ' ');

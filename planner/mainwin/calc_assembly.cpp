@@ -20,6 +20,7 @@
 #include "planner/windows/frm_pref.h"
 #include "planner/windows/frm_schedule.h"
 #include "planner/windows/frm_wind.h"
+#include "platform/ui/host.h"
 
 namespace planner {
 
@@ -72,7 +73,13 @@ void MainProgram::assemble_calculation() {
 
     // The scenario calculation and the sequence file of every output run.
     c.out.hooks.EROPS_Calc = [&c] { return EROPS_Calc(c.cx, c.windows); };
-    c.out.hooks.Seg_Save = [&c](const std::string& kind) { c.segments.Seg_Save(kind); };
+    // Without a segment folder or a free number the sequence file is left out, as the
+    // installation asks; a write that fails is said, so the plan's SEQ000 is explained.
+    c.out.hooks.Seg_Save = [this, &c](const std::string& kind) {
+        if (c.segments.Seg_Save(kind) || !c.segments.Write_Failed()) return;
+        host().MsgBox("Sequence File could not be written : " + c.segments.Last_Name() + "   ",
+                      ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    };
     Frm_REPORT& rep = c.windows.report_window;
     c.segments.links.Txt_Rem1 = &rep.Txt_Rem1;
     c.segments.links.Txt_Rem2 = &rep.Txt_Rem2;

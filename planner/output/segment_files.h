@@ -49,6 +49,8 @@ public:
 
     // The name the last Seg_Save wrote or tried to write ("" when no number was left).
     const std::string& Last_Name() const { return last_name_; }
+    // True when the last Seg_Save had its name and folder and the write itself failed.
+    bool Write_Failed() const { return write_failed_; }
 
     // The state of the controls as a segment file would hold it (what Seg_Save writes).
     shared::Segment_File Current(bool release) const;
@@ -64,6 +66,7 @@ private:
     Loading& ld_;
     CalcNeighbours& nb_;
     std::string last_name_;
+    bool write_failed_ = false;
 };
 
 // The release counter a loaded file's name gives: the value of the three characters after the

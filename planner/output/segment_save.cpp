@@ -115,6 +115,7 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
     const ReportControls& rep = nb_.report();
     const bool release = kind == "RLS";
     last_name_.clear();
+    write_failed_ = false;
 
     const std::string prefix = shared::Segment_Prefix(
         shared::Segment_Stem(rep.Lst_OS ? rep.Lst_OS->List(0) : std::string()),
@@ -150,6 +151,7 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
     if (!path || !platform::fs::write_lines_atomic(
                      *path, shared::Segment_Lines(Current(release), s.enc_flag == -1))) {
         // Nothing was written: the lists carry no number of a file that does not exist.
+        write_failed_ = true;
         Put_Rows(rep.Lst_RC, old_rc);
         Put_Rows(rep.Lst_OS, old_os);
         Put_Rows(rep.Lst_OUT, old_out);

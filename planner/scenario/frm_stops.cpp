@@ -285,8 +285,17 @@ void Frm_STOPS::Cmd_OpenRTG_Click() {
 
 bool Frm_STOPS::SC_OPEN(const std::string& path) {
     // The whole file first: a file that cannot be read leaves the scenario being edited.
-    std::optional<ScenarioFile> file = Read_Scenario(prg_.install().resolve(path));
-    if (!file) return false;
+    std::size_t bad_line = 0;
+    std::optional<ScenarioFile> file = Read_Scenario(prg_.install().resolve(path), &bad_line);
+    if (!file) {
+        // A missing, empty or title-only file ends the command quietly; one that holds other
+        // lines than airports is no scenario and is said.
+        if (bad_line > 0)
+            host().MsgBox("Scenario File " + File_Title(path) + " can not be read : line " +
+                              std::to_string(bad_line) + " is no airport line ..  ",
+                          ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+        return false;
+    }
     Lst_EAPT.Clear();
     Lbl_ScenFILE.Caption(file->title);
     for (std::string& line : file->lines) Lst_EAPT.AddItem(std::move(line));

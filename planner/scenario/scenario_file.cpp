@@ -2,10 +2,26 @@
 
 #include "platform/text/lines.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/navdb/position.h"
 
 namespace planner {
 
-std::optional<ScenarioFile> Parse_Scenario(std::string_view data) {
+bool Scenario_Line_Readable(std::string_view line) {
+    if (line.size() < 71) return false;
+    for (char c : line.substr(0, 4)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
+            return false;
+    }
+    const auto flag = [&line](std::size_t col, char letter) {
+        return line[col - 1] == ' ' || line[col - 1] == letter;
+    };
+    if (!flag(13, 'S') || !flag(14, 'E') || !flag(16, 'S') || !flag(17, 'E')) return false;
+    return shared::navdb::position_readable(line.substr(49, 22));
+}
+
+std::optional<ScenarioFile> Parse_Scenario(std::string_view data, std::size_t* bad_line) {
+    if (bad_line) *bad_line = 0;
     platform::text::Lines text = platform::text::split_lines(data);
     std::vector<std::string>& lines = text.lines;
     // A title alone is no scenario.
@@ -13,6 +29,11 @@ std::optional<ScenarioFile> Parse_Scenario(std::string_view data) {
     const bool encoded = !lines[0].empty() && static_cast<unsigned char>(lines[0][0]) >= 128;
     if (encoded)
         for (std::string& l : lines) l = shared::ENCOUT(l, 0, -1);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (!Scenario_Line_Readable(lines[i])) {
+            if (bad_line) *bad_line = i + 1;
+            return std::nullopt;
+        }
     ScenarioFile file;
     file.title = std::move(lines[0]);
     file.lines.assign(std::make_move_iterator(lines.begin() + 1),
@@ -20,11 +41,12 @@ std::optional<ScenarioFile> Parse_Scenario(std::string_view data) {
     return file;
 }
 
-std::optional<ScenarioFile> Read_Scenario(const platform::fs::Path& path) {
+std::optional<ScenarioFile> Read_Scenario(const platform::fs::Path& path, std::size_t* bad_line) {
+    if (bad_line) *bad_line = 0;
     std::string data;
     if (!platform::fs::file_exists(path) || !platform::fs::read_file(path, data))
         return std::nullopt;
-    return Parse_Scenario(data);
+    return Parse_Scenario(data, bad_line);
 }
 
 bool Write_Scenario(const platform::fs::Path& path, const ScenarioFile& file,

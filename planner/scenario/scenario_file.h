@@ -18,10 +18,17 @@ struct ScenarioFile {
     std::vector<std::string> lines;
 };
 
-// The whole file, or nothing when it cannot be read or holds no line after its title.
-std::optional<ScenarioFile> Read_Scenario(const platform::fs::Path& path);
+// A scenario line is an airport record with its flags: a four-character ICAO code of letters
+// and digits, the flags "S" at 13 and 16 and "E" at 14 and 17 (or blanks), and a position
+// block at 50-71 that reads. The calculation flies to that position.
+bool Scenario_Line_Readable(std::string_view line);
+
+// The whole file, or nothing when it cannot be read, holds no line after its title or holds a
+// line that is no scenario line (then `bad_line`, when given, is its line number in the file).
+std::optional<ScenarioFile> Read_Scenario(const platform::fs::Path& path,
+                                          std::size_t* bad_line = nullptr);
 // Parses file bytes the same way.
-std::optional<ScenarioFile> Parse_Scenario(std::string_view data);
+std::optional<ScenarioFile> Parse_Scenario(std::string_view data, std::size_t* bad_line = nullptr);
 
 // Writes the file through a temporary sibling, so a failed write keeps the old file. `enc_flag`
 // -1 writes every line, the title included, encoded.

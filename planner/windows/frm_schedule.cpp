@@ -322,10 +322,8 @@ void Frm_SCHEDULE::Form_Load() {
     dffr = season.from;
     dfto = season.to();
     Show_Season_Defaults();
-    std::vector<std::string> lines;
-    if (shared::schedule::read_schedule(prg_.install().resolve(shared::schedule::kActualSchedule),
-                                        lines) == shared::schedule::ScheduleStatus::ok) {
-        Fill(lines);
+    if (const auto lines = Read_Schedule_File(std::string(shared::schedule::kActualSchedule))) {
+        Fill(*lines);
         Caption(std::string(kScheduleTitle) + "Schedule.sdl");
         changed = false;
         Cmd_SchedDel.Enabled(false);

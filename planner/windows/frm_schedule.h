@@ -93,6 +93,11 @@ private:
     void Fill(const std::vector<std::string>& lines);
     // The file dialog of the file commands; the chosen full path, nothing when cancelled.
     std::optional<std::string> Schedule_Dialog(ui::DialogKind kind, const std::string& title);
+    // Reads a schedule file whole; a file that cannot be read, or holds a line that is no
+    // schedule record, is said and gives nothing. A missing file gives nothing without a word.
+    std::optional<std::vector<std::string>> Read_Schedule_File(const std::string& path);
+    // Writes the list; a failed write is said, naming the file, and keeps the list changed.
+    bool Write_Schedule_File(const std::string& path);
     void Show_Season_Defaults();
 
     Program& prg_;

@@ -22,6 +22,32 @@ std::string Name_Of(const std::string& path) {
 
 } // namespace
 
+std::optional<std::vector<std::string>> Frm_SCHEDULE::Read_Schedule_File(const std::string& path) {
+    std::vector<std::string> lines;
+    const sch::ScheduleStatus st = sch::read_schedule(prg_.install().resolve(path), lines);
+    if (st == sch::ScheduleStatus::not_found) return std::nullopt;
+    std::string problem;
+    if (st != sch::ScheduleStatus::ok) problem = " can not be read ..  ";
+    for (std::size_t i = 0; i < lines.size() && problem.empty(); ++i)
+        if (!sch::has_record_layout(lines[i]))
+            problem =
+                " can not be read : line " + std::to_string(i + 1) + " is no schedule record ..  ";
+    if (problem.empty()) return lines;
+    host().MsgBox("Schedule File " + Name_Of(path) + problem, ui::vbOKOnly | ui::vbExclamation,
+                  "FILE ERROR ..");
+    return std::nullopt;
+}
+
+bool Frm_SCHEDULE::Write_Schedule_File(const std::string& path) {
+    if (sch::write_schedule(prg_.install().resolve(path), Lines()) == sch::ScheduleStatus::ok)
+        return true;
+    // Not saved: closing the planner still asks.
+    changed = true;
+    host().MsgBox("Schedule File could not be written : " + Name_Of(path) + "   ",
+                  ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    return false;
+}
+
 std::optional<std::string> Frm_SCHEDULE::Schedule_Dialog(ui::DialogKind kind,
                                                          const std::string& title) {
     ui::FileDialogRequest r;
@@ -49,11 +75,11 @@ void Frm_SCHEDULE::mnu_new_Click() {
 void Frm_SCHEDULE::mnu_Load_Click() {
     const auto path = Schedule_Dialog(ui::DialogKind::Open, "Open Schedule File ..");
     if (!path) return;
-    std::vector<std::string> lines;
-    if (sch::read_schedule(prg_.install().resolve(*path), lines) != sch::ScheduleStatus::ok) return;
-    Fill(lines);
+    const auto lines = Read_Schedule_File(*path);
+    if (!lines) return;
+    Fill(*lines);
     Txt_FROM.Text("");
-    for (const std::string& l : lines) {
+    for (const std::string& l : *lines) {
         if (!Txt_FROM.Text().empty()) break;
         if (sch::kind(l) != 'S') continue;
         // A scheduled line whose dates cannot be read sets no season; a later one may.
@@ -70,9 +96,9 @@ void Frm_SCHEDULE::mnu_Load_Click() {
 void Frm_SCHEDULE::mnu_LoadM_Click() {
     const auto path = Schedule_Dialog(ui::DialogKind::Open, "Open Schedule File ..");
     if (!path) return;
-    std::vector<std::string> lines;
-    if (sch::read_schedule(prg_.install().resolve(*path), lines) != sch::ScheduleStatus::ok) return;
-    for (const std::string& l : lines) {
+    const auto lines = Read_Schedule_File(*path);
+    if (!lines) return;
+    for (const std::string& l : *lines) {
         bool known = false;
         for (int i = 0; i < Lst_Schedule.ListCount() && !known; ++i)
             known = sch::same_flight(Lst_Schedule.List(i), l);
@@ -94,7 +120,7 @@ void Frm_SCHEDULE::mnu_Save_Click() {
         if (dot != std::string::npos) p.resize(dot);
         p += ".sdl";
     }
-    if (sch::write_schedule(prg_.install().resolve(p), Lines()) != sch::ScheduleStatus::ok) return;
+    if (!Write_Schedule_File(p)) return;
     changed = false;
     Caption(std::string(kScheduleTitle) + file_title_);
 }
@@ -115,9 +141,7 @@ void Frm_SCHEDULE::Save_Actual() {
     if (Lst_Schedule.ListCount() == 0) return;
     const std::vector<std::string> lines = Lines();
     // All or nothing: the flight list follows only a schedule that was written whole.
-    if (sch::write_schedule(prg_.install().resolve(sch::kActualSchedule), lines) !=
-        sch::ScheduleStatus::ok)
-        return;
+    if (!Write_Schedule_File(std::string(sch::kActualSchedule))) return;
     ui::ListBox& flights = prg_.frm_manager().Lst_Flight;
     flights.Clear();
     for (const std::string& l : lines) flights.AddItem(l);
@@ -125,11 +149,9 @@ void Frm_SCHEDULE::Save_Actual() {
 }
 
 void Frm_SCHEDULE::mnu_actLoad_Click() {
-    std::vector<std::string> lines;
-    if (sch::read_schedule(prg_.install().resolve(sch::kActualSchedule), lines) !=
-        sch::ScheduleStatus::ok)
-        return;
-    Fill(lines);
+    const auto lines = Read_Schedule_File(std::string(sch::kActualSchedule));
+    if (!lines) return;
+    Fill(*lines);
     Show_Season_Defaults();
     changed = false;
 }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/fs/stale_temporaries.h"
+
 namespace platform::fs {
 
 AtomicWriter::~AtomicWriter() {
@@ -13,6 +15,7 @@ bool AtomicWriter::open(const Path& target) {
     abandon();
     target_ = target;
     const Path folder = target.has_parent_path() ? target.parent_path() : Path(".");
+    remove_stale_temporaries(folder);
     temp_ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp_.data());
     if (fd < 0) {

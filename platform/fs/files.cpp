@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/fs/stale_temporaries.h"
 #include "platform/fs/wildcard.h"
 #include "platform/text/compare.h"
 #include "platform/text/cp1252.h"
@@ -148,6 +149,7 @@ namespace {
 // `private_file`: readable and writable by the owner only, whatever the old file allowed.
 bool write_atomic(const Path& p, std::string_view data, bool private_file) {
     const Path folder = p.has_parent_path() ? p.parent_path() : Path(".");
+    remove_stale_temporaries(folder);
     std::string temp_name = ".";
     temp_name.append(p.filename().string()).append(".XXXXXX");
     std::string temp = (folder / temp_name).string();

@@ -5,6 +5,7 @@
 #include "platform/ui/host.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/tracks/ots_dates.h"
+#include "shared/numbers/count.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/time/day_of_year.h"
@@ -189,7 +190,8 @@ void Frm_OTS::T_Edit(const std::string& name) {
     }
     const shared::UtcSeconds now = Get_UTC();
     const tracks::TrackRead r = tracks::Read_Track(
-        lines, name, static_cast<int>(shared::Val(Txt_DayOY.Text())), shared::Day_Of_Year(now));
+        lines, name, static_cast<int>(shared::Val_Whole(Txt_DayOY.Text(), 0, 999).value_or(0)),
+        shared::Day_Of_Year(now));
     Txt_OTS_ID.Text(r.id);
     Txt_OTS_Date.Text(r.date ? Get_MonDay(*r.date) : "");
     Txt_OTS_DateTo.Text(r.date ? shared::Date_Str(*r.date, 4) : "");

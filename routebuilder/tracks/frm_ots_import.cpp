@@ -6,6 +6,7 @@
 #include "routebuilder/tracks/frm_ots.h"
 #include "routebuilder/tracks/nat_import.h"
 #include "routebuilder/tracks/ots_dates.h"
+#include "shared/numbers/count.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
@@ -45,7 +46,8 @@ void Frm_OTS::File_OTS_Click() {
     }
     shared::CivilDate date;
     const auto part = [&](int start, int length) {
-        return static_cast<std::int64_t>(shared::Val(shared::Mid(name, start, length)));
+        // Digits only: a name part such as "9e99" is no date, never a cast of a huge figure.
+        return shared::Val_Whole(shared::Mid(name, start, length), 0, 9999).value_or(0);
     };
     if (!tracks::Serial_Date(part(1, 4), part(5, 2), part(7, 2), date)) return;
     Txt_DayOY.Text(shared::Format(tracks::Day_Of_Year(date), "000"));
@@ -77,6 +79,23 @@ void Frm_OTS::Cmd_OTS_INP_Click() {
         text.clear();
     set_date = shared::Civil_Of(now);
     tracks::TrackFields f = fields();
+    // A track file is named and dated by its TMI: a message cut before the TMI of its tracks
+    // writes none of them.
+    {
+        tracks::TrackFields trial = f;
+        bool untold = false;
+        const tracks::ImportState probe = tracks::Nat_Import(
+            text, shared::Civil_Of(now).year, trial,
+            [&untold](tracks::TrackFields&, const std::string&, const std::string&,
+                      const std::string& tmi) { untold = untold || tmi.empty(); });
+        if (probe.msg_kind == "NAT" && untold) {
+            host().MsgBox("The NAT message " + File_OTS.FileName() +
+                              " is cut short : its tracks have no TMI, no track file is "
+                              "written !   ",
+                          ui::vbExclamation | ui::vbOKOnly, "IMPORT ERROR ..");
+            return;
+        }
+    }
     const tracks::ImportState st =
         tracks::Nat_Import(std::move(text), shared::Civil_Of(now).year, f,
                            [this](tracks::TrackFields& track, const std::string& id,

@@ -113,6 +113,35 @@ void Frm_RDCT::Write_Failed(const std::string& file) {
                   ui::vbCritical, "SAVE ERROR..");
 }
 
+namespace {
+
+std::string Unreadable_Text(std::string_view file, std::size_t line) {
+    const std::size_t cut = file.find_last_of('\\');
+    return "File : " + std::string(cut == std::string_view::npos ? file : file.substr(cut + 1)) +
+           " can not be read (line " + std::to_string(line) + ") : it is left as it is ..  ";
+}
+
+} // namespace
+
+std::vector<std::string> Frm_RDCT::Records_Of(std::string_view file, bool encoded, int width) {
+    std::size_t bad = 0;
+    auto records = usernav::Read_User_Records(p_.installation(), file, encoded, width, bad);
+    if (records) {
+        if (const auto it = refused_.find(file); it != refused_.end()) refused_.erase(it);
+        return std::move(*records);
+    }
+    const auto [it, fresh] = refused_.insert_or_assign(std::string(file), bad);
+    if (fresh) host().MsgBox(Unreadable_Text(file, bad), ui::vbExclamation, "FILE ERROR ..");
+    return {};
+}
+
+bool Frm_RDCT::Refused(std::string_view file) {
+    const auto it = refused_.find(file);
+    if (it == refused_.end()) return false;
+    host().MsgBox(Unreadable_Text(file, it->second), ui::vbExclamation, "FILE ERROR ..");
+    return true;
+}
+
 bool Frm_RDCT::Take_State(std::string_view cycle_file) {
     const bool encoded = usernav::Encoded(p_.installation(), cycle_file);
     statenc = encoded ? shared::kEncoded : shared::kPlain;
@@ -156,22 +185,23 @@ void Frm_RDCT::User_Load() {
         c->Enabled(false);
     if (!inst.file_exists(files::UserAwy)) inst.write_file_atomic(files::UserAwy, "");
 
-    const auto fill = [&](ui::ComboBox& list, std::string_view file, std::string_view cycle) {
+    const auto fill = [&](ui::ComboBox& list, std::string_view file, std::string_view cycle,
+                          int width) {
         list.Clear();
         if (!inst.file_exists(file)) return;
         const bool encoded = Take_State(cycle);
-        for (auto& line : usernav::Read_User_Lines(inst, file, encoded))
-            list.AddItem(std::move(line));
+        for (auto& line : Records_Of(file, encoded, width)) list.AddItem(std::move(line));
         list.Enabled(list.ListCount() > 0);
     };
-    fill(Cbo_WPTLIST, files::UserNav, files::Nav);
+    fill(Cbo_WPTLIST, files::UserNav, files::Nav, shared::navdb::NavRecord::Width);
 
     Cbo_AWYLIST.Clear();
     if (inst.file_exists(files::UserAwy)) {
         const bool encoded = Take_State(files::Awy);
         std::string last;
         bool any = false;
-        for (const auto& line : usernav::Read_User_Lines(inst, files::UserAwy, encoded)) {
+        for (const auto& line :
+             Records_Of(files::UserAwy, encoded, shared::navdb::AirwayRecord::Width)) {
             std::string desc = get(line, shared::navdb::AirwayRecord::Descriptor);
             if (any && desc == last) continue;
             Cbo_AWYLIST.AddItem(desc);
@@ -180,7 +210,7 @@ void Frm_RDCT::User_Load() {
         }
         Cbo_AWYLIST.Enabled(Cbo_AWYLIST.ListCount() > 0);
     }
-    fill(cbo_APT, files::UserApt, files::Apt);
+    fill(cbo_APT, files::UserApt, files::Apt, shared::navdb::AirportRecord::Width);
 
     ui::FileListBox& scan = p_.frm_rdbg().File1;
     scan.Path(inst.suite_path("NAVDB\\CRT"));
@@ -395,17 +425,20 @@ void Frm_RDCT::Cmd_DONEDCT_Click() {
 }
 
 void Frm_RDCT::WPT_Index() {
+    if (Refused(files::UserNav)) return;
     Take_State(files::Nav);
     if (!usernav::WPT_Index(p_.installation(), p_.library().index(), Rows(Cbo_WPTLIST)))
         Write_Failed("UNAV.DAT");
 }
 
 void Frm_RDCT::SEG_Index() {
+    if (Refused(files::UserAwy)) return;
     Take_State(files::Awy);
     if (!usernav::SEG_Index(p_.installation(), p_.library().index())) Write_Failed("URTI.DAT");
 }
 
 void Frm_RDCT::APT_Save() {
+    if (Refused(files::UserApt)) return;
     Take_State(files::Apt);
     if (!usernav::APT_Save(p_.installation(), Rows(cbo_APT))) Write_Failed("UAPT.DAT");
     cbo_APT.Enabled(true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,11 @@ private:
     void Idle();
     // Tells that a user file could not be written (its old form stays).
     void Write_Failed(const std::string& file);
+    // The records of a user file of `width` characters; a file that holds other lines is said
+    // (once, until it reads again), listed as empty and kept from every write (`Refused`).
+    std::vector<std::string> Records_Of(std::string_view file, bool encoded, int width);
+    // True (and said) when the file was refused by the last load: nothing may write over it.
+    bool Refused(std::string_view file);
     usernav::UserPoint Point_Of_Fields();
     std::string Stamp() const;
     // statenc from the cycle file's encoded state; true when encoded.
@@ -120,6 +126,7 @@ private:
 
     Program& p_;
     shared::LocalClock clock_;
+    std::map<std::string, std::size_t, std::less<>> refused_; // file, the line that did not read
 };
 
 } // namespace routebuilder

@@ -124,6 +124,7 @@ void Frm_RDCT::Cmd_CLRSEG_Click() {
 
 void Frm_RDCT::Cmd_SAVESEG_Click() {
     if (Lst_SEG.ListCount() < 2) return;
+    if (Refused(files::UserAwy)) return;
     const auto& inst = p_.installation();
     const std::string desc = Txt_SEG.Text();
     Take_State(files::Awy);

@@ -12,6 +12,7 @@
 #include "routebuilder/tracks/mtt_items.h"
 #include "routebuilder/tracks/mtt_network.h"
 #include "routebuilder/tracks/wind_distance.h"
+#include "shared/numbers/count.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
@@ -30,9 +31,12 @@ std::string cost_key(double cost) {
 }
 
 int altitude_level(std::string_view text) {
+    // Whole numbers of the field's width only: anything else is no limit, never a level that a
+    // cast of a huge or exponent figure would make up.
     if (shared::Cols(text, 1, 2) == "FL")
-        return static_cast<int>(shared::Val(shared::Cols(text, 3, 5)));
-    return static_cast<int>(shared::Round_Even(shared::Val(text) / 100));
+        return static_cast<int>(shared::Val_Whole(shared::Cols(text, 3, 5), 0, 999).value_or(0));
+    const auto feet = shared::Val_Whole(text, 0, 99999);
+    return feet ? static_cast<int>(shared::Round_Even(static_cast<double>(*feet) / 100)) : 0;
 }
 
 } // namespace tracks

@@ -21,7 +21,8 @@ class MttNetwork;
 std::string prefix_field(double value);
 // A cost key: "00000.0", held at 99999.9.
 std::string cost_key(double cost);
-// The flight level of an altitude text: "FL" and three digits, or feet.
+// The flight level of an altitude text: "FL" and three digits, or feet; 0 (no limit) for a
+// text that is neither.
 int altitude_level(std::string_view text);
 
 } // namespace tracks

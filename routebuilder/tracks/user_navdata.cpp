@@ -8,6 +8,7 @@
 #include "shared/navdb/index_build.h"
 #include "shared/navdb/keys.h"
 #include "shared/navdb/lookup.h"
+#include "shared/navdb/position.h"
 #include "shared/navdb/record_file.h"
 #include "shared/navdb/record_writer.h"
 #include "shared/navdb/user_records.h"
@@ -45,7 +46,8 @@ std::int64_t Whole_Degrees(std::string_view text, int max) {
 // Degrees and minutes as 1/100000 degree: the minutes' five-digit form carried into the
 // degrees when it reaches a whole degree, the total kept within max degrees.
 std::int64_t Units(std::string_view deg, std::string_view min, int max) {
-    const double minutes = std::fabs(shared::Val(min));
+    // More minutes than `max` degrees hold are cut there, before any figure is cast.
+    const double minutes = std::min(std::fabs(shared::Val(min)), 60.0 * max);
     const auto fraction =
         static_cast<std::int64_t>(shared::Val(shared::Format(minutes * 1000 / 0.6, "00000")));
     const std::int64_t total = Whole_Degrees(deg, max) * kUnitsPerDegree + fraction;
@@ -228,6 +230,22 @@ std::vector<std::string> Read_User_Lines(const platform::fs::Installation& inst,
     if (!lines) return out;
     for (const auto& l : lines->lines) out.push_back(shared::ENCD(l, Flag(encoded)));
     return out;
+}
+
+std::optional<std::vector<std::string>> Read_User_Records(const platform::fs::Installation& inst,
+                                                          std::string_view file, bool encoded,
+                                                          int width, std::size_t& bad_line) {
+    bad_line = 0;
+    std::vector<std::string> lines = Read_User_Lines(inst, file, encoded);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (l.size() != static_cast<std::size_t>(width) ||
+            !shared::navdb::position_readable(std::string_view(l).substr(49, 22))) {
+            bad_line = i + 1;
+            return std::nullopt;
+        }
+    }
+    return lines;
 }
 
 bool WPT_Index(const platform::fs::Installation& inst, platform::request::IndexHandler& h,

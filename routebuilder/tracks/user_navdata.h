@@ -5,6 +5,8 @@
 // counterpart counts as plain.
 #pragma once
 
+#include <optional>
+
 #include "platform/fs/paths.h"
 #include "platform/request/index_handler.h"
 #include "shared/navdb/records.h"
@@ -74,6 +76,15 @@ bool Encoded(const platform::fs::Installation& inst, std::string_view cycle_file
 // The lines of a user file, each through the transform when `encoded`; none when it is missing.
 std::vector<std::string> Read_User_Lines(const platform::fs::Installation& inst,
                                          std::string_view file, bool encoded);
+
+// The records of a user file read as Read_User_Lines reads them, or nothing when a line is no
+// record of the file's layout: exactly `width` characters with a position block (50-71) that
+// reads; `bad_line` is then that line's number. The records are read by record number through
+// the indexes, so a line of another length would shift every record after it. A missing file
+// has no records.
+std::optional<std::vector<std::string>> Read_User_Records(const platform::fs::Installation& inst,
+                                                          std::string_view file, bool encoded,
+                                                          int width, std::size_t& bad_line);
 
 // UNAV.DAT written whole from the list and unav.ind, uwpt.ind and umap.ind rebuilt from it.
 // False when UNAV.DAT could not be written (it and its indexes are then left as they were).

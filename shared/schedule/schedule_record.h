@@ -43,6 +43,11 @@ std::string_view field(std::string_view record, Column c);
 // rest of the field stays, and the record never grows.
 void put_field(std::string& record, Column c, std::string_view value);
 
+// The layout of a record: 101 columns of text without control characters, the departure and
+// arrival times as "hh.mm". Dates are not asked for: a record with a wrong date is still a
+// record that the planner can show and correct.
+bool has_record_layout(std::string_view line);
+
 // Columns 89-100 with the blanks at the right removed.
 std::string aircraft_id(std::string_view record);
 

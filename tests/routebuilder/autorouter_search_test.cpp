@@ -381,6 +381,9 @@ TEST_F(Expansion, TheProfileLevelTimeAndSlot) {
     EXPECT_EQ(routebuilder::tracks::altitude_level("25000"), 250);
     EXPECT_EQ(routebuilder::tracks::altitude_level("00000"), 0);
     EXPECT_EQ(routebuilder::tracks::altitude_level("     "), 0);
+    // Figures no level can have are no limit.
+    for (const char* text : {"1e300", "9e99 ", "FL9e9", "-5000", "FL-10", "99999999999", "ZZZZZ"})
+        EXPECT_EQ(routebuilder::tracks::altitude_level(text), 0) << text;
 }
 
 TEST(CostPrefix, FiguresBeyondFiveDigitsAreHeld) {

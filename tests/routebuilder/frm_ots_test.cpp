@@ -100,8 +100,10 @@ TEST_F(OtsWindow, TheDemoMessageBecomesTwoSetsOfTrackFiles) {
 }
 
 TEST_F(OtsWindow, TheImportListAndItsGuards) {
-    Put("Weather/OTS_IMP/20031207NAT.html", "North Atlantic Tracks\r\nA X\r\nWEST LVLS 310\r\n"
-                                            "EAST LVLS NIL\r\nNAR N-\r\n");
+    Put("Weather/OTS_IMP/20031207NAT.html",
+        "North Atlantic Tracks\r\nEAST LVLS NIL\r\nTMI IS 341\r\n"
+        "A X\r\nWEST LVLS 310\r\n"
+        "EAST LVLS NIL\r\nNAR N-\r\n");
     Put("Weather/OTS_IMP/20031207nat.html", "North Atlantic Tracks\r\nA X\r\nWEST LVLS 310\r\n"
                                             "EAST LVLS NIL\r\nNAR N-\r\n");
     Put("Weather/OTS_IMP/20031207PAC.html", "North Atlantic Tracks\r\nA X\r\nWEST LVLS 310\r\n"
@@ -128,7 +130,35 @@ TEST_F(OtsWindow, TheImportListAndItsGuards) {
     EXPECT_TRUE(Files("Flplan/OTS").empty());
     Choose_Import("20031207NAT.html");
     ots_->Cmd_OTS_INP.user_click();
-    EXPECT_EQ(Files("Flplan/OTS"), std::vector<std::string>{"NAT_A.W"});
+    EXPECT_EQ(Files("Flplan/OTS"), std::vector<std::string>{"NAT_A.W341"});
+}
+
+TEST_F(OtsWindow, AMessageCutBeforeItsTmiWritesNoTrackFile) {
+    const std::string whole = Demo_Message();
+    const std::size_t tmi = whole.find("TMI IS");
+    ASSERT_NE(tmi, std::string::npos);
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"the demo message cut before its first TMI", whole.substr(0, tmi)},
+        {"a track and no TMI at all",
+         "North Atlantic Tracks\r\nA X\r\nWEST LVLS 310\r\nEAST LVLS NIL\r\nNAR N-\r\n"},
+    };
+    At(2026, 12, 15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put("Weather/OTS_IMP/" + kDemoPage, c.text);
+        Show();
+        Choose_Import(kDemoPage);
+        const std::size_t boxes = Boxes().size();
+        ots_->Cmd_OTS_INP.user_click();
+        ASSERT_EQ(Boxes().size(), boxes + 1);
+        EXPECT_EQ(Boxes().back(), "The NAT message " + kDemoPage +
+                                      " is cut short : its tracks have no TMI, no track file is "
+                                      "written !   ");
+        EXPECT_TRUE(Files("Flplan/OTS").empty());
+    }
 }
 
 TEST_F(OtsWindow, ARefusedOrUnwritableTrackIsToldAndTheNextOneWritten) {
@@ -204,12 +234,13 @@ TEST_F(OtsWindow, DeletingTheTruncsAsksFirst) {
 TEST_F(OtsWindow, TheXvkFolderTakesTheTrackFiles) {
     fs::create_directories(root_ / "xvk");
     Put("Weather/OTS_IMP/20031207NAT.html",
-        "North Atlantic Tracks\r\nA X\r\nWEST LVLS 310\r\nEAST LVLS NIL\r\nNAR N-\r\n");
+        "North Atlantic Tracks\r\nEAST LVLS NIL\r\nTMI IS 341\r\nA X\r\nWEST LVLS 310\r\n"
+        "EAST LVLS NIL\r\nNAR N-\r\n");
     Show();
     Choose_Import("20031207NAT.html");
     ots_->Cmd_OTS_INP.user_click();
-    EXPECT_EQ(Files("xvk/OTS"), std::vector<std::string>{"NAT_A.W"});
-    EXPECT_EQ(Rows(ots_->Lst_OTS_Type), std::vector<std::string>{"*.W"});
+    EXPECT_EQ(Files("xvk/OTS"), std::vector<std::string>{"NAT_A.W341"});
+    EXPECT_EQ(Rows(ots_->Lst_OTS_Type), std::vector<std::string>{"*.W341"});
 }
 
 TEST_F(OtsWindow, TheDoubleClickOpensThePageInTheBrowser) {

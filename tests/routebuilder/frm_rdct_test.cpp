@@ -344,6 +344,61 @@ TEST_F(FrmRdct, AFailedWriteIsTold) {
     EXPECT_TRUE(fs::is_directory(root_ / "NAVDB" / "UNAV.DAT"));
 }
 
+TEST_F(FrmRdct, AUserFileOfOtherLinesIsNeitherShownNorWrittenOver) {
+    Open();
+    Create_Waypoint("USR1");
+    Save_Segment({"ALPHA", "BETA"});
+    const std::string waypoint = Read("NAVDB/UNAV.DAT").substr(0, 160);
+    const std::string segment = Read("NAVDB/UAWY.DAT").substr(0, 190);
+    ASSERT_EQ(waypoint.size(), 160u);
+    ASSERT_EQ(segment.size(), 190u);
+    d().Unload();
+    std::string junk;
+    for (int i = 0; i < 30000; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);
+    std::string no_position = waypoint;
+    no_position.replace(49, 8, "NORTH   ");
+    const struct {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {"random waypoints", "UNAV.DAT", junk, 1},
+        {"a waypoint cut short", "UNAV.DAT", waypoint + "\r\n" + waypoint.substr(0, 100) + "\r\n",
+         2},
+        {"a waypoint without position", "UNAV.DAT", waypoint + "\r\n" + no_position + "\r\n", 2},
+        {"random segments", "UAWY.DAT", junk, 1},
+        {"a segment point of a waypoint's width", "UAWY.DAT", segment + "\r\n" + waypoint + "\r\n",
+         2},
+        {"random airports", "UAPT.DAT", junk, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string rel = std::string("NAVDB/") + c.file;
+        const std::string saved = Read(rel);
+        Write(root_ / "NAVDB" / c.file, c.bytes);
+        Open();
+        const std::string said = std::string("File : ") + c.file + " can not be read (line " +
+                                 std::to_string(c.line) + ") : it is left as it is ..  ";
+        ASSERT_EQ(host_->boxes().size(), 1u);
+        EXPECT_EQ(host_->boxes()[0].text, said);
+        EXPECT_EQ(host_->boxes()[0].title, "FILE ERROR ..");
+        const ui::ComboBox& list = std::string(c.file) == "UNAV.DAT"   ? d().Cbo_WPTLIST
+                                   : std::string(c.file) == "UAWY.DAT" ? d().Cbo_AWYLIST
+                                                                       : d().cbo_APT;
+        EXPECT_EQ(list.ListCount(), 0);
+        EXPECT_FALSE(list.Enabled());
+        // Neither a new record nor DONE with the indexes ticked writes over it.
+        if (std::string(c.file) == "UNAV.DAT") Create_Waypoint("USR2");
+        if (std::string(c.file) == "UAWY.DAT") Save_Segment({"ALPHA", "USR1"});
+        d().Chk_ind.user_click();
+        d().Cmd_DONEDCT.user_click();
+        EXPECT_EQ(Read(rel), c.bytes);
+        EXPECT_EQ(host_->boxes().back().text, said);
+        Write(root_ / "NAVDB" / c.file, saved);
+    }
+}
+
 class FrmRdctEncoded : public RdctTest {
 protected:
     void SetUp() override {

@@ -227,4 +227,78 @@ TEST(Alternates, AnUnreadableSlotIsReportedOnceForOneFlightSetUp) {
     EXPECT_EQ(reported(), 2);
 }
 
+// A stored route record of the route builder's width with its leg distance at 29-33.
+std::string Alt_Record(const std::string& ident, const std::string& leg) {
+    std::string r(160, ' ');
+    r.replace(0, ident.size(), ident);
+    r.replace(28, 5, leg);
+    return r;
+}
+
+struct AltFileCase {
+    const char* what;
+    std::string count;
+    int records;     // records written after the count line
+    bool cut_last;   // the last record ends early
+    std::string box; // "" when the route is taken; "NAME" stands for the file's name
+    std::string title;
+};
+
+TEST(Alternates, AStoredRouteIsTakenOnlyWhenItReadsWhole) {
+    const AltFileCase cases[] = {
+        {"whole", "2", 2, false, "", ""},
+        {"no records", "0", 0, false, "", ""},
+        {"a count beyond any double cast", "1e300", 2, false, "Can not open Flightplan NAME !   ",
+         "FILE OPEN ERROR!"},
+        {"a count beyond int", "99999999999", 2, false, "Can not open Flightplan NAME !   ",
+         "FILE OPEN ERROR!"},
+        {"a negative count", "-3", 2, false, "Can not open Flightplan NAME !   ",
+         "FILE OPEN ERROR!"},
+        {"junk for a count", "ZZ", 2, false, "Can not open Flightplan NAME !   ",
+         "FILE OPEN ERROR!"},
+        {"fewer records than counted", "3", 2, false, "Can not open Flightplan NAME !   ",
+         "FILE OPEN ERROR!"},
+        {"a record cut short", "2", 2, true,
+         "File : NAME, line 6 is cut short : Flightplan not loaded ..  ", "FILE ERROR .."},
+    };
+    int n = 0;
+    for (const AltFileCase& c : cases) {
+        mainwin_test::Started s("altroute" + std::to_string(n++));
+        planner::MainProgram& p = s.make();
+        p.start();
+        planner::frm_MANAGER& m = p.frm_manager();
+        p.Toolbar1_ButtonClick(6);
+        const std::string des = m.Lbl_DESAPT.Caption().substr(0, 4);
+        const std::string name = des + "_EDDM.ALT";
+        const mainwin_test::fs::path file = s.dir / "Flplan" / "Alternate" / name;
+        {
+            std::ofstream out(file, std::ios::binary);
+            out << "ALTERNATE ROUTE\r\n" << des << "\r\nEDDM\r\n" << c.count << "\r\n";
+            for (int i = 0; i < c.records; ++i) {
+                std::string r = Alt_Record("WPT" + std::to_string(i), i == 0 ? "00120" : "00095");
+                if (c.cut_last && i + 1 == c.records) r.resize(120);
+                out << r << "\r\n";
+            }
+        }
+        s.host.queue_file(file.string());
+        const std::size_t boxes = s.host.boxes().size();
+        Choose_Alt(s, planner::kAlt1, "EDDM");
+        const std::string slot = m.Lst_AltApt.List(planner::kAlt1);
+        if (c.box.empty()) {
+            EXPECT_EQ(s.host.boxes().size(), boxes) << c.what;
+            EXPECT_EQ(slot.substr(0, 4), "EDDM") << c.what;
+            EXPECT_EQ(slot.substr(5, 5), c.records == 0 ? "000.0" : "215.0") << c.what;
+            EXPECT_EQ(p.frm_dbg().Lst_ALT1.ListCount(), c.records + 2) << c.what;
+            continue;
+        }
+        std::string box = c.box;
+        box.replace(box.find("NAME"), 4, name);
+        ASSERT_EQ(s.host.boxes().size(), boxes + 1) << c.what;
+        EXPECT_EQ(s.host.boxes().back().text, box) << c.what;
+        EXPECT_EQ(s.host.boxes().back().title, c.title) << c.what;
+        EXPECT_EQ(slot, planner::kNone) << c.what;
+        EXPECT_EQ(p.frm_dbg().Lst_ALT1.ListCount(), 0) << c.what;
+    }
+}
+
 } // namespace

@@ -187,6 +187,33 @@ TEST_F(SegmentFiles, EveryCalculationLeavesItsNumberedSequenceFile) {
     EXPECT_EQ(f->mode.tag, "NOR:");
 }
 
+TEST_F(SegmentFiles, ASequenceFileThatCannotBeWrittenIsSaid) {
+    Choose_Flight("0052");
+    Calculate();
+    const std::string prefix = Prefix();
+    ASSERT_EQ(Segment_Names(), Rows{prefix + "-001.SEQ"});
+    // A folder where the next file would go: the write of number 002 fails.
+    fs::create_directories(Folder() / (prefix + "-002.SEQ") / "in the way");
+    const int boxes = Boxes();
+    Calculate();
+    ASSERT_GT(Boxes(), boxes);
+    const auto said = std::count_if(
+        host_->boxes().begin() + boxes, host_->boxes().end(), [&](const ui::MessageRequest& b) {
+            return b.text == "Sequence File could not be written : " + prefix + "-002.SEQ   " &&
+                   b.title == "FILE ERROR ..";
+        });
+    EXPECT_EQ(said, 1);
+    // The plan carries no number of a file that does not exist.
+    EXPECT_EQ(calc().windows.report_window.Lst_OUT.List(0).find("SEQ002"), std::string::npos);
+    // Without the folder nothing is kept and nothing said, as before.
+    fs::remove_all(Folder());
+    const int before = Boxes();
+    Calculate();
+    for (int i = before; i < Boxes(); ++i)
+        EXPECT_EQ(host_->boxes()[static_cast<std::size_t>(i)].text.find("could not be written"),
+                  std::string::npos);
+}
+
 TEST_F(SegmentFiles, AReleaseLoadsBackInAFreshProgramByteForByte) {
     Choose_Flight("0052");
     Calculate();

@@ -352,17 +352,61 @@ TEST_F(StopsEditor, AFileThatCannotBeReadLeavesTheEditorAsItWas) {
         EXPECT_EQ(ed().Lbl_ScenFILE.Caption(), "KBOSEIDW.000");
         EXPECT_EQ(s.host.boxes().size(), boxes);
     }
-    // Short lines, CR-only line ends and a long line are taken as they stand.
+    // CR-only line ends and a long line are taken as they stand.
     std::ofstream(Scenario("ODD.000"), std::ios::binary)
-        << "ODD\rEIDW\r" << std::string(10000, 'X') << "\rKBOS         S";
+        << "ODD\r" << Record("EIDW") << "\r" << Record("CYQX") + std::string(10000, 'X') << "\r"
+        << Record("KBOS");
     ASSERT_TRUE(ed().SC_OPEN("Flplan\\EROPS\\ODD.000"));
     ASSERT_EQ(ed().Lst_EAPT.ListCount(), 3);
     EXPECT_EQ(ed().Lbl_ScenFILE.Caption(), "ODD");
-    EXPECT_EQ(ed().Lst_EAPT.List(1).size(), 10000u);
-    // A short line reads blank flags, and its edits never lengthen it.
+    EXPECT_EQ(ed().Lst_EAPT.List(1).size(), 128u + 10000u);
+    EXPECT_EQ(s.host.boxes().size(), boxes);
+    // A short line (put there by hand) reads blank flags, and its edits never lengthen it.
+    Fill({"EIDW", Record("KBOS")});
     ed().Lst_EAPT.ListIndex(0);
     EXPECT_EQ(ed().Chk_STOPIN.Value(), ui::vbChecked); // kept: the line can hold no flag
     EXPECT_EQ(ed().Lst_EAPT.List(0), "EIDW");
+}
+
+TEST_F(StopsEditor, AFileOfOtherLinesThanAirportsIsRefusedAndSaid) {
+    ed().Load();
+    const std::vector<std::string> lines = {Record("KBOS"), Record("EIDW")};
+    std::string junk = "\xC8";
+    for (int i = 0; i < 4000; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);
+    std::string flagged = Record("CYQX");
+    flagged[12] = 'X';
+    std::string no_position = Record("CYQX");
+    no_position.replace(49, 8, "NORTH   ");
+    const struct {
+        const char* name;
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {"random bytes", junk, 2},
+        {"a short line", "T\r\n" + Record("KBOS") + "\r\nEIDW\r\n", 3},
+        {"a blank line", "T\r\n" + Record("KBOS") + "\r\n\r\n" + Record("EIDW") + "\r\n", 3},
+        {"a flag of another letter", "T\r\n" + flagged + "\r\n", 2},
+        {"no position", "T\r\n" + Record("KBOS") + "\r\n" + no_position + "\r\n", 3},
+        {"no ICAO code", "T\r\n" + Record("K/OS") + "\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(lines);
+        ed().Lbl_ScenFILE.Caption("KBOSEIDW.000");
+        std::ofstream(Scenario("BAD.000"), std::ios::binary) << c.bytes;
+        const std::size_t boxes = s.host.boxes().size();
+        s.host.queue_file("Flplan\\EROPS\\BAD.000");
+        ed().Cmd_OPEN.user_click();
+        ASSERT_EQ(s.host.boxes().size(), boxes + 1);
+        EXPECT_EQ(s.host.boxes().back().text, "Scenario File BAD.000 can not be read : line " +
+                                                  std::to_string(c.line) +
+                                                  " is no airport line ..  ");
+        EXPECT_EQ(s.host.boxes().back().title, "FILE ERROR ..");
+        ASSERT_EQ(ed().Lst_EAPT.ListCount(), 2);
+        EXPECT_EQ(ed().Lst_EAPT.List(0), lines[0]);
+        EXPECT_EQ(ed().Lst_EAPT.List(1), lines[1]);
+        EXPECT_EQ(ed().Lbl_ScenFILE.Caption(), "KBOSEIDW.000");
+    }
 }
 
 TEST_F(StopsEditor, GetScenarioListsTheRoutesCityPair) {
@@ -534,15 +578,18 @@ TEST_F(StopsEditor, DemoScenariosMatchTheirCityPairs) {
 
 TEST(ScenarioFile, ReadsAnyBytesWithoutFailing) {
     // Title only, nothing, or lines of every kind: refused or taken whole.
-    EXPECT_FALSE(planner::Parse_Scenario(""));
-    EXPECT_FALSE(planner::Parse_Scenario("T\r\n"));
-    const auto crlf_blank = planner::Parse_Scenario("T\r\n\r\n");
-    ASSERT_TRUE(crlf_blank);
-    EXPECT_EQ(crlf_blank->lines, std::vector<std::string>{""});
-    const std::string garbage = "\xC8\x01\xFFzz\n\x80";
-    const auto g = planner::Parse_Scenario(garbage);
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->lines.size(), 1u);
+    std::size_t bad = 99;
+    EXPECT_FALSE(planner::Parse_Scenario("", &bad));
+    EXPECT_EQ(bad, 0u);
+    EXPECT_FALSE(planner::Parse_Scenario("T\r\n", &bad));
+    EXPECT_EQ(bad, 0u);
+    EXPECT_FALSE(planner::Parse_Scenario("T\r\n\r\n", &bad));
+    EXPECT_EQ(bad, 2u);
+    EXPECT_FALSE(planner::Parse_Scenario("\xC8\x01\xFFzz\n\x80", &bad));
+    EXPECT_EQ(bad, 2u);
+    const auto taken = planner::Parse_Scenario("T\r\n" + Record("KBOS") + "\r\n" + Record("EIDW"));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->lines, (std::vector<std::string>{Record("KBOS"), Record("EIDW")}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -439,6 +440,122 @@ TEST(ScheduleFiles, SaveAsActualAndOpenActual) {
     EXPECT_EQ(w.Lst_Schedule.ListCount(), 1);
     EXPECT_FALSE(w.changed);
     EXPECT_EQ(w.Caption(), "SCHEDULE PLANNER : other.sdl");
+}
+
+TEST(ScheduleFiles, AFailedSaveSaysWhichFileAndClosingStillAsks) {
+    Planner pl("sched_save_fail");
+    planner::MainProgram& p = pl.start();
+    planner::Frm_SCHEDULE& w = pl.w();
+    const fs::path summer = pl.company / "summer.sdl";
+    std::ofstream(summer, std::ios::binary) << Record("0010", "1.3.5..", 'S') << "\r\n";
+    pl.s.host.queue_file(summer.string());
+    w.mnu_Load.user_click();
+    ASSERT_EQ(w.Lst_Schedule.ListCount(), 1);
+    ASSERT_FALSE(w.changed);
+    const std::string flights = p.frm_manager().Lst_Flight.List(0);
+
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        std::string box;
+    };
+    const fs::path actual = pl.company / "Schedule.sdl";
+    const Case cases[] = {
+        {"save as into a missing folder",
+         [&] {
+             pl.s.host.queue_file((pl.company / "NONE" / "copy").string());
+             w.mnu_Save.user_click();
+         },
+         "Schedule File could not be written : copy.sdl   "},
+        {"save as actual over a folder",
+         [&] {
+             fs::remove(actual);
+             fs::create_directories(actual / "in the way");
+             w.Cmd_ACT.user_click();
+         },
+         "Schedule File could not be written : Schedule.sdl   "},
+    };
+    for (const Case& c : cases) {
+        w.changed = false;
+        const std::size_t boxes = pl.s.host.boxes().size();
+        c.save();
+        ASSERT_EQ(pl.s.host.boxes().size(), boxes + 1) << c.what;
+        EXPECT_EQ(pl.s.host.boxes().back().text, c.box) << c.what;
+        EXPECT_EQ(pl.s.host.boxes().back().title, "FILE ERROR ..") << c.what;
+        EXPECT_TRUE(w.changed) << c.what;
+        EXPECT_EQ(p.frm_manager().Lst_Flight.List(0), flights) << c.what;
+        // Closing asks, and Cancel keeps the planner open.
+        pl.s.host.queue_answer(ui::vbCancel);
+        w.Cmd_SchedExit.user_click();
+        EXPECT_EQ(pl.s.host.boxes().back().text,
+                  "Exit Schedule Planner without saving changes ?   ")
+            << c.what;
+        EXPECT_TRUE(w.Loaded()) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(pl.company / "NONE"));
+}
+
+TEST(ScheduleFiles, AFileThatHoldsNoScheduleIsRefusedWhole) {
+    Planner pl("sched_junk");
+    planner::MainProgram& p = pl.start();
+    planner::Frm_SCHEDULE& w = pl.w();
+    const fs::path actual = pl.company / "Schedule.sdl";
+    const std::string actual_before = Slurp(actual);
+    ASSERT_FALSE(actual_before.empty());
+    const std::vector<std::string> shown = [&] {
+        std::vector<std::string> v;
+        for (int i = 0; i < w.Lst_Schedule.ListCount(); ++i) v.push_back(w.Lst_Schedule.List(i));
+        return v;
+    }();
+    ASSERT_FALSE(shown.empty());
+    const std::string caption = w.Caption();
+
+    std::string junk;
+    for (int i = 0; i < 3000; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);
+    std::string cut = Record("0010", "1.3.5..", 'S') + "\r\n" + Record("0011", "1.3.5..", 'S');
+    cut.resize(cut.size() - 30);
+    std::string shifted = Record("0010", "1.3.5..", 'S');
+    shifted.replace(16, 5, "7h10 ");
+    struct Case {
+        const char* name;
+        std::string data;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"junk.sdl", junk,
+         "Schedule File junk.sdl can not be read : line 1 is no schedule record ..  "},
+        {"cut.sdl", cut,
+         "Schedule File cut.sdl can not be read : line 2 is no schedule record ..  "},
+        {"shift.sdl", shifted + "\r\n",
+         "Schedule File shift.sdl can not be read : line 1 is no schedule record ..  "},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(pl.company / c.name, std::ios::binary) << c.data;
+        for (ui::Menu* cmd : {&w.mnu_Load, &w.mnu_LoadM}) {
+            w.changed = false;
+            pl.s.host.queue_file((pl.company / c.name).string());
+            cmd->user_click();
+            ASSERT_FALSE(pl.s.host.boxes().empty());
+            EXPECT_EQ(pl.s.host.boxes().back().text, c.box);
+            EXPECT_EQ(pl.s.host.boxes().back().title, "FILE ERROR ..");
+            ASSERT_EQ(w.Lst_Schedule.ListCount(), static_cast<int>(shown.size())) << c.name;
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                EXPECT_EQ(w.Lst_Schedule.List(static_cast<int>(i)), shown[i]);
+            EXPECT_EQ(w.Caption(), caption);
+            EXPECT_FALSE(w.changed);
+        }
+    }
+    // SAVE AS ACTUAL after a refused open writes what was shown before, never the junk.
+    w.Cmd_ACT.user_click();
+    EXPECT_EQ(Slurp(actual), actual_before);
+    // A junk actual schedule is refused by OPEN Actual Schedule.
+    std::ofstream(actual, std::ios::binary) << junk;
+    const int flights = p.frm_manager().Lst_Flight.ListCount();
+    w.mnu_actLoad.user_click();
+    EXPECT_EQ(pl.s.host.boxes().back().text,
+              "Schedule File Schedule.sdl can not be read : line 1 is no schedule record ..  ");
+    EXPECT_EQ(w.Lst_Schedule.ListCount(), static_cast<int>(shown.size()));
+    EXPECT_EQ(p.frm_manager().Lst_Flight.ListCount(), flights);
 }
 
 TEST(ScheduleHelp, BrowserWithThePageOrTheMissingPageMessage) {

@@ -1,0 +1,70 @@
+#include "platform/fs/stale_temporaries.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+namespace platform::fs {
+
+namespace {
+
+bool Alnum(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// When each folder was last swept, so a long import into one folder lists it once.
+struct Sweeps {
+    std::mutex lock;
+    std::map<std::string, std::chrono::steady_clock::time_point> last;
+};
+
+Sweeps& sweeps() {
+    static Sweeps s;
+    return s;
+}
+
+} // namespace
+
+bool is_temporary_name(const std::string& name) {
+    constexpr std::size_t kSuffix = 6;
+    // "." + at least one character + "." + six characters.
+    if (name.size() < 3 + kSuffix || name[0] != '.') return false;
+    const std::size_t dot = name.size() - kSuffix - 1;
+    if (name[dot] != '.') return false;
+    for (std::size_t i = dot + 1; i < name.size(); ++i)
+        if (!Alnum(name[i])) return false;
+    return true;
+}
+
+void remove_stale_temporaries(const Path& folder, std::chrono::seconds age) {
+    std::error_code ec;
+    const Path where = folder.empty() ? Path(".") : folder;
+    const std::string key = std::filesystem::absolute(where, ec).lexically_normal().string();
+    if (ec) return;
+    {
+        Sweeps& s = sweeps();
+        const std::lock_guard<std::mutex> hold(s.lock);
+        const auto now = std::chrono::steady_clock::now();
+        const auto it = s.last.find(key);
+        if (it != s.last.end() && now - it->second < std::chrono::hours(1)) return;
+        s.last[key] = now;
+    }
+    const auto cutoff = std::chrono::system_clock::now() - age;
+    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!is_temporary_name(name)) continue;
+        struct stat st {};
+        // lstat: a link is never followed, and never taken for a plain file.
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const auto written = std::chrono::system_clock::from_time_t(st.st_mtime);
+        if (written >= cutoff) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+} // namespace platform::fs
