@@ -11,6 +11,7 @@ AtomicWriter::~AtomicWriter() {
 
 bool AtomicWriter::open(const Path& target) {
     abandon();
+    if (target.empty()) return false;
     target_ = target;
     const Path folder = target.has_parent_path() ? target.parent_path() : Path(".");
     temp_ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
