@@ -11,7 +11,9 @@ namespace simexport {
 Frm_USER_PATH::Frm_USER_PATH(ui::Host& host, const MDL_FS& fs)
     : ui::Form(host, "Frm_USER_PATH"), fs_(fs) {
     Caption("Select User Path for Flights and Plans..");
-    Move(0, 0, 5025, 3135);
+    // A little larger than designed, so that the drive list and the button lie wholly inside
+    // the window's frame on this system.
+    Move(0, 0, 5145, 3510);
     BorderStyle(3);
     MinButton(false);
     MaxButton(false);

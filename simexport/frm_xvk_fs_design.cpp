@@ -59,7 +59,10 @@ void frm_XVK_FS::Layout() {
     Picture2.Move(4920, 360, 6015, 6135);
     add(Picture3, "Picture3");
     Picture3.Move(4920, 360, 6015, 6135);
-    for (ui::PictureBox* p : {&Picture1, &Picture2, &Picture3}) p->BorderStyle(1);
+    for (ui::PictureBox* p : {&Picture1, &Picture2, &Picture3}) {
+        p->BorderStyle(1);
+        p->BackColor(0xE0E0E0);
+    }
 
     struct Caption_Field {
         ui::Label& cap;
@@ -130,6 +133,7 @@ void frm_XVK_FS::Layout_Panels() {
     // Picture1, the adventure panel.
     add(Lbl_AdvKind, "Lbl_AdvKind");
     in(Lbl_AdvKind, Picture1, 240, 240, 5535, 255);
+    Lbl_AdvKind.BackStyle(0);
     Lbl_AdvKind.Caption("Adventure for :");
     add(Opt_FS2k, "Opt_FS2k");
     in(Opt_FS2k, Picture1, 480, 600, 2415, 315);
@@ -139,6 +143,7 @@ void frm_XVK_FS::Layout_Panels() {
     Opt_FS98.Caption("FS 98");
     add(Lbl_FailCap, "Lbl_FailCap");
     in(Lbl_FailCap, Picture1, 240, 1200, 5535, 255);
+    Lbl_FailCap.BackStyle(0);
     Lbl_FailCap.Caption("Failure during the flight :");
     add(Lst_Fail, "Lst_Fail");
     in(Lst_Fail, Picture1, 480, 1500, 3015, 1020);
@@ -149,6 +154,7 @@ void frm_XVK_FS::Layout_Panels() {
     // Picture2, the general panel.
     add(Lbl_GenCap, "Lbl_GenCap");
     in(Lbl_GenCap, Picture2, 240, 240, 5535, 255);
+    Lbl_GenCap.BackStyle(0);
     Lbl_GenCap.Caption("Common Output Files :");
     struct Box {
         ui::CheckBox& box;
@@ -177,6 +183,7 @@ void frm_XVK_FS::Layout_Panels() {
     // Picture3, the FS200X panel.
     add(Lbl_PosCap, "Lbl_PosCap");
     in(Lbl_PosCap, Picture3, 240, 240, 5535, 255);
+    Lbl_PosCap.BackStyle(0);
     Lbl_PosCap.Caption("Initial position :");
     add(Cbo_Pos, "Cbo_Pos");
     in(Cbo_Pos, Picture3, 480, 540, 2415, 315);
@@ -185,6 +192,7 @@ void frm_XVK_FS::Layout_Panels() {
     in(Txt_Pos, Picture3, 3120, 540, 1215, 315);
     add(Lbl_CopyCap, "Lbl_CopyCap");
     in(Lbl_CopyCap, Picture3, 240, 4200, 5535, 255);
+    Lbl_CopyCap.BackStyle(0);
     Lbl_CopyCap.Caption("Copy Flightplan to :");
     const Box copies[] = {
         {Chk_USR2002, "Chk_USR2002", "FS2002", 480, 4500},
