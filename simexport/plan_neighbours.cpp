@@ -16,6 +16,10 @@ void frm_XVK_FS::CmdLoad_Click() {
     if (!CMDialog1.ShowOpen()) return;
     std::string path = CMDialog1.FileName();
     Load_FLP(path);
+    // Whatever the load did: the caption names the chosen file.
+    Caption(s().main_title + " - " + CMDialog1.FileTitle());
+    TabStrip1.TabIndex(1);
+    Lbl_Stat.Caption("Select initial position, title and description for FS 2002 Files..");
 }
 
 bool frm_XVK_FS::Load_FLP(std::string& /*path*/) {

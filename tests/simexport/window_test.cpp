@@ -84,6 +84,13 @@ TEST_F(WindowTest, LoadFlightplanRunsTheButtonsHandler) {
     }
     EXPECT_EQ(w().Lbl_Stat.Caption(), "");
     EXPECT_EQ(w().Caption(), m().main_title);
+    // A chosen file: the loader reads nothing yet, the caption names the file.
+    host.queue_file(p().installation().suite_path("Flplan\\Segment\\EIDWKBOS.RLS"));
+    w().CmdLoad.user_click();
+    EXPECT_EQ(w().Caption(), m().main_title + " - EIDWKBOS.RLS");
+    EXPECT_EQ(w().Lbl_Stat.Caption(),
+              "Select initial position, title and description for FS 2002 Files..");
+    EXPECT_EQ(w().LstFPL.ListCount(), 0);
 }
 
 TEST_F(WindowTest, HelpAndAbout) {
