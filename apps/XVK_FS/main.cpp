@@ -1,7 +1,7 @@
 // Program file XVK_FS.
-#include <cstdio>
+#include "platform/qt/app.h"
+#include "simexport/program.h"
 
 int main() {
-    std::fputs("XVK_FS: this program is not built yet.\n", stderr);
-    return 1;
+    return qtui::run("XVK_FS", simexport::make_program);
 }

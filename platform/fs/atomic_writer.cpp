@@ -13,6 +13,7 @@ AtomicWriter::~AtomicWriter() {
 
 bool AtomicWriter::open(const Path& target) {
     abandon();
+    if (target.empty()) return false;
     target_ = target;
     const Path folder = target.has_parent_path() ? target.parent_path() : Path(".");
     remove_stale_temporaries(folder);

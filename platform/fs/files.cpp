@@ -148,6 +148,8 @@ namespace {
 
 // `private_file`: readable and writable by the owner only, whatever the old file allowed.
 bool write_atomic(const Path& p, std::string_view data, bool private_file) {
+    // No file to write: without this the temporary would land in the current folder.
+    if (p.empty()) return false;
     const Path folder = p.has_parent_path() ? p.parent_path() : Path(".");
     remove_stale_temporaries(folder);
     std::string temp_name = ".";

@@ -109,6 +109,11 @@ std::string Installation::suite_path(std::string_view relative) const {
 }
 
 Path Installation::resolve(std::string_view p) const {
+    if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':') {
+        // An empty path is no file: every test on it fails and every write to it is refused.
+        if (drive_c_.empty()) return Path();
+        return resolve_under(drive_c_, p.substr(2));
+    }
     const std::string_view root = folder_text_;
     if (p.size() >= root.size() && p.substr(0, root.size()) == root &&
         (p.size() == root.size() || p[root.size()] == '\\' || p[root.size()] == '/' || root == "/"))

@@ -40,8 +40,15 @@ public:
 
     // A suite path: relative ("NAVDB\apt.dat", "\NAVDB\apt.dat") is taken under the installation
     // folder; one that begins with folder() likewise; any other absolute path ('/...') is
-    // resolved from the file-system root. Never climbs above its base with "..".
+    // resolved from the file-system root; one that begins with "C:" is taken under the drive-root
+    // folder (empty when none is set: nothing exists there and nothing can be written there).
+    // Never climbs above its base with "..".
     Path resolve(std::string_view suite_path) const;
+
+    // The folder that stands in for the root of drive C:, which this system lacks; empty (the
+    // default) when there is none.
+    const Path& drive_c() const { return drive_c_; }
+    void drive_c(Path folder) { drive_c_ = std::move(folder); }
 
     // `relative` under the suite folder `folder`, or empty when `relative` is absolute or would
     // climb out of that folder: for names that come from outside input.
@@ -86,6 +93,7 @@ public:
 private:
     Path root_;
     std::string folder_text_;
+    Path drive_c_;
 };
 
 } // namespace platform::fs

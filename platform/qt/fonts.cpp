@@ -50,6 +50,11 @@ QString installed_family(const std::string& face) {
     if (is_one_of(face, {"Courier New", "Courier", "Fixedsys", "Terminal", "Lucida Console"})) {
         return fixed_family();
     }
+    if (is_one_of(face, {"Arial Narrow"})) {
+        // The narrow face keeps its width: a plain sans in its place clips the status lines.
+        return first_installed({"Liberation Sans Narrow", "DejaVu Sans Condensed"},
+                               QFont::SansSerif);
+    }
     if (face.empty() || is_one_of(face, {"MS Sans Serif", "Small Fonts", "Microsoft Sans Serif",
                                          "System", "Arial", "Tahoma", "Helv"})) {
         return sans_family();

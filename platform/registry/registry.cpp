@@ -46,7 +46,8 @@ std::int32_t system_time_zone_bias_minutes() {
     return static_cast<std::int32_t>(-local.tm_gmtoff / 60);
 }
 
-Registry::Registry(const fs::Path& ini_file, std::string home) : home_(std::move(home)) {
+Registry::Registry(const fs::Path& ini_file, std::string home)
+    : home_(std::move(home)), base_(ini_file.parent_path()) {
     std::string data;
     if (fs::read_file(ini_file, data)) ini_ = profile::Profile::parse(data);
 }
@@ -71,6 +72,13 @@ std::string Registry::documents_folder() const {
     if (home_.empty()) return {};
     const fs::Path docs = fs::Path(home_) / "Documents";
     return suite_text(fs::folder_exists(docs) ? docs.string() : home_);
+}
+
+fs::Path Registry::drive_c_folder() const {
+    const auto v = ini_.find("Folders", "DriveC");
+    if (!v || v->find_first_not_of(' ') == std::string::npos) return {};
+    const fs::Path p(*v);
+    return p.is_absolute() ? p : fs::resolve_under(base_, *v);
 }
 
 std::int32_t Registry::time_zone_bias_minutes() const {

@@ -3,6 +3,7 @@
 //
 //   [Browser]     Command=        browser command line            default "xdg-open"
 //   [Folders]     Documents=      the user's documents folder     default $HOME/Documents, or $HOME
+//                 DriveC=         the folder standing for drive C:'s root   default empty
 //   [TimeZone]    ActiveTimeBias= minutes, UTC = local + bias     default from the system time zone
 //   [Simulators]  FS98= FS2000= FS2002= FS2004= FSX=  simulator folders    default empty
 //   [Tools]       SystemInfo=     system-information program      default empty
@@ -41,6 +42,9 @@ public:
 
     std::string browser_command() const;
     std::string documents_folder() const;
+    // The folder that stands for the root of drive C: (native, made absolute under the
+    // installation folder when written relative); empty when none is named.
+    fs::Path drive_c_folder() const;
     // Minutes to add to local time to get UTC (west of Greenwich positive).
     std::int32_t time_zone_bias_minutes() const;
     std::string simulator_folder(Simulator sim) const;
@@ -59,6 +63,7 @@ private:
 
     profile::Profile ini_;
     std::string home_;
+    fs::Path base_;
 };
 
 // The bias of the system time zone now: minutes to add to local time to get UTC.

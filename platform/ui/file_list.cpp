@@ -101,4 +101,15 @@ void DirListBox::restore_design() {
     path_ = design_path_;
 }
 
+DriveListBox::DriveListBox() {
+    Style(vbComboDropdownList);
+    AddItem("/");
+    ListIndex(0);
+}
+
+void DriveListBox::index_changed() {
+    ComboBox::index_changed();
+    raise(Event::Change, on_change);
+}
+
 } // namespace ui

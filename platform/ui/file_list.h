@@ -58,4 +58,15 @@ private:
     std::string path_, design_path_;
 };
 
+// The drives of the system as a drop-down list. This system has one root, "/", so the list
+// holds that one entry; Drive is the chosen entry. Choosing it raises Change.
+class DriveListBox : public ComboBox {
+public:
+    DriveListBox();
+    const std::string& Drive() const { return Text(); }
+
+protected:
+    void index_changed() override;
+};
+
 } // namespace ui

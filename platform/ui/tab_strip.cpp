@@ -25,6 +25,11 @@ const Tab& TabStrip::tab(int position) const {
     return s_.tabs[static_cast<std::size_t>(position - 1)];
 }
 
+void TabStrip::tab_tooltip(int position, std::string text) {
+    if (position < 1 || position > TabCount()) return;
+    s_.tabs[static_cast<std::size_t>(position - 1)].tooltip = std::move(text);
+}
+
 void TabStrip::SelectedItem(int position) {
     if (position < 1 || position > TabCount() || position == s_.selected) return;
     s_.selected = position;

@@ -24,6 +24,7 @@ public:
     void remove_tab(int position);
     int TabCount() const { return static_cast<int>(s_.tabs.size()); }
     const Tab& tab(int position) const;
+    void tab_tooltip(int position, std::string text);
     int SelectedItem() const { return s_.selected; }
     // Choosing another tab from code raises Click, as the user's choice does.
     void SelectedItem(int position);

@@ -4,7 +4,8 @@
 # layout whose XVK.CFG holds an entry leading outside stops with its message and keeps the
 # file; and the installation that make-demo completes through the set-up holds the same files,
 # byte for byte, as the one it lays out directly, apart from the plotter's control file that
-# only the set-up writes.
+# only the set-up writes (the two files that name the installation's own folders compared with
+# that folder written as INSTALL).
 #   first_run.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src=$1
@@ -47,7 +48,13 @@ diff <(files "$a" | grep -vx './ORTELIA/ortelia.ctl') <(files "$b") >&2 ||
     fail "the two layouts hold other files"
 diff <(folders "$a") <(folders "$b") >&2 || fail "the two layouts hold other folders"
 while read -r f; do
-    cmp "$a/$f" "$b/$f" >&2 || fail "$f differs"
+    case $f in
+    # These two name the stand-in simulator folders of their own installation.
+    ./registry.ini | ./XVK_FS.ini)
+        cmp <(sed "s|$a|INSTALL|g" "$a/$f") <(sed "s|$b|INSTALL|g" "$b/$f") >&2 ||
+            fail "$f differs" ;;
+    *) cmp "$a/$f" "$b/$f" >&2 || fail "$f differs" ;;
+    esac
 done < <(files "$b")
 n=$(files "$b" | wc -l)
 echo "first run: set-up completed without a box; refused set-up file kept; $n files equal"

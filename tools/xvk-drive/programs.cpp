@@ -7,6 +7,7 @@
 #include "navindex/program.h"
 #include "planner/mainwin/main_program.h"
 #include "routebuilder/ui/router_program.h"
+#include "simexport/program.h"
 
 namespace xvkdrive {
 
@@ -18,7 +19,7 @@ const std::vector<ProgramEntry>& programs() {
         {"XVK_DSET", datasetup::make_program, false},
         {"XVK_NAVIND", navindex::make_program, false},
         {"XVK_ACED", aircraft_editor::make_program, false},
-        {"XVK_FS", nullptr, false},
+        {"XVK_FS", simexport::make_program, false},
         {"ortelia", nullptr, false},
     };
     return table;

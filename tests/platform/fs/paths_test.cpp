@@ -121,5 +121,33 @@ TEST_F(ListingCacheTest, HoldsOnlyWhatLiesInsideOnceLinksAreFollowed) {
     EXPECT_FALSE(inst.may_change(dir_ / "install/Out/a.txt"));
 }
 
+using DriveCTest = testing::TempFolder;
+
+// Paths on drive C: never fall into a folder "C:" of the installation; they lie under the
+// drive-root folder when one is set, and nowhere when none is.
+TEST_F(DriveCTest, PathsOnDriveCResolveUnderTheDriveRootFolder) {
+    put("inst/C:/APLC.exe", "decoy");
+    put("drive/Aplc.exe", "ours");
+    Installation inst(dir_ / "inst");
+    EXPECT_FALSE(inst.file_exists("C:\\APLC.exe"));
+    EXPECT_FALSE(inst.exists("C:\\"));
+    EXPECT_FALSE(inst.write_file_atomic("C:\\tmp.apl", "x"));
+    EXPECT_FALSE(inst.make_folder("C:\\TMP"));
+    EXPECT_FALSE(inst.delete_file("C:\\APLC.exe"));
+    EXPECT_EQ(get("inst/C:/APLC.exe"), "decoy");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / ".tmp.apl"));
+
+    inst.drive_c(dir_ / "drive");
+    EXPECT_EQ(inst.resolve("C:\\APLC.exe"), dir_ / "drive/Aplc.exe");
+    EXPECT_EQ(inst.resolve("c:\\sub\\x.txt"), dir_ / "drive/sub/x.txt");
+    EXPECT_EQ(inst.resolve("C:\\..\\..\\etc\\passwd"), dir_ / "drive/etc/passwd");
+    EXPECT_TRUE(inst.file_exists("C:\\APLC.exe"));
+    EXPECT_TRUE(inst.write_file_atomic("C:\\tmp.apl", "x"));
+    EXPECT_EQ(get("drive/tmp.apl"), "x");
+    EXPECT_TRUE(inst.delete_file("C:\\tmp.apl"));
+    // Other paths are not touched by the rule.
+    EXPECT_EQ(inst.resolve("Cx\\a"), dir_ / "inst/Cx/a");
+}
+
 } // namespace
 } // namespace platform::fs

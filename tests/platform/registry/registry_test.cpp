@@ -118,3 +118,33 @@ TEST_F(RegistryTest, AnEmptyBrowserCommandMeansNone) {
 
 } // namespace
 } // namespace platform::registry
+
+namespace platform::registry {
+namespace {
+
+class DriveCTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/travenor-registry-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path folder(const std::string& ini) {
+        std::ofstream(dir_ / "registry.ini") << ini;
+        return Registry(dir_ / "registry.ini", "").drive_c_folder();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(DriveCTest, DriveRootFolderIsEmptyUnlessNamed) {
+    EXPECT_EQ(folder(""), std::filesystem::path());
+    EXPECT_EQ(folder("[Folders]\nDriveC=\n"), std::filesystem::path());
+    EXPECT_EQ(folder("[Folders]\nDriveC=   \n"), std::filesystem::path());
+    EXPECT_EQ(folder("[Folders]\nDriveC=/srv/drive_c\n"), std::filesystem::path("/srv/drive_c"));
+    // A relative folder lies beside registry.ini, in the installation folder.
+    EXPECT_EQ(folder("[folders]\ndrivec=Sim\\DriveC\n"), dir_ / "Sim" / "DriveC");
+}
+
+} // namespace
+} // namespace platform::registry

@@ -1,0 +1,112 @@
+// frm_XVK_FS, the one main window of the simulator export utility: the plan fields, the tab
+// strip over three panels (adventure Picture1, general Picture2, FS200X Picture3), the menus
+// and the hidden lists. Its load handler is the whole start-up.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/buttons.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_control.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/tab_strip.h"
+#include "platform/ui/text_box.h"
+
+namespace simexport {
+
+class Program;
+struct MDL_FS;
+
+inline constexpr std::string_view kMainTitle = "The XVK PC Flight Simulation Support Tool";
+
+class frm_XVK_FS : public ui::Form {
+public:
+    explicit frm_XVK_FS(Program& prg);
+
+    // The fixed areas.
+    ui::ListBox LstFPL;
+    ui::TabStrip TabStrip1;
+    ui::PictureBox Picture1, Picture2, Picture3;
+    ui::Label Lbl_FlightCap, Lbl_FLIGHT, Lbl_AcftCap, Lbl_ACFT, Lbl_FleetCap, Lbl_FLEET;
+    ui::Label Lbl_DepCap, Lbl_DEPAPT, Lbl_DesCap, Lbl_DESAPT, Lbl_AltCap, Lbl_ALTAPT;
+    ui::CheckBox Chk_Alternate;
+    ui::CommandButton CmdLoad, Cmd_End;
+    ui::Label Lbl_Stat;
+    // Tables only, never seen.
+    ui::ListBox LstSID, LstRTD, LstSTD, LstARD, LstGA, Lst_BRF, Lst_AptFreq;
+    ui::Label Lbl_Reg, Lbl_DEP, Lbl_DES, Lbl_ALT;
+    ui::CommonDialog CMDialog1;
+
+    // Picture1, the adventure panel.
+    ui::Label Lbl_AdvKind, Lbl_FailCap;
+    ui::OptionButton Opt_FS2k, Opt_FS98;
+    ui::ListBox Lst_Fail;
+    ui::CommandButton CmdADV;
+    // Picture2, the general panel.
+    ui::Label Lbl_GenCap;
+    ui::CheckBox Chk_ACSGPS, Chk_GpsProcs, Chk_EFIS98, Chk_EfisAlt, Chk_EfisGA, Chk_PS1, Chk_PSVIA;
+    ui::CommandButton Cmd_EXEC;
+    // Picture3, the FS200X panel.
+    ui::Label Lbl_PosCap, Lbl_CopyCap;
+    ui::ComboBox Cbo_Pos;
+    ui::TextBox Txt_Pos;
+    ui::CheckBox Chk_USR2002, Chk_USR2004, Chk_USRFSX;
+    ui::CommandButton Cmd_FS2K_Pref, Cmd_FS_FLT;
+
+    // Menus.
+    ui::Menu mnuFile, mnu_Fpload, mnuEnd;
+    ui::Menu mnuPref, mnu_userpath_x, mnu_userpath, mnu_fsx, mnu_fs2k4, mnu_fs2k2, mnu_fs2k,
+        mnu_fs98, mnu_Aplc32, mnu_efis, mnu_PS13;
+    ui::Menu mnuHelp, mnu_HELP, mnu_CUST_HELP, mnu_sep, mnuAbout;
+
+    // Start-up and the path checks.
+    void Form_Load();
+    void Init_Load();
+    // The path preferences.
+    void Program_File_Entry(ui::Menu& entry);
+    void User_Path_Entry(bool fsx);
+    // Keys, tabs, help, the F12 dump, the end.
+    void Form_KeyDown(int& key_code, int shift);
+    void Form_KeyPress(int& key_ascii);
+    void TabStrip1_Click();
+    void Help();
+    void PS_Dump_Open();
+    void Form_Unload(int& cancel);
+    // The plan loader's door (CmdLoad and "Load Flightplan").
+    void CmdLoad_Click();
+
+    // What the later export work builds on; each does the least start-up needs today.
+    void Load_AptFreq();
+    void Custom_Init();
+    void Make_PLN_Pos();
+    bool Load_FLP(std::string& path);
+    void PS_RouDump(const std::string& file);
+
+    // A plan is loaded when the leg list holds a line.
+    bool plan_loaded() const { return LstFPL.ListCount() > 0; }
+
+private:
+    void Layout();
+    void Layout_Panels();
+    void Menus();
+    void Wire();
+    void Log(std::string_view text) const;
+    std::string Get(std::string_view section, std::string_view key) const;
+    bool Put(std::string_view section, std::string_view key, std::string_view value) const;
+    void Simulator_Folder(std::string_view reg_key, std::string_view value_name,
+                          std::string_view key, std::string_view program_file,
+                          std::string_view label, std::string_view user_label);
+    void User_Folders();
+    bool Has_File(const std::string& folder, std::string_view name) const;
+    MDL_FS& s() const;
+
+    Program& prg_;
+};
+
+} // namespace simexport

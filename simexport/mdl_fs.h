@@ -1,0 +1,35 @@
+// The module state of XVK_FS: the folders of the simulators, compilers and add-ons, and the
+// values the window's commands share. An empty folder means its target is not available.
+#pragma once
+
+#include <string>
+
+namespace simexport {
+
+inline constexpr const char* kFreqDefDep =
+    "*DEP            121.50  121.60  121.70  118.10  120.60  119.10  ";
+inline constexpr const char* kFreqDefDes =
+    "*DES            122.50  122.60  122.70  119.50  121.70  118.50  ";
+inline constexpr const char* kFreqDefAlt =
+    "*ALT            120.50  120.60  120.70  119.70  120.70  119.90  ";
+
+// Bits of ACS_Flags: the simulators whose folder holds the ACS GPS program.
+enum AcsBit : int { kAcsFS98 = 1, kAcsFS2000 = 2, kAcsFS2002 = 4, kAcsFS2004 = 8 };
+
+struct MDL_FS {
+    std::string FS98_PATH, FS2000_PATH, FS2002_PATH, FS2004_PATH, FSX_PATH;
+    std::string USER_PATH, USER_PATH_9, USER_PATH_X;
+    std::string APLC_PATH, APLC32_PATH, EFIS_PATH, PS_PATH;
+    std::string IEPATH;
+    // -1: the script libraries are stored encoded; 0: plain.
+    int Lib_Encoded = -1;
+    int ACS_Flags = 0;
+    int rte_ofs = 0;
+    std::string main_title;
+    std::string FreqDef_DEP, FreqDef_DES, FreqDef_ALT;
+    std::string Freq_DEP, Freq_DES, Freq_ALT;
+    // The loaded plan's alternate slot; 0 until a plan is loaded.
+    int Alt_Choice = 0;
+};
+
+} // namespace simexport

@@ -1,0 +1,82 @@
+#include "simexport/program.h"
+
+#include "platform/ui/host.h"
+#include "shared/time/local_clock.h"
+#include "shared/windows/frm_about.h"
+#include "simexport/frm_atc.h"
+#include "simexport/frm_user_path.h"
+#include "simexport/frm_xvk_fs.h"
+
+namespace simexport {
+
+namespace {
+
+platform::fs::Installation With_Drive_C(platform::fs::Installation inst,
+                                        const platform::registry::Registry& registry) {
+    inst.drive_c(registry.drive_c_folder());
+    return inst;
+}
+
+} // namespace
+
+std::string version_text() {
+    return platform::request::version_text("XVK_FS", kVersionMajor, kVersionMinor,
+                                           kVersionRevision);
+}
+
+Program::Program(const ui::ProgramOptions& options)
+    : ui::Program(options), installation_(options.install_dir),
+      registry_(platform::registry::Registry::for_installation(installation_)),
+      library_(With_Drive_C(installation_, registry_)) {
+    installation_.drive_c(registry_.drive_c_folder());
+    host().app_title("XVK_FS");
+    main_ = std::make_unique<frm_XVK_FS>(*this);
+    user_path_ = std::make_unique<Frm_USER_PATH>(host(), fs);
+    atc_ = std::make_unique<FrmATC>(host());
+    const auto clock = std::make_shared<shared::LocalClock>(
+        shared::LocalClock::Fixed_Or_System(options.local_time));
+    about_ = std::make_unique<shared::frmAbout>(
+        host(),
+        shared::AboutIdentity{std::string(kMainTitle), kVersionMajor, kVersionMinor,
+                              kVersionRevision},
+        [this](const std::string& key, const std::string& name, std::string& value) {
+            value = registry_.read_string(platform::registry::Root::LocalMachine, key, name);
+            return !value.empty();
+        },
+        [clock] { return clock->today().year; });
+    register_form(*main_);
+    register_form(*user_path_);
+    register_form(*atc_);
+    register_form(*about_);
+}
+
+Program::~Program() = default;
+
+void Program::start() {
+    main_->Show();
+}
+
+std::optional<std::string> Program::state_value(std::string_view name) const {
+    const MDL_FS& s = fs;
+    const std::pair<std::string_view, const std::string*> texts[] = {
+        {"FS98_PATH", &s.FS98_PATH},     {"FS2000_PATH", &s.FS2000_PATH},
+        {"FS2002_PATH", &s.FS2002_PATH}, {"FS2004_PATH", &s.FS2004_PATH},
+        {"FSX_PATH", &s.FSX_PATH},       {"USER_PATH", &s.USER_PATH},
+        {"USER_PATH_9", &s.USER_PATH_9}, {"USER_PATH_X", &s.USER_PATH_X},
+        {"APLC_PATH", &s.APLC_PATH},     {"APLC32_PATH", &s.APLC32_PATH},
+        {"EFIS_PATH", &s.EFIS_PATH},     {"PS_PATH", &s.PS_PATH},
+        {"IEPATH", &s.IEPATH},           {"main_title", &s.main_title},
+    };
+    for (const auto& [n, v] : texts)
+        if (n == name) return *v;
+    if (name == "Lib_Encoded") return std::to_string(s.Lib_Encoded);
+    if (name == "ACS_Flags") return std::to_string(s.ACS_Flags);
+    if (name == "rte_ofs") return std::to_string(s.rte_ofs);
+    return std::nullopt;
+}
+
+std::unique_ptr<ui::Program> make_program(const ui::ProgramOptions& options) {
+    return std::make_unique<Program>(options);
+}
+
+} // namespace simexport
