@@ -34,9 +34,10 @@ function(travenor_library name)
   target_link_libraries(${name} PUBLIC travenor_options ${ARG_DEPS})
 endfunction()
 
-# travenor_test(DIR dir LIBS libs...): one GoogleTest program for the tests of a folder.
+# travenor_test(DIR dir [FIXTURE name] LIBS libs...): one GoogleTest program for the tests of a
+# folder; with FIXTURE each of its tests needs that ctest fixture (set up once per ctest run).
 function(travenor_test)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;FIXTURE" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -46,8 +47,12 @@ function(travenor_test)
   target_link_libraries(${tname} PRIVATE travenor_options travenor_source_dir ${ARG_LIBS}
     GTest::gtest GTest::gmock
     GTest::gtest_main)
+  set(props)
+  if(ARG_FIXTURE)
+    set(props PROPERTIES FIXTURES_REQUIRED ${ARG_FIXTURE})
+  endif()
   gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
 endfunction()
 
 # travenor_bench(NAME src LIBS libs...)

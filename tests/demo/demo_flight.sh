@@ -9,7 +9,7 @@ build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-demo-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 # A copy in a folder whose name is not ASCII, before the plan leaves its sequence file.
 accented="$work/inst_é"
 cp -a "$inst" "$accented"

@@ -13,7 +13,7 @@ keep=${3:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-shots-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 if [ ! -x "$inst/XVK2003" ] || grep -q 'not built yet' "$inst/XVK2003"; then
     echo "screenshots: the Qt programs are not built; nothing to check"
     exit 0
