@@ -26,6 +26,21 @@ grep -q 'INFORMATION ONLY !!!' "$out" || fail "the report text does not end with
 grep -q 'UWX DATA FILES IN USE : ' "$out" || fail "the flight was not planned with the grid winds"
 grep -q '^  \[0\]  TVA0052 KBOSEIDW' "$out" || fail "the short plan does not name the flight and route"
 
+# What tools/run-demo prints: the flight plan, the short plan, the ATC message, the warnings and
+# the notes, in that order, with the degree signs in UTF-8 and without the calculated legs.
+report="$work/report.txt"
+"$src/tools/demo-report" <"$out" >"$report"
+titles=$(grep '^== ' "$report" | cut -d' ' -f2 | tr '\n' ' ')
+[ "$titles" = "Flight Short ATC Warnings Notes " ] || fail "the demo report's sections are: $titles"
+grep -A1 '^== ATC message' "$report" | grep -qx '(FPL-TVA0052-IS' ||
+    fail "the demo report does not give the ATC message"
+grep -q '^ C/DEMO PILOT)$' "$report" || fail "the ATC message is not given line by line"
+grep -q '^KBOS         42°21.9N  071°00.3W' "$report" || fail "the degree signs are not UTF-8"
+iconv -f UTF-8 -t UTF-8 "$report" >/dev/null || fail "the demo report is not UTF-8"
+grep -q '^BOS5   \*Proc ' "$report" && fail "the demo report shows the calculated legs"
+"$src/tools/demo-report" --rows <"$out" | grep -q '^== Calculated legs' ||
+    fail "the demo report with --rows leaves out the calculated legs"
+
 # The same installation in a folder whose name is not ASCII plans the same legs and fuel.
 "$build/bin/xvk-drive" --install "$accented" XVK2003 "$src/demo/scripts/plan-flight.xvk" \
     >"$work/plan-accented.out"
