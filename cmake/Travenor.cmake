@@ -19,6 +19,8 @@ if(TRAVENOR_SANITIZE)
   target_link_options(travenor_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Pch.cmake)
+
 # travenor_library(NAME DIR dir [RECURSE] [DEPS libs...])
 function(travenor_library name)
   cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS" ${ARGN})
@@ -32,6 +34,7 @@ function(travenor_library name)
   endif()
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC travenor_options ${ARG_DEPS})
+  travenor_use_pch(${name} base)
 endfunction()
 
 # travenor_test(DIR dir [FIXTURE name] LIBS libs...): one GoogleTest program for the tests of a
@@ -47,6 +50,11 @@ function(travenor_test)
   target_link_libraries(${tname} PRIVATE travenor_options travenor_source_dir ${ARG_LIBS}
     GTest::gtest GTest::gmock
     GTest::gtest_main)
+  if(platform_qt IN_LIST ARG_LIBS)
+    travenor_use_pch(${tname} qt_test)
+  else()
+    travenor_use_pch(${tname} test)
+  endif()
   set(props)
   if(ARG_FIXTURE)
     set(props PROPERTIES FIXTURES_REQUIRED ${ARG_FIXTURE})
@@ -61,4 +69,5 @@ function(travenor_bench name src)
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE travenor_options travenor_source_dir ${ARG_LIBS}
     benchmark::benchmark)
+  travenor_use_pch(${name} base)
 endfunction()
