@@ -6,9 +6,12 @@
 #   test     test programs
 #   qt       the Qt backend and the program files
 #   qt_test  test programs of the Qt windows
-# Under a compiler cache they are off by default: a precompiled header holds the checkout's
-# absolute paths, so two checkouts of the same code would no longer share cached objects.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
+# They are on by default with clang++ only. Under a compiler cache they are off: a precompiled
+# header holds the checkout's absolute paths, so two checkouts of the same code would no longer
+# share cached objects. With g++ 12 they are off: its optimiser, given the standard headers
+# precompiled, reports out-of-bounds copies inside std::string that cannot happen
+# (-Warray-bounds, the same false positive as -Wrestrict) in files that compile clean without.
+if(CMAKE_CXX_COMPILER_LAUNCHER OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(travenor_pch_default OFF)
 else()
   set(travenor_pch_default ON)
