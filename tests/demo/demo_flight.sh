@@ -32,13 +32,14 @@ report="$work/report.txt"
 "$src/tools/demo-report" <"$out" >"$report"
 titles=$(grep '^== ' "$report" | cut -d' ' -f2 | tr '\n' ' ')
 [ "$titles" = "Flight Short ATC Warnings Notes " ] || fail "the demo report's sections are: $titles"
-grep -A1 '^== ATC message' "$report" | grep -qx '(FPL-TVA0052-IS' ||
+[ "$(grep -A1 '^== ATC message' "$report" | tail -1)" = "(FPL-TVA0052-IS" ] ||
     fail "the demo report does not give the ATC message"
 grep -q '^ C/DEMO PILOT)$' "$report" || fail "the ATC message is not given line by line"
 grep -q '^KBOS         42°21.9N  071°00.3W' "$report" || fail "the degree signs are not UTF-8"
 iconv -f UTF-8 -t UTF-8 "$report" >/dev/null || fail "the demo report is not UTF-8"
 grep -q '^BOS5   \*Proc ' "$report" && fail "the demo report shows the calculated legs"
-"$src/tools/demo-report" --rows <"$out" | grep -q '^== Calculated legs' ||
+"$src/tools/demo-report" --rows <"$out" >"$work/report-rows.txt"
+grep -q '^BOS5   \*Proc ' "$work/report-rows.txt" ||
     fail "the demo report with --rows leaves out the calculated legs"
 
 # The same installation in a folder whose name is not ASCII plans the same legs and fuel.
