@@ -19,6 +19,8 @@ if(TRAVENOR_SANITIZE)
   target_link_options(travenor_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Pch.cmake)
+
 # travenor_library(NAME DIR dir [RECURSE] [DEPS libs...])
 function(travenor_library name)
   cmake_parse_arguments(ARG "RECURSE" "DIR" "DEPS" ${ARGN})
@@ -32,11 +34,13 @@ function(travenor_library name)
   endif()
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC travenor_options ${ARG_DEPS})
+  travenor_use_pch(${name} base)
 endfunction()
 
-# travenor_test(DIR dir LIBS libs...): one GoogleTest program for the tests of a folder.
+# travenor_test(DIR dir [FIXTURE name] LIBS libs...): one GoogleTest program for the tests of a
+# folder; with FIXTURE each of its tests needs that ctest fixture (set up once per ctest run).
 function(travenor_test)
-  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;FIXTURE" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -46,8 +50,17 @@ function(travenor_test)
   target_link_libraries(${tname} PRIVATE travenor_options travenor_source_dir ${ARG_LIBS}
     GTest::gtest GTest::gmock
     GTest::gtest_main)
+  if(platform_qt IN_LIST ARG_LIBS)
+    travenor_use_pch(${tname} qt_test)
+  else()
+    travenor_use_pch(${tname} test)
+  endif()
+  set(props)
+  if(ARG_FIXTURE)
+    set(props PROPERTIES FIXTURES_REQUIRED ${ARG_FIXTURE})
+  endif()
   gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
 endfunction()
 
 # travenor_bench(NAME src LIBS libs...)
@@ -56,4 +69,5 @@ function(travenor_bench name src)
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE travenor_options travenor_source_dir ${ARG_LIBS}
     benchmark::benchmark)
+  travenor_use_pch(${name} base)
 endfunction()

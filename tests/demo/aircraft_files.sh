@@ -13,7 +13,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-aircraft-files-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "aircraft files: $1" >&2; exit 1; }
 inst=$work/install
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 
 # PROGRAM NAME OUT: runs NAME.xvk into OUT; the author the editor writes is the demo's owner.
 run() {

@@ -13,7 +13,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-aircraft-records-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "aircraft records: $1" >&2; exit 1; }
 inst=$work/install
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 
 # PROGRAM NAME: runs NAME.xvk into NAME.out.
 run() {

@@ -9,7 +9,7 @@ build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-demo-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 # A copy in a folder whose name is not ASCII, before the plan leaves its sequence file.
 accented="$work/inst_é"
 cp -a "$inst" "$accented"
@@ -25,6 +25,22 @@ grep -q '^  \[[0-9]*\]  APT    EIDW ' "$out" || fail "the calculated legs do not
 grep -q 'INFORMATION ONLY !!!' "$out" || fail "the report text does not end with the banner"
 grep -q 'UWX DATA FILES IN USE : ' "$out" || fail "the flight was not planned with the grid winds"
 grep -q '^  \[0\]  TVA0052 KBOSEIDW' "$out" || fail "the short plan does not name the flight and route"
+
+# What tools/run-demo prints: the flight plan, the short plan, the ATC message, the warnings and
+# the notes, in that order, with the degree signs in UTF-8 and without the calculated legs.
+report="$work/report.txt"
+"$src/tools/demo-report" <"$out" >"$report"
+titles=$(grep '^== ' "$report" | cut -d' ' -f2 | tr '\n' ' ')
+[ "$titles" = "Flight Short ATC Warnings Notes " ] || fail "the demo report's sections are: $titles"
+[ "$(grep -A1 '^== ATC message' "$report" | tail -1)" = "(FPL-TVA0052-IS" ] ||
+    fail "the demo report does not give the ATC message"
+grep -q '^ C/DEMO PILOT)$' "$report" || fail "the ATC message is not given line by line"
+grep -q '^KBOS         42°21.9N  071°00.3W' "$report" || fail "the degree signs are not UTF-8"
+iconv -f UTF-8 -t UTF-8 "$report" >/dev/null || fail "the demo report is not UTF-8"
+grep -q '^BOS5   \*Proc ' "$report" && fail "the demo report shows the calculated legs"
+"$src/tools/demo-report" --rows <"$out" >"$work/report-rows.txt"
+grep -q '^BOS5   \*Proc ' "$work/report-rows.txt" ||
+    fail "the demo report with --rows leaves out the calculated legs"
 
 # The same installation in a folder whose name is not ASCII plans the same legs and fuel.
 "$build/bin/xvk-drive" --install "$accented" XVK2003 "$src/demo/scripts/plan-flight.xvk" \

@@ -16,7 +16,7 @@ keep=${3:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-router-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 fail() { echo "demo router: $1" >&2; exit 1; }
 
 # run PROGRAM NAME: demo/scripts/NAME.xvk must print NAME.out, the installation's folder

@@ -8,7 +8,7 @@ src=$1
 build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-demo-scenarios-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-"$src/tools/make-demo" "$build" "$work/demo" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$work/demo"
 drive() { "$build/bin/xvk-drive" --install "$work/install" XVK2003 "$1"; }
 
 cp -r "$work/demo" "$work/install"

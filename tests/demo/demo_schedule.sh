@@ -9,7 +9,7 @@ build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-schedule-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 before=$(stat -c %s "$inst/Flplan/Company/Schedule.sdl")
 
 out="$work/schedule.out"

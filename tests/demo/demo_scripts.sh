@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End-to-end scripts on the demo installation: lays it out once from this build, then runs every
+# End-to-end scripts on the demo installation: takes a copy of this build's one, then runs every
 # tests/demo/scripts/NAME.xvk through xvk-drive on a fresh copy of it; the output must equal
 # NAME.out byte for byte, with the installation's folder written as INSTALL. An executable
 # NAME.prep beside a script gets the fresh copy's folder first, to lay out files of its own.
@@ -9,7 +9,7 @@ src=$1
 build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-demo-scripts-XXXXXX")
 trap 'rm -rf "$work"' EXIT
-"$src/tools/make-demo" "$build" "$work/demo" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$work/demo"
 status=0
 for script in "$src"/tests/demo/scripts/*.xvk; do
     name=$(basename "$script" .xvk)

@@ -8,7 +8,7 @@ build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-weather-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 
 out="$work/weather.out"
 "$build/bin/xvk-drive" --install "$inst" --today 2026-12-15 XVK2003 "$src/demo/scripts/weather.xvk" >"$out"

@@ -9,7 +9,7 @@ build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-winds-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 
 out="$work/winds.out"
 "$build/bin/xvk-drive" --install "$inst" XVK2003 "$src/demo/scripts/edit-winds.xvk" >"$out"

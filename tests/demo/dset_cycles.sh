@@ -23,7 +23,7 @@ run() {
 size() { stat -c %s "$1"; }
 
 inst=$work/install
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 nav=$inst/NAVDB
 cmp "$nav/nav.dat" "$nav/xvk200303/nav.dat" || fail "the demo's nav.dat is not its cycle's"
 

@@ -22,8 +22,8 @@ run() {
 }
 
 a=$work/first b=$work/second
-"$src/tools/make-demo" "$build" "$a" >/dev/null
-"$src/tools/make-demo" "$build" "$b" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$a"
+"$src/tests/demo/copy-demo" "$src" "$build" "$b"
 files=("Flplan/Company/Schedule.sdl" "Aircraft/A320-DEM-TVA.AIR")
 
 run "$a" dset_export

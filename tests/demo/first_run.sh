@@ -40,7 +40,7 @@ cmp -s "$bad/XVK.CFG" "$work/bad.cfg" || fail "XVK.CFG was not kept"
 
 # Through the set-up and directly: the same files.
 a=$work/setup b=$work/direct
-"$src/tools/make-demo" "$build" "$a" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$a"
 "$src/tools/make-demo" --direct "$build" "$b" >/dev/null
 files() { (cd "$1" && find . -type f | LC_ALL=C sort); }
 folders() { (cd "$1" && find . -type d | tr '[:upper:]' '[:lower:]' | LC_ALL=C sort); }

@@ -11,7 +11,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-mailer-XXXXXX")
 sink_pid=
 trap '[ -n "$sink_pid" ] && kill "$sink_pid" 2>/dev/null; rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 cp "$src/tests/fixtures/mail/KBOSEIDW_052OS.TXT" "$inst/Flplan/Outfiles/"
 sed "s|@OUTFILE@|$inst/Flplan/Outfiles/KBOSEIDW_052OS.TXT|" "$src/tests/demo/mailer.xvk" \
     >"$work/mailer.xvk"

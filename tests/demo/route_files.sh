@@ -15,7 +15,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-route-files-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "route files: $1" >&2; exit 1; }
 inst=$work/install
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 
 # PROGRAM NAME: runs NAME.xvk; the owner written into the route files is the demo's.
 run() {

@@ -13,7 +13,7 @@ keep=${3:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-shots-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 inst="$work/install"
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 # The Qt programs are missing: a skip only where this build was configured without Qt (never
 # under CI, where they are always built); anywhere else they should be there, and it is a failure.
 qt_missing() {

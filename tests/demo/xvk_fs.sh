@@ -11,7 +11,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-xvk-fs-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "xvk_fs: $1" >&2; exit 1; }
 inst=$work/install
-"$src/tools/make-demo" "$build" "$inst" >/dev/null
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 
 "$build/bin/xvk-drive" --install "$inst" XVK_FS "$here/startup.xvk" >"$work/startup.raw" ||
     fail "startup.xvk ended with status $?"

@@ -52,8 +52,8 @@ TEST(ENCOUT, ModeIsCountLessOne) {
 }
 
 TEST(GetUTCSec, ComesFromTheLibraryClockIn64Bits) {
-    platform::request::Library lib(
-        platform::fs::Installation(std::filesystem::temp_directory_path()));
+    platform::request::Library lib{
+        platform::fs::Installation(std::filesystem::temp_directory_path())};
     const std::int64_t after_2038 = 4102444800; // 2100-01-01
     lib.set_clock([] { return std::int64_t{4102444800}; });
     EXPECT_EQ(shared::Get_UTC_Sec(lib), after_2038);

@@ -1,9 +1,11 @@
 // End-to-end scripts: every tests/tools/scripts/NAME.xvk runs through xvk-drive on a fresh
-// temporary installation, and its standard output must equal NAME.out byte for byte.
+// temporary installation, and its standard output must equal NAME.out byte for byte. Each script
+// is a test of its own (All/Scripts.PrintsItsExpectedEvents/NAME), so they run side by side.
 // Header comments of a script:
 //   # program: PROGRAM        the program file to run (required)
 //   # install: DIR            a fixture installation (relative to the repository) to copy first;
-//                             "demo" lays out the demo installation of this build (tools/make-demo)
+//                             "demo" copies the demo installation of this build (laid out once
+//                             by tools/make-demo, see tests/demo/copy-demo)
 //   # status: N               the expected exit status (default 0)
 //   # copy: FILE DIR            copies a file of the repository into a folder of the
 //                             installation (after the installation is laid out); repeatable
@@ -14,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/demo_install.h"
 
 namespace {
 
@@ -63,53 +68,70 @@ Header read_header(const fs::path& script) {
     return h;
 }
 
-TEST(Scripts, EveryScriptPrintsItsExpectedEvents) {
-    const fs::path dir = fs::path(TRAVENOR_SOURCE_DIR) / "tests" / "tools" / "scripts";
-    std::vector<fs::path> scripts;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() == ".xvk") scripts.push_back(e.path());
-    ASSERT_FALSE(scripts.empty());
-    for (const fs::path& script : scripts) {
-        SCOPED_TRACE(script.filename().string());
-        const Header h = read_header(script);
-        ASSERT_FALSE(h.program.empty()) << "no '# program:' line";
-        // One folder per process: other builds of the suite may run the same scripts beside it.
-        const fs::path work = fs::temp_directory_path() / ("xvk_script_" + script.stem().string() +
-                                                           "_" + std::to_string(::getpid()));
-        fs::remove_all(work);
-        const fs::path install = work / "install";
-        fs::create_directories(install);
-        if (h.install == "demo") {
-            const std::string make = std::string("'") + TRAVENOR_SOURCE_DIR +
-                                     "/tools/make-demo' '" + TRAVENOR_BUILD_DIR + "' '" +
-                                     install.string() + "' > /dev/null";
-            ASSERT_EQ(std::system(make.c_str()), 0) << "tools/make-demo failed";
-        } else if (!h.install.empty()) {
-            fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / h.install, install,
-                     fs::copy_options::recursive);
-        }
-        for (const auto& [file, folder] : h.copies) {
-            const fs::path from = fs::path(TRAVENOR_SOURCE_DIR) / file;
-            fs::create_directories(install / folder);
-            fs::copy_file(from, install / folder / from.filename(),
-                          fs::copy_options::overwrite_existing);
-        }
-        const std::string today = h.today.empty() ? "" : " --today " + h.today;
-        const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
-                                install.string() + "'" + today + " " + h.program + " '" +
-                                script.string() + "' > '" + (work / "out.txt").string() + "' 2> '" +
-                                (work / "err.txt").string() + "'";
-        const int raw = std::system(cmd.c_str());
-        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << slurp(work / "err.txt");
-        fs::path expected = script;
-        expected.replace_extension(".out");
-        // The installation folder prints as INSTALL, so that no output names the temporary one.
-        std::string out = slurp(work / "out.txt");
-        for (std::size_t at; (at = out.find(install.string())) != std::string::npos;)
-            out.replace(at, install.string().size(), "INSTALL");
-        EXPECT_EQ(out, slurp(expected));
-        fs::remove_all(work);
-    }
+const fs::path& script_dir() {
+    static const fs::path dir = fs::path(TRAVENOR_SOURCE_DIR) / "tests" / "tools" / "scripts";
+    return dir;
 }
+
+// The names of the scripts (NAME of NAME.xvk), sorted.
+std::vector<std::string> script_names() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(script_dir(), ec))
+        if (e.path().extension() == ".xvk") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ScriptList, IsNotEmpty) {
+    EXPECT_FALSE(script_names().empty()) << script_dir();
+}
+
+class Scripts : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Scripts, PrintsItsExpectedEvents) {
+    const fs::path script = script_dir() / (GetParam() + ".xvk");
+    const Header h = read_header(script);
+    ASSERT_FALSE(h.program.empty()) << "no '# program:' line";
+    // One folder per process: other builds of the suite may run the same scripts beside it.
+    const fs::path work = fs::temp_directory_path() / ("xvk_script_" + script.stem().string() +
+                                                       "_" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    const fs::path install = work / "install";
+    fs::create_directories(install);
+    if (h.install == "demo") {
+        ASSERT_TRUE(travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR,
+                                                              TRAVENOR_BUILD_DIR, install))
+            << "no demo installation";
+    } else if (!h.install.empty()) {
+        fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / h.install, install, fs::copy_options::recursive);
+    }
+    for (const auto& [file, folder] : h.copies) {
+        const fs::path from = fs::path(TRAVENOR_SOURCE_DIR) / file;
+        fs::create_directories(install / folder);
+        fs::copy_file(from, install / folder / from.filename(),
+                      fs::copy_options::overwrite_existing);
+    }
+    const std::string today = h.today.empty() ? "" : " --today " + h.today;
+    const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" + install.string() +
+                            "'" + today + " " + h.program + " '" + script.string() + "' > '" +
+                            (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() +
+                            "'";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << slurp(work / "err.txt");
+    fs::path expected = script;
+    expected.replace_extension(".out");
+    // The installation folder prints as INSTALL, so that no output names the temporary one.
+    std::string out = slurp(work / "out.txt");
+    for (std::size_t at; (at = out.find(install.string())) != std::string::npos;)
+        out.replace(at, install.string().size(), "INSTALL");
+    EXPECT_EQ(out, slurp(expected));
+    fs::remove_all(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Scripts, ::testing::ValuesIn(script_names()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 } // namespace

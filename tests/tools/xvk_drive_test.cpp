@@ -27,13 +27,15 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-Result drive(const std::string& args, const std::string& input = "") {
+// Runs xvk-drive with `args`, in the folder `cwd` when one is given.
+Result drive(const std::string& args, const std::string& input = "", const fs::path& cwd = {}) {
     // One folder per process: other builds on the machine run this test too.
     const fs::path dir =
         fs::temp_directory_path() / ("xvk_drive_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "in.txt", std::ios::binary) << input;
-    const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' " + args + " < '" +
+    const std::string in_cwd = cwd.empty() ? "" : "cd '" + cwd.string() + "' && ";
+    const std::string cmd = in_cwd + "'" + XVK_DRIVE_EXE + "' " + args + " < '" +
                             (dir / "in.txt").string() + "' > '" + (dir / "out.txt").string() +
                             "' 2> '" + (dir / "err.txt").string() + "'";
     const int raw = std::system(cmd.c_str());
@@ -66,6 +68,40 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
         EXPECT_EQ(r.err.rfind(c.err_start, 0), 0u) << c.args << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.args;
     }
+}
+
+// Files directly in `dir`.
+std::vector<std::string> names_in(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+TEST(XvkDrive, FolderWithoutTheProgramIsNoInstallation) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("xvk_drive_noinst_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sub");
+    // A bare program name means the current folder; a path means the program's folder.
+    for (const std::string args : {"XVK_NAVIND", "sub/XVK2003", "sub/xvk_rout.exe"}) {
+        const Result r = drive(args, "", dir);
+        const std::string name = args.substr(args.find('/') + 1);
+        const std::string folder = args.find('/') == std::string::npos ? dir.string() : "sub";
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.err, "xvk-drive: " + folder + " is no installation (no " +
+                             (name == "xvk_rout.exe" ? std::string("XVK_ROUT") : name) +
+                             " in it); name one with --install DIR\n")
+            << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"sub"}) << args;
+        EXPECT_TRUE(fs::is_empty(dir / "sub")) << args;
+    }
+    // The folder holding the program file is taken as its installation, in any letter case.
+    std::ofstream(dir / "sub" / "xvk_navind.EXE") << "";
+    const Result r = drive("sub/XVK_NAVIND.exe", "", dir);
+    EXPECT_EQ(r.err.find("is no installation"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("SHOW "), std::string::npos) << r.out;
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // input), printing one line per event. --today fixes the local date (noon) that windows working
 // by the local calendar read, and --user the user name that files carrying their owner get, so
 // a script's output does not depend on the day it runs or on the account running it.
+// Without --install the installation is the folder of PROGRAM (the current folder for a bare
+// name), which must hold that program file. Output is UTF-8.
 // Exit status: 0 done, 1 the program failed, 2 usage or script error.
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "platform/ui/test_host.h"
 #include "shared/time/dates.h"
 #include "tools/xvk-drive/programs.h"
+#include "tools/xvk-drive/utf8_output.h"
 
 namespace {
 
@@ -36,6 +39,16 @@ bool same_no_case(std::string_view a, std::string_view b) {
             return false;
     }
     return true;
+}
+
+// True when `folder` holds the program file `name` (or NAME.exe), in any letter case.
+bool holds_program(const std::filesystem::path& folder, std::string_view name) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string file = e.path().filename().string();
+        if (same_no_case(file, name) || same_no_case(file, std::string(name) + ".exe")) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -91,6 +104,13 @@ int main(int argc, char** argv) {
         const std::filesystem::path parent = program_path.parent_path();
         std::error_code ec;
         install = (parent.empty() ? std::filesystem::current_path(ec) : parent).string();
+        // A program started from a folder that is no installation would set about one there
+        // (boxes, a log file); say so instead.
+        if (std::filesystem::is_directory(install) && !holds_program(install, entry->name)) {
+            std::cerr << "xvk-drive: " << install << " is no installation (no " << entry->name
+                      << " in it); name one with --install DIR\n";
+            return 2;
+        }
     }
     if (!std::filesystem::is_directory(install)) {
         std::cerr << "xvk-drive: installation folder " << install << " not found\n";
@@ -107,6 +127,10 @@ int main(int argc, char** argv) {
     }
     std::istream& script = script_path.empty() ? std::cin : file;
 
+    // From here on the texts are the suite's own (Windows-1252); the messages above name the
+    // command line's paths as they came.
+    xvkdrive::Utf8Stream utf8_out(std::cout);
+    xvkdrive::Utf8Stream utf8_err(std::cerr);
     ui::TestHost host;
     // The driven desktop's printer has the common fonts, so print-outs are recorded.
     host.set_printer_fonts({"Arial", "Courier New", "MS Sans Serif", "Times New Roman"});

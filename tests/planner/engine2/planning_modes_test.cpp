@@ -18,7 +18,7 @@ namespace {
 
 class WatchedWindows : public planner::CalcWindows {
 public:
-    WatchedWindows(planner::Program& p, planner::Loading& l) : CalcWindows(p, l), p_(p) {}
+    WatchedWindows(planner::Program& p, planner::Loading& l) : CalcWindows(p, l) {}
 
     std::function<void()> on_erops_wpt, on_out_gen;
     std::function<void(int)> on_rc_report;
@@ -37,9 +37,6 @@ public:
         CalcWindows::RC_Report(i);
         if (on_rc_report) on_rc_report(i);
     }
-
-private:
-    planner::Program& p_;
 };
 
 int Count(const std::string& text, const std::string& part) {

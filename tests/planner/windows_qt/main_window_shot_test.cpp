@@ -27,6 +27,7 @@
 #include "platform/ui/script_driver.h"
 #include "platform/ui/test_host.h"
 #include "tests/platform/qt/test_app.h"
+#include "tests/support/demo_install.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ protected:
         work_ = fs::temp_directory_path() /
                 ("shots_main_" + std::to_string(::getpid()) + (GetParam() ? "_L" : "_M"));
         fs::remove_all(work_);
-        const std::string make = std::string("'") + TRAVENOR_SOURCE_DIR + "/tools/make-demo' '" +
-                                 TRAVENOR_BUILD_DIR + "' '" + work_.string() + "' > /dev/null";
-        ASSERT_EQ(std::system(make.c_str()), 0) << "tools/make-demo failed";
+        ASSERT_TRUE(travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR,
+                                                              TRAVENOR_BUILD_DIR, work_))
+            << "no demo installation";
         ui::ProgramOptions o;
         o.install_dir = work_.string();
         o.small_screen = GetParam();

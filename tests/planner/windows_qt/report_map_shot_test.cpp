@@ -21,6 +21,7 @@
 #include "platform/ui/script_driver.h"
 #include "platform/ui/test_host.h"
 #include "tests/platform/qt/test_app.h"
+#include "tests/support/demo_install.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ TEST(ReportMapShot, TheDemoTransatlanticFlightWithEveryLayer) {
     qtui_test::app();
     const fs::path work = fs::temp_directory_path() / ("shots_map_" + std::to_string(::getpid()));
     fs::remove_all(work);
-    const std::string make = std::string("'") + TRAVENOR_SOURCE_DIR + "/tools/make-demo' '" +
-                             TRAVENOR_BUILD_DIR + "' '" + work.string() + "' > /dev/null";
-    ASSERT_EQ(std::system(make.c_str()), 0) << "tools/make-demo failed";
+    ASSERT_TRUE(
+        travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR, TRAVENOR_BUILD_DIR, work))
+        << "no demo installation";
     ui::TestHost host;
     ui::ProgramOptions o;
     o.install_dir = work.string();

@@ -29,6 +29,7 @@
 #include "shared/time/dates.h"
 #include "tests/platform/qt/pdf_text.h"
 #include "tests/platform/qt/test_app.h"
+#include "tests/support/demo_install.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ protected:
         qtui_test::app();
         work_ = fs::temp_directory_path() / ("print_pdf_" + std::to_string(::getpid()));
         fs::remove_all(work_);
-        const std::string make = std::string("'") + TRAVENOR_SOURCE_DIR + "/tools/make-demo' '" +
-                                 TRAVENOR_BUILD_DIR + "' '" + work_.string() + "' > /dev/null";
-        ASSERT_EQ(std::system(make.c_str()), 0) << "tools/make-demo failed";
+        ASSERT_TRUE(travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR,
+                                                              TRAVENOR_BUILD_DIR, work_))
+            << "no demo installation";
         host_.set_printer_fonts({"Arial", "Courier New"});
         ui::ProgramOptions o;
         o.install_dir = work_.string();

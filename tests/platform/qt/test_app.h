@@ -24,6 +24,8 @@ template <class Host> struct WindowsClosed {
     Host& host;
     ~WindowsClosed() { host.close_windows(); }
 };
+// Spelled out for compilers without class template argument deduction for aggregates (clang 14).
+template <class Host> WindowsClosed(Host&) -> WindowsClosed<Host>;
 
 // A fresh folder under the temporary folder for the files a test writes.
 inline std::filesystem::path out_dir(const std::string& test) {
