@@ -44,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // of their handlers.
     if (!p.frm_rout().Loaded() || rc.host.ended()) __builtin_trap();
     std::string point(130, ' ');
-    if (awy.size() >= 81) point.replace(71, 10, awy.substr(71, 10));
+    // The first record's point as a route line (ident and key): the current point of the
+    // airway picks, found again on the airway's run.
+    if (awy.size() >= 81) point.replace(0, 81, awy.substr(0, 81));
     p.frm_rout().LstMAP.AddItem(point);
     p.rout.insert_index = -1;
     for (int filter = 0; filter < 8; ++filter) {
