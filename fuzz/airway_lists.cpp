@@ -1,9 +1,11 @@
 // Airway files (awy.dat), plain or encoded: RTI.dat and the airway-point index built with the
-// index builder's code, then the airways through the first record's point listed by the
-// route builder under every filter. Each listed airway is then chosen, its run read into the
-// exit-point selector with the last record's point as the end point (the completion offer
-// answered with its default), every exit point chosen; and again with awy.dat cut to half its
-// length, so that the indexes point past the file's end and the last record is short.
+// index builder's code, the route builder started on that installation as the program starts
+// (so that its window is loaded and its controls raise their events), then the airways through
+// the first record's point listed by the route builder under every filter. Each listed airway is
+// then chosen, its run read into the exit-point selector with the last record's point as the end
+// point (the completion offer answered with its default), every exit point chosen; and again with
+// awy.dat cut to half its length, so that the indexes point past the file's end and the last record
+// is short.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -17,17 +19,34 @@
 #include "routebuilder/ui/router_program.h"
 #include "shared/navdb/files.h"
 
+namespace {
+
+// What the window's start-up reads besides the airways; without any of these it stops.
+void lay_out_start_files(const fuzz::Scratch& s) {
+    s.write("XVK.INI", "PILOT=\r\nPFONT=Courier New\r\n");
+    s.write("AREA.INI", "EUR EUROPE\r\nCAN CANADA\r\nUSA UNITED STATES\r\n");
+    for (const char* f : {"NAVDB\\Nav.dat", "NAVDB\\apt.dat", "NAVDB\\map.ind"}) s.write(f, "");
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch& s = fuzz::scratch();
     const std::string_view awy = fuzz::as_text(data, size);
     s.fresh();
+    lay_out_start_files(s);
     s.write(shared::navdb::files::Awy, awy);
     fuzz::Index_Airways(s.install());
     fuzz::RouterContext rc(s.install().folder());
     routebuilder::RouterProgram& p = rc.p;
-    p.frm_rout().Load();
+    p.start();
+    // A start-up that stopped leaves the window's events dead: the selectors would reach none
+    // of their handlers.
+    if (!p.frm_rout().Loaded() || rc.host.ended()) __builtin_trap();
     std::string point(130, ' ');
-    if (awy.size() >= 81) point.replace(71, 10, awy.substr(71, 10));
+    // The first record's point as a route line (ident and key): the current point of the
+    // airway picks, found again on the airway's run.
+    if (awy.size() >= 81) point.replace(0, 81, awy.substr(0, 81));
     p.frm_rout().LstMAP.AddItem(point);
     p.rout.insert_index = -1;
     for (int filter = 0; filter < 8; ++filter) {

@@ -4,10 +4,22 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QImage>
+#include <QThread>
+#include <QTimer>
 #include <filesystem>
 #include <string>
 
 namespace qtui_test {
+
+// A host that ends its program asks the application to quit. With no main loop running, as in
+// a test, that request stays with the thread and makes every event loop started after it (a
+// later test's modal window) return at once; a main loop run to its end takes it. Never from
+// inside a running loop, which the quit would end.
+inline void take_pending_quit() {
+    if (QThread::currentThread()->loopLevel() > 0) return;
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
 
 inline QApplication& app() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,6 +28,7 @@ inline QApplication& app() {
     static char name[] = "test_platform_qt";
     static char* argv[] = {name, nullptr};
     static QApplication* instance = new QApplication(argc, argv);
+    take_pending_quit();
     return *instance;
 }
 
