@@ -95,10 +95,10 @@ void frm_ACFTED::Layout() {
     Cmd_Save.Caption("&SAVE ACTUAL LIST");
     Cmd_Save.ToolTipText("Actual List save to backup inputs ..");
     add(Lbl_FleetSelect, "Lbl_FleetSelect");
-    in(Lbl_FleetSelect, Frame_FLEET, 8640, 180, 2040, 225);
+    in(Lbl_FleetSelect, Frame_FLEET, 8640, 300, 2040, 225);
     Lbl_FleetSelect.Caption("Fleet Record Select :");
     add(Cbo_FLEET, "Cbo_FLEET");
-    in(Cbo_FLEET, Frame_FLEET, 8640, 420, 2040, 315);
+    in(Cbo_FLEET, Frame_FLEET, 8640, 540, 2040, 315);
     Cbo_FLEET.Style(ui::vbComboDropdownList);
     Cbo_FLEET.Sorted(true);
     Cbo_FLEET.FontName("Courier New");
