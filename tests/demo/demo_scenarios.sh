@@ -9,7 +9,8 @@ build=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-demo-scenarios-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 "$src/tests/demo/copy-demo" "$src" "$build" "$work/demo"
-drive() { "$build/bin/xvk-drive" --install "$work/install" XVK2003 "$1"; }
+# The demo day: the grid winds a calculation takes follow the clock.
+drive() { "$build/bin/xvk-drive" --install "$work/install" --today 2026-12-15 XVK2003 "$1"; }
 
 cp -r "$work/demo" "$work/install"
 printf 'dump frm_MANAGER.Lst_Flight\nquit\n' >"$work/flights.xvk"
