@@ -28,7 +28,7 @@ TEST_F(WindowTest, F1AndQuickHelpOpenTheEditorsHelpFile) {
 }
 
 TEST_F(WindowTest, TheAboutBoxNamesTheEditorAndSetsTheWorkingFolder) {
-    host.queue_modal([this](ui::Form& f) {
+    host.queue_modal([](ui::Form& f) {
         auto& a = static_cast<aircraft_editor::frmAboutACED&>(f);
         EXPECT_EQ(a.Name(), "frmAboutACED");
         EXPECT_EQ(a.Caption(), "Info zu XVK AIRCRAFT EDITOR");
