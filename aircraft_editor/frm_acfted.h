@@ -142,6 +142,10 @@ public:
     void New_List(std::string_view type, std::string_view caption);
     void ADD_PERF();
 
+    // EXPORT and IMPORT Aircraft.
+    void mnu_AcftEXP_Click();
+    void mnu_ACFTImp_Click();
+
     void Help();
 
 private:

@@ -257,6 +257,8 @@ void frm_ACFTED::Wire() {
     Lst_SORT.on_got_focus = [this] { Lst_SORT_GotFocus(); };
     Cmd_ADD.on_click = [this] { Cmd_ADD_Click(); };
     Cmd_APPLY.on_click = [this] { Cmd_APPLY_Click(); };
+    mnu_AcftEXP.on_click = [this] { mnu_AcftEXP_Click(); };
+    mnu_ACFTImp.on_click = [this] { mnu_ACFTImp_Click(); };
     mnu_CRUNew.on_click = [this] { New_List("CRS", "NEW CRUISE RECORD"); };
     mnu_CLINew.on_click = [this] { New_List("CLI", "NEW CLIMB RECORD"); };
     mnu_DECNew.on_click = [this] { New_List("DEC", "NEW DESCENT RECORD"); };
