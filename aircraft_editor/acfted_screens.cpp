@@ -72,31 +72,4 @@ void frm_ACFTED::Cmd_EROPS_Click() {
     Txt_ITEMS(0).SetFocus();
 }
 
-void frm_ACFTED::Cmd_PERF_Click() {
-    REC_SAVE();
-    Frame_REC.ZOrder(0);
-    Lst_VAL.Clear();
-    status = 1;
-}
-
-void frm_ACFTED::Lst_PERFED_Click() {
-    REC_SAVE();
-    reced = 0;
-    Lst_VAL.Clear();
-    PERFILE = Lst_PERFED.ListIndex() >= 0 ? Lst_PERFED.List(Lst_PERFED.ListIndex()) : "";
-    status = 1;
-    // A header naming no plain file of the folder, or a file that cannot be read, stands as
-    // listed, without value lines.
-    const std::optional<std::string> name = Listed_File(PERFILE, false);
-    if (!name || open_id_.empty()) return;
-    const std::optional<aircraft::PerformanceList> list = aircraft::Open_List(
-        prg_.installation().resolve(aircraft::Performance_File(open_id_, *name)));
-    if (!list) return;
-    PERFILE = list->header;
-    Txt_ENG.Text(aircraft::Header_Multiplier_Text(PERFILE));
-    mnu_ENC.Checked(list->encoded);
-    for (const std::string& v : list->values) Lst_VAL.AddItem(v);
-    if (list->widened) dchanged = 2;
-}
-
 } // namespace aircraft_editor

@@ -60,6 +60,11 @@ public:
     ui::Label Lbl_ENG;
     ui::TextBox Txt_ENG; // the engine-count factor of the open list (header column 32)
     ui::CommandButton Cmd_RECDel;
+    ui::ControlArray<ui::Label> Lbl_FORMAT; // the column label over box i
+    ui::ControlArray<ui::TextBox> Txt_PER;  // one value box per column
+    ui::Label Lbl_RemTitle, Lbl_REM;
+    ui::CheckBox Chk_Keep;
+    ui::CommandButton Cmd_ADD, Cmd_APPLY;
     // The bottom line.
     ui::Label Lbl_ACID, Lbl_Author, Lbl_Password;
     ui::TextBox Txt_AUTHOR, Txt_PW;
@@ -123,6 +128,24 @@ public:
     void Txt_ENG_LostFocus();
     void Cmd_RECDel_Click();
 
+    // The value lines of the performance frame.
+    void Lst_VAL_Click();
+    void Txt_PER_Change(int index);
+    void Txt_PER_KeyDown(int index, int& key_code, int shift);
+    void Lst_SORT_GotFocus();
+    void Cmd_ADD_Click();
+    void Cmd_APPLY_Click();
+    // The line the boxes give; none when a value does not fit its field (told).
+    std::optional<std::string> PERF_LINE();
+
+    // The five new-list commands of the PERFORMANCE menu; `type` as "CRS".
+    void New_List(std::string_view type, std::string_view caption);
+    void ADD_PERF();
+
+    // EXPORT and IMPORT Aircraft.
+    void mnu_AcftEXP_Click();
+    void mnu_ACFTImp_Click();
+
     void Help();
 
 private:
@@ -142,6 +165,11 @@ private:
     void Tell(const aircraft::FileProblem& p);
     // A password answer: at most 30 characters, else the length message and none.
     std::optional<std::string> Password_Answer(const std::optional<std::string>& answer);
+    // Labels and boxes of the open list from PERFILE; FT follows.
+    void Lay_Out_Boxes();
+    // 6 for a number column, 3 for a correction column.
+    int Box_Width(int index) const;
+    std::vector<std::string> Field_Labels() const;
     void Show_Record_Screen(std::string_view caption, std::string record);
     // The definitions of the kind whose caption Frame_ITEMS shows (empty without dictionary).
     const std::vector<aircraft::ItemDefinition>& Screen_Items() const;
@@ -157,7 +185,8 @@ private:
 
     Program& prg_;
     std::string open_id_;
-    int cruise_item_ = -1; // the cruise-file item box that last had the focus
+    std::string new_template_; // the header template a new list is made from
+    int cruise_item_ = -1;     // the cruise-file item box that last had the focus
 };
 
 } // namespace aircraft_editor

@@ -4,6 +4,7 @@
 #include "aircraft_editor/frm_about_aced.h"
 #include "aircraft_editor/program.h"
 #include "platform/ui/types.h"
+#include "shared/aircraft/performance_format.h"
 
 namespace aircraft_editor {
 
@@ -134,9 +135,37 @@ void frm_ACFTED::Layout() {
     Lst_PERFED.FontName("Courier New");
     Lst_PERFED.ToolTipText("Select item to edit");
     add(Lst_VAL, "Lst_VAL");
-    in(Lst_VAL, Frame_REC, 120, 2250, 10560, 2280);
+    in(Lst_VAL, Frame_REC, 120, 2250, 10560, 1140);
     Lst_VAL.FontName("Courier New");
     Lst_VAL.ToolTipText("List of Input Values");
+    // One label and box per column code, under the value lines.
+    for (int i = 0; i < aircraft::kCodeCount; ++i) {
+        ui::Label& l = Lbl_FORMAT.add(i);
+        ui::TextBox& t = Txt_PER.add(i);
+        in(l, Frame_REC, 120 + i * 1080, 3450, 1020, 225);
+        in(t, Frame_REC, 120 + i * 1080, 3690, 1020, 315);
+        l.FontName("Courier New");
+        t.FontName("Courier New");
+        t.TabIndex(i);
+    }
+    add(Lbl_FORMAT, "Lbl_FORMAT");
+    add(Txt_PER, "Txt_PER");
+    add(Chk_Keep, "Chk_Keep");
+    in(Chk_Keep, Frame_REC, 7800, 3690, 2880, 315);
+    Chk_Keep.Caption("&Keep Data for next Record.");
+    Chk_Keep.ToolTipText("Case ON: Input Mode is switched to Overwrite..");
+    add(Lbl_RemTitle, "Lbl_RemTitle");
+    in(Lbl_RemTitle, Frame_REC, 120, 4140, 1080, 240);
+    Lbl_RemTitle.Caption("Remarks :");
+    add(Lbl_REM, "Lbl_REM");
+    in(Lbl_REM, Frame_REC, 1260, 4140, 6360, 240);
+    Lbl_REM.FontName("Courier New");
+    add(Cmd_ADD, "Cmd_ADD");
+    in(Cmd_ADD, Frame_REC, 6360, 4590, 1320, 375);
+    Cmd_ADD.Caption("&ADD");
+    add(Cmd_APPLY, "Cmd_APPLY");
+    in(Cmd_APPLY, Frame_REC, 7800, 4590, 1320, 375);
+    Cmd_APPLY.Caption("A&PPLY");
     add(Lbl_ENG, "Lbl_ENG");
     in(Lbl_ENG, Frame_REC, 120, 4680, 1800, 240);
     Lbl_ENG.Caption("Engine Multiplier :");
@@ -220,6 +249,21 @@ void frm_ACFTED::Wire() {
     mnu_fleet_to.on_click = [this] { mnu_fleet_to_Click(); };
     Txt_ENG.on_lost_focus = [this] { Txt_ENG_LostFocus(); };
     Cmd_RECDel.on_click = [this] { Cmd_RECDel_Click(); };
+    Lst_VAL.on_click = [this] { Lst_VAL_Click(); };
+    Txt_PER.on_change = [this](int i) { Txt_PER_Change(i); };
+    Txt_PER.on_key_down = [this](int i, int& key_code, int shift) {
+        Txt_PER_KeyDown(i, key_code, shift);
+    };
+    Lst_SORT.on_got_focus = [this] { Lst_SORT_GotFocus(); };
+    Cmd_ADD.on_click = [this] { Cmd_ADD_Click(); };
+    Cmd_APPLY.on_click = [this] { Cmd_APPLY_Click(); };
+    mnu_AcftEXP.on_click = [this] { mnu_AcftEXP_Click(); };
+    mnu_ACFTImp.on_click = [this] { mnu_ACFTImp_Click(); };
+    mnu_CRUNew.on_click = [this] { New_List("CRS", "NEW CRUISE RECORD"); };
+    mnu_CLINew.on_click = [this] { New_List("CLI", "NEW CLIMB RECORD"); };
+    mnu_DECNew.on_click = [this] { New_List("DEC", "NEW DESCENT RECORD"); };
+    mnu_FLSNew.on_click = [this] { New_List("FLS", "NEW FL SELECT RECORD"); };
+    mnu_HLDNew.on_click = [this] { New_List("HLD", "NEW HOLDING RECORD"); };
 }
 
 } // namespace aircraft_editor

@@ -221,6 +221,12 @@ void Frm_New::Cmd_OK_Click() {
         Upper(Txt_Desc);
         Upper(Txt_Code);
         Upper(Txt_Rem);
+        // A shorter code would keep the template's last letters in the file name.
+        if (!Txt_Code.Text().empty() && Txt_Code.Text().size() < 3) {
+            host().MsgBox("   Illegal Set-Name: 3 characters needed !   ", ui::vbCritical,
+                          "DATA ERROR!");
+            Txt_Code.Text("");
+        }
     }
     labels_.Lbl_ACID.Caption(std::string(shared::Trim(labels_.Lbl_ACID.Caption())));
     ok_ = true;
@@ -246,6 +252,14 @@ void Frm_New::Length_Check(ui::TextBox& box, std::string_view what, std::size_t 
 
 void Frm_New::Code_Check() {
     Length_Check(Txt_Code, "CODE", 3);
+    // The set code names the list's file: a character that a file name cannot hold, or that
+    // would lead out of the aircraft folder, is refused.
+    if (Txt_Code.Text().find_first_of("\\/:. ") != std::string::npos) {
+        host().MsgBox("   Illegal Set-Name: no \\ / : . or blank !   ", ui::vbCritical,
+                      "DATA ERROR!");
+        Txt_Code.Text("");
+        return;
+    }
     if (Txt_Code.Text() != "NCR") return;
     host().MsgBox("   Illegal Set-Name: NCR in use as Default !   ", ui::vbCritical);
     Txt_Code.Text("");

@@ -24,6 +24,22 @@ bool ContainerWriter::open(const platform::fs::Path& container, bool keep_old) {
 
 bool ContainerWriter::add(std::string_view relative, std::size_t name_length,
                           const platform::fs::Path& source) {
+    return add_entry(folder_line(relative, name_length) + "\r\n", relative, source);
+}
+
+bool ContainerWriter::add_folder(std::string_view folder) {
+    if (!out_.is_open()) return false;
+    if (out_.write(std::string(kFolderPrefix).append(folder).append("\r\n"))) return true;
+    out_.abandon();
+    return false;
+}
+
+bool ContainerWriter::add_file(std::string_view relative, const platform::fs::Path& source) {
+    return add_entry(std::string(), relative, source);
+}
+
+bool ContainerWriter::add_entry(std::string block, std::string_view relative,
+                                const platform::fs::Path& source) {
     header_line_ = false;
     if (!out_.is_open()) return false;
     platform::fs::LineStream in;
@@ -34,8 +50,6 @@ bool ContainerWriter::add(std::string_view relative, std::size_t name_length,
         out_.abandon();
         return false;
     }
-    std::string block = folder_line(relative, name_length);
-    block += "\r\n";
     block.append(kFilePrefix).append(relative).append("\r\n");
     bool line_start = true;
     do {

@@ -24,11 +24,18 @@ public:
     // when the file cannot be read, is empty (it has no first line) or holds a line beginning
     // with "XVX=" or "XVP=" (then holds_header_line()); the container then cannot be committed.
     bool add(std::string_view relative, std::size_t name_length, const platform::fs::Path& source);
+    // The form that names a folder once and then lists its files: a folder line as given
+    // ("XVP=" + folder), and a file entry without a folder line of its own (otherwise as add()).
+    bool add_folder(std::string_view folder);
+    bool add_file(std::string_view relative, const platform::fs::Path& source);
     bool commit() { return out_.commit(); }
     // Whether the last add() refused its file for a line that would read as a folder or file line.
     bool holds_header_line() const { return header_line_; }
 
 private:
+    // Writes `block` (a folder line or nothing), the file line and the file's lines.
+    bool add_entry(std::string block, std::string_view relative, const platform::fs::Path& source);
+
     platform::fs::AtomicWriter out_;
     bool header_line_ = false;
 };

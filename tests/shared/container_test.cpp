@@ -291,3 +291,31 @@ TEST_F(Installations, FailedAppendLeavesTheContainerAsItWas) {
 }
 
 } // namespace
+
+// The form that names its folder once: one folder line as given, then file lines only; the
+// reader makes the folder and unpacks the files into it.
+TEST_F(Installations, AFolderLineOnceThenFileEntriesOnly) {
+    put(from_root, "Aircraft/B1.AIR", "MAIN\r\n");
+    put(from_root, "Aircraft/B1/NCR.CRS", "HEAD\r\nROW");
+    put(from_root, "Aircraft/B1/EMPTY.TXT", "");
+    ContainerWriter w;
+    ASSERT_TRUE(w.open(container(), false));
+    ASSERT_TRUE(w.add_folder("\\Aircraft\\B1"));
+    ASSERT_TRUE(w.add_file("\\Aircraft\\B1.AIR", from_root / "Aircraft/B1.AIR"));
+    ASSERT_TRUE(w.add_file("\\Aircraft\\B1\\NCR.CRS", from_root / "Aircraft/B1/NCR.CRS"));
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(slurp(container()), "XVP=\\Aircraft\\B1\r\nXVX=\\Aircraft\\B1.AIR\r\nMAIN\r\n"
+                                  "XVX=\\Aircraft\\B1\\NCR.CRS\r\nHEAD\r\nROW\r\n");
+    fsys::create_directories(to_root / "Aircraft");
+    const auto r = import_container(*to, container());
+    ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(to_root / "Aircraft/B1/NCR.CRS"), "HEAD\r\nROW\r\n");
+    // An empty file abandons the container: the older one stays.
+    const std::string older = slurp(container());
+    ContainerWriter again;
+    ASSERT_TRUE(again.open(container(), false));
+    ASSERT_TRUE(again.add_folder("\\Aircraft\\B1"));
+    EXPECT_FALSE(again.add_file("\\Aircraft\\B1\\EMPTY.TXT", from_root / "Aircraft/B1/EMPTY.TXT"));
+    EXPECT_FALSE(again.commit());
+    EXPECT_EQ(slurp(container()), older);
+}

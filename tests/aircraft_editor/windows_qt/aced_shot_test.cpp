@@ -139,4 +139,51 @@ TEST(AcedShot, TheRecordScreens) {
     fs::remove_all(dir);
 }
 
+// The performance frame with a cruise list laid out from its header: seven labelled boxes, the
+// remark, a line shown in the boxes.
+TEST(AcedShot, ThePerformanceTable) {
+    qtui_test::app();
+    const fs::path dir = fs::temp_directory_path() / ("shots_acperf_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
+             fs::copy_options::recursive);
+    qtui::QtHost host;
+    ui::ProgramOptions o;
+    o.install_dir = dir.string();
+    o.host = &host;
+    auto prg = aircraft_editor::make_program(o);
+    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    {
+        qtui_test::WindowsClosed<qtui::QtHost> closed{host};
+        aircraft_editor::frm_ACFTED& w = p.frm_acfted();
+        prg->start();
+        const aircraft::AircraftRead r = aircraft::Read_Aircraft(
+            platform::fs::Installation(dir), "A320-DEM-TVA", aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(r.file);
+        w.Lbl_ACID.Caption("A320-DEM-TVA");
+        w.Caption("XVK - AIRCRAFT EDITOR -- A320-DEM-TVA");
+        w.Lbl_MAIN.Caption(r.file->main->text);
+        w.Frame_FLEET.Enabled(true);
+        w.Frame_REC.Enabled(true);
+        w.Cmd_PERF_Click();
+        std::string header = "HIGH SPEED CRUISE      HSP.CRS 1 CRU     GRW     MCH     TAS     "
+                             "FUEL    KTA%    KFF%";
+        header.resize(118, ' ');
+        header += "<M80 DEMO DATA!";
+        w.Lst_PERFED.AddItem("CLIMB 250/290/M76      NCR.CLI 1 TOC     GRW     TMP");
+        w.Lst_PERFED.AddItem(header);
+        w.Lst_PERFED.ListIndex(1);
+        w.Lst_VAL.AddItem("000350  060000  000800  000470  003240  002%    002%    ");
+        w.Lst_VAL.AddItem("000370  060000  000800  000465  003120  002%    002%    ");
+        w.Lst_VAL.AddItem("000390  056000  000800  000460  002890  002%    002%    ");
+        w.Lst_VAL.ListIndex(1);
+        EXPECT_TRUE(w.Txt_PER(6).Visible());
+        EXPECT_EQ(w.Txt_PER(3).Text(), "465");
+        Shoot(host, w, "frm_ACFTED_performance_table", true);
+    }
+    prg.reset();
+    fs::remove_all(dir);
+}
+
 } // namespace

@@ -1,0 +1,175 @@
+// New performance lists from the dictionary's header templates.
+#include "tests/aircraft_editor/editor_fixture.h"
+
+#include "shared/aircraft/performance_format.h"
+#include "shared/text/columns.h"
+
+namespace aced_test {
+
+namespace {
+
+const std::string kFolder = "Aircraft\\" + kDemoId + "\\";
+
+struct NewList {
+    std::string description, code, remark;
+    bool kas = false, kfu = false;
+};
+
+class PerfNewListTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        Start();
+        Open(kDemoId);
+        w().Cmd_PERF.user_click();
+    }
+    // The dialog filled as a user does, then O K; the caption it showed is kept.
+    void Fill(const NewList& n, bool ok = true) {
+        Next_Dialog(
+            [this, n](aircraft_editor::Frm_New& d) {
+                caption = d.Caption();
+                d.Txt_Desc.user_edit(n.description);
+                d.Txt_Code.user_edit(n.code);
+                d.Txt_Rem.user_edit(n.remark);
+                d.Chk_KAS.Value(n.kas ? ui::vbChecked : ui::vbUnchecked);
+                d.Chk_KFU.Value(n.kfu ? ui::vbChecked : ui::vbUnchecked);
+            },
+            ok);
+    }
+    int Listed(const std::string& file) {
+        int n = 0;
+        for (int i = 0; i < w().Lst_PERFED.ListCount(); ++i)
+            if (aircraft::Header_File_Name(w().Lst_PERFED.List(i)) == file) ++n;
+        return n;
+    }
+    std::string caption;
+};
+
+} // namespace
+
+TEST_F(PerfNewListTest, EachMenuEntryMakesItsTypeUnderItsCaption) {
+    const struct {
+        ui::Menu aircraft_editor::frm_ACFTED::*menu;
+        const char* caption;
+        const char* file;
+    } cases[] = {
+        {&aircraft_editor::frm_ACFTED::mnu_CRUNew, "NEW CRUISE RECORD", "HSP.CRS"},
+        {&aircraft_editor::frm_ACFTED::mnu_CLINew, "NEW CLIMB RECORD", "HSP.CLI"},
+        {&aircraft_editor::frm_ACFTED::mnu_DECNew, "NEW DESCENT RECORD", "HSP.DEC"},
+        {&aircraft_editor::frm_ACFTED::mnu_FLSNew, "NEW FL SELECT RECORD", "HSP.FLS"},
+        {&aircraft_editor::frm_ACFTED::mnu_HLDNew, "NEW HOLDING RECORD", "HSP.HLD"},
+    };
+    for (const auto& c : cases) {
+        Fill({"HIGH SPEED", "hsp", ""});
+        (w().*c.menu).user_click();
+        EXPECT_EQ(caption, c.caption);
+        ASSERT_TRUE(Exists(kFolder + c.file)) << c.file;
+        EXPECT_EQ(Listed(c.file), 1) << c.file;
+        EXPECT_EQ(aircraft::Header_File_Name(w().PERFILE), c.file);
+        EXPECT_EQ(w().Lst_VAL.ListCount(), 0);
+        EXPECT_EQ(w().dchanged, 0); // widened in memory, yet unchanged
+        EXPECT_EQ(w().Txt_PER(0).Visible(), true);
+    }
+}
+
+TEST_F(PerfNewListTest, TheHeaderCarriesCodeDescriptionMarkersAndRemark) {
+    Fill({"high speed cruise", "HSP", "m80 demo", true, true});
+    w().mnu_CRUNew.user_click();
+    const std::string file = Read(kFolder + "HSP.CRS");
+    // Written plain in the 5-character layout of the template, one line.
+    EXPECT_EQ(file.substr(0, 30), "HIGH SPEED CRUISE      HSP.CRS");
+    EXPECT_EQ(file.substr(61, 1), "%");
+    EXPECT_EQ(file.substr(66, 1), "%");
+    EXPECT_NE(file.find("<M80 DEMO!\r\n"), std::string::npos);
+    EXPECT_EQ(aircraft::Header_Remark(w().PERFILE), "M80 DEMO");
+    EXPECT_EQ(w().Lbl_FORMAT(5).Caption(), "KTA%");
+    EXPECT_EQ(w().Lbl_FORMAT(6).Caption(), "KFF%");
+    // Without the ticks, no markers.
+    Fill({"LOW SPEED", "LSP", ""});
+    w().mnu_CRUNew.user_click();
+    const std::string plain = Read(kFolder + "LSP.CRS");
+    EXPECT_EQ(plain.substr(61, 1), "S");
+    EXPECT_EQ(plain.find('!'), std::string::npos);
+}
+
+TEST_F(PerfNewListTest, TheDialogRefusesCodesThatCannotNameTheFile) {
+    for (const char* code : {"NCR", "HC", "..\\", "A/B", "A:B", "A.B", "A B", "H"}) {
+        host.clear_boxes();
+        const int n = w().Lst_PERFED.ListCount();
+        Fill({"BAD", code, ""});
+        w().mnu_CRUNew.user_click();
+        EXPECT_EQ(w().Lst_PERFED.ListCount(), n) << code;
+        ASSERT_FALSE(host.boxes().empty()) << code;
+        EXPECT_NE(host.boxes()[0].text.find("Illegal Set-Name"), std::string::npos) << code;
+    }
+    EXPECT_FALSE(Exists(kFolder + "HCR.CRS"));
+    EXPECT_FALSE(Exists("Aircraft\\CRS"));
+    EXPECT_EQ(Read(kFolder + "NCR.CRS").substr(0, 17), "NORMAL CRUISE M78");
+}
+
+TEST_F(PerfNewListTest, AnExistingListIsReplacedOnlyWithConsent) {
+    const std::string before = Read(kFolder + "LRC.CRS");
+    host.clear_boxes();
+    Fill({"REPLACED", "LRC", ""});
+    host.queue_answer(ui::vbCancel);
+    w().mnu_CRUNew.user_click();
+    ASSERT_FALSE(host.boxes().empty());
+    EXPECT_EQ(host.boxes()[0].text, "Overwrite existing file ?    ");
+    EXPECT_EQ(host.boxes()[0].title, "REPLACE FILE");
+    EXPECT_EQ(Read(kFolder + "LRC.CRS"), before);
+    EXPECT_EQ(Listed("LRC.CRS"), 1);
+    Fill({"REPLACED", "LRC", ""});
+    host.queue_answer(ui::vbOK);
+    w().mnu_CRUNew.user_click();
+    EXPECT_EQ(Read(kFolder + "LRC.CRS").substr(0, 8), "REPLACED");
+    EXPECT_EQ(Listed("LRC.CRS"), 1);
+}
+
+TEST_F(PerfNewListTest, ANewListOfAnEncodedAircraftIsPlainAndClearsTheMark) {
+    w().mnu_ENC.Checked(true);
+    Fill({"HIGH SPEED", "HSP", ""});
+    w().mnu_CRUNew.user_click();
+    EXPECT_FALSE(w().mnu_ENC.Checked());
+    EXPECT_EQ(Read(kFolder + "HSP.CRS").substr(0, 10), "HIGH SPEED");
+}
+
+TEST_F(PerfNewListTest, CancelOrAnEmptyBoxCreatesNothing) {
+    const int n = w().Lst_PERFED.ListCount();
+    Fill({"HIGH SPEED", "HSP", ""}, false);
+    w().mnu_CRUNew.user_click();
+    Fill({"", "HSP", ""});
+    w().mnu_CRUNew.user_click();
+    EXPECT_EQ(w().Lst_PERFED.ListCount(), n);
+    EXPECT_FALSE(Exists(kFolder + "HSP.CRS"));
+}
+
+TEST_F(PerfNewListTest, TheMultiplierReachesTheFileWithTheNextChangeOfTheList) {
+    Fill({"HIGH SPEED", "HSP", ""});
+    w().mnu_CRUNew.user_click();
+    w().Txt_ENG.user_edit("2");
+    w().Lst_VAL.SetFocus();
+    EXPECT_EQ(w().PERFILE[31], '2');
+    EXPECT_EQ(w().dchanged, 0);
+    w().Cmd_MAIN.user_click(); // nothing to keep: the file stays as made
+    EXPECT_EQ(Read(kFolder + "HSP.CRS")[31], '1');
+    w().Cmd_PERF.user_click();
+    w().Lst_PERFED.ListIndex(-1);
+    for (int i = 0; i < w().Lst_PERFED.ListCount(); ++i)
+        if (aircraft::Header_File_Name(w().Lst_PERFED.List(i)) == "HSP.CRS")
+            w().Lst_PERFED.user_choose(i);
+    w().Txt_ENG.user_edit("2");
+    w().Lst_VAL.SetFocus();
+    const char* values[] = {"390", "60000", "800", "470", "2800", "0", "0"};
+    for (int i = 0; i < 7; ++i) w().Txt_PER(i).user_edit(values[i]);
+    w().Txt_PER(6).SetFocus();
+    w().user_key_down(ui::vbKeyEnd);
+    w().Cmd_ADD.user_click();
+    host.queue_answer(ui::vbOK);
+    w().Cmd_MAIN.user_click();
+    const std::string file = Read(kFolder + "HSP.CRS");
+    EXPECT_EQ(file[31], '2');
+    EXPECT_NE(file.find("\r\n000390  060000  000800  000470  002800  000     000     \r\n"),
+              std::string::npos);
+}
+
+} // namespace aced_test
