@@ -3,6 +3,7 @@
 
 #include "aircraft_editor/frm_about_aced.h"
 #include "aircraft_editor/program.h"
+#include "platform/ui/menu_tree.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/performance_format.h"
 
@@ -28,53 +29,38 @@ void frm_ACFTED::Layout() {
     KeyPreview(true);
     MaxButton(false);
 
-    struct Item {
-        ui::Menu* menu;
-        const char* name;
-        const char* caption;
-    };
-    auto menu = [this](ui::Menu& title, const char* name, const char* caption,
-                       std::initializer_list<Item> items) {
-        add(title, name);
-        title.Caption(caption);
-        for (const Item& it : items) {
-            add(*it.menu, it.name);
-            it.menu->Caption(it.caption);
-            it.menu->Parent(&title);
-        }
-    };
-    menu(mnu_File, "mnu_File", "FILE           ",
-         {{&mnu_New, "mnu_New", "NEW Aircraft"},
-          {&mnu_f1, "mnu_f1", "-"},
-          {&mnu_load, "mnu_load", "OPEN Aircraft"},
-          {&mnu_save, "mnu_save", "SAVE Aircraft"},
-          {&mnu_save_as, "mnu_save_as", "SAVE Aircraft as ..."},
-          {&mnu_f2, "mnu_f2", "-"},
-          {&mnu_ENC, "mnu_ENC", "ENCODE while saving !"},
-          {&mnu_f3, "mnu_f3", "-"},
-          {&mnu_Acft_del, "mnu_Acft_del", "DELETE Aircraft"},
-          {&mnu_f4, "mnu_f4", "-"},
-          {&mnu_ACFTImp, "mnu_ACFTImp", "IMPORT Aircraft"},
-          {&mnu_AcftEXP, "mnu_AcftEXP", "EXPORT Aircraft"},
-          {&mnu_f5, "mnu_f5", "-"},
-          {&mnu_end, "mnu_end", "End"}});
+    ui::Add_Menu(*this, mnu_File, "mnu_File", "FILE           ",
+                 {{&mnu_New, "mnu_New", "NEW Aircraft"},
+                  {&mnu_f1, "mnu_f1", "-"},
+                  {&mnu_load, "mnu_load", "OPEN Aircraft"},
+                  {&mnu_save, "mnu_save", "SAVE Aircraft"},
+                  {&mnu_save_as, "mnu_save_as", "SAVE Aircraft as ..."},
+                  {&mnu_f2, "mnu_f2", "-"},
+                  {&mnu_ENC, "mnu_ENC", "ENCODE while saving !"},
+                  {&mnu_f3, "mnu_f3", "-"},
+                  {&mnu_Acft_del, "mnu_Acft_del", "DELETE Aircraft"},
+                  {&mnu_f4, "mnu_f4", "-"},
+                  {&mnu_ACFTImp, "mnu_ACFTImp", "IMPORT Aircraft"},
+                  {&mnu_AcftEXP, "mnu_AcftEXP", "EXPORT Aircraft"},
+                  {&mnu_f5, "mnu_f5", "-"},
+                  {&mnu_end, "mnu_end", "End"}});
     mnu_New.Shortcut(ui::Shortcut::ctrl('N'));
     mnu_save.Shortcut(ui::Shortcut::ctrl('S'));
     mnu_end.Shortcut(ui::Shortcut::ctrl('E'));
-    menu(mnu_Fleet, "mnu_Fleet", "FLEET           ",
-         {{&mnu_Fleet_New, "mnu_Fleet_New", "NEW Fleet Record"},
-          {&mnu_Fleet_Del, "mnu_Fleet_Del", "Delete Fleet Record"},
-          {&mnu_fl1, "mnu_fl1", "-"},
-          {&mnu_fleet_to, "mnu_fleet_to", "MOVE Fleet to Company"}});
-    menu(mnu_Perf, "mnu_Perf", "PERFORMANCE      ",
-         {{&mnu_CRUNew, "mnu_CRUNew", "New Cruise List"},
-          {&mnu_p1, "mnu_p1", "-"},
-          {&mnu_CLINew, "mnu_CLINew", "New Climb List"},
-          {&mnu_DECNew, "mnu_DECNew", "New Descent List"},
-          {&mnu_FLSNew, "mnu_FLSNew", "New FL-Selection List"},
-          {&mnu_HLDNew, "mnu_HLDNew", "New Holding List"}});
-    menu(mnu_Help, "mnu_Help", "?  ",
-         {{&mnu_about, "mnu_about", "About"}, {&mnu_QHelp, "mnu_QHelp", "QUICK - HELP"}});
+    ui::Add_Menu(*this, mnu_Fleet, "mnu_Fleet", "FLEET           ",
+                 {{&mnu_Fleet_New, "mnu_Fleet_New", "NEW Fleet Record"},
+                  {&mnu_Fleet_Del, "mnu_Fleet_Del", "Delete Fleet Record"},
+                  {&mnu_fl1, "mnu_fl1", "-"},
+                  {&mnu_fleet_to, "mnu_fleet_to", "MOVE Fleet to Company"}});
+    ui::Add_Menu(*this, mnu_Perf, "mnu_Perf", "PERFORMANCE      ",
+                 {{&mnu_CRUNew, "mnu_CRUNew", "New Cruise List"},
+                  {&mnu_p1, "mnu_p1", "-"},
+                  {&mnu_CLINew, "mnu_CLINew", "New Climb List"},
+                  {&mnu_DECNew, "mnu_DECNew", "New Descent List"},
+                  {&mnu_FLSNew, "mnu_FLSNew", "New FL-Selection List"},
+                  {&mnu_HLDNew, "mnu_HLDNew", "New Holding List"}});
+    ui::Add_Menu(*this, mnu_Help, "mnu_Help", "?  ",
+                 {{&mnu_about, "mnu_about", "About"}, {&mnu_QHelp, "mnu_QHelp", "QUICK - HELP"}});
 
     add(Frame_FLEET, "Frame_FLEET");
     Frame_FLEET.Caption("RECORDS EDIT SELECT");

@@ -2,6 +2,7 @@
 // the wiring of the handlers.
 #include "simexport/frm_xvk_fs.h"
 
+#include "platform/ui/menu_tree.h"
 #include "platform/ui/types.h"
 #include "shared/windows/frm_about.h"
 #include "simexport/program.h"
@@ -216,41 +217,26 @@ void frm_XVK_FS::Layout_Panels() {
 }
 
 void frm_XVK_FS::Menus() {
-    struct Item {
-        ui::Menu* menu;
-        const char* name;
-        const char* caption;
-    };
-    auto menu = [this](ui::Menu& title, const char* name, const char* caption,
-                       std::initializer_list<Item> items) {
-        add(title, name);
-        title.Caption(caption);
-        for (const Item& it : items) {
-            add(*it.menu, it.name);
-            it.menu->Caption(it.caption);
-            it.menu->Parent(&title);
-        }
-    };
-    menu(mnuFile, "mnuFile", "File       ",
-         {{&mnu_Fpload, "mnu_Fpload", "Load Flightplan"}, {&mnuEnd, "mnuEnd", "End"}});
+    ui::Add_Menu(*this, mnuFile, "mnuFile", "File       ",
+                 {{&mnu_Fpload, "mnu_Fpload", "Load Flightplan"}, {&mnuEnd, "mnuEnd", "End"}});
     mnu_Fpload.Shortcut(ui::Shortcut::ctrl('L'));
     mnuEnd.Shortcut(ui::Shortcut::ctrl('E'));
-    menu(mnuPref, "mnuPref", "Path Preferences     ",
-         {{&mnu_userpath_x, "mnu_userpath_x", "USER - PATH - FS X"},
-          {&mnu_userpath, "mnu_userpath", "USER - PATH - FS2004"},
-          {&mnu_fsx, "mnu_fsx", "FS X - Path (optional)"},
-          {&mnu_fs2k4, "mnu_fs2k4", "FS 2004 - Path"},
-          {&mnu_fs2k2, "mnu_fs2k2", "FS 2002 - Path"},
-          {&mnu_fs2k, "mnu_fs2k", "FS 2000 - Path"},
-          {&mnu_fs98, "mnu_fs98", "FS 98 - Path"},
-          {&mnu_Aplc32, "mnu_Aplc32", "APLC 32 - Path"},
-          {&mnu_efis, "mnu_efis", "EFIS - Path"},
-          {&mnu_PS13, "mnu_PS13", "PS13 - Path"}});
-    menu(mnuHelp, "mnuHelp", "?",
-         {{&mnu_HELP, "mnu_HELP", "QUICK HELP"},
-          {&mnu_CUST_HELP, "mnu_CUST_HELP", "CUSTOMIZER HELP"},
-          {&mnu_sep, "mnu_sep", "-"},
-          {&mnuAbout, "mnuAbout", "About"}});
+    ui::Add_Menu(*this, mnuPref, "mnuPref", "Path Preferences     ",
+                 {{&mnu_userpath_x, "mnu_userpath_x", "USER - PATH - FS X"},
+                  {&mnu_userpath, "mnu_userpath", "USER - PATH - FS2004"},
+                  {&mnu_fsx, "mnu_fsx", "FS X - Path (optional)"},
+                  {&mnu_fs2k4, "mnu_fs2k4", "FS 2004 - Path"},
+                  {&mnu_fs2k2, "mnu_fs2k2", "FS 2002 - Path"},
+                  {&mnu_fs2k, "mnu_fs2k", "FS 2000 - Path"},
+                  {&mnu_fs98, "mnu_fs98", "FS 98 - Path"},
+                  {&mnu_Aplc32, "mnu_Aplc32", "APLC 32 - Path"},
+                  {&mnu_efis, "mnu_efis", "EFIS - Path"},
+                  {&mnu_PS13, "mnu_PS13", "PS13 - Path"}});
+    ui::Add_Menu(*this, mnuHelp, "mnuHelp", "?",
+                 {{&mnu_HELP, "mnu_HELP", "QUICK HELP"},
+                  {&mnu_CUST_HELP, "mnu_CUST_HELP", "CUSTOMIZER HELP"},
+                  {&mnu_sep, "mnu_sep", "-"},
+                  {&mnuAbout, "mnuAbout", "About"}});
     mnu_CUST_HELP.Visible(false);
 }
 
