@@ -29,4 +29,11 @@ diff -u "$here/perf_transfer.out" "$work/perf_transfer.out" >&2 ||
 run XVK2003 reset_cruise
 grep -q '^  \[[0-9]\]  *HIGH SPEED CRUISE  *HSP.CRS .*<M80 DEMO DATA!$' "$work/reset_cruise.out" ||
     fail "the main program offers no HIGH SPEED CRUISE with its remark"
+grep -q '^DUMP frm_MANAGER.Lbl_CRUREM Label .*caption=Remarks : M80 DEMO DATA$' \
+    "$work/reset_cruise.out" || fail "the chosen HIGH SPEED CRUISE shows no remark"
+for row in '000350  060000  000800  000470  003240' '000370  060000  000800  000465  003120' \
+    '000390  056000  000800  000460  002890'; do
+    grep -q "^  \[[0-9]\]  $row  002     002 *\$" "$work/reset_cruise.out" ||
+        fail "the cruise table of HIGH SPEED CRUISE lacks the row $row"
+done
 echo "aircraft perf: HIGH SPEED CRUISE made, filled, exported, imported, offered by the main program"
