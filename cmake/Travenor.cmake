@@ -50,6 +50,12 @@ function(travenor_test)
   target_link_libraries(${tname} PRIVATE travenor_options travenor_source_dir ${ARG_LIBS}
     GTest::gtest GTest::gmock
     GTest::gtest_main)
+  # The test code itself needs no optimisation (the libraries it tests keep theirs), and
+  # optimising it was most of the optimised build's compile time. Not with precompiled headers,
+  # which must be built with the flags of the files that use them.
+  if(NOT TRAVENOR_PCH)
+    target_compile_options(${tname} PRIVATE -O0)
+  endif()
   if(platform_qt IN_LIST ARG_LIBS)
     travenor_use_pch(${tname} qt_test)
   else()
