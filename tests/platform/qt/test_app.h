@@ -1,6 +1,8 @@
 // One QApplication for the whole test program, on the offscreen platform unless told otherwise.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QImage>
@@ -40,9 +42,13 @@ template <class Host> struct WindowsClosed {
 // Spelled out for compilers without class template argument deduction for aggregates (clang 14).
 template <class Host> WindowsClosed(Host&) -> WindowsClosed<Host>;
 
-// A fresh folder under the temporary folder for the files a test writes.
+// A fresh folder under the temporary folder for the files a test writes, one per test: the
+// tests of one program run as parallel processes, and emptying a folder they shared would take
+// another test's files from under it.
 inline std::filesystem::path out_dir(const std::string& test) {
     std::filesystem::path p = std::filesystem::temp_directory_path() / "travenor_qt_test" / test;
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        p /= std::string(info->test_suite_name()) + "." + info->name();
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p;
