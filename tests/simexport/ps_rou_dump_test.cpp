@@ -32,7 +32,7 @@ std::string hex(std::string_view text) {
     return out;
 }
 
-// The two examples: l s z h, kjfk___, E 500, F 250, x, H 12, I 3500; and A 47, B 275, C 8,
+// A header of l s z h, kjfk___, E 500, F 250, x, H 12, I 3500; a waypoint of A 47, B 275, C 8,
 // D 330, abcde__, E 3500, F 870, x, H 49, I 270.
 const std::string kHeader = hex("6C 7300 7A00 6800 6B6A666B5F5F5F F401 FA00 78 0C AC0D");
 const std::string kHeaderLine = "lszh - kjfk___ TRALT:05000 SPD:00250 CST:x TYP:12 CRU:FL350";
@@ -45,7 +45,7 @@ std::string Airway(const char* length) {
     return hex(std::string("0300 ") + length + " 7562345F5F5F5F 6B6A666B5F");
 }
 
-TEST(PsRouDump, ThePartsExampleLines) {
+TEST(PsRouDump, HeaderAndWaypointLines) {
     EXPECT_EQ(Rou_Dump_Lines(kHeader + kWaypoint, std::nullopt),
               (Lines{kHeaderLine, kWaypointLine}));
 }
