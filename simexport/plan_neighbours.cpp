@@ -39,6 +39,4 @@ void frm_XVK_FS::Custom_Init() {
 
 void frm_XVK_FS::Make_PLN_Pos() {}
 
-void frm_XVK_FS::PS_RouDump(const std::string& /*file*/) {}
-
 } // namespace simexport
