@@ -91,6 +91,9 @@ public:
     void TabStrip1_Click();
     void Help();
     void PS_Dump_Open();
+    // The PS1.3 route dump into TESTPS.TXT; false when the route file is missing or the
+    // listing could not be written.
+    bool PS_RouDump(const std::string& file);
     void Form_Unload(int& cancel);
     // The plan loader's door (CmdLoad and "Load Flightplan").
     void CmdLoad_Click();
@@ -116,7 +119,6 @@ public:
     // What the later export work builds on; each does the least start-up needs today.
     void Make_PLN_Pos();
     bool Load_FLP(std::string& path);
-    void PS_RouDump(const std::string& file);
 
     // A plan is loaded when the leg list holds a line.
     bool plan_loaded() const { return LstFPL.ListCount() > 0; }

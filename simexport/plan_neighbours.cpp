@@ -29,6 +29,4 @@ bool frm_XVK_FS::Load_FLP(std::string& /*path*/) {
 
 void frm_XVK_FS::Make_PLN_Pos() {}
 
-void frm_XVK_FS::PS_RouDump(const std::string& /*file*/) {}
-
 } // namespace simexport
