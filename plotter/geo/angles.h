@@ -1,13 +1,36 @@
 // Conversions between the plotter's coordinate form, signed ddmm.mm (degrees x 100 + minutes),
-// and decimal degrees or radians. Every geometric routine of the plotter goes through them.
-// They do not normalise: minutes of 60 or more, and the invalid marker, convert like any number.
+// and decimal degrees or radians. Every geometric routine of the plotter goes through them, for
+// every point it draws, so they are inline. They do not normalise: minutes of 60 or more, and
+// the invalid marker, convert like any number.
 #pragma once
+
+#include <cmath>
 
 namespace plotter {
 
-double DdmmToDegrees(double ddmm);
-double DegreesToDdmm(double degrees);
-double RadiansToDdmm(double radians);
-double DdmmToRadians(double ddmm);
+inline double DdmmToDegrees(double ddmm) {
+    const double y = std::fabs(ddmm);
+    const double d = std::floor(y * 0.01) + std::fmod(y, 100) * (1.0 / 60);
+    return ddmm < 0 ? -d : d;
+}
+
+inline double DegreesToDdmm(double degrees) {
+    const double y = std::fabs(degrees);
+    const double d = std::floor(y);
+    const double r = (d + (y - d) * 3 * 0.2) * 100;
+    return degrees < 0 ? -r : r;
+}
+
+inline double RadiansToDdmm(double radians) {
+    const double r = DegreesToDdmm(std::fabs(radians) * 57.29577951308232);
+    return radians < 0 ? -r : r;
+}
+
+inline double DdmmToRadians(double ddmm) {
+    const double y = std::fabs(ddmm) * 0.01;
+    const double d = std::floor(y);
+    const double r = (d + (y - d) * 5 * (1.0 / 3)) * 3.141592653589793 * (1.0 / 180);
+    return ddmm < 0 ? -r : r;
+}
 
 } // namespace plotter
