@@ -1,14 +1,20 @@
 // Speed of the plotter's earth geometry, which runs for every point of every layer and every
 // mouse move: the ellipsoidal inverse over the random pairs of the reference sample, the
 // sphere's course and distance and its destination point, the magnetic variation, and the
-// projections both ways in the Lambert and orthographic views. Each figure is per call.
+// projections both ways in the Lambert and orthographic views; and the fix lookup by name over a
+// full cached fix section of the chart data file. Each figure is per call.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "plotter/data/dat_file.h"
+#include "plotter/data/fix_lookup.h"
 #include "plotter/geo/ellipsoid.h"
 #include "plotter/geo/magnetic_variation.h"
 #include "plotter/geo/projection.h"
@@ -120,6 +126,53 @@ void BM_ScreenToLatLong(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ScreenToLatLong)->Arg(plotter::Lambert)->Arg(plotter::Orthographic);
+
+std::string Packed(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof v);
+    std::string s;
+    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    return s;
+}
+
+// 18,000 fixes of five-letter names in one cached section; the name looked up is held by three
+// fixes, the last of them the last record.
+void BM_FindFix(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("travenor_bench_findfix_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    constexpr int Fixes = 18000;
+    std::string body;
+    for (int i = 0; i < Fixes; ++i) {
+        // Five letters counted in base 26 from a scrambled start, so first letters vary.
+        std::string name(5, 'A');
+        for (int k = 4, v = i * 7919 + 12345; k >= 0; --k, v /= 26)
+            name[k] = static_cast<char>('A' + v % 26);
+        if (i == 17 || i == 9000 || i == Fixes - 1) name = "KOPAS";
+        name.resize(5, '\0');
+        body += name + '\0' + Packed(4000 + (i % 500) * 10) + Packed(-3000 + (i / 500) * 100);
+    }
+    std::string head = std::string("bench") + '\x1A';
+    const std::uint32_t offset = static_cast<std::uint32_t>(head.size() + 56);
+    std::string dir_entries;
+    for (std::uint32_t v : {offset, static_cast<std::uint32_t>(Fixes)})
+        for (int i = 0; i < 4; ++i) dir_entries += static_cast<char>((v >> (8 * i)) & 0xFF);
+    dir_entries += std::string(48, '\0');
+    std::ofstream(dir / "ORTELIA.DAT", std::ios::binary) << head << dir_entries << body;
+    plotter::DatReader dat;
+    dat.working_folder = [&] { return std::optional<std::string>(dir.string()); };
+    dat.SetDataFilePath("ORTELIA.DAT");
+    dat.OpenDatSection(plotter::DatFixSection);
+    if (dat.cache_state() != plotter::DatCacheState::Cached) std::abort();
+    for (auto _ : state) {
+        double lat, lon;
+        benchmark::DoNotOptimize(plotter::FindFix(dat, "KOPAS", lat, lon, 5000, -2000));
+        benchmark::DoNotOptimize(lat);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_FindFix)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

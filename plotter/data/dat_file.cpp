@@ -172,10 +172,6 @@ bool DatReader::ReadCounted(std::uint8_t* out, std::size_t header, std::size_t p
     return true;
 }
 
-bool DatReader::ReadDatFix16(DatFixRecord& record) {
-    return ReadFixed(record.data(), record.size());
-}
-
 bool DatReader::ReadDatRecord11(DatTerrainRecord& record) {
     return ReadFixed(record.data(), record.size());
 }
@@ -195,13 +191,6 @@ double PackedCoordinate(const std::uint8_t* five) {
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
     return std::isfinite(value) ? value : InvalidCoordinate;
-}
-
-std::string_view DatFixName(const DatFixRecord& record) {
-    const char* name = reinterpret_cast<const char*>(record.data());
-    std::size_t n = 0;
-    while (n < 5 && name[n] != '\0') ++n;
-    return std::string_view(name, n);
 }
 
 int DatFixKind(const DatFixRecord& record) {

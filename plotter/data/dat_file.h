@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -61,7 +62,17 @@ public:
     // that reaches past the data ends the section. A boundary or route of more than 50 points
     // gives its first 50 (its count byte then says 50) and the rest of the record is stepped
     // over.
-    bool ReadDatFix16(DatFixRecord& record);
+    bool ReadDatFix16(DatFixRecord& record) {
+        // The fix lookup reads the whole section for every name: the cached case stays inline.
+        if (state_ == DatCacheState::Cached && records_left_ != 0 &&
+            read_position_ <= cache_.size() && cache_.size() - read_position_ >= record.size()) {
+            std::memcpy(record.data(), cache_.data() + read_position_, record.size());
+            read_position_ += record.size();
+            --records_left_;
+            return true;
+        }
+        return ReadFixed(record.data(), record.size());
+    }
     bool ReadDatRecord11(DatTerrainRecord& record);
     bool ReadDatPolyline(DatBoundaryRecord& record);
     bool ReadDatRoute(DatRouteRecord& record);
@@ -92,7 +103,12 @@ double PackedCoordinate(const std::uint8_t* five);
 
 // The fields of a fix record: the name up to its first NUL (5 characters at most), the kind,
 // latitude and longitude.
-std::string_view DatFixName(const DatFixRecord& record);
+inline std::string_view DatFixName(const DatFixRecord& record) {
+    const char* name = reinterpret_cast<const char*>(record.data());
+    std::size_t n = 0;
+    while (n < 5 && name[n] != '\0') ++n;
+    return std::string_view(name, n);
+}
 int DatFixKind(const DatFixRecord& record);
 double DatFixLatitude(const DatFixRecord& record);
 double DatFixLongitude(const DatFixRecord& record);

@@ -6,6 +6,8 @@
 #include "plotter/geo/sphere.h"
 #include "plotter/text_numbers.h"
 
+#include <cstring>
+
 namespace plotter {
 
 namespace {
@@ -126,11 +128,17 @@ bool FindFix(DatReader& dat, std::string_view t, double& lat, double& lon, doubl
         return true;
     }
     dat.OpenDatSection(DatFixSection);
+    // A stored name is at most 5 characters up to its first NUL: a longer text, or one holding
+    // a NUL, names no fix.
+    const bool can_match = t.size() <= 5 && t.find('\0') == std::string_view::npos;
     DatFixRecord record;
     bool found = false;
     double best = 0;
     while (dat.ReadDatFix16(record)) {
-        if (DatFixName(record) != t) continue;
+        if (!can_match || static_cast<char>(record[0]) != t[0] ||
+            std::memcmp(record.data(), t.data(), t.size()) != 0 ||
+            (t.size() < 5 && record[t.size()] != 0))
+            continue;
         const double la = DatFixLatitude(record);
         const double lo = DatFixLongitude(record);
         const double d = GreatCircleDistance(ref_lat, ref_lon, la, lo);
