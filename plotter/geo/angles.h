@@ -8,15 +8,21 @@
 
 namespace plotter {
 
+// floor() of a value that is not negative; below 2^52 by the integer conversion, which costs
+// less than the library call on every point drawn.
+inline double FloorOfPositive(double y) {
+    return y < 4503599627370496.0 ? static_cast<double>(static_cast<long long>(y)) : std::floor(y);
+}
+
 inline double DdmmToDegrees(double ddmm) {
     const double y = std::fabs(ddmm);
-    const double d = std::floor(y * 0.01) + std::fmod(y, 100) * (1.0 / 60);
+    const double d = FloorOfPositive(y * 0.01) + std::fmod(y, 100) * (1.0 / 60);
     return ddmm < 0 ? -d : d;
 }
 
 inline double DegreesToDdmm(double degrees) {
     const double y = std::fabs(degrees);
-    const double d = std::floor(y);
+    const double d = FloorOfPositive(y);
     const double r = (d + (y - d) * 3 * 0.2) * 100;
     return degrees < 0 ? -r : r;
 }
@@ -28,7 +34,7 @@ inline double RadiansToDdmm(double radians) {
 
 inline double DdmmToRadians(double ddmm) {
     const double y = std::fabs(ddmm) * 0.01;
-    const double d = std::floor(y);
+    const double d = FloorOfPositive(y);
     const double r = (d + (y - d) * 5 * (1.0 / 3)) * 3.141592653589793 * (1.0 / 180);
     return ddmm < 0 ? -r : r;
 }
