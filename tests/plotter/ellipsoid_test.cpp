@@ -15,7 +15,7 @@ namespace {
 
 using plotter::GeodesicInverse;
 
-// The Part's own factors back from nautical miles (6076.115 ft) to metres.
+// The plotter's own factors back from nautical miles (6076.115 ft) to metres.
 double Metres(double nm) {
     return nm / 0.00016457884684539383 / 3.280839895013123;
 }

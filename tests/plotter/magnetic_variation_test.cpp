@@ -35,7 +35,7 @@ TEST(Wmm2000Coefficients, TheWholePublishedTable) {
         }
 }
 
-TEST(MagneticVariation, ThePartsValues) {
+TEST(MagneticVariation, PublishedValues) {
     EXPECT_NEAR(plotter::MagneticVariation(5000, 0), 2.87, 0.005);
     EXPECT_NEAR(plotter::MagneticVariation(4036, -7348), 13.45, 0.005);
     EXPECT_NEAR(plotter::MagneticVariation(-3354, 15112), -12.63, 0.005);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Positions (ddmm.mm) for the variation reference: every 30 degrees of longitude and 20 of
-latitude from 60S to 80N, the Part's five positions, then the demo airports
+latitude from 60S to 80N, five positions of published values, then the demo airports
 (demo/navdata/airports.csv), each to the nearest hundredth of a minute."""
 import csv
 import sys
