@@ -256,6 +256,21 @@ TEST(PictureBox, AnInvalidatedBoxIsPaintedOnce) {
     EXPECT_EQ(paints, 2);
 }
 
+TEST(Form, ResizeIsRaisedForANewSizeOfALoadedForm) {
+    ui::TestHost host;
+    ui::Form form(host, "FrameWin");
+    int resizes = 0;
+    form.on_resize = [&] { ++resizes; };
+    form.Move(0, 0, 9000, 6000);
+    EXPECT_EQ(resizes, 0) << "design time";
+    form.Load();
+    form.Move(150, 150, 9000, 6000);
+    EXPECT_EQ(resizes, 0) << "moved, not resized";
+    form.Move(150, 150, 12000, 6000);
+    form.Height(7000);
+    EXPECT_EQ(resizes, 2);
+}
+
 TEST(TestHost, ABoxKeepsAnEmptyTitleWhenAskedTo) {
     ui::TestHost host;
     host.app_title("ortelia");
