@@ -25,7 +25,13 @@ OrteliaApp::OrteliaApp(const ui::ProgramOptions& options, const platform::fs::Pa
     : ui::Program(options), working_(working_folder),
       run_folder_(WithFinalBackslash(platform::fs::Installation(options.install_dir).folder())),
       control_(*options.host),
-      time_bias_(platform::fs::Installation(options.install_dir).resolve("registry.ini")) {}
+      time_bias_(platform::fs::Installation(options.install_dir).resolve("registry.ini")) {
+    context_.control = &control_;
+    context_.dat.host = options.host;
+    context_.dat.working_folder = [this]() -> std::optional<std::string> {
+        return working_.folder();
+    };
+}
 
 OrteliaApp::~OrteliaApp() = default;
 
@@ -41,6 +47,7 @@ void OrteliaApp::InitMainWindow() {
     control_.CtlSet("RunFolder", run_folder_, false);
     frame_ = std::make_unique<FrameWin>(host());
     register_form(*frame_);
+    context_.dat.SetDataFilePath("ORTELIA.DAT");
     if (IsDebugOptionOn(control_)) dump_.Open(working_, "DUMP.TXT");
     // Folder values are prefixes that file names are appended to: each needs its backslash.
     // The set-up writes DataFolder without one.
@@ -57,6 +64,7 @@ void OrteliaApp::InitMainWindow() {
 }
 
 std::optional<std::string> OrteliaApp::state_value(std::string_view name) const {
+    if (name == "DataFilePath") return context_.dat.DataFilePath();
     if (name == "WindowState")
         return frame_ ? std::optional(std::to_string(frame_->WindowState())) : std::nullopt;
     if (const CtlData* e = control_.find(name)) return e->value;

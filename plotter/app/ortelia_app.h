@@ -1,5 +1,7 @@
-// The plotter's context: the control store, the debug dump, the time bias, the working folder
-// its relative file names resolve against, its own program folder, and the frame window.
+// The plotter's application: the control store, the debug dump, the time bias, the working
+// folder its relative file names resolve against, its own program folder, the values the
+// plotter's layers share (Context: projection, chart data file, the store they look keys up
+// in) and the frame window.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include "plotter/app/ctl_store.h"
 #include "plotter/app/dump_stream.h"
 #include "plotter/app/time_bias.h"
+#include "plotter/context.h"
 
 namespace plotter {
 
@@ -27,7 +30,8 @@ public:
     std::string name() const override { return "ortelia"; }
     // InitMainWindow, then the frame is shown.
     void start() override;
-    // Every key of the control store by its name, and WindowState of the frame.
+    // Every key of the control store by its name, WindowState of the frame and the chart data
+    // file's DataFilePath.
     std::optional<std::string> state_value(std::string_view name) const override;
 
     // The start: the defaults, the control file, RunFolder, the frame and its bars.
@@ -40,6 +44,7 @@ public:
     void SetResultText(const std::string& text);
 
     CtlStore& control() { return control_; }
+    Context& context() { return context_; }
     DumpStream& dump() { return dump_; }
     TimeBias& time_bias() { return time_bias_; }
     const platform::fs::Installation& working() const { return working_; }
@@ -52,6 +57,7 @@ private:
     CtlStore control_;
     DumpStream dump_;
     TimeBias time_bias_;
+    Context context_;
     std::unique_ptr<FrameWin> frame_;
 };
 

@@ -76,6 +76,10 @@ TEST_F(OrteliaTest, WithoutAControlFileTheDefaultsHold) {
     EXPECT_EQ(Value("ROUTEDIR"), "<none>");
     EXPECT_EQ(Value(plotter::DescrambleString(plotter::kDumpKeyStored)), "OFF");
     EXPECT_TRUE(app().control().file_read());
+    // The chart data file is looked for in the working folder; the layers look keys up here.
+    EXPECT_EQ(app().context().dat.DataFilePath(),
+              platform::fs::Installation(dir()).folder() + "\\ORTELIA.DAT");
+    EXPECT_EQ(app().context().control, &app().control());
     // The failure is silent at the start.
     EXPECT_TRUE(host.boxes().empty());
 }
