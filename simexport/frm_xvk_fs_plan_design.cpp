@@ -17,7 +17,7 @@ void in(ui::Control& c, ui::Control& container, int left, int top, int width, in
 void frm_XVK_FS::Layout_Plan() {
     Lbl_PosCap.Caption("Get Departure Position : ( FS 2002/4 - FS X )");
     add(Lbl_PosNr, "Lbl_PosNr");
-    in(Lbl_PosNr, Picture3, 3120, 300, 1215, 255);
+    in(Lbl_PosNr, Picture3, 4440, 570, 1335, 255);
     Lbl_PosNr.BackStyle(0);
     Lbl_PosNr.Caption("Section/Nr.");
     Txt_Pos.ToolTipText("Section e.g. 'A' [Space!] Number (For valable details see  FS2002 ! ) ");
