@@ -31,16 +31,15 @@ struct Utility {
 };
 
 Utility& utility() {
-    static Utility u = [] {
-        Utility v;
+    static Utility u;
+    if (!u.program) {
         fuzz::Scratch& s = fuzz::scratch();
         const auto& inst = s.fresh();
         s.write("Sims\\FS9\\FS9.exe", "stand-in");
         s.write("registry.ini", "[Simulators]\r\nFS2004=" + inst.folder() + "/Sims/FS9\\\r\n");
-        v.program = make_program({inst.root().string(), false, &v.host, {}});
-        v.program->start();
-        return v;
-    }();
+        u.program = make_program({inst.root().string(), false, &u.host, {}});
+        u.program->start();
+    }
     return u;
 }
 

@@ -64,6 +64,28 @@ TEST_F(PlanTest, StandardFlightFillsTheLegListMarksAndValues) {
               "Select initial position, title and description for FS 2002 Files..");
 }
 
+// Climb below the departure's transition level, a restriction taken (blank column 173) and one
+// passed over, an approach start and a missed approach without a level of their own.
+TEST_F(PlanTest, LevelRewriteWithTransitionLevelsAndRestrictions) {
+    std::vector<std::string> rows = Main_Rows();
+    calc::put(rows[0], calc::Level, "040");
+    calc::put(rows[0], calc::Restriction, "060");
+    calc::put(rows[1], calc::RestrictionMark, "X");
+    calc::put(rows[1], calc::Restriction, "090");
+    calc::put(rows[7], calc::Level, "000");
+    calc::put(rows[10], calc::Restriction, "   ");
+    shared::Segment_File f = Release(rows, Alt_Rows());
+    f.departure = Airport("KBOS", "BOSTON LOGAN", "04236430-0710052000145", "03000");
+    f.destination = Airport("EIDW", "DUBLIN", "05342130-0062700700030", "04000");
+    Open(f);
+    EXPECT_EQ(Legs(), (std::vector<std::string>{
+                          "KBOS  030 1", "OS22A 060 1", "BOS   050 1", "ENE   200 1", "BGR   330 1",
+                          "SHA   330 2", "LAPMO 150 3", "RAMOX 080 3", "DW410 040 3", "FD28  030 3",
+                          "RW28  000 4", "DW410 040 4", "SHA   070 1", "ABC   060 3", "FR24  030 3",
+                          "RW24  000 4", "MAP   040 4"}));
+    EXPECT_EQ(w().Txt_PLN_Desc(4).Text(), "330");
+}
+
 TEST_F(PlanTest, EncodedFileIsReadThroughTheTransformLineByLine) {
     const shared::Segment_File f = Release(Main_Rows(), Alt_Rows(), {}, {"TVA 0052 50%"});
     const std::string encoded = File_Text(f, true);
