@@ -87,6 +87,9 @@ public:
     void TabStrip1_Click();
     void Help();
     void PS_Dump_Open();
+    // The PS1.3 route dump into TESTPS.TXT; false when the route file is missing or the
+    // listing could not be written.
+    bool PS_RouDump(const std::string& file);
     void Form_Unload(int& cancel);
     // The plan loader's door (CmdLoad and "Load Flightplan").
     void CmdLoad_Click();
@@ -104,7 +107,6 @@ public:
     // What the later export work builds on; each does the least start-up needs today.
     void Load_AptFreq();
     void Custom_Init();
-    void PS_RouDump(const std::string& file);
 
     // A plan is loaded when the leg list holds a line: a load that stops early empties it.
     bool plan_loaded() const { return LstFPL.ListCount() > 0; }

@@ -1,5 +1,5 @@
-// What start-up and the plan loader call of the frequency table and the adventure panel, and
-// the route-file dump. Each does the least start-up needs until its own work lands.
+// What start-up and the plan loader call of the frequency table and the adventure panel. Each
+// does the least start-up needs until its own work lands.
 #include "platform/ui/types.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
@@ -15,7 +15,5 @@ void frm_XVK_FS::Custom_Init() {
     Chk_Alternate.Enabled(alternate);
     Chk_Alternate.Value(alternate ? ui::vbChecked : ui::vbUnchecked);
 }
-
-void frm_XVK_FS::PS_RouDump(const std::string& /*file*/) {}
 
 } // namespace simexport
