@@ -3,6 +3,7 @@
 #include "platform/ui/list_control.h"
 #include "shared/navdb/records.h"
 #include "shared/text/columns.h"
+#include "simexport/apt_freq_table.h"
 
 namespace simexport {
 
@@ -12,8 +13,8 @@ constexpr std::size_t kFreqLine = 64;
 
 using shared::navdb::AirportRecord;
 
-std::string Code(const std::string& line) {
-    return shared::navdb::get(line, AirportRecord::Icao);
+std::string Code(const std::string& record) {
+    return shared::navdb::get(record, AirportRecord::Icao);
 }
 
 } // namespace
@@ -26,7 +27,7 @@ Freq_Lines Pick_Freq_Lines(const ui::ListBox& table, const std::string& dep_reco
     const std::string dep = Code(dep_record), des = Code(des_record), alt = Code(alt_record);
     for (int i = 0; i < table.ListCount(); ++i) {
         const std::string& line = table.List(i);
-        const std::string code = Code(line);
+        const std::string code = shared::Fit(AptFreq_Code(line), 4);
         if (code == dep) out.dep = line;
         if (code == des) out.des = line;
         if (with_alt && code == alt) out.alt = line;

@@ -1,6 +1,5 @@
 // frm_XVK_FS as designed, the loaded plan's share: the title and description boxes and the
-// departure position on the FS200X panel, the runway, crossing and via boxes on the adventure
-// panel, and the wiring of their handlers.
+// departure position on the FS200X panel, and the wiring of their handlers.
 #include "simexport/frm_xvk_fs.h"
 
 namespace simexport {
@@ -55,36 +54,6 @@ void frm_XVK_FS::Layout_Plan() {
     add(Txt_Sel_Flightplan, "Txt_Sel_Flightplan");
     in(Txt_Sel_Flightplan, Picture3, 240, 4860, 5535, 315);
     Txt_Sel_Flightplan.Locked(true);
-
-    // The adventure panel: one column per airport, headed as the frequency grid is.
-    struct Row {
-        ui::Label& cap;
-        const char* cap_name;
-        const char* caption;
-        ui::TextBox &dep, &des, &alt;
-        const char *dep_name, *des_name, *alt_name;
-        int top;
-    };
-    const Row rows[] = {
-        {Lbl_RwyCap, "Lbl_RwyCap", "RWY:", Txt_SRWY, Txt_DRWY, Txt_ARWY, "Txt_SRWY", "Txt_DRWY",
-         "Txt_ARWY", 2760},
-        {Lbl_CrossCap, "Lbl_CrossCap", "Cross :", Txt_SCross, Txt_DCross, Txt_ACross, "Txt_SCross",
-         "Txt_DCross", "Txt_ACross", 3120},
-        {Lbl_ViaCap, "Lbl_ViaCap", "Via / To :", Txt_Svia, Txt_Dvia, Txt_Avia, "Txt_Svia",
-         "Txt_Dvia", "Txt_Avia", 3480},
-    };
-    for (const Row& r : rows) {
-        add(r.cap, r.cap_name);
-        in(r.cap, Picture1, 240, r.top + 30, 1095, 255);
-        r.cap.BackStyle(0);
-        r.cap.Caption(r.caption);
-        add(r.dep, r.dep_name);
-        in(r.dep, Picture1, 1440, r.top, 1335, 315);
-        add(r.des, r.des_name);
-        in(r.des, Picture1, 2880, r.top, 1335, 315);
-        add(r.alt, r.alt_name);
-        in(r.alt, Picture1, 4320, r.top, 1335, 315);
-    }
 
     Txt_PLN_Desc.on_key_down = [this](int index, int& key_code, int /*shift*/) {
         Txt_PLN_Desc_KeyDown(index, key_code);

@@ -82,6 +82,12 @@ std::optional<std::string> Program::state_value(std::string_view name) const {
         {"Freq_DEP", &s.Freq_DEP},
         {"Freq_DES", &s.Freq_DES},
         {"Freq_ALT", &s.Freq_ALT},
+        {"S_Via", &s.S_Via},
+        {"S_To", &s.S_To},
+        {"D_Via", &s.D_Via},
+        {"D_To", &s.D_To},
+        {"A_Via", &s.A_Via},
+        {"A_To", &s.A_To},
     };
     for (const auto& [n, v] : texts)
         if (n == name) return *v;
