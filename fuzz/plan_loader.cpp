@@ -1,12 +1,11 @@
 // The simulator export utility's segment-file loader over any bytes as a release file, opened
-// with "&OPEN FLIGHTPLAN" in a window started once per process. After each load either a whole
+// with "&OPEN FLIGHTPLAN" in a window started afresh for each input. After each load either a whole
 // plan stands (its leg lines wide enough for the phase digit, every mark of the plan an index
 // into LstFPL or unset) or none at all, the plan's name can stand as a plain file name, and
 // nothing is written beside the installation folder.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "fuzz/support/scratch.h"
@@ -22,25 +21,6 @@ using namespace simexport;
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "%s\n", what);
     std::abort();
-}
-
-struct Utility {
-    ui::TestHost host;
-    std::unique_ptr<ui::Program> program;
-    Program& p() { return static_cast<Program&>(*program); }
-};
-
-Utility& utility() {
-    static Utility u;
-    if (!u.program) {
-        fuzz::Scratch& s = fuzz::scratch();
-        const auto& inst = s.fresh();
-        s.write("Sims\\FS9\\FS9.exe", "stand-in");
-        s.write("registry.ini", "[Simulators]\r\nFS2004=" + inst.folder() + "/Sims/FS9\\\r\n");
-        u.program = make_program({inst.root().string(), false, &u.host, {}});
-        u.program->start();
-    }
-    return u;
 }
 
 void check_marks(const MDL_FS& m, int lines) {
@@ -63,13 +43,19 @@ void check_marks(const MDL_FS& m, int lines) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Utility& u = utility();
     fuzz::Scratch& s = fuzz::scratch();
+    const auto& inst = s.fresh();
+    s.write("Sims\\FS9\\FS9.exe", "stand-in");
+    s.write("registry.ini", "[Simulators]\r\nFS2004=" + inst.folder() + "/Sims/FS9\\\r\n");
     s.write("Flplan\\Segment\\FUZZ.RLS", fuzz::as_text(data, size));
-    u.host.queue_file(s.install().suite_path("Flplan\\Segment\\FUZZ.RLS"));
-    frm_XVK_FS& w = u.p().main();
+    ui::TestHost host;
+    auto program = make_program({inst.root().string(), false, &host, {}});
+    program->start();
+    Program& p = static_cast<Program&>(*program);
+    host.queue_file(inst.suite_path("Flplan\\Segment\\FUZZ.RLS"));
+    frm_XVK_FS& w = p.main();
     w.CmdLoad.user_click();
-    const MDL_FS& m = u.p().fs;
+    const MDL_FS& m = p.fs;
     const int lines = w.LstFPL.ListCount();
     if (lines == 0) {
         for (int k = 0; k < kMarkCount; ++k)
@@ -85,8 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("the plan's name is no plain file name");
         if (!w.Cmd_FS2K_Pref.Enabled()) fail("a loaded plan without its plan button");
     }
-    u.host.clear_events();
-    u.host.clear_boxes();
     s.check_contained();
     return 0;
 }
