@@ -58,6 +58,8 @@ public:
     ui::TextBox Txt_Pos;
     ui::CheckBox Chk_USR2002, Chk_USR2004, Chk_USRFSX;
     ui::CommandButton Cmd_FS2K_Pref, Cmd_FS_FLT;
+    // The plan's title and the name of the plan last written, as the copier reads them.
+    ui::TextBox Txt_PLN_Title, Txt_Sel_Flightplan;
 
     // Menus.
     ui::Menu mnuFile, mnu_Fpload, mnuEnd;
@@ -83,6 +85,8 @@ public:
     void Form_Unload(int& cancel);
     // The plan loader's door (CmdLoad and "Load Flightplan").
     void CmdLoad_Click();
+    // "&CUSTOM FLIGHTS".
+    void Cmd_FS_FLT_Click();
 
     // What the later export work builds on; each does the least start-up needs today.
     void Load_AptFreq();
@@ -96,6 +100,7 @@ public:
 private:
     void Layout();
     void Layout_Panels();
+    void Layout_Plan_Boxes();
     void Menus();
     void Wire();
     void Log(std::string_view text) const;
