@@ -80,12 +80,20 @@ std::string Folder_Text(std::string_view path) {
     return d;
 }
 
-std::string Flights_Part(std::string_view path) {
-    std::string upper(path);
+std::string Flights_Part(std::string_view path, std::string_view simulator) {
+    const std::string p = Suite_Separators(path);
+    const std::string sim = Folder_Text(simulator) + "\\";
+    if (sim.size() > 1 && p.compare(0, sim.size(), sim) == 0) {
+        const std::string rest = p.substr(sim.size());
+        std::string head = rest.substr(0, 8);
+        std::transform(head.begin(), head.end(), head.begin(), Upper);
+        if (head == "FLIGHTS\\") return rest;
+    }
+    std::string upper(p);
     std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
     const std::size_t at = upper.find("FLIGHTS\\");
     if (at == std::string::npos) return "";
-    return std::string(path.substr(at));
+    return p.substr(at);
 }
 
 std::string Weather_Name(std::string_view flight_name) {

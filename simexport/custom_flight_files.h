@@ -33,9 +33,11 @@ std::string Suite_Separators(std::string_view path);
 // A folder as the copier compares it: separators as Suite_Separators, none at its end.
 std::string Folder_Text(std::string_view path);
 
-// The FS2002 plan reference: `path` (backslashes) from its first "FLIGHTS\" in any letter case
-// on, in its own letter case; empty when it holds none.
-std::string Flights_Part(std::string_view path);
+// The FS2002 plan reference: `path` from its flights folder on ("flights\Tours\TITLE"), in its
+// own letter case. Below `simulator` (the FS2002 folder) that is the part after it, so that a
+// folder above the simulator's called "Flights" does not count; elsewhere the part from the
+// first "FLIGHTS\" in any letter case. Empty when there is none.
+std::string Flights_Part(std::string_view path, std::string_view simulator);
 
 // The weather file's name beside a flight file: the name less its ".FLT" ending (any letter
 // case) and ".WX"; empty when the name does not end so.

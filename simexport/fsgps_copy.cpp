@@ -48,7 +48,11 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
         Hide();
         return;
     }
+    // Compared with "/" and "\\" alike; files named by the folder as the list holds it, since
+    // a path of this system that begins with "\\" would be taken under the installation.
     const std::string dest = Folder_Text(Dir1.Path());
+    std::string folder = Dir1.Path();
+    while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     std::vector<std::string> failed;
     auto write = [&](const std::string& target, const std::string& data) {
         if (!inst.write_file_atomic(target, data)) failed.push_back(target);
@@ -72,7 +76,7 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
         Copy_Error("No title in Flightplan " + plan + " ..!  ");
         return;
     }
-    const std::string base = dest + "\\" + title;
+    const std::string base = folder + "\\" + title;
     write(base + ".PLN", data);
 
     // The briefing, from the output text of that name in Flplan\Outfiles whatever folder it
@@ -88,17 +92,17 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
                        " not found in Flplan\\Outfiles ..!  ");
     }
 
-    bool done = true;
-    if (fs2002 && Upper(dest).find("FLIGHTS\\") == std::string::npos) done = false;
-    if (done && !Txt_Sel_FSPath.Text().empty()) {
+    bool go_on = true;
+    if (fs2002 && Upper(dest).find("FLIGHTS\\") == std::string::npos) go_on = false;
+    if (go_on && !Txt_Sel_FSPath.Text().empty()) {
         const std::string source = Txt_Sel_FSPath.Text() + "\\" + Txt_Sel_FSFLT.Text();
         const std::string target = base + ".FLT";
         std::string flight;
         if (!inst.read_file(source, flight)) {
             Copy_Error("Flight " + source + " could not be read ..!  ");
-            done = false;
+            go_on = false;
         } else {
-            const std::string reference = fs2002 ? Flights_Part(base) : title;
+            const std::string reference = fs2002 ? Flights_Part(base, m.FS2002_PATH) : title;
             const bool same = Same_File(inst, source, target);
             const std::size_t before = failed.size();
             write(target, Rewrite_Flight(flight, texts.title, texts.description, reference));
@@ -125,7 +129,7 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
         Copy_Error("Could not write :" + list);
         return;
     }
-    if (done && !Txt_Sel_FSPath.Text().empty()) Txt_Status.Text(title + ": Selected Files done!");
+    if (go_on && !Txt_Sel_FSPath.Text().empty()) Txt_Status.Text(title + ": Selected Files done!");
 }
 
 } // namespace simexport
