@@ -83,13 +83,13 @@ Frm_FSGPS_PREF::Frm_FSGPS_PREF(Program& prg) : ui::Form(prg.host(), "Frm_FSGPS_P
     Txt_Status.Locked(true);
     Txt_Status.FontBold(true);
     Txt_Status.Alignment(ui::vbCenter);
-    Txt_Status.Move(120, 4920, 4200, 615);
+    Txt_Status.Move(120, 4920, 3480, 615);
     add(Cmd_PROC_COPY, "Cmd_PROC_COPY");
     Cmd_PROC_COPY.Caption("&PROCEED and COPY");
-    Cmd_PROC_COPY.Move(4440, 4920, 1335, 615);
+    Cmd_PROC_COPY.Move(3720, 4920, 1935, 615);
     add(Cmd_OK2, "Cmd_OK2");
     Cmd_OK2.Caption("ALL &DONE");
-    Cmd_OK2.Move(5880, 4920, 1335, 615);
+    Cmd_OK2.Move(5760, 4920, 1455, 615);
 
     on_load = [this] { Form_Load(); };
     on_key_press = [](int& key_ascii) {
