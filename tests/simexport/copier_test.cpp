@@ -157,6 +157,20 @@ TEST_F(Copier, CheckCopyDestAsATable) {
     }
 }
 
+TEST_F(Copier, FS2004RefusesTheDocumentsFolderBelowItsFlights) {
+    fs2004_ = Folder("FS2004", {"FS9.exe"});
+    const sfs::path user = sfs::path(fs2004_) / "flights" / "user";
+    sfs::create_directories(user / "Tours");
+    Registry({{"FS2004", fs2004_}}, user.string());
+    Open();
+    c().Txt_Sel_Flightplan.Text("plan.PLN");
+    c().Txt_Sel_FSFLT.Text("a.flt");
+    c().Dir1.Path(user.string());
+    EXPECT_FALSE(c().Cmd_PROC_COPY.Enabled());
+    c().Dir1.Path((user / "Tours").string());
+    EXPECT_TRUE(c().Cmd_PROC_COPY.Enabled());
+}
+
 TEST_F(Copier, AChangeOfThePlanPathClearsFlightAndBriefing) {
     Lay_Out();
     Lay_Out_Files();
