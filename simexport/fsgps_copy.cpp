@@ -48,8 +48,9 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
         Hide();
         return;
     }
-    // Compared with "/" and "\\" alike; files named by the folder as the list holds it, since
-    // a path of this system that begins with "\\" would be taken under the installation.
+    // Compared with "/" and "\" alike; the files are named by the folder as the list holds it,
+    // since a path of this system spelt with a leading "\" would be taken under the
+    // installation.
     const std::string dest = Folder_Text(Dir1.Path());
     std::string folder = Dir1.Path();
     while (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
@@ -103,7 +104,8 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
             go_on = false;
         } else {
             const std::string reference = fs2002 ? Flights_Part(base, m.FS2002_PATH) : title;
-            const bool same = Same_File(inst, source, target);
+            // Never deleted: a source that is its own target, or the plan itself.
+            const bool same = Same_File(inst, source, target) || Same_File(inst, source, plan);
             const std::size_t before = failed.size();
             write(target, Rewrite_Flight(flight, texts.title, texts.description, reference));
             const bool written = failed.size() == before;
@@ -117,7 +119,8 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
                     inst.read_file(wx, wx_data)) {
                     const std::size_t n = failed.size();
                     write(wx_target, wx_data);
-                    if (failed.size() == n && !keep) inst.delete_file(wx);
+                    if (failed.size() == n && !keep && !Same_File(inst, wx, plan))
+                        inst.delete_file(wx);
                 }
             }
             if (written && !keep && !same) inst.delete_file(source);

@@ -250,6 +250,17 @@ TEST_F(Copier, UntickedKeepDeletesTheSourcesButNeverThePlan) {
     EXPECT_EQ(Read(Flights2002() / "Tours" / "TVA52 - EIDW to KBOS.FLT"), kFlightRewritten2002);
 }
 
+TEST_F(Copier, ThePlanChosenAsFlightIsNotDeleted) {
+    Lay_Out();
+    Lay_Out_Files();
+    Open();
+    c().Chk_KeepPlan.user_click();
+    New_Folder("Tours");
+    Choose_Flight(Flights2002() / "myflts" / "TVA52 - EIDW to KBOS.PLN");
+    c().Cmd_PROC_COPY.user_click();
+    EXPECT_EQ(Read(Flights2002() / "myflts" / "TVA52 - EIDW to KBOS.PLN"), kPlan);
+}
+
 TEST_F(Copier, WeatherIsFoundByItsFlightEndingInAnyCaseAndOnlyThen) {
     struct Case {
         const char* flight;
