@@ -102,6 +102,8 @@ public:
     void Form_Unload(int& cancel);
     // The plan loader's door (CmdLoad and "Load Flightplan").
     void CmdLoad_Click();
+    // "&CUSTOM FLIGHTS".
+    void Cmd_FS_FLT_Click();
 
     // Reads a segment file into the loaded plan; `path` is emptied when the file is damaged.
     void Load_FLP(std::string& path);

@@ -4,6 +4,7 @@
 #include "shared/time/local_clock.h"
 #include "shared/windows/frm_about.h"
 #include "simexport/frm_atc.h"
+#include "simexport/frm_fsgps_pref.h"
 #include "simexport/frm_user_path.h"
 #include "simexport/frm_xvk_fs.h"
 
@@ -33,6 +34,7 @@ Program::Program(const ui::ProgramOptions& options)
     main_ = std::make_unique<frm_XVK_FS>(*this);
     user_path_ = std::make_unique<Frm_USER_PATH>(host(), fs);
     atc_ = std::make_unique<FrmATC>(host());
+    fsgps_pref_ = std::make_unique<Frm_FSGPS_PREF>(*this);
     const auto clock = std::make_shared<shared::LocalClock>(
         shared::LocalClock::Fixed_Or_System(options.local_time));
     about_ = std::make_unique<shared::frmAbout>(
@@ -47,6 +49,7 @@ Program::Program(const ui::ProgramOptions& options)
     register_form(*main_);
     register_form(*user_path_);
     register_form(*atc_);
+    register_form(*fsgps_pref_);
     register_form(*about_);
 }
 

@@ -1,6 +1,7 @@
 // The context of XVK_FS, the simulator export utility: the installation (with its drive-C:
 // folder), the registry stand-in, the data-request library, the debug log, the module state
-// and the windows frm_XVK_FS, Frm_USER_PATH, FrmATC and the about box.
+// and the windows frm_XVK_FS, Frm_USER_PATH, FrmATC, the custom-flight copier Frm_FSGPS_PREF
+// and the about box.
 #pragma once
 
 #include <memory>
@@ -24,6 +25,7 @@ namespace simexport {
 class frm_XVK_FS;
 class Frm_USER_PATH;
 class FrmATC;
+class Frm_FSGPS_PREF;
 
 inline constexpr int kVersionMajor = 1;
 inline constexpr int kVersionMinor = 4;
@@ -49,6 +51,7 @@ public:
     frm_XVK_FS& main() const { return *main_; }
     Frm_USER_PATH& user_path() const { return *user_path_; }
     FrmATC& atc() const { return *atc_; }
+    Frm_FSGPS_PREF& fsgps_pref() const { return *fsgps_pref_; }
     shared::frmAbout& about() const { return *about_; }
     const platform::fs::Installation& installation() const { return installation_; }
     const platform::registry::Registry& registry() const { return registry_; }
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<frm_XVK_FS> main_;
     std::unique_ptr<Frm_USER_PATH> user_path_;
     std::unique_ptr<FrmATC> atc_;
+    std::unique_ptr<Frm_FSGPS_PREF> fsgps_pref_;
     std::unique_ptr<shared::frmAbout> about_;
 };
 
