@@ -111,9 +111,12 @@ int ResolveTrackRoute(DatReader& dat, std::string_view route, std::string& out, 
     out.clear();
     report.clear();
     std::string_view previous = "***", current = "***";
+    // The previous word was looked up with the same reference one round before.
+    bool current_found = false;
     int count = 0;
     while (!route.empty()) {
         previous = current;
+        const bool first = current_found;
         current = TakeFirstWord(route);
         if (current == "TIREE") current = "TIR";
         if (IsIgnoredWord(current, ignore_list)) {
@@ -123,9 +126,9 @@ int ResolveTrackRoute(DatReader& dat, std::string_view route, std::string& out, 
             current = previous;
             continue;
         }
-        double lat1, lon1, lat2, lon2;
-        const bool first = FindFix(dat, previous, lat1, lon1, ref_lat, ref_lon);
-        const bool second = FindFix(dat, current, lat2, lon2, ref_lat, ref_lon);
+        double lat, lon;
+        const bool second = FindFix(dat, current, lat, lon, ref_lat, ref_lon);
+        current_found = second;
         if (!second && current.size() > 1) {
             report += ' ';
             report += current;
