@@ -144,6 +144,13 @@ TEST(Intersections, CourseWithCircle) {
     EXPECT_EQ(plotter::IntersectCourseWithCircle(start, 0, 0, centre, 0, first, second), 0);
     EXPECT_EQ(first.lat, plotter::InvalidCoordinate);
     EXPECT_EQ(plotter::IntersectCourseWithCircle(start, 10, 0, centre, 0, first, second), 0);
+    // Straight at the centre along the meridian, where both sines of the analogy are 0.
+    double to_centre = 0, d = 0;
+    plotter::GreatCircle(4940, 0, 5000, 0, to_centre, d);
+    ASSERT_EQ(to_centre, 0);
+    EXPECT_EQ(plotter::IntersectCourseWithCircle({4940, 0}, 0, 0, centre, 0, first, second), 0);
+    EXPECT_EQ(first.lat, plotter::InvalidCoordinate);
+    EXPECT_EQ(second.lat, plotter::InvalidCoordinate);
 }
 
 TEST(Intersections, Turn) {
