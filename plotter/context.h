@@ -4,6 +4,8 @@
 
 #include "plotter/control_store.h"
 #include "plotter/data/dat_file.h"
+#include "plotter/data/track_list.h"
+#include "plotter/geo/position.h"
 #include "plotter/geo/projection.h"
 
 namespace plotter {
@@ -15,6 +17,10 @@ struct Context {
     DatReader dat;
     // The settings of the control file; the application start sets it.
     ControlStore* control = nullptr;
+    // The day's tracks, as the last track message read left them.
+    TrackList tracks;
+    // The end of the leg drawn last: the next leg looks its names up near it. Never reset.
+    Position last_leg_end{0, 0};
 };
 
 } // namespace plotter

@@ -36,4 +36,12 @@ double QtFontMetrics::text_height(const ui::Font& font) const {
     return (m.height() + m.leading()) * 15.0;
 }
 
+double QtFontMetrics::external_leading(const ui::Font& font) const {
+    return metrics_of(font).leading() * 15.0;
+}
+
+double QtFontMetrics::average_char_width(const ui::Font& font) const {
+    return metrics_of(font).averageCharWidth() * 15.0;
+}
+
 } // namespace qtui

@@ -10,6 +10,8 @@ class QtFontMetrics : public ui::FontMetrics {
 public:
     double text_width(const ui::Font& font, std::string_view text) const override;
     double text_height(const ui::Font& font) const override;
+    double external_leading(const ui::Font& font) const override;
+    double average_char_width(const ui::Font& font) const override;
 };
 
 } // namespace qtui

@@ -11,6 +11,14 @@ double FixedFontMetrics::text_height(const Font& font) const {
     return font.size * 24.0;
 }
 
+double FixedFontMetrics::external_leading(const Font& font) const {
+    return font.size * 2.0;
+}
+
+double FixedFontMetrics::average_char_width(const Font& font) const {
+    return text_width(font, "x");
+}
+
 const FontMetrics& fixed_font_metrics() {
     static const FixedFontMetrics metrics;
     return metrics;

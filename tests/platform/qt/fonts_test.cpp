@@ -1,4 +1,5 @@
 #include "platform/qt/fonts.h"
+#include "platform/qt/qt_font_metrics.h"
 
 #include "test_app.h"
 
@@ -42,3 +43,18 @@ TEST(Fonts, StyleAndSizeAreKept) {
 }
 
 } // namespace
+
+TEST(QtFontMetrics, LeadingAndAverageCharacter) {
+    qtui_test::app();
+    const qtui::QtFontMetrics m;
+    ui::Font f;
+    f.name = "Arial";
+    f.size = 10;
+    // A proportional face: the average character lies between a narrow and a wide one.
+    EXPECT_GT(m.average_char_width(f), m.text_width(f, "i"));
+    EXPECT_LT(m.average_char_width(f), m.text_width(f, "W"));
+    EXPECT_GE(m.external_leading(f), 0);
+    EXPECT_LT(m.external_leading(f), m.text_height(f));
+    f.size = 20;
+    EXPECT_GT(m.average_char_width(f), 1.5 * m.average_char_width({"Arial", 10}));
+}

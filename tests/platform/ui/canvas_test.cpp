@@ -119,3 +119,14 @@ TEST(Canvas, PictureBoxCanvasFollowsItsSizeAndTellsObservers) {
 }
 
 } // namespace
+
+TEST(FixedFontMetrics, LeadingAndAverageCharacter) {
+    const ui::FixedFontMetrics m;
+    ui::Font f;
+    f.size = 10;
+    EXPECT_EQ(m.external_leading(f), 20);
+    EXPECT_EQ(m.average_char_width(f), 100);
+    f.bold = true;
+    EXPECT_EQ(m.average_char_width(f), m.text_width(f, "x"));
+    EXPECT_GT(m.average_char_width(f), 100);
+}

@@ -1,0 +1,105 @@
+// Speed of reading a day's track message: a saved web page of about 300 KB (the NAT message
+// in both directions repeated with the page's mark-up around every line), read into the track
+// list with its fixes resolved against a cached fix section of the chart data file. The
+// figure is per read of the whole page.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "plotter/data/dat_file.h"
+#include "plotter/data/track_list.h"
+
+namespace {
+
+std::string Le32(std::uint32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+}
+
+std::string Packed(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof v);
+    std::string s;
+    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    return s;
+}
+
+// 20,000 fixes of made-up names, the message's own among them at the end.
+std::string ChartFile() {
+    std::string fixes;
+    std::uint32_t n = 0;
+    const auto add = [&](std::string name, double lat, double lon) {
+        name.resize(5, '\0');
+        fixes += name + '\0' + Packed(lat) + Packed(lon);
+        ++n;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string name = "Q";
+        for (int k = i, j = 0; j < 4; ++j, k /= 26) name += static_cast<char>('A' + k % 26);
+        add(name, -6000 + (i % 120) * 100, -18000 + (i / 120) * 200);
+    }
+    for (const char* name : {"PIKIL", "RESNO", "DOGAL", "MALOT", "TIR", "BEXET", "LIMRI"})
+        add(name, 5500, -1500);
+    std::string s = std::string("abc") + '\x1A';
+    s += Le32(static_cast<std::uint32_t>(s.size() + 7 * 8)) + Le32(n);
+    for (int i = 1; i < 7; ++i) s += Le32(0) + Le32(0);
+    return s + fixes;
+}
+
+// A saved page as a browser keeps it: the message once, in its own paragraphs, inside a page
+// whose mark-up, style and script make up the rest of the 300 KB.
+std::string WebPage() {
+    const char* lines[] = {
+        "EGGX TRACKS FLS 310/390 INCLUSIVE DEC 15/1130Z TO DEC 15/1900Z",
+        "A PIKIL 57/20 58/30 58/40 58/50 RESNO",
+        "B DOGAL 56/20 57/30 57/40 57/50 MALOT",
+        "C TIREE R580 55/20 56/30 56/40 BEXET",
+        "CZQX TRACKS FLS 320/400 INCLUSIVE DEC 16/0100Z TO DEC 16/0800Z",
+        "Z LIMRI 52/50 53/40 54/30 54/20 DOGAL",
+        "Y 5530/50 54/40 55/30 55/20 MALOT",
+        "REMARKS.&nbsp;TMI IS 349 AND OPERATORS ARE REMINDED THAT",
+    };
+    std::string page = "<html><head><title>NAT</title><style>\n";
+    for (int i = 0; page.size() < 150000; ++i)
+        page += ".c" + std::to_string(i) + " { margin: 0 4px; font-family: sans-serif; }\n";
+    page += "</style></head><body><div class=\"message\">\n";
+    for (const char* line : lines)
+        page += std::string("<p class=\"track\"><span>") + line + "</span></p>\r\n";
+    page += "</div><script>\n";
+    for (int i = 0; page.size() < 300000; ++i)
+        page += "var item" + std::to_string(i) + " = document.getElementById('m" +
+                std::to_string(i) + "');\n";
+    return page + "</script></body></html>\n";
+}
+
+void BM_ReadTrackMessageWebPage(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("travenor_bench_chart_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "ORTELIA.DAT", std::ios::binary) << ChartFile();
+    plotter::DatReader dat;
+    dat.working_folder = [dir] { return std::optional<std::string>(dir.string()); };
+    dat.SetDataFilePath("ORTELIA.DAT");
+    plotter::TrackList tracks;
+    plotter::TrackReading reading{dat, tracks, false, {}};
+    const std::string page = WebPage();
+    for (auto _ : state) {
+        std::istringstream in(page);
+        benchmark::DoNotOptimize(plotter::ReadTrackMessage(reading, in, ".html"));
+    }
+    if (tracks.routes[0].empty()) state.SkipWithError("track A did not resolve");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_ReadTrackMessageWebPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

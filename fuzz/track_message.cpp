@@ -1,0 +1,93 @@
+// The plotter's track-message reader over any bytes: the first byte chooses plain text or a
+// saved web page, the rest is the message. The fixes resolve against a small chart data file.
+// The result is one of the three codes, every stored route is made of the message's own words
+// and no longer than a line, the headers carry their direction, and the two Pacific cleaners
+// run on the whole input without reading outside it.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "fuzz/support/scratch.h"
+#include "plotter/data/dat_file.h"
+#include "plotter/data/track_cleaning.h"
+#include "plotter/data/track_list.h"
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+std::string Le32(std::uint32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+}
+
+std::string Packed(double v) {
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof v);
+    std::memcpy(&bits, &v, sizeof v);
+    std::string s;
+    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
+    return s;
+}
+
+// A fix section of a few names the seeds use.
+std::string ChartFile() {
+    std::string fixes;
+    int n = 0;
+    for (const char* name : {"PRAWN", "TIR", "KALNA", "ADNAP", "CHIPY", "ONEIL"}) {
+        std::string rec(name);
+        rec.resize(5, '\0');
+        rec += '\0';
+        fixes += rec + Packed(5000 + 100 * n) + Packed(-3000 + 200 * n);
+        ++n;
+    }
+    std::string s = std::string("abc") + '\x1A';
+    const std::uint32_t offset = static_cast<std::uint32_t>(s.size() + 7 * 8);
+    s += Le32(offset) + Le32(static_cast<std::uint32_t>(n));
+    for (int i = 1; i < 7; ++i) s += Le32(0) + Le32(0);
+    return s + fixes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    fuzz::Scratch& s = fuzz::scratch();
+    const platform::fs::Installation& inst = s.fresh();
+    const std::string folder = inst.root().string();
+    s.write("ORTELIA.DAT", ChartFile());
+    plotter::DatReader dat;
+    dat.working_folder = [folder] { return std::optional<std::string>(folder); };
+    dat.SetDataFilePath("ORTELIA.DAT");
+
+    const std::string text(fuzz::as_text(data + 1, size - 1));
+    plotter::TrackList tracks;
+    int boxes = 0;
+    plotter::TrackReading reading{dat, tracks, (data[0] & 2) != 0,
+                                  [&boxes](const std::string&, const std::string&) { ++boxes; }};
+    std::istringstream in(text);
+    const int result = plotter::ReadTrackMessage(reading, in, (data[0] & 1) ? ".html" : ".TXT");
+    Check(result >= 0 && result <= 2);
+    for (const std::string& route : tracks.routes) {
+        Check(route.size() <= plotter::TrackLineLimit);
+        Check(route.empty() || (route.front() != ' ' && route.back() != ' '));
+    }
+    Check(tracks.eastHeader.empty() || tracks.eastHeader.rfind("EASTBOUND ", 0) == 0);
+    Check(tracks.westHeader.empty() || tracks.westHeader.rfind("WESTBOUND ", 0) == 0);
+
+    const std::string cleaned = plotter::CleanTdmTrack(text);
+    Check(cleaned.size() <= text.size());
+    std::string remaining = text, track;
+    for (int i = 0; plotter::NextFlexTrack(remaining, track); ++i) {
+        Check(track.size() >= 2 && track[0] >= 'N' && track[0] <= 'Z' && track[1] == ' ');
+        Check(i < static_cast<int>(text.size()));
+    }
+    Check(remaining.empty());
+    s.check_contained();
+    return 0;
+}

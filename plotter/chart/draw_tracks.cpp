@@ -1,0 +1,69 @@
+#include "plotter/chart/draw_tracks.h"
+
+#include "plotter/chart/font_angle.h"
+#include "plotter/chart/route_legs.h"
+#include "plotter/context.h"
+
+namespace plotter {
+namespace {
+
+bool IsWordEnd(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+std::string_view TakeFirstWord(std::string_view& text) {
+    std::size_t start = 0;
+    while (start < text.size() && text[start] == ' ') ++start;
+    std::size_t end = start;
+    while (end < text.size() && !IsWordEnd(text[end])) ++end;
+    const std::string_view word = text.substr(start, end - start);
+    while (end < text.size() && IsWordEnd(text[end])) ++end;
+    text.remove_prefix(end);
+    return word;
+}
+
+} // namespace
+
+void DrawRouteString(Context& ctx, DeviceContext& dc, const RouteOptions& options, int pen_kind,
+                     int line_kind, int width, std::string_view text, int offset,
+                     FontAngle* fonts) {
+    if (pen_kind == 1)
+        dc.SelectPen(options.colour ? ChartPen{ui::vbRed, width, PenSolid}
+                                    : ChartPen{ui::vbBlack, 1, PenDashDot});
+    else
+        dc.SelectPen(options.colour ? ChartPen{ui::vbBlack, width, PenSolid}
+                                    : ChartPen{ui::vbBlack, 1, PenDashDotDot});
+    DrawRouteLegs(ctx, dc, options, line_kind, text, offset, fonts);
+}
+
+void DrawRouteLegs(Context& ctx, DeviceContext& dc, const RouteOptions& options, int line_kind,
+                   std::string_view text, int offset, FontAngle* fonts) {
+    const int size = dc.GetTextMetrics().average_char_width;
+    const LegSymbols symbols{options.fix_symbols, size, options.colour ? ui::vbBlue : ui::vbBlack};
+    std::string_view previous = "***";
+    for (bool more = true; more;) {
+        const std::string_view current = TakeFirstWord(text);
+        more = !current.empty();
+        DrawRouteLeg(ctx, dc, line_kind, previous, current, 100, offset, options.bearings,
+                     options.distances, options.kilometres, fonts, symbols);
+        previous = current;
+    }
+}
+
+void DrawTracks(Context& ctx, DeviceContext& dc, const RouteOptions& options, int line_width) {
+    const ChartFont font = dc.CurrentFont();
+    {
+        FontAngle fonts(dc);
+        for (int i = 0; i < 26; ++i) {
+            const std::string& route = ctx.tracks.routes[static_cast<std::size_t>(i)];
+            if (route.empty()) continue;
+            const bool west = i < 13;
+            if (west ? !options.westbound : !options.eastbound) continue;
+            DrawRouteString(ctx, dc, options, west ? 2 : 1, GreatCircleLine, line_width, route, 1,
+                            &fonts);
+        }
+    }
+    dc.SelectFont(font);
+}
+
+} // namespace plotter

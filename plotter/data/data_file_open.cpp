@@ -1,0 +1,30 @@
+#include "plotter/data/data_file_open.h"
+
+#include "plotter/control_store.h"
+#include "plotter/data/plotter_paths.h"
+
+namespace plotter {
+
+bool OpenDataFile(
+    ControlStore& control, std::ifstream& stream, std::string_view name, std::ios::openmode mode,
+    std::string_view default_folder, bool& shown,
+    const std::function<void(const std::string& text, const std::string& caption)>& message_box) {
+    if (stream.is_open()) stream.close();
+    stream.clear();
+    const std::string folders[] = {control.CtlLookup("DataFolder"), control.CtlLookup("RunFolder"),
+                                   std::string(default_folder)};
+    for (const std::string& folder : folders) {
+        if (folder.empty()) continue;
+        stream.open(PlotterFilePath(folder + std::string(name)), mode | std::ios::in);
+        if (stream.good()) return true;
+        stream.close();
+        stream.clear();
+    }
+    if (!shown) {
+        shown = true;
+        if (message_box) message_box(std::string(name), "CAN'T OPEN FILE");
+    }
+    return false;
+}
+
+} // namespace plotter

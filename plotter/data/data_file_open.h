@@ -1,0 +1,21 @@
+// Opening one of the plotter's data files from the folders where it may lie.
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plotter {
+
+class ControlStore;
+
+// Tries DataFolder, then RunFolder, then the default folder (each followed directly by the
+// name; empty ones skipped) and keeps the first that opens for reading. When none does, and
+// `shown` is not set yet, sets it and shows the name with the caption "CAN'T OPEN FILE".
+bool OpenDataFile(
+    ControlStore& control, std::ifstream& stream, std::string_view name, std::ios::openmode mode,
+    std::string_view default_folder, bool& shown,
+    const std::function<void(const std::string& text, const std::string& caption)>& message_box);
+
+} // namespace plotter

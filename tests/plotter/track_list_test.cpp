@@ -1,0 +1,240 @@
+#include "plotter/data/track_list.h"
+
+#include "plotter/control_store.h"
+#include "plotter/data/dat_file.h"
+#include "plotter/data/data_file_open.h"
+#include "plotter/data/track_cleaning.h"
+#include "tests/plotter/dat_writer.h"
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace dat_test;
+using plotter::TrackList;
+
+struct TrackTest : ::testing::Test {
+    fs::path dir;
+    plotter::DatReader dat;
+    TrackList tracks;
+    std::vector<std::string> boxes;
+    plotter::TrackReading reading{dat, tracks, false, {}};
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("travenor_plotter_tracks_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        DatFile f;
+        for (const char* name : {"PRAWN", "TIR", "AAA", "BBB", "CCC", "DDD", "KALNA", "ADNAP",
+                                 "CHIPY", "ONEIL", "NIKLL"})
+            f.add(0, Fix(name, 0, 5500, -1000));
+        Write(dir / "ORTELIA.DAT", f.build());
+        dat.working_folder = [this] { return std::optional<std::string>(dir.string()); };
+        dat.SetDataFilePath("ORTELIA.DAT");
+        reading.message_box = [this](const std::string& text, const std::string& caption) {
+            boxes.push_back(caption + ":" + text);
+        };
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int Read(const std::string& text, const char* extension = ".TXT") {
+        std::istringstream in(text);
+        return plotter::ReadTrackMessage(reading, in, extension);
+    }
+    const std::string& Slot(char letter) { return tracks.routes[letter - 'A']; }
+};
+
+TEST_F(TrackTest, HeaderCases) {
+    // INCLUSIVE at the end of the line: the validity is the next line; 1130 makes it westbound.
+    EXPECT_EQ(Read("NAT TRACKS FLS 310/390 INCLUSIVE\nDEC 15/1130Z TO DEC 15/1900Z\n"), 1);
+    EXPECT_EQ(tracks.westHeader, "WESTBOUND TRACKS FLS 310/390 INCLUSIVE");
+    EXPECT_EQ(tracks.westValidity, "DEC 15/1130Z TO DEC 15/1900Z");
+    EXPECT_EQ(tracks.eastHeader, "");
+    // INCLUSIVE inside the line: header before the blank, validity the rest of the line.
+    Read("EGGX TRACKS FLS 310/390 INCLUSIVE DEC 16/0100Z TO DEC 16/0800Z\n");
+    EXPECT_EQ(tracks.eastHeader, "EASTBOUND EGGX TRACKS FLS 310/390");
+    EXPECT_EQ(tracks.eastValidity, "DEC 16/0100Z TO DEC 16/0800Z");
+    EXPECT_EQ(tracks.westHeader, ""); // cleared by the new read
+    // A second eastbound header is ignored; the westbound one after it is taken.
+    Read("TRACKS FLS 310/390 INCLUSIVE DEC 16/0100Z\nTRACKS FLS 320/400 INCLUSIVE DEC 17/0100Z\n"
+         "TRACKS FLS 330/410 INCLUSIVE DEC 16/1130Z\n");
+    EXPECT_EQ(tracks.eastValidity, "DEC 16/0100Z");
+    EXPECT_EQ(tracks.westHeader, "WESTBOUND TRACKS FLS 330/410");
+    // INCLUSIVE starting the line: the header text is empty (not a cut before the line).
+    Read("INCLUSIVE TRACKS FLS 310/390 DEC 16/1130Z\n");
+    EXPECT_EQ(tracks.westHeader, "WESTBOUND ");
+    EXPECT_EQ(tracks.westValidity, "TRACKS FLS 310/390 DEC 16/1130Z");
+}
+
+TEST_F(TrackTest, RoutesAndThePairRule) {
+    struct Case {
+        const char* line;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"A 59/10 61/20 62/30 PRAWN", "59/10 61/20 62/30 PRAWN"},
+        {"B AAA BBB XXXX CCC DDD", "AAA BBB DDD"},
+        {"C AAA XXXX BBB CCC", "BBB CCC"},
+        {"D AAA TIREE BBB", "AAA TIR BBB"},
+        {"E AAA R580 BBB", "AAA BBB"},
+        {"F 5530/20 59/10 61/20 62/30", "59/10 61/20 62/30"}, // no point had joined yet
+        {"G AAA 5530/20 BBB CCC", "BBB CCC"},
+        {"H XXXX YYYY", ""},
+        {"i AAA BBB", ""},
+        {"JAAA BBB", ""},
+    };
+    for (const Case& c : cases) {
+        tracks.Clear();
+        EXPECT_EQ(plotter::StoreTrack(reading, c.line, 5000, -3500), *c.stored != 0) << c.line;
+        EXPECT_EQ(Slot(c.line[0] & ~0x20), c.stored) << c.line;
+    }
+    EXPECT_TRUE(boxes.empty()); // the debug option is off
+}
+
+TEST_F(TrackTest, LaterLineOfOneLetterWinsAndReportNeedsDebug) {
+    reading.debug = true;
+    EXPECT_EQ(Read("A AAA BBB\nA CCC QQQQ DDD R580 PRAWN\nA XXXX YYYY\n"), 0);
+    EXPECT_EQ(Slot('A'), "DDD PRAWN");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "FIXES ??: QQQQ R580=IGNORE");
+}
+
+TEST_F(TrackTest, TdmTracks) {
+    EXPECT_EQ(plotter::CleanTdmTrack("10 261215190001 261216080000 KALNA 40N160E ADNAP RTS/KSFO"),
+              "W    KALNA 40N160E ADNAP");
+    EXPECT_EQ(plotter::CleanTdmTrack("P 2612151900 KALNA"), "");
+    EXPECT_EQ(plotter::CleanTdmTrack("A AMDT REPLACE A12/34 KALNA"), "A    KALNA");
+    EXPECT_EQ(plotter::CleanTdmTrack("14 KALNA ADNAP"), "");
+    EXPECT_EQ(plotter::CleanTdmTrack("AB"), "");
+    EXPECT_EQ(plotter::CleanTdmTrack("A 123"
+                                     "456 KALNA"),
+              "A  KALNA");
+    EXPECT_EQ(plotter::CleanTdmTrack("3 12345x6789012"), "P 12345x"); // runs of six or more only
+    EXPECT_EQ(Read("(TDM TRK 10 261215190001 261216080000\nZZZZ\n"
+                   "(TDM TRK 10 261215190001 261216080000 KALNA ADNAP RTS/KSFO\n"
+                   "TDM TRK P 261215190001 KALNA CHIPY\n"
+                   "FF TDM TRK A 261215190001 ONEIL NIKLL\n"),
+              2);
+    EXPECT_EQ(Slot('W'), "KALNA ADNAP");
+    EXPECT_EQ(Slot('P'), "");
+    EXPECT_EQ(Slot('A'), "ONEIL NIKLL");
+}
+
+TEST_F(TrackTest, FlexTracks) {
+    std::string rest = "EASTBOUND PACOTS TRACKS TRACK 1.  FLEX ROUTE : KALNA ADNAP JAPAN ROUTE : "
+                       "X TRACK 2. FLEX ROUTE : CHIPY ONEIL JAPAN ROUTE : Y TRACK 14. FLEX ROUTE : "
+                       "AAA BBB JAPAN ROUTE : Z";
+    std::string track;
+    ASSERT_TRUE(plotter::NextFlexTrack(rest, track));
+    EXPECT_EQ(track, "N KALNA ADNAP");
+    ASSERT_TRUE(plotter::NextFlexTrack(rest, track));
+    EXPECT_EQ(track, "O CHIPY ONEIL");
+    EXPECT_FALSE(plotter::NextFlexTrack(rest, track)); // track 14
+    EXPECT_EQ(rest, "");
+    // The short label serves only where the long one is nowhere in the text.
+    std::string short_labels = "TRACK 12. FLEX RTE : AAA BBB JAPAN RTE : TRACK 3. FLEX RTE : CCC";
+    ASSERT_TRUE(plotter::NextFlexTrack(short_labels, track));
+    EXPECT_EQ(track, "Y AAA BBB");
+    std::string mixed =
+        "TRACK 2. FLEX RTE : AAA JAPAN RTE : TRACK 3. FLEX ROUTE : CCC JAPAN RTE : ";
+    ASSERT_TRUE(plotter::NextFlexTrack(mixed, track));
+    EXPECT_EQ(track, "P CCC");
+    std::string no_label = "TRACK 3. FLEX ROUTE : KALNA ADNAP";
+    EXPECT_FALSE(plotter::NextFlexTrack(no_label, track));
+    EXPECT_EQ(Read("EASTBOUND PACOTS TRACKS TRACK 1. FLEX ROUTE : KALNA ADNAP JAPAN ROUTE : X "
+                   "TRACK 2. FLEX ROUTE : CHIPY ONEIL NIKLL\n"),
+              2);
+    EXPECT_EQ(Slot('N'), "KALNA ADNAP");
+    EXPECT_EQ(Slot('O'), ""); // no JAPAN label behind it
+}
+
+TEST_F(TrackTest, WebPageReading) {
+    // A tag inside a line splits it; &nbsp; is removed, joining the letter to its first point.
+    EXPECT_EQ(Read("<html><p>A AAA BBB</p>\r\n<p>B&nbsp;CCC DDD<br>C CCC<b>x</b> DDD\n"
+                   "<p\nD AAA BBB>E AAA BBB\n",
+                   ".html"),
+              0);
+    EXPECT_EQ(Slot('A'), "AAA BBB");
+    EXPECT_EQ(Slot('B'), ""); // BCCC DDD: not a track line
+    EXPECT_EQ(Slot('C'), "");
+    EXPECT_EQ(Slot('D'), ""); // inside the unclosed tag until its line ends
+    EXPECT_EQ(Slot('E'), "AAA BBB");
+    // As plain text the tags stay in the line.
+    Read("A AAA BBB<br> CCC\n", ".TXT");
+    EXPECT_EQ(Slot('A'), "");
+    Read("A AAA BBB<br> CCC\n", ".Htm");
+    EXPECT_EQ(Slot('A'), "AAA BBB");
+}
+
+TEST_F(TrackTest, ShortAndLongLines) {
+    EXPECT_EQ(Read("A AA\n"), 0);
+    EXPECT_EQ(Slot('A'), "");
+    // A 4-character line never takes a header's place.
+    Read("TRACKS FLS 310/390\nABCD\nDEC 15/1130Z\n");
+    EXPECT_EQ(tracks.westValidity, "DEC 15/1130Z");
+    // Cut at 1500 characters: the point beyond the cut is lost.
+    std::string line = "A AAA";
+    line.resize(1500 - 4, ' ');
+    line += "BBB CCC";
+    Read(line + "\n");
+    EXPECT_EQ(Slot('A'), "AAA BBB");
+}
+
+TEST_F(TrackTest, NatMessageWithPrefixes) {
+    EXPECT_EQ(Read("NAT-A AAA BBB\nNAT B CCC DDD\n"), 1);
+    EXPECT_EQ(Slot('A'), "AAA BBB");
+    EXPECT_EQ(Slot('B'), "CCC DDD");
+}
+
+TEST_F(TrackTest, IgnoredWords) {
+    EXPECT_TRUE(plotter::IsIgnoredWord("R580", plotter::IgnoredWords));
+    EXPECT_TRUE(plotter::IsIgnoredWord("G215", plotter::IgnoredWords));
+    EXPECT_FALSE(plotter::IsIgnoredWord("R58", plotter::IgnoredWords));
+    EXPECT_FALSE(plotter::IsIgnoredWord("", plotter::IgnoredWords));
+}
+
+struct MapStore : plotter::ControlStore {
+    std::map<std::string, std::string> values;
+    std::string CtlLookup(std::string_view key) override {
+        const auto it = values.find(std::string(key));
+        return it == values.end() ? std::string() : it->second;
+    }
+};
+
+TEST_F(TrackTest, OpenDataFileFolders) {
+    MapStore control;
+    control.values["RunFolder"] = dir.string() + "/";
+    std::ifstream stream;
+    bool shown = false;
+    const auto box = [this](const std::string& text, const std::string& caption) {
+        boxes.push_back(caption + ":" + text);
+    };
+    EXPECT_TRUE(
+        plotter::OpenDataFile(control, stream, "ortelia.dat", std::ios::binary, "", shown, box));
+    EXPECT_TRUE(stream.is_open());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(plotter::OpenDataFile(control, stream, "MISSING.DAT", std::ios::binary,
+                                       dir.string() + "/", shown, box));
+    EXPECT_FALSE(stream.is_open());
+    EXPECT_FALSE(
+        plotter::OpenDataFile(control, stream, "MISSING.DAT", std::ios::binary, "", shown, box));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "CAN'T OPEN FILE:MISSING.DAT");
+    // DataFolder comes first.
+    control.values["DataFolder"] = "/nonexistent/";
+    EXPECT_TRUE(
+        plotter::OpenDataFile(control, stream, "ORTELIA.DAT", std::ios::binary, "", shown, box));
+}
+
+} // namespace
