@@ -34,3 +34,11 @@ function(travenor_unity target)
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
+
+# g++ warns when a class outside an anonymous namespace derives from one inside it in a file
+# other than the compiled one (a header's type would differ in every file that includes it).
+# In a unity build every .cpp is such a file, and a test's TEST_F class derives from its
+# fixture in the file's anonymous namespace; the builds without unity keep the warning.
+if(TRAVENOR_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(travenor_options INTERFACE -Wno-subobject-linkage)
+endif()
