@@ -19,8 +19,8 @@ if(TRAVENOR_SANITIZE)
   target_link_options(travenor_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# lld links the many test, tool and fuzz programs in a fraction of the time GNU ld takes with
-# their line tables (tools/setup installs it); without it the default linker links them.
+# lld links the many test, tool, benchmark and fuzz programs several times faster than GNU ld
+# (tools/setup installs it); where it is missing the default linker links them.
 find_program(TRAVENOR_LLD_PROGRAM ld.lld)
 if(TRAVENOR_LLD_PROGRAM)
   set(travenor_lld_default ON)

@@ -1,7 +1,8 @@
 # Unity builds: the .cpp files of one source folder compile as one translation unit, so the
 # standard, platform, Google Test and Qt headers are parsed, and their inline functions and
-# templates instantiated and optimised, once per folder instead of once per file. That was most
-# of a clean build's compile time.
+# templates instantiated and optimised, once per folder instead of once per file. Parsing and
+# optimising them again in every file was most of a clean build's time: the optimised build
+# takes about a third of the CPU time it took file by file.
 # A batch is exactly one folder (never part of one, never two), so a new file can only meet the
 # files next to it: two files of one folder must not both define a name of their own (in an
 # anonymous namespace, `static`, a macro, a `using namespace` at file scope) that means
