@@ -3,6 +3,7 @@
 // and the hidden lists. Its load handler is the whole start-up.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,14 +41,27 @@ public:
     ui::Label Lbl_Stat;
     // Tables only, never seen.
     ui::ListBox LstSID, LstRTD, LstSTD, LstARD, LstGA, Lst_BRF, Lst_AptFreq;
-    ui::Label Lbl_Reg, Lbl_DEP, Lbl_DES, Lbl_ALT;
+    ui::Label Lbl_Reg;
     ui::CommonDialog CMDialog1;
 
-    // Picture1, the adventure panel.
-    ui::Label Lbl_AdvKind, Lbl_FailCap;
+    // Picture1, the adventure panel: the simulator choice, the options, the failure list, the
+    // airport grid (the column heads Lbl_DEP, Lbl_DES, Lbl_ALT) and the buttons.
+    ui::Label Lbl_AdvKind, Lbl_FailCap, Lbl_DEP, Lbl_DES, Lbl_ALT;
     ui::OptionButton Opt_FS2k, Opt_FS98;
+    ui::CheckBox Chk_E, Chk_scroll, Chk_OnGround, Chk_Jump, Chk_chatMain, Chk_ChDEP, Chk_ChAPP,
+        Chk_Alert, Chk_Push, Chk_DGate, Chk_AGate, Chk_Atc, Chk_Nav2;
     ui::ListBox Lst_Fail;
-    ui::CommandButton CmdADV;
+    ui::Label Lbl_RowAtis, Lbl_RowDlv, Lbl_RowApn, Lbl_RowGrd, Lbl_RowTwr, Lbl_RowDep, Lbl_RowApp,
+        Lbl_RowRwy, Lbl_RowCross, Lbl_RowVia;
+    ui::TextBox Txt_FreqSAtis, Txt_FreqSDlv, Txt_FreqSApn, Txt_FreqSGrd, Txt_FreqSTwr, Txt_FreqSDep,
+        Txt_FreqSApp;
+    ui::TextBox Txt_FreqDAtis, Txt_FreqDDlv, Txt_FreqDApn, Txt_FreqDGrd, Txt_FreqDTwr, Txt_FreqDDep,
+        Txt_FreqDApp;
+    ui::TextBox Txt_FreqAAtis, Txt_freqADlv, Txt_FreqAApn, Txt_FreqAGrd, Txt_FreqATwr, Txt_FreqADep,
+        Txt_FreqAApp;
+    ui::TextBox Txt_SRWY, Txt_DRWY, Txt_ARWY, Txt_SCross, Txt_DCross, Txt_ACross;
+    ui::TextBox Txt_Svia, Txt_Dvia, Txt_Avia;
+    ui::CommandButton Cmd_Default, Cmd_SaveAPT, CmdADV;
     // Picture2, the general panel.
     ui::Label Lbl_GenCap;
     ui::CheckBox Chk_ACSGPS, Chk_GpsProcs, Chk_EFIS98, Chk_EfisAlt, Chk_EfisGA, Chk_PS1, Chk_PSVIA;
@@ -77,16 +91,34 @@ public:
     void TabStrip1_Click();
     void Help();
     void PS_Dump_Open();
+    // The PS1.3 route dump into TESTPS.TXT; false when the route file is missing or the
+    // listing could not be written.
+    bool PS_RouDump(const std::string& file);
     void Form_Unload(int& cancel);
     // The plan loader's door (CmdLoad and "Load Flightplan").
     void CmdLoad_Click();
 
-    // What the later export work builds on; each does the least start-up needs today.
+    // The frequency table in Lst_AptFreq: Load_AptFreq appends the file's lines (the list is
+    // not cleared); SaveAptFreq rebuilds Freq_DEP, Freq_DES and Freq_ALT from the boxes, writes
+    // the table and reloads the list, and tells whether the file was written.
     void Load_AptFreq();
+    bool SaveAptFreq();
+    // The adventure panel back to its defaults, its frequency boxes from the Freq_ lines.
     void Custom_Init();
+    // The adventure panel's buttons and the boxes' lost-focus handlers.
+    void Cmd_Default_Click();
+    void Cmd_SaveAPT_Click();
+    void Cmd_End_Click();
+    void Via_LostFocus(ui::TextBox& box, std::string& via, std::string& to);
+    void Rwy_LostFocus(ui::TextBox& box);
+    void Freq_LostFocus(ui::TextBox& box);
+    // The seven frequency boxes of an airport column (0 departure, 1 destination, 2 alternate)
+    // in the order of the table's fields.
+    std::array<ui::TextBox*, 7> Freq_Boxes(int column);
+
+    // What the later export work builds on; each does the least start-up needs today.
     void Make_PLN_Pos();
     bool Load_FLP(std::string& path);
-    void PS_RouDump(const std::string& file);
 
     // A plan is loaded when the leg list holds a line.
     bool plan_loaded() const { return LstFPL.ListCount() > 0; }
@@ -94,6 +126,8 @@ public:
 private:
     void Layout();
     void Layout_Panels();
+    void Layout_Adventure();
+    void Wire_Adventure();
     void Menus();
     void Wire();
     void Log(std::string_view text) const;

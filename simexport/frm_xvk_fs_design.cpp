@@ -119,8 +119,7 @@ void frm_XVK_FS::Layout() {
     const Hidden hidden[] = {
         {LstSID, "LstSID"},           {LstRTD, "LstRTD"},   {LstSTD, "LstSTD"},
         {LstARD, "LstARD"},           {LstGA, "LstGA"},     {Lst_BRF, "Lst_BRF"},
-        {Lst_AptFreq, "Lst_AptFreq"}, {Lbl_Reg, "Lbl_Reg"}, {Lbl_DEP, "Lbl_DEP"},
-        {Lbl_DES, "Lbl_DES"},         {Lbl_ALT, "Lbl_ALT"}, {CMDialog1, "CMDialog1"}};
+        {Lst_AptFreq, "Lst_AptFreq"}, {Lbl_Reg, "Lbl_Reg"}, {CMDialog1, "CMDialog1"}};
     int left = 120;
     for (const Hidden& h : hidden) {
         add(h.c, h.name);
@@ -131,26 +130,7 @@ void frm_XVK_FS::Layout() {
 }
 
 void frm_XVK_FS::Layout_Panels() {
-    // Picture1, the adventure panel.
-    add(Lbl_AdvKind, "Lbl_AdvKind");
-    in(Lbl_AdvKind, Picture1, 240, 240, 5535, 255);
-    Lbl_AdvKind.BackStyle(0);
-    Lbl_AdvKind.Caption("Adventure for :");
-    add(Opt_FS2k, "Opt_FS2k");
-    in(Opt_FS2k, Picture1, 480, 600, 2415, 315);
-    Opt_FS2k.Caption("FS 2000 / 2002");
-    add(Opt_FS98, "Opt_FS98");
-    in(Opt_FS98, Picture1, 3120, 600, 2415, 315);
-    Opt_FS98.Caption("FS 98");
-    add(Lbl_FailCap, "Lbl_FailCap");
-    in(Lbl_FailCap, Picture1, 240, 1200, 5535, 255);
-    Lbl_FailCap.BackStyle(0);
-    Lbl_FailCap.Caption("Failure during the flight :");
-    add(Lst_Fail, "Lst_Fail");
-    in(Lst_Fail, Picture1, 480, 1500, 3015, 1020);
-    add(CmdADV, "CmdADV");
-    in(CmdADV, Picture1, 3840, 5280, 1935, 615);
-    CmdADV.Caption("&ADVENTURE");
+    Layout_Adventure();
 
     // Picture2, the general panel.
     add(Lbl_GenCap, "Lbl_GenCap");
@@ -248,7 +228,7 @@ void frm_XVK_FS::Wire() {
     TabStrip1.on_click = [this] { TabStrip1_Click(); };
     CmdLoad.on_click = [this] { CmdLoad_Click(); };
     mnu_Fpload.on_click = [this] { CmdLoad_Click(); };
-    Cmd_End.on_click = [this] { Unload(); };
+    Cmd_End.on_click = [this] { Cmd_End_Click(); };
     mnuEnd.on_click = [this] { Unload(); };
     Cbo_Pos.on_click = [this] { Make_PLN_Pos(); };
     // The copy boxes set the custom-flights button on every change, whatever the new value.
@@ -265,6 +245,7 @@ void frm_XVK_FS::Wire() {
         user_key_down(ui::vbKeyF1);
     };
     mnuAbout.on_click = [this] { prg_.about().ShowModal(); };
+    Wire_Adventure();
 }
 
 } // namespace simexport

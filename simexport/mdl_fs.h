@@ -30,6 +30,12 @@ struct MDL_FS {
     std::string Freq_DEP, Freq_DES, Freq_ALT;
     // The loaded plan's alternate slot; 0 until a plan is loaded.
     int Alt_Choice = 0;
+    // The taxi routes and targets of the departure, destination and alternate, as the via
+    // boxes last gave them.
+    std::string S_Via, S_To, D_Via, D_To, A_Via, A_To;
+    // The frequency table was there at start-up but could not be read: a save would replace
+    // it by what the list holds, so saving is refused.
+    bool AptFreq_Unread = false;
 };
 
 } // namespace simexport

@@ -1,5 +1,5 @@
-// The plan loader's door and what start-up calls of the frequency table, the adventure panel
-// and the departure position. Each does the least start-up needs until its own work lands.
+// The plan loader's door and what start-up calls of the departure position. Each does the
+// least start-up needs until its own work lands.
 #include "platform/ui/types.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
@@ -27,18 +27,6 @@ bool frm_XVK_FS::Load_FLP(std::string& /*path*/) {
     return false;
 }
 
-void frm_XVK_FS::Load_AptFreq() {
-    Lst_AptFreq.Clear();
-}
-
-void frm_XVK_FS::Custom_Init() {
-    const bool alternate = s().Alt_Choice != 0;
-    Chk_Alternate.Enabled(alternate);
-    Chk_Alternate.Value(alternate ? ui::vbChecked : ui::vbUnchecked);
-}
-
 void frm_XVK_FS::Make_PLN_Pos() {}
-
-void frm_XVK_FS::PS_RouDump(const std::string& /*file*/) {}
 
 } // namespace simexport

@@ -59,13 +59,29 @@ void Program::start() {
 std::optional<std::string> Program::state_value(std::string_view name) const {
     const MDL_FS& s = fs;
     const std::pair<std::string_view, const std::string*> texts[] = {
-        {"FS98_PATH", &s.FS98_PATH},     {"FS2000_PATH", &s.FS2000_PATH},
-        {"FS2002_PATH", &s.FS2002_PATH}, {"FS2004_PATH", &s.FS2004_PATH},
-        {"FSX_PATH", &s.FSX_PATH},       {"USER_PATH", &s.USER_PATH},
-        {"USER_PATH_9", &s.USER_PATH_9}, {"USER_PATH_X", &s.USER_PATH_X},
-        {"APLC_PATH", &s.APLC_PATH},     {"APLC32_PATH", &s.APLC32_PATH},
-        {"EFIS_PATH", &s.EFIS_PATH},     {"PS_PATH", &s.PS_PATH},
-        {"IEPATH", &s.IEPATH},           {"main_title", &s.main_title},
+        {"FS98_PATH", &s.FS98_PATH},
+        {"FS2000_PATH", &s.FS2000_PATH},
+        {"FS2002_PATH", &s.FS2002_PATH},
+        {"FS2004_PATH", &s.FS2004_PATH},
+        {"FSX_PATH", &s.FSX_PATH},
+        {"USER_PATH", &s.USER_PATH},
+        {"USER_PATH_9", &s.USER_PATH_9},
+        {"USER_PATH_X", &s.USER_PATH_X},
+        {"APLC_PATH", &s.APLC_PATH},
+        {"APLC32_PATH", &s.APLC32_PATH},
+        {"EFIS_PATH", &s.EFIS_PATH},
+        {"PS_PATH", &s.PS_PATH},
+        {"IEPATH", &s.IEPATH},
+        {"main_title", &s.main_title},
+        {"Freq_DEP", &s.Freq_DEP},
+        {"Freq_DES", &s.Freq_DES},
+        {"Freq_ALT", &s.Freq_ALT},
+        {"S_Via", &s.S_Via},
+        {"S_To", &s.S_To},
+        {"D_Via", &s.D_Via},
+        {"D_To", &s.D_To},
+        {"A_Via", &s.A_Via},
+        {"A_To", &s.A_To},
     };
     for (const auto& [n, v] : texts)
         if (n == name) return *v;

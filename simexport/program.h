@@ -42,7 +42,8 @@ public:
     // Shows frm_XVK_FS; its load handler runs the start-up.
     void start() override;
     void fix_user_name(const std::string& name) override { library_.set_user_name(name); }
-    // The folder values, Lib_Encoded, ACS_Flags, rte_ofs and main_title.
+    // The folder values, Lib_Encoded, ACS_Flags, rte_ofs, main_title, the Freq_ lines and the
+    // via and to values.
     std::optional<std::string> state_value(std::string_view name) const override;
 
     frm_XVK_FS& main() const { return *main_; }

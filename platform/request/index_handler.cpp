@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include <sys/stat.h>
+
 namespace platform::request {
 namespace {
 
@@ -64,17 +66,17 @@ bool IndexHandler::is_open(int slot) const {
 
 std::size_t IndexHandler::size(int slot) const {
     const Slot* s = slot_at(slot);
-    return s != nullptr && s->open ? s->entries.size() : 0;
+    return s != nullptr && s->open ? s->data->entries.size() : 0;
 }
 
-bool IndexHandler::load(Slot& s, const std::string& data) {
+bool IndexHandler::load(Data& d, const std::string& data) {
     if (data.size() < kMagic.size() + 4 || data.compare(0, kMagic.size(), kMagic) != 0)
         return false;
     std::size_t pos = kMagic.size();
     const std::uint32_t count = get_u32(data.data() + pos);
     pos += 4;
     if (count > (data.size() - pos) / 8) return false;
-    s.entries.reserve(count);
+    d.entries.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         if (data.size() - pos < 8) return false;
         const auto recno = static_cast<std::int32_t>(get_u32(data.data() + pos));
@@ -83,30 +85,53 @@ bool IndexHandler::load(Slot& s, const std::string& data) {
         if (len > data.size() - pos) return false;
         // A file whose keys are out of order (damaged, or made by another tool) is sorted before
         // its first search, or the binary searches would miss keys it holds.
-        if (!s.entries.empty()) {
-            const Entry& last = s.entries.back();
+        if (!d.entries.empty()) {
+            const Entry& last = d.entries.back();
             if (compare(data.data() + last.offset, last.length, data.data() + pos, len) > 0)
-                s.sorted = false;
+                d.sorted = false;
         }
-        s.entries.push_back({static_cast<std::uint32_t>(pos), len, recno});
+        d.entries.push_back({static_cast<std::uint32_t>(pos), len, recno});
         pos += len;
     }
     return pos == data.size();
 }
 
-std::string IndexHandler::serialise(const Slot& s) {
+std::string IndexHandler::serialise(const Data& d) {
     std::size_t size = kMagic.size() + 4;
-    for (const Entry& e : s.entries) size += 8 + e.length;
+    for (const Entry& e : d.entries) size += 8 + e.length;
     std::string out;
     out.reserve(size);
     out.append(kMagic);
-    put_u32(out, static_cast<std::uint32_t>(s.entries.size()));
-    for (const Entry& e : s.entries) {
+    put_u32(out, static_cast<std::uint32_t>(d.entries.size()));
+    for (const Entry& e : d.entries) {
         put_u32(out, static_cast<std::uint32_t>(e.recno));
         put_u32(out, e.length);
-        out.append(s.keys, e.offset, e.length);
+        out.append(d.keys, e.offset, e.length);
     }
     return out;
+}
+
+namespace {
+
+// What tells a changed file: a rewrite through a rename gives a new file number, an edit in
+// place a new size or change time.
+bool stamp_of(const fs::Path& p, std::uintmax_t& size, std::uintmax_t& device,
+              std::uintmax_t& inode, std::int64_t& mtime_ns, std::int64_t& ctime_ns) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = static_cast<std::uintmax_t>(st.st_size);
+    device = static_cast<std::uintmax_t>(st.st_dev);
+    inode = static_cast<std::uintmax_t>(st.st_ino);
+    mtime_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    ctime_ns = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return true;
+}
+
+} // namespace
+
+IndexHandler::Data& IndexHandler::own(Slot& s) {
+    if (s.data.use_count() > 1) s.data = std::make_shared<Data>(*s.data);
+    return *s.data;
 }
 
 std::int32_t IndexHandler::open(int slot, std::string_view path) {
@@ -117,24 +142,34 @@ std::int32_t IndexHandler::open(int slot, std::string_view path) {
     s->open = true;
     s->cursor = kNone;
     s->path = base_.resolve(path);
-    if (!fs::file_exists(s->path)) return 0;
-    std::string data;
-    if (!fs::read_file(s->path, data)) return -1;
-    s->keys = std::move(data);
-    if (!load(*s, s->keys)) {
-        s->keys.clear();
-        s->entries.clear();
+    Stamp stamp;
+    if (!stamp_of(s->path, stamp.size, stamp.device, stamp.inode, stamp.mtime_ns, stamp.ctime_ns)) {
+        cache_.erase(s->path);
+        if (!fs::file_exists(s->path)) return 0;
+    } else if (const auto it = cache_.find(s->path);
+               it != cache_.end() && it->second.stamp == stamp) {
+        s->data = it->second.data;
+        return 0;
+    }
+    std::string bytes;
+    if (!fs::read_file(s->path, bytes)) return -1;
+    Data& d = *s->data;
+    d.keys = std::move(bytes);
+    if (!load(d, d.keys)) {
+        d = Data{};
         return -1;
     }
+    // Kept sorted, so that the readers sharing it never change it.
+    sort(*s);
+    if (cache_.size() >= kCached) cache_.erase(cache_.begin());
+    cache_[s->path] = Cached{stamp, s->data};
     return 0;
 }
 
 std::int32_t IndexHandler::empty(int slot) {
     Slot* s = slot_at(slot);
     if (s == nullptr || !s->open) return -1;
-    s->keys.clear();
-    s->entries.clear();
-    s->sorted = true;
+    s->data = std::make_shared<Data>();
     s->dirty = true;
     s->cursor = kNone;
     return 0;
@@ -144,28 +179,30 @@ std::int32_t IndexHandler::insert(int slot, std::string_view key_text, std::int3
     Slot* s = slot_at(slot);
     if (s == nullptr || !s->open) return -1;
     const std::string_view key = index_key(key_text);
-    if (key.size() > std::numeric_limits<std::uint32_t>::max() - s->keys.size()) return -1;
-    const Entry e{static_cast<std::uint32_t>(s->keys.size()),
-                  static_cast<std::uint32_t>(key.size()), recno};
-    s->keys.append(key);
-    if (s->sorted && !s->entries.empty()) {
-        const Entry& last = s->entries.back();
-        if (compare(s->keys.data() + last.offset, last.length, key.data(), key.size()) > 0)
-            s->sorted = false;
+    Data& d = own(*s);
+    if (key.size() > std::numeric_limits<std::uint32_t>::max() - d.keys.size()) return -1;
+    const Entry e{static_cast<std::uint32_t>(d.keys.size()), static_cast<std::uint32_t>(key.size()),
+                  recno};
+    d.keys.append(key);
+    if (d.sorted && !d.entries.empty()) {
+        const Entry& last = d.entries.back();
+        if (compare(d.keys.data() + last.offset, last.length, key.data(), key.size()) > 0)
+            d.sorted = false;
     }
-    s->entries.push_back(e);
+    d.entries.push_back(e);
     s->dirty = true;
     return 0;
 }
 
 void IndexHandler::sort(Slot& s) {
-    if (s.sorted) return;
-    const char* k = s.keys.data();
-    std::sort(s.entries.begin(), s.entries.end(), [k](const Entry& a, const Entry& b) {
+    if (s.data->sorted) return;
+    Data& d = own(s);
+    const char* k = d.keys.data();
+    std::sort(d.entries.begin(), d.entries.end(), [k](const Entry& a, const Entry& b) {
         const int c = compare(k + a.offset, a.length, k + b.offset, b.length);
         return c != 0 ? c < 0 : a.offset < b.offset; // equal keys keep insertion order
     });
-    s.sorted = true;
+    d.sorted = true;
     s.cursor = kNone;
 }
 
@@ -175,7 +212,8 @@ std::int32_t IndexHandler::close(int slot) {
     std::int32_t result = 0;
     if (s->dirty) {
         sort(*s);
-        if (!fs::write_file_atomic(s->path, serialise(*s))) result = -1;
+        cache_.erase(s->path);
+        if (!fs::write_file_atomic(s->path, serialise(*s->data))) result = -1;
     }
     *s = Slot{};
     return result;
@@ -186,13 +224,14 @@ void IndexHandler::close_all() {
         if (slots_[static_cast<std::size_t>(i)].open) close(i);
 }
 
-std::size_t IndexHandler::lower_bound(const Slot& s, std::string_view key) const {
-    const char* k = s.keys.data();
-    const auto it = std::lower_bound(
-        s.entries.begin(), s.entries.end(), key, [k](const Entry& e, std::string_view v) {
-            return compare(k + e.offset, e.length, v.data(), v.size()) < 0;
-        });
-    return static_cast<std::size_t>(it - s.entries.begin());
+std::size_t IndexHandler::lower_bound(const Slot& s, std::string_view key) {
+    const char* k = s.data->keys.data();
+    const auto it =
+        std::lower_bound(s.data->entries.begin(), s.data->entries.end(), key,
+                         [k](const Entry& e, std::string_view v) {
+                             return compare(k + e.offset, e.length, v.data(), v.size()) < 0;
+                         });
+    return static_cast<std::size_t>(it - s.data->entries.begin());
 }
 
 std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, std::int32_t& recno) {
@@ -201,9 +240,10 @@ std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, st
     sort(*s);
     const std::string_view key = index_key(key_text);
     const std::size_t pos = lower_bound(*s, key);
-    if (pos >= s->entries.size()) return -1;
-    const Entry& e = s->entries[pos];
-    if (compare(s->keys.data() + e.offset, e.length, key.data(), key.size()) != 0) return -1;
+    const Data& d = *s->data;
+    if (pos >= d.entries.size()) return -1;
+    const Entry& e = d.entries[pos];
+    if (compare(d.keys.data() + e.offset, e.length, key.data(), key.size()) != 0) return -1;
     recno = e.recno;
     return 0;
 }
@@ -214,9 +254,9 @@ std::int32_t IndexHandler::lookup(int slot, std::string_view key_text, std::int3
 
 std::int32_t IndexHandler::found(Slot& s, std::size_t pos, std::string& key_buffer,
                                  std::int32_t& recno) {
-    const Entry& e = s.entries[pos];
+    const Entry& e = s.data->entries[pos];
     if (key_buffer.size() < e.length + 1) key_buffer.resize(e.length + 1, ' ');
-    key_buffer.replace(0, e.length, s.keys, e.offset, e.length);
+    key_buffer.replace(0, e.length, s.data->keys, e.offset, e.length);
     key_buffer[e.length] = '\0';
     recno = e.recno;
     s.cursor = pos;
@@ -228,7 +268,7 @@ std::int32_t IndexHandler::first_not_below(int slot, std::string& key_buffer, st
     if (s == nullptr || !s->open) return -1;
     sort(*s);
     const std::size_t pos = lower_bound(*s, index_key(key_buffer));
-    if (pos >= s->entries.size()) {
+    if (pos >= s->data->entries.size()) {
         s->cursor = kNone;
         return -1;
     }
@@ -244,14 +284,15 @@ std::int32_t IndexHandler::next(int slot, std::string& key_buffer, std::int32_t&
         pos = s->cursor + 1;
     } else {
         const std::string_view key = index_key(key_buffer);
-        const char* k = s->keys.data();
-        const auto it = std::upper_bound(
-            s->entries.begin(), s->entries.end(), key, [k](std::string_view v, const Entry& e) {
-                return compare(v.data(), v.size(), k + e.offset, e.length) < 0;
-            });
-        pos = static_cast<std::size_t>(it - s->entries.begin());
+        const char* k = s->data->keys.data();
+        const auto it =
+            std::upper_bound(s->data->entries.begin(), s->data->entries.end(), key,
+                             [k](std::string_view v, const Entry& e) {
+                                 return compare(v.data(), v.size(), k + e.offset, e.length) < 0;
+                             });
+        pos = static_cast<std::size_t>(it - s->data->entries.begin());
     }
-    if (pos >= s->entries.size()) {
+    if (pos >= s->data->entries.size()) {
         s->cursor = kNone;
         return -1;
     }

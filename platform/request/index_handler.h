@@ -2,13 +2,17 @@
 // record numbers they point to. Keys are the text up to the first NUL (the whole text when it
 // holds none), ordered as unsigned bytes; equal keys are all kept, in the order inserted. An
 // index is read whole on open and, when changed, written whole on close through a temporary
-// file and a rename, so a reader never sees half an index.
+// file and a rename, so a reader never sees half an index. An index read once is kept while its
+// file stays as it was (size, time and file number), so the many short opens of a lookup do not
+// read and parse a large index again.
 //
 // Results follow the callers: 0 or more is success or "found", below 0 is failure or "none".
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,26 +91,42 @@ private:
         std::uint32_t length;
         std::int32_t recno;
     };
+    struct Data {
+        std::string keys; // all key bytes, one after the other
+        std::vector<Entry> entries;
+        bool sorted = true;
+    };
     struct Slot {
         bool open = false;
         bool dirty = false;
-        bool sorted = true;
         fs::Path path;
-        std::string keys; // all key bytes, one after the other
-        std::vector<Entry> entries;
+        // Shared with the cache and other slots until changed (see own()).
+        std::shared_ptr<Data> data = std::make_shared<Data>();
         std::size_t cursor = 0; // entry last found, or npos
     };
+    struct Stamp {
+        std::uintmax_t size = 0, device = 0, inode = 0;
+        std::int64_t mtime_ns = 0, ctime_ns = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Cached {
+        Stamp stamp;
+        std::shared_ptr<Data> data;
+    };
+    static constexpr std::size_t kCached = 8;
 
     Slot* slot_at(int slot);
     const Slot* slot_at(int slot) const;
-    void sort(Slot& s);
-    std::size_t lower_bound(const Slot& s, std::string_view key) const;
+    static Data& own(Slot& s);
+    static void sort(Slot& s);
+    static std::size_t lower_bound(const Slot& s, std::string_view key);
     std::int32_t found(Slot& s, std::size_t pos, std::string& key_buffer, std::int32_t& recno);
-    static bool load(Slot& s, const std::string& data);
-    static std::string serialise(const Slot& s);
+    static bool load(Data& d, const std::string& data);
+    static std::string serialise(const Data& d);
 
     fs::Installation base_;
     std::array<Slot, kSlots> slots_;
+    std::map<fs::Path, Cached> cache_;
 };
 
 } // namespace platform::request

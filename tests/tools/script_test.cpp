@@ -10,6 +10,8 @@
 //   # copy: FILE DIR            copies a file of the repository into a folder of the
 //                             installation (after the installation is laid out); repeatable
 //   # today: YYYY-MM-DD       runs xvk-drive with --today, for output that follows the clock
+//   # folder: DIR             runs xvk-drive on that folder of the installation (a program
+//                             whose working folder lies below it, as ORTELIA)
 // The installation folder's path prints as INSTALL in the expected output.
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ namespace fs = std::filesystem;
 using test_support::Slurp;
 
 struct Header {
-    std::string program, install, today;
+    std::string program, install, today, folder;
     int status = 0;
     std::vector<std::pair<std::string, std::string>> copies; // repository file, folder
 };
@@ -55,6 +57,7 @@ Header read_header(const fs::path& script) {
         if (auto v = value("install")) h.install = *v;
         if (auto v = value("status")) h.status = std::stoi(*v);
         if (auto v = value("today")) h.today = *v;
+        if (auto v = value("folder")) h.folder = *v;
         if (auto v = value("copy")) {
             const auto blank = v->find(' ');
             h.copies.emplace_back(v->substr(0, blank),
@@ -109,7 +112,8 @@ TEST_P(Scripts, PrintsItsExpectedEvents) {
                       fs::copy_options::overwrite_existing);
     }
     const std::string today = h.today.empty() ? "" : " --today " + h.today;
-    const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" + install.string() +
+    const fs::path run_in = h.folder.empty() ? install : install / h.folder;
+    const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" + run_in.string() +
                             "'" + today + " " + h.program + " '" + script.string() + "' > '" +
                             (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() +
                             "'";

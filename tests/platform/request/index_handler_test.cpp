@@ -166,5 +166,46 @@ TEST_F(IndexHandlerTest, AFileThatIsNoIndexOpensEmptyAndAFailedCloseIsReported) 
     EXPECT_EQ(index_key(key), "LFPG");
 }
 
+// An index read once is kept; what changes its file afterwards is seen at the next open.
+TEST_F(IndexHandlerTest, AKeptIndexFollowsItsFile) {
+    IndexHandler h{fs::Installation(dir_)};
+    IndexHandler other{fs::Installation(dir_)};
+    const auto write = [](IndexHandler& w, std::initializer_list<const char*> keys) {
+        w.open(0, "NAVDB\\awpt.ind");
+        w.empty(0);
+        int n = 0;
+        for (const char* k : keys) w.insert(0, form(k), ++n);
+        return w.close(0);
+    };
+    ASSERT_EQ(write(h, {"EDDF", "EGLL"}), 0);
+    std::int32_t recno = 0;
+    ASSERT_EQ(h.open(0, "NAVDB\\awpt.ind"), 0);
+    ASSERT_EQ(h.open(1, "NAVDB\\awpt.ind"), 0);
+    // A slot that changes the index it shares changes only its own copy until it closes.
+    h.insert(1, form("LFPG"), 9);
+    EXPECT_EQ(h.lookup_record(0, form("LFPG"), recno), -1);
+    EXPECT_EQ(h.lookup_record(1, form("LFPG"), recno), 0);
+    EXPECT_EQ(h.close(1), 0);
+    EXPECT_EQ(h.open(0, "NAVDB\\awpt.ind"), 0);
+    EXPECT_EQ(h.lookup_record(0, form("LFPG"), recno), 0);
+    EXPECT_EQ(recno, 9);
+    h.close(0);
+
+    // Rewritten by another handler, through a rename.
+    ASSERT_EQ(write(other, {"KBOS"}), 0);
+    EXPECT_EQ(h.open(0, "NAVDB\\awpt.ind"), 0);
+    EXPECT_EQ(h.size(0), 1u);
+    EXPECT_EQ(h.lookup_record(0, form("KBOS"), recno), 0);
+    h.close(0);
+
+    // Damaged in place: it no longer opens as an index, and then it is gone.
+    std::ofstream(dir_ / "NAVDB/awpt.ind", std::ios::binary | std::ios::trunc) << "damaged";
+    EXPECT_EQ(h.open(0, "NAVDB\\awpt.ind"), -1);
+    EXPECT_EQ(h.size(0), 0u);
+    std::filesystem::remove(dir_ / "NAVDB/awpt.ind");
+    EXPECT_EQ(h.open(0, "NAVDB\\awpt.ind"), 0);
+    EXPECT_EQ(h.size(0), 0u);
+}
+
 } // namespace
 } // namespace platform::request

@@ -1,6 +1,7 @@
 // The export utility's windows drawn by the Qt backend under the offscreen platform: the main
 // window with each of its three panels in front, on an installation whose stand-in folders
-// enable them all, and the folder picker; written as PNG files (kept in the temporary folder
+// enable them all, the adventure panel again with a plan's airports, FrmATC and the folder
+// picker; written as PNG files (kept in the temporary folder
 // for a look), not blank, every caption whole.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
+#include "simexport/frm_atc.h"
 #include "simexport/frm_user_path.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
@@ -85,6 +87,35 @@ TEST(FsShot, EachPanelAndThePicker) {
         Shoot(host, w, "frm_XVK_FS_general");
         w.TabStrip1.user_choose(3);
         Shoot(host, w, "frm_XVK_FS_adventure");
+        // A plan with an alternate, as the loader leaves it, and a few boxes typed.
+        w.Lbl_DEPAPT.Caption("KBOS");
+        w.Lbl_DESAPT.Caption("EIDW");
+        w.Lbl_ALTAPT.Caption("EINN");
+        w.Lbl_DEP.Caption("KBOS:");
+        w.Lbl_DES.Caption("EIDW:");
+        w.Lbl_ALT.Caption("EINN:");
+        p.fs.Alt_Choice = 1;
+        p.fs.Freq_DEP = "KBOS    135.00  121.65  121.90  121.90  128.80  133.00  118.25  ";
+        p.fs.Freq_DES = "EIDW    124.72  121.10  121.80  121.80  118.60  126.25  121.10  ";
+        p.fs.Freq_ALT = "EINN    130.95  121.70  121.80  121.80  118.70  124.70  120.20  ";
+        w.Custom_Init();
+        w.Txt_SRWY.user_edit("4r");
+        w.Txt_SCross.user_edit("33l");
+        w.Txt_Svia.user_edit("c / gate b12");
+        w.Txt_DRWY.user_edit("28l");
+        w.Txt_Dvia.user_edit("e1/ stand 305");
+        w.Txt_ARWY.user_edit("24");
+        w.Chk_DGate.Value(1);
+        w.Cmd_Default.SetFocus();
+        Shoot(host, w, "frm_XVK_FS_adventure_plan");
+        ASSERT_EQ(w.Txt_SRWY.Text(), "04R");
+        simexport::FrmATC& atc = p.atc();
+        atc.Caption("Set ATC-Frequency of FIR : EGTT");
+        atc.Txt_ATC.Text("");
+        atc.Show();
+        atc.Txt_ATC.user_edit("127.9");
+        Shoot(host, atc, "FrmATC");
+        atc.Hide();
         simexport::Frm_USER_PATH& picker = p.user_path();
         picker.Load();
         picker.Caption("Select User Path for FS 2004 Flights and Plans..");
