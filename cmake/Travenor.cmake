@@ -19,7 +19,21 @@ if(TRAVENOR_SANITIZE)
   target_link_options(travenor_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# lld links the many test, tool, benchmark and fuzz programs several times faster than GNU ld
+# (tools/setup installs it); where it is missing the default linker links them.
+find_program(TRAVENOR_LLD_PROGRAM ld.lld)
+if(TRAVENOR_LLD_PROGRAM)
+  set(travenor_lld_default ON)
+else()
+  set(travenor_lld_default OFF)
+endif()
+option(TRAVENOR_LLD "Link the programs with lld" ${travenor_lld_default})
+if(TRAVENOR_LLD)
+  target_link_options(travenor_options INTERFACE -fuse-ld=lld)
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/Pch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 
 # travenor_library(NAME DIR dir [RECURSE] [DEPS libs...])
 function(travenor_library name)
@@ -35,6 +49,7 @@ function(travenor_library name)
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC travenor_options ${ARG_DEPS})
   travenor_use_pch(${name} base)
+  travenor_unity(${name})
 endfunction()
 
 # travenor_test(DIR dir [FIXTURE name] LIBS libs...): one GoogleTest program for the tests of a
@@ -61,6 +76,7 @@ function(travenor_test)
   else()
     travenor_use_pch(${tname} test)
   endif()
+  travenor_unity(${tname})
   set(props)
   if(ARG_FIXTURE)
     set(props PROPERTIES FIXTURES_REQUIRED ${ARG_FIXTURE})

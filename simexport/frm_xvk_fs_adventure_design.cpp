@@ -9,7 +9,7 @@ namespace simexport {
 
 namespace {
 
-void in(ui::Control& c, ui::Control& container, int left, int top, int width, int height) {
+void place_in(ui::Control& c, ui::Control& container, int left, int top, int width, int height) {
     c.Container(&container);
     c.Move(left, top, width, height);
 }
@@ -26,14 +26,14 @@ void frm_XVK_FS::Layout_Adventure() {
     Lst_AptFreq.Sorted(true);
 
     add(Lbl_AdvKind, "Lbl_AdvKind");
-    in(Lbl_AdvKind, Picture1, 120, 150, 1335, 255);
+    place_in(Lbl_AdvKind, Picture1, 120, 150, 1335, 255);
     Lbl_AdvKind.BackStyle(0);
     Lbl_AdvKind.Caption("Adventure for :");
     add(Opt_FS2k, "Opt_FS2k");
-    in(Opt_FS2k, Picture1, 1560, 120, 1335, 315);
+    place_in(Opt_FS2k, Picture1, 1560, 120, 1335, 315);
     Opt_FS2k.Caption("FS2000/2");
     add(Opt_FS98, "Opt_FS98");
-    in(Opt_FS98, Picture1, 3000, 120, 1095, 315);
+    place_in(Opt_FS98, Picture1, 3000, 120, 1095, 315);
     Opt_FS98.Caption("FS98");
 
     struct Option {
@@ -58,16 +58,16 @@ void frm_XVK_FS::Layout_Adventure() {
     };
     for (const Option& o : options) {
         add(o.box, o.name);
-        in(o.box, Picture1, o.left, o.top, o.width, 255);
+        place_in(o.box, Picture1, o.left, o.top, o.width, 255);
         o.box.Caption(o.caption);
         o.box.ToolTipText(o.tip);
     }
     add(Lbl_FailCap, "Lbl_FailCap");
-    in(Lbl_FailCap, Picture1, 3900, 480, 1980, 255);
+    place_in(Lbl_FailCap, Picture1, 3900, 480, 1980, 255);
     Lbl_FailCap.BackStyle(0);
     Lbl_FailCap.Caption("Failures:");
     add(Lst_Fail, "Lst_Fail");
-    in(Lst_Fail, Picture1, 3900, 750, 1980, 870);
+    place_in(Lst_Fail, Picture1, 3900, 750, 1980, 870);
 
     // The grid's row captions.
     ui::Label* rows[] = {&Lbl_RowAtis, &Lbl_RowDlv, &Lbl_RowApn, &Lbl_RowGrd,   &Lbl_RowTwr,
@@ -79,7 +79,8 @@ void frm_XVK_FS::Layout_Adventure() {
                                   "Departure:", "Approach:", "RWY:",   "Cross :", "Via / To :"};
     for (int r = 0; r < 10; ++r) {
         add(*rows[r], row_names[r]);
-        in(*rows[r], Picture1, kCaptionLeft, kRowTop + r * kRowPitch + 30, kCaptionWidth, 255);
+        place_in(*rows[r], Picture1, kCaptionLeft, kRowTop + r * kRowPitch + 30, kCaptionWidth,
+                 255);
         rows[r]->BackStyle(0);
         rows[r]->Caption(row_captions[r]);
     }
@@ -115,13 +116,13 @@ void frm_XVK_FS::Layout_Adventure() {
     for (int c = 0; c < 3; ++c) {
         const Column& col = columns[c];
         add(col.head, col.head_name);
-        in(col.head, Picture1, kColumnLeft[c], kHeadTop, kColumnWidth, 255);
+        place_in(col.head, Picture1, kColumnLeft[c], kHeadTop, kColumnWidth, 255);
         col.head.BackStyle(0);
         col.head.FontBold(true);
         for (int r = 0; r < 10; ++r) {
             add(*col.boxes[r], col.names[r]);
-            in(*col.boxes[r], Picture1, kColumnLeft[c], kRowTop + r * kRowPitch, kColumnWidth,
-               kBoxHeight);
+            place_in(*col.boxes[r], Picture1, kColumnLeft[c], kRowTop + r * kRowPitch, kColumnWidth,
+                     kBoxHeight);
         }
     }
 
@@ -137,19 +138,19 @@ void frm_XVK_FS::Layout_Adventure() {
     };
     for (const Option& o : gates) {
         add(o.box, o.name);
-        in(o.box, Picture1, o.left, o.top, o.width, 255);
+        place_in(o.box, Picture1, o.left, o.top, o.width, 255);
         o.box.Caption(o.caption);
         o.box.ToolTipText(o.tip);
     }
 
     add(Cmd_Default, "Cmd_Default");
-    in(Cmd_Default, Picture1, 120, 5550, 1860, 495);
+    place_in(Cmd_Default, Picture1, 120, 5550, 1860, 495);
     Cmd_Default.Caption("&Default Frequencies");
     add(Cmd_SaveAPT, "Cmd_SaveAPT");
-    in(Cmd_SaveAPT, Picture1, 2070, 5550, 1860, 495);
+    place_in(Cmd_SaveAPT, Picture1, 2070, 5550, 1860, 495);
     Cmd_SaveAPT.Caption("&Save Frequencies");
     add(CmdADV, "CmdADV");
-    in(CmdADV, Picture1, 4020, 5550, 1860, 495);
+    place_in(CmdADV, Picture1, 4020, 5550, 1860, 495);
     CmdADV.Caption("FS - AD&VENTURE");
 }
 

@@ -52,7 +52,7 @@ const Entry kEntries[] = {
      "fsx.exe", "fsx.exe", false, kExeFilter, After::FsxTest},
 };
 
-std::string Lower(std::string s) {
+std::string Lower_Name(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -83,7 +83,7 @@ void frm_XVK_FS::Program_File_Entry(ui::Menu& menu) {
                       "FILE ERROR ..");
         return;
     }
-    const std::size_t at = (e->lower_case ? Lower(chosen) : chosen).find(e->look_for);
+    const std::size_t at = (e->lower_case ? Lower_Name(chosen) : chosen).find(e->look_for);
     if (at == std::string::npos) return;
     // The folder keeps the letter case of the chosen path, without its last backslash.
     std::string folder = chosen.substr(0, at);

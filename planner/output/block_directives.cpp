@@ -19,12 +19,12 @@ void Add(Report_Context& cx, std::string row, std::int16_t flag) {
     OUT_Add(cx, row, flag);
 }
 
-int Rows(const ui::ListBox* l) {
+int Row_Count(const ui::ListBox* l) {
     return l ? l->ListCount() : 0;
 }
 
 void Add_Items(Report_Context& cx, const ui::ListBox* l, std::int16_t flag) {
-    for (int i = 0; i < Rows(l); ++i) Add(cx, "- " + l->List(i), flag);
+    for (int i = 0; i < Row_Count(l); ++i) Add(cx, "- " + l->List(i), flag);
 }
 
 // The first 12 characters of a caption without the blanks around them.
@@ -74,13 +74,13 @@ void Dir_PBR(Report_Context& cx, std::int16_t flag) {
 
 void Dir_WARN(Report_Context& cx, std::int16_t flag) {
     const ReportControls& r = cx.rep();
-    if (Rows(r.Lst_WARN) > 0 || Rows(r.Lst_ALTWARN) > 0) {
+    if (Row_Count(r.Lst_WARN) > 0 || Row_Count(r.Lst_ALTWARN) > 0) {
         Add(cx, "", flag);
         Add(cx, "WARNINGS :", flag);
         Add_Items(cx, r.Lst_WARN, flag);
         Add_Items(cx, r.Lst_ALTWARN, flag);
     }
-    if (Rows(r.Lst_EROWARN) > 0) {
+    if (Row_Count(r.Lst_EROWARN) > 0) {
         Add(cx, "", flag);
         Add(cx, "STOPS/EROPS WARNINGS:   DIST WPT   / DIVRET-DIVFWD", flag);
         Add_Items(cx, r.Lst_EROWARN, flag);
@@ -90,7 +90,7 @@ void Dir_WARN(Report_Context& cx, std::int16_t flag) {
 
 void Dir_NOTES(Report_Context& cx, std::int16_t flag) {
     const ReportControls& r = cx.rep();
-    if (Rows(r.Lst_NOTE) > 0) {
+    if (Row_Count(r.Lst_NOTE) > 0) {
         Add(cx, "", flag);
         Add(cx, "NOTES :", flag);
         Add_Items(cx, r.Lst_NOTE, flag);
@@ -111,7 +111,8 @@ void Dir_SYS(Report_Context& cx) {
     const ReportControls& r = cx.rep();
     if (s.pbr_stage == 1 || s.info_only != -1 || r.Txt_OUT == nullptr) return;
     std::string text;
-    for (int i = 0; i < Rows(r.Lst_OS); ++i) platform::text::append_crlf(text, r.Lst_OS->List(i));
+    for (int i = 0; i < Row_Count(r.Lst_OS); ++i)
+        platform::text::append_crlf(text, r.Lst_OS->List(i));
     Append_Banner(text);
     r.Txt_OUT->Text(std::move(text));
     cx.sys_text = true;

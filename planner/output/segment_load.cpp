@@ -23,7 +23,7 @@ namespace planner {
 
 namespace {
 
-void Fill(ui::ListControl* list, const std::vector<std::string>& rows) {
+void Fill_List(ui::ListControl* list, const std::vector<std::string>& rows) {
     if (!list) return;
     list->Clear();
     for (const std::string& r : rows) list->AddItem(r);
@@ -181,13 +181,13 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
     s.wind_mode = f.wind_mode;
     s.fix_wind = static_cast<std::uint8_t>(shared::Val(f.fix_wind));
 
-    Fill(&dbg.Lst_EWPT, f.erops_wpt);
-    Fill(&dbg.Lst_EROTIMES, f.erops_times);
-    Fill(&dbg.Lst_ETOP, f.erops_scn);
+    Fill_List(&dbg.Lst_EWPT, f.erops_wpt);
+    Fill_List(&dbg.Lst_EROTIMES, f.erops_times);
+    Fill_List(&dbg.Lst_ETOP, f.erops_scn);
     // The next calculation runs the scenario the file brought, and the button says so.
     Calc_Caption(ld_, dbg.Lst_ETOP.ListCount() > 0);
-    Fill(&dbg.Lst_ETOUT, f.erops_outlist);
-    Fill(&dbg.Lst_ETOCRS, f.erops_cruise);
+    Fill_List(&dbg.Lst_ETOUT, f.erops_outlist);
+    Fill_List(&dbg.Lst_ETOCRS, f.erops_cruise);
 
     ui::OptionButton* fueling[] = {&m.Opt_FU_min, &m.Opt_FU_eco, &m.Opt_FU_rem, &m.Opt_FU_act};
     for (int k = 0; k < 4; ++k)
@@ -224,26 +224,26 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
     }
 
     if (!release || !f.outputs) {
-        Fill(rep.Lst_ATC, {});
-        Fill(rep.Lst_OUT, {});
-        Fill(rep.Lst_OS, {});
-        Fill(rep.Lst_RC, {});
+        Fill_List(rep.Lst_ATC, {});
+        Fill_List(rep.Lst_OUT, {});
+        Fill_List(rep.Lst_OS, {});
+        Fill_List(rep.Lst_RC, {});
         Set_Text(rep.Txt_OUT, "");
     } else {
         const shared::Segment_Outputs& o = *f.outputs;
-        Fill(&dbg.Lst_MAIN, o.main);
-        Fill(&dbg.Lst_Calc, o.main);
-        Fill(&dbg.Lst_ALT1, o.alt1);
-        Fill(&dbg.Lst_ALT2, o.alt2);
-        Fill(rep.Lst_RC, o.comparison);
+        Fill_List(&dbg.Lst_MAIN, o.main);
+        Fill_List(&dbg.Lst_Calc, o.main);
+        Fill_List(&dbg.Lst_ALT1, o.alt1);
+        Fill_List(&dbg.Lst_ALT2, o.alt2);
+        Fill_List(rep.Lst_RC, o.comparison);
         if (links.Comp_Key) links.Comp_Key(!o.comparison.empty());
-        Fill(rep.Lst_OS, o.short_list);
+        Fill_List(rep.Lst_OS, o.short_list);
         if (!o.short_list.empty()) {
             if (rep.Lst_OS) rep.Lst_OS->ZOrder(0);
             if (links.Show_Report) links.Show_Report();
         }
-        Fill(rep.Lst_OUT, o.flight_plan);
-        Fill(rep.Lst_ATC, o.atc_plan);
+        Fill_List(rep.Lst_OUT, o.flight_plan);
+        Fill_List(rep.Lst_ATC, o.atc_plan);
     }
     if (f.names) {
         Set_Text(prg_.report().Txt_Disp, f.names->disp);

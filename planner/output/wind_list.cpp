@@ -19,10 +19,10 @@ namespace planner {
 
 namespace {
 
-constexpr int kRowWidth = 79;
+constexpr int kWindRowWidth = 79;
 constexpr int kNameWidth = 21;
 
-enum Tok { kIcao, kFreq, kLat, kLon, kMag, kWd, kKts, kTmp, kWc, kName };
+enum Wind_Tok { kIcao, kWindFreq, kLat, kLon, kMag, kWd, kKts, kTmp, kWc, kName };
 struct List_Token {
     std::string_view token;
     int width; // the name's field is as wide as the name, at most kNameWidth
@@ -38,7 +38,7 @@ constexpr std::array<List_Token, 10> kListTokens = {{{"!ICAO", 5},
                                                      {"*WC ", 4},
                                                      {"*NAME", kNameWidth}}};
 
-std::string Cols(std::string_view row, int first, int last) {
+std::string Col_Text(std::string_view row, int first, int last) {
     return std::string(shared::Cols(row, first, last));
 }
 
@@ -107,7 +107,7 @@ bool List_Writer::Waypoints(const ui::ListBox& table, int last) {
         const std::string& r = table.List(i);
         if (shared::Trim(shared::Cols(r, o + 50, o + 54)).empty()) continue;
         if (shared::Cols_Val(r, 21, 23) == 0) continue;
-        const std::string ident = Cols(r, 8, 12);
+        const std::string ident = Col_Text(r, 8, 12);
         if (ident == previous) continue;
         previous = ident;
         if (!Formatted(r, o)) return false;
@@ -156,42 +156,42 @@ bool List_Writer::Run() {
 
 bool ICAO_Line(Report_Context&, std::string& line, const std::string& tmpl, int offset) {
     const std::string p = shared::Kord_Str(shared::Cols(line, 50 + offset, 71 + offset));
-    std::string out(kRowWidth, ' ');
+    std::string out(kWindRowWidth, ' ');
     for (std::size_t k = 0; k < kListTokens.size(); ++k) {
         const int col = Token_Column(tmpl, kListTokens[k].token);
         if (col == 0) continue;
-        if (col > kRowWidth) return false;
-        const Tok t = static_cast<Tok>(k);
+        if (col > kWindRowWidth) return false;
+        const Wind_Tok t = static_cast<Wind_Tok>(k);
         const bool wind = t == kWd || t == kKts || t == kTmp || t == kWc;
         if (wind && offset == 0) continue;
         std::string v;
         switch (t) {
         case kIcao:
-            v = offset != 0 ? Cols(line, 8, 12) : Cols(line, 1, 5);
+            v = offset != 0 ? Col_Text(line, 8, 12) : Col_Text(line, 1, 5);
             break;
-        case kFreq:
-            v = Cols(line, 14, 19);
+        case kWindFreq:
+            v = Col_Text(line, 14, 19);
             break;
         case kLat:
-            v = Cols(p, 1, 8);
+            v = Col_Text(p, 1, 8);
             break;
         case kLon:
-            v = Cols(p, 10, 18);
+            v = Col_Text(p, 10, 18);
             break;
         case kMag:
-            v = Cols(p, 20, 25);
+            v = Col_Text(p, 20, 25);
             break;
         case kWd:
-            v = Cols(line, 76, 78) + "/";
+            v = Col_Text(line, 76, 78) + "/";
             break;
         case kKts:
-            v = Cols(line, 79, 81);
+            v = Col_Text(line, 79, 81);
             break;
         case kTmp:
-            v = Cols(line, 82, 85);
+            v = Col_Text(line, 82, 85);
             break;
         case kWc:
-            v = Cols(line, 69, 72);
+            v = Col_Text(line, 69, 72);
             break;
         case kName:
             v = Name_Of(line, offset);

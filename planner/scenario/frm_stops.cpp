@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kFolder = "Flplan\\EROPS";
 
-bool Blank(std::string_view text) {
+bool Is_Blank(std::string_view text) {
     return shared::Trim(text).empty();
 }
 
@@ -188,7 +188,7 @@ void Frm_STOPS::Flag_Click(ui::CheckBox& box, int column, char letter) {
     shared::Put_Cols(line, column, column, " ");
     if (box.Value() == ui::vbChecked) {
         shared::Put_Cols(line, column, column, mark);
-    } else if (Blank(shared::Cols(line, kStopsIn, kEropsOut))) {
+    } else if (Is_Blank(shared::Cols(line, kStopsIn, kEropsOut))) {
         // A line keeps at least one flag.
         shared::Put_Cols(line, column, column, mark);
         Lst_EAPT.List(sel, line);
@@ -357,8 +357,8 @@ void EROPS_WPT(Program& program) {
     for (int i = 0; i < dbg.Lst_Calc.ListCount() - 2; ++i) {
         const std::string& row = dbg.Lst_Calc.List(i);
         if (get(row, calc::PointKind) == "F") continue;
-        if (Blank(get(row, Field{100, 104}))) continue;
-        if (Blank(get(row, calc::GrossWt))) continue;
+        if (Is_Blank(get(row, Field{100, 104}))) continue;
+        if (Is_Blank(get(row, calc::GrossWt))) continue;
         dbg.Lst_EWPT.AddItem(row);
     }
 }

@@ -17,12 +17,6 @@
 
 namespace planner {
 
-namespace {
-
-constexpr int kEnter = 13;
-
-} // namespace
-
 Frm_METAR::Frm_METAR(Program& program, Loading& loading)
     : ui::Form(program.host(), "Frm_METAR"), prg_(program), ld_(loading) {
     Design();
@@ -191,7 +185,7 @@ void Frm_METAR::Wire() {
     on_load = [this] { Form_Load(); };
     Txt_ICAO.on_change = [this] { Txt_ICAO_Change(); };
     Txt_ICAO.on_key_down = [this](int& k, int) {
-        if (k == kEnter && Cmd_ADD.Enabled() && Visible()) Cmd_ADD.SetFocus();
+        if (k == ui::vbKeyReturn && Cmd_ADD.Enabled() && Visible()) Cmd_ADD.SetFocus();
     };
     Cmd_ADD.on_click = [this] { Cmd_ADD_Click(); };
     Cmd_RTAPT.on_click = [this] { Cmd_RTAPT_Click(); };
@@ -208,7 +202,7 @@ void Frm_METAR::Wire() {
     Cmd_EDSET.on_click = [this] { Cmd_EDSET_Click(); };
     Txt_ICAOSET.on_change = [this] { Txt_ICAOSET_Change(); };
     Txt_ICAOSET.on_key_down = [this](int& k, int) {
-        if (k == kEnter) Txt_ICAOSET_Enter();
+        if (k == ui::vbKeyReturn) Txt_ICAOSET_Enter();
     };
     Lst_APTSET.on_click = [this] { Lst_APTSET_Click(); };
     Cmd_APTDEL.on_click = [this] { Cmd_APTDEL_Click(); };

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kWeatherFolder = "Weather";
 constexpr const char* kRequestProgram = "Request.exe";
 
-std::string Name_Of(const std::string& path) {
+std::string Metar_Set_Name(const std::string& path) {
     const std::size_t cut = path.find_last_of("\\/");
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
@@ -75,7 +75,7 @@ std::optional<std::string> Frm_METAR::Wind_Set_Dialog(ui::DialogKind kind,
     r.filter_index = 1;
     const auto chosen = host().file_dialog(r);
     if (!chosen || chosen->empty()) return std::nullopt;
-    const std::string name = Name_Of(*chosen);
+    const std::string name = Metar_Set_Name(*chosen);
     if (!platform::fs::is_plain_name(name)) return std::nullopt;
     return name;
 }
@@ -185,7 +185,7 @@ void Frm_METAR::Cmd_SETADD_Click() {
     AirportSet set;
     set.remark = Txt_REMARKS.Text();
     for (int i = 0; i < Lst_APTSET.ListCount(); ++i) set.entries.push_back(Lst_APTSET.List(i));
-    const std::string file_name = Name_Of(*chosen);
+    const std::string file_name = Metar_Set_Name(*chosen);
     if (!platform::fs::write_lines_atomic(path, Airport_Set_Lines(set, file_name))) return;
     File2.Refresh();
     // The set just saved is the one selected, whatever name it was saved under.

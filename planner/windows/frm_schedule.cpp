@@ -23,9 +23,7 @@ namespace planner {
 
 namespace {
 
-constexpr int kEnter = 13;
-
-ui::Font Courier9() {
+ui::Font Schedule_Font() {
     ui::Font f;
     f.name = "Courier New";
     f.size = 9;
@@ -123,7 +121,7 @@ void Frm_SCHEDULE::Design() {
     }
 
     add(Lst_Schedule, "Lst_Schedule");
-    Lst_Schedule.Font(Courier9());
+    Lst_Schedule.Font(Schedule_Font());
     Lst_Schedule.ToolTipText("Working Schedule ...");
     Lst_Schedule.Move(120, 120, 10800, 3900);
     add(Frame_FLT, "Frame_FLT");
@@ -190,17 +188,17 @@ void Frm_SCHEDULE::Design() {
     Cmd_SchedExit.Move(8520, 7440, 2400, 420);
 
     Cbo_AIRLN.Style(ui::vbComboDropdownList);
-    Cbo_AIRLN.Font(Courier9());
+    Cbo_AIRLN.Font(Schedule_Font());
     Cbo_AIRLN.ToolTipText("Select Company ...");
     Cbo_ACFT.Style(ui::vbComboDropdownList);
-    Cbo_ACFT.Font(Courier9());
+    Cbo_ACFT.Font(Schedule_Font());
     Cbo_ACFT.ToolTipText("Select Default Aircraft ...");
     Cmd_DEP.Caption("&DEPARTURE");
     Cmd_DEP.ToolTipText("Select Departure Airport");
     Cmd_DES.Caption("DES&TINATION");
     Cmd_DES.ToolTipText("Select Destination Airport");
-    Lbl_DEPAPT.Font(Courier9());
-    Lbl_DESAPT.Font(Courier9());
+    Lbl_DEPAPT.Font(Schedule_Font());
+    Lbl_DESAPT.Font(Schedule_Font());
     Txt_DAYS.Text("1234567");
     Txt_DAYS.ToolTipText("Days of Week [1234567]..");
     Txt_FROM.ToolTipText("Flight valable from [Date]");
@@ -266,7 +264,7 @@ void Frm_SCHEDULE::Wire() {
     for (const auto& [box, next] : order) {
         ui::Control* to = next;
         box->on_key_down = [this, to](int& k, int) {
-            if (k == kEnter && Visible()) to->SetFocus();
+            if (k == ui::vbKeyReturn && Visible()) to->SetFocus();
         };
     }
     Txt_FltNr.on_change = [this] {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kHelpPage = "Help\\SCHEDULE.html";
 
-std::string Name_Of(const std::string& path) {
+std::string Schedule_File_Name(const std::string& path) {
     const std::size_t cut = path.find_last_of("\\/");
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
@@ -33,8 +33,8 @@ std::optional<std::vector<std::string>> Frm_SCHEDULE::Read_Schedule_File(const s
             problem =
                 " can not be read : line " + std::to_string(i + 1) + " is no schedule record ..  ";
     if (problem.empty()) return lines;
-    host().MsgBox("Schedule File " + Name_Of(path) + problem, ui::vbOKOnly | ui::vbExclamation,
-                  "FILE ERROR ..");
+    host().MsgBox("Schedule File " + Schedule_File_Name(path) + problem,
+                  ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
     return std::nullopt;
 }
 
@@ -43,7 +43,7 @@ bool Frm_SCHEDULE::Write_Schedule_File(const std::string& path) {
         return true;
     // Not saved: closing the planner still asks.
     changed = true;
-    host().MsgBox("Schedule File could not be written : " + Name_Of(path) + "   ",
+    host().MsgBox("Schedule File could not be written : " + Schedule_File_Name(path) + "   ",
                   ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
     return false;
 }
@@ -58,7 +58,7 @@ std::optional<std::string> Frm_SCHEDULE::Schedule_Dialog(ui::DialogKind kind,
     r.filter_index = 1;
     auto chosen = host().file_dialog(r);
     if (!chosen || chosen->empty()) return std::nullopt;
-    file_title_ = Name_Of(*chosen);
+    file_title_ = Schedule_File_Name(*chosen);
     return chosen;
 }
 

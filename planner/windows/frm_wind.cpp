@@ -20,8 +20,6 @@ namespace planner {
 
 namespace {
 
-constexpr int kEnter = 13;
-
 std::string Three(double v) {
     return shared::Format(shared::Round_Even(v), "000");
 }
@@ -50,13 +48,13 @@ frm_Wind::frm_Wind(Program& program) : ui::Form(program.host(), "frm_Wind"), prg
     Chk_TMP_min.on_click = [this] { Chk_TMP_min_Click(); };
     Txt_DEG.on_lost_focus = [this] { Txt_DEG_LostFocus(); };
     Txt_WDIR.on_key_down = [this](int& k, int) {
-        if (k == kEnter) Focus(Txt_KTS);
+        if (k == ui::vbKeyReturn) Focus(Txt_KTS);
     };
     Txt_KTS.on_key_down = [this](int& k, int) {
-        if (k == kEnter) Focus(Txt_DEG);
+        if (k == ui::vbKeyReturn) Focus(Txt_DEG);
     };
     Txt_DEG.on_key_down = [this](int& k, int) {
-        if (k == kEnter) Focus(Cmd_OK);
+        if (k == ui::vbKeyReturn) Focus(Cmd_OK);
     };
     Cmd_OK.on_click = [this] { Cmd_OK_Click(); };
     Cmd_EXIT.on_click = [this] { Cmd_EXIT_Click(); };

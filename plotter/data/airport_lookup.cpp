@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t RecordSize = 50;
 constexpr int MaxPassedOver = 64000;
 
-std::int16_t Le16(const unsigned char* p) {
+std::int16_t SignedLe16(const unsigned char* p) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
 }
 
@@ -36,8 +36,8 @@ bool FindAirportInFile(const platform::fs::Path& path, std::string_view identifi
         std::string id;
         for (int i = 14; i < 18 && r[i] != 0; ++i) id += Upper(static_cast<char>(r[i]));
         if (id != identifier) continue;
-        lat = static_cast<std::int8_t>(r[0]) * 100 + Le16(r + 1) * 0.1;
-        lon = Le16(r + 3) * 100 + Le16(r + 5) * 0.1;
+        lat = static_cast<std::int8_t>(r[0]) * 100 + SignedLe16(r + 1) * 0.1;
+        lon = SignedLe16(r + 3) * 100 + SignedLe16(r + 5) * 0.1;
         return true;
     }
     return false;

@@ -11,8 +11,8 @@ namespace {
 
 using Extended = long double;
 
-constexpr Extended Pi = 3.141592653589793238462643383279502884L;
-constexpr Extended DegreesPerRadian = 57.29577951308232;
+constexpr Extended PiExtended = 3.141592653589793238462643383279502884L;
+constexpr Extended DegreesPerRadianExtended = 57.29577951308232;
 
 // The course back from the new point, turned around, in (0, 360].
 double FinalCourse(double back) {
@@ -27,10 +27,10 @@ double FinalCourse(double back) {
 // Steps 1 to 4 of the destination: the new point on the sphere.
 void Destination(double lat, double lon, double course, double distance, double& lat2,
                  double& lon2) {
-    const Extended c = course * Pi / 180;
+    const Extended c = course * PiExtended / 180;
     const Extended phi1 = DdmmToRadians(lat);
     const Extended lambda1 = DdmmToRadians(lon);
-    const Extended delta = distance * Extended{1 / NmPerDegree} * Pi / 180;
+    const Extended delta = distance * Extended{1 / NmPerDegree} * PiExtended / 180;
     double s = static_cast<double>(std::sin(phi1) * std::cos(delta) +
                                    std::cos(phi1) * std::sin(delta) * std::cos(c));
     if (s > 1) s = 1;
@@ -41,10 +41,10 @@ void Destination(double lat, double lon, double course, double distance, double&
         std::cos(phi1) * std::cos(delta) - std::sin(phi1) * std::sin(delta) * std::cos(c);
     const Extended change = (y == 0 && x == 0) ? 0 : std::atan2(y, x);
     Extended lambda2 = lambda1 + change;
-    if (lambda2 > Pi)
-        lambda2 -= 2 * Pi;
-    else if (lambda2 < -Pi)
-        lambda2 += 2 * Pi;
+    if (lambda2 > PiExtended)
+        lambda2 -= 2 * PiExtended;
+    else if (lambda2 < -PiExtended)
+        lambda2 += 2 * PiExtended;
     lat2 = RadiansToDdmm(static_cast<double>(phi2));
     lon2 = RadiansToDdmm(static_cast<double>(lambda2));
 }
@@ -57,14 +57,14 @@ void GreatCircle(double lat1, double lon1, double lat2, double lon2, double& cou
     const Extended lambda1 = DdmmToRadians(lon1);
     const Extended phi2 = DdmmToRadians(lat2);
     const Extended lambda2 = DdmmToRadians(lon2);
-    const Extended nm_per_radian = Extended{NmPerDegree} * 180 / Pi;
+    const Extended nm_per_radian = Extended{NmPerDegree} * 180 / PiExtended;
     if (lat1 == 9000) {
-        course = static_cast<double>(-lambda2 * DegreesPerRadian);
+        course = static_cast<double>(-lambda2 * DegreesPerRadianExtended);
         distance = static_cast<double>((phi1 - phi2) * nm_per_radian);
         return;
     }
     if (lat1 == -9000) {
-        course = static_cast<double>(lambda2 * DegreesPerRadian);
+        course = static_cast<double>(lambda2 * DegreesPerRadianExtended);
         distance = static_cast<double>((phi2 - phi1) * nm_per_radian);
         return;
     }
@@ -77,7 +77,7 @@ void GreatCircle(double lat1, double lon1, double lat2, double lon2, double& cou
     const Extended y = std::sin(lambda2 - lambda1) * std::cos(phi2);
     const Extended x = std::cos(phi1) * std::sin(phi2) -
                        std::sin(phi1) * std::cos(phi2) * std::cos(lambda2 - lambda1);
-    Extended c = (y == 0 && x == 0) ? 0 : std::atan2(y, x) * DegreesPerRadian;
+    Extended c = (y == 0 && x == 0) ? 0 : std::atan2(y, x) * DegreesPerRadianExtended;
     if (c < 0) c += 360;
     // A course just below 0 can round to 360 itself.
     if (c >= 360) c -= 360;

@@ -18,7 +18,7 @@ using shared::navdb::WaypointLine;
 
 constexpr std::int16_t kRouteColour = 12;
 
-std::string position_of(std::string_view line) {
+std::string waypoint_position(std::string_view line) {
     return std::string(
         shared::Cols(line, WaypointLine::Position.first, WaypointLine::Position.last()));
 }
@@ -46,7 +46,7 @@ void departure_section(Program& p) {
     w.Lbl_DefEnd.Caption("To >");
     w.LstMAP.Clear();
     copy_rows(p.frm_rdbg().LstSID, w.LstMAP);
-    s.map_centre = w.LstMAP.ListCount() > 0 ? position_of(w.LstMAP.List(0)) : std::string();
+    s.map_centre = w.LstMAP.ListCount() > 0 ? waypoint_position(w.LstMAP.List(0)) : std::string();
     centre_pen(p);
     if (s.map_scale > 3) s.map_scale = 1;
     s.line_from = 0;
@@ -59,7 +59,7 @@ void arrival_section(Program& p) {
     w.picMAP.canvas().Cls();
     s.proc_airport = std::string(shared::Cols(w.Txt_APT2.Text(), 1, 4));
     Get_STAR(p);
-    s.map_centre = position_of(w.Txt_APT2.Text());
+    s.map_centre = waypoint_position(w.Txt_APT2.Text());
     w.Lbl_DefEnd.Caption("From :");
     w.LstMAP.Clear();
     copy_rows(p.frm_rdbg().LstARD, w.LstMAP);
@@ -90,7 +90,7 @@ void enroute_section(Program& p) {
         copy_rows(t.LstRTD, w.LstMAP);
         reference = t.LstRTD.List(t.LstRTD.ListCount() - 1);
     }
-    s.map_centre = position_of(reference);
+    s.map_centre = waypoint_position(reference);
     w.Txt_EndAt.Text(t.LstARD.ListCount() > 0 ? t.LstARD.List(0) : std::string());
     const bool track = t.LstSID.ListCount() > 0 && t.LstARD.ListCount() > 0;
     w.mnu_TRACK.Enabled(track);

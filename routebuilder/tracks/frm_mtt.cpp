@@ -19,7 +19,7 @@
 namespace routebuilder {
 namespace {
 
-std::int16_t to_int16(double v) {
+std::int16_t rounded_int16(double v) {
     return static_cast<std::int16_t>(std::clamp(shared::Round_Even(v), -32768.0, 32767.0));
 }
 
@@ -150,7 +150,7 @@ void Frm_MTT::Cmd_OK_Click() {
                              ui::vbExclamation, "MTT Options");
             return;
         }
-        p_.rout.mtt_fl = to_int16(value_of(Txt_MaxFL(0)));
+        p_.rout.mtt_fl = rounded_int16(value_of(Txt_MaxFL(0)));
         lattice_esad();
     }
     Hide();
@@ -160,9 +160,9 @@ void Frm_MTT::lattice_esad() {
     ui::ListBox& sel = p_.frm_rdbg().Lst_GCSel;
     if (sel.ListCount() == 0 || shared::Cols(sel.List(0), 32, 36) != "     ") return;
     MDL_ROUT& s = p_.rout;
-    s.mtt_tas = to_int16(value_of(Txt_SPD(0)));
+    s.mtt_tas = rounded_int16(value_of(Txt_SPD(0)));
     if (value_of(Txt_SPD(1)) > 0 && s.gc_ref_dist > value_of(Txt_DIST(0)))
-        s.mtt_tas = to_int16(value_of(Txt_SPD(1)));
+        s.mtt_tas = rounded_int16(value_of(Txt_SPD(1)));
     if (Chk_MTT.Value() != 0) {
         GC_ESAD(p_, *this);
         return;
@@ -179,7 +179,7 @@ void Frm_MTT::lattice_esad() {
 
 void Frm_MTT::Cmd_Cancel_Click() {
     Lbl_STATUS.Caption("");
-    p_.rout.mtt_fl = to_int16(value_of(Txt_MaxFL(0)));
+    p_.rout.mtt_fl = rounded_int16(value_of(Txt_MaxFL(0)));
     if (Cmd_Cancel.Caption() != kMttCancel) p_.rout.mtt_stop = 0;
     Hide();
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/host.h"
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/program.h"
+#include "routebuilder/tracks/list_rows.h"
 #include "shared/enc/is_enc.h"
 #include "shared/navdb/files.h"
 #include "shared/navdb/user_records.h"
@@ -22,13 +23,6 @@ namespace {
 std::string Trimmed(std::string_view s) {
     return std::string(shared::Trim(s));
 }
-
-std::vector<std::string> Rows(const ui::ListControl& l) {
-    std::vector<std::string> r;
-    for (int i = 0; i < l.ListCount(); ++i) r.push_back(l.List(i));
-    return r;
-}
-
 } // namespace
 
 void Frm_RDCT::wire() {
@@ -427,7 +421,7 @@ void Frm_RDCT::Cmd_DONEDCT_Click() {
 void Frm_RDCT::WPT_Index() {
     if (Refused(files::UserNav)) return;
     Take_State(files::Nav);
-    if (!usernav::WPT_Index(p_.installation(), p_.library().index(), Rows(Cbo_WPTLIST)))
+    if (!usernav::WPT_Index(p_.installation(), p_.library().index(), List_Rows(Cbo_WPTLIST)))
         Write_Failed("UNAV.DAT");
 }
 
@@ -440,7 +434,7 @@ void Frm_RDCT::SEG_Index() {
 void Frm_RDCT::APT_Save() {
     if (Refused(files::UserApt)) return;
     Take_State(files::Apt);
-    if (!usernav::APT_Save(p_.installation(), Rows(cbo_APT))) Write_Failed("UAPT.DAT");
+    if (!usernav::APT_Save(p_.installation(), List_Rows(cbo_APT))) Write_Failed("UAPT.DAT");
     cbo_APT.Enabled(true);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "routebuilder/core/program.h"
+#include "routebuilder/tracks/list_rows.h"
 #include "shared/navdb/files.h"
 #include "shared/navdb/keys.h"
 #include "shared/navdb/lookup.h"
@@ -15,16 +16,6 @@ namespace routebuilder {
 
 namespace files = shared::navdb::files;
 using shared::navdb::get;
-
-namespace {
-
-std::vector<std::string> Rows(const ui::ListControl& l) {
-    std::vector<std::string> r;
-    for (int i = 0; i < l.ListCount(); ++i) r.push_back(l.List(i));
-    return r;
-}
-
-} // namespace
 
 std::vector<std::string> Frm_RDCT::Search(std::string_view index, std::string_view data,
                                           const std::string& ident) {
@@ -101,7 +92,7 @@ void Frm_RDCT::Seg_Desc() {
     const int n = Lst_SEG.ListCount();
     if (n == 0) return;
     Txt_SEGAREA.Text(get(Lst_SEG.List(0), shared::navdb::AirwayRecord::Area));
-    Txt_SEG.Text(usernav::Seg_Desc(Rows(Lst_SEG)));
+    Txt_SEG.Text(usernav::Seg_Desc(List_Rows(Lst_SEG)));
     Lst_SEG.ListIndex(n - 1);
     Cmd_CLRSEG.Enabled(true);
     if (n >= 2) {
@@ -136,7 +127,7 @@ void Frm_RDCT::Cmd_SAVESEG_Click() {
         return;
     }
     Busy("saving segment..");
-    if (!usernav::Append_Segment(inst, Rows(Lst_SEG), desc)) {
+    if (!usernav::Append_Segment(inst, List_Rows(Lst_SEG), desc)) {
         Write_Failed("UAWY.DAT");
         Idle();
         return;

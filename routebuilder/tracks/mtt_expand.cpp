@@ -43,7 +43,6 @@ int altitude_level(std::string_view text) {
 
 namespace {
 
-constexpr int kHourglass = 13;
 // Inside this distance of the goal (NM) the cost is the plain distance.
 constexpr double kGcNear = 800;
 
@@ -52,7 +51,7 @@ double minutes_at(double nm, double speed) {
     return speed > 0 ? nm * 60 / speed : 0;
 }
 
-std::int16_t to_int16(double v) {
+std::int16_t clamped_int16(double v) {
     return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
 
@@ -83,12 +82,12 @@ int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::str
     double minutes = 0;
     if (d0 > a) {
         minutes = shared::Round_Even(minutes_at(a, s0));
-        s.mtt_tas = to_int16(std::floor(s0));
+        s.mtt_tas = clamped_int16(std::floor(s0));
     } else {
         const double g = shared::Round_Even(minutes_at(d0, s0));
         const double h = shared::Round_Even(a - d0);
         fl = shared::Round_Even(v(m.Txt_MaxFL(1)));
-        s.mtt_tas = to_int16(std::floor(s1));
+        s.mtt_tas = clamped_int16(std::floor(s1));
         if (d1 > h) {
             minutes = shared::Round_Even(g + minutes_at(h, s1));
         } else {
@@ -96,7 +95,7 @@ int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::str
             const double h3 = shared::Round_Even(h - d1);
             minutes = shared::Round_Even(t2 + minutes_at(h3, s2));
             fl = shared::Round_Even(v(m.Txt_MaxFL(2)));
-            s.mtt_tas = to_int16(std::floor(s2));
+            s.mtt_tas = clamped_int16(std::floor(s2));
         }
     }
     s.mtt_time_over = s.mtt_dep_time + static_cast<std::int64_t>(minutes) * 60;
@@ -105,7 +104,7 @@ int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::str
     const int lo = tracks::altitude_level(min_alt), hi = tracks::altitude_level(max_alt);
     if (hi > 0 && fl > hi) fl = hi;
     if (lo > 0 && fl < lo) fl = lo;
-    s.mtt_fl = to_int16(fl);
+    s.mtt_fl = clamped_int16(fl);
     return slot;
 }
 
@@ -145,7 +144,7 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
 
     w.ProgBar.Value(static_cast<float>(std::max(0.0, s.gc_ref_dist - d_n)));
     w.ProgBar.Refresh();
-    p.host().mouse_pointer(kHourglass);
+    p.host().mouse_pointer(ui::vbArrowHourglass);
 
     double cost = e_goal + e_leg;
     if (d_n < kGcNear || s.mtt_ground_mode == -1) cost = d_n + d_leg;

@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* kStartPrefix = "00000.0 000000000000000";
 constexpr const char* kActualPrefix = "00000.0 999999999900000";
-constexpr int kHourglass = 13;
 constexpr int kMapLayerFirst = 7, kMapLayerLast = 10;
 
 // Values of one run.
@@ -152,7 +151,7 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
 
     if (s.track_flags == 0) {
         if (!MTT_Options(p, m)) return;
-        p.host().mouse_pointer(kHourglass);
+        p.host().mouse_pointer(ui::vbArrowHourglass);
         for (int b = kMapLayerFirst; b <= kMapLayerLast; ++b) w.Toolbar1.ButtonValue(b, false);
         w.ProgBar.Value(0);
         w.Txt_Stat.Text("Preparing MTT ..");

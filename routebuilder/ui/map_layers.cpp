@@ -14,6 +14,7 @@
 #include "routebuilder/core/route_file.h"
 #include "routebuilder/ui/cities_file.h"
 #include "routebuilder/ui/map_draw.h"
+#include "routebuilder/ui/map_positions.h"
 #include "routebuilder/ui/route_map.h"
 #include "shared/enc/is_enc.h"
 #include "shared/navdb/files.h"
@@ -34,15 +35,9 @@ using navdb::RouteRecord;
 // The airport, city and navaid layers leave out a point only when it is this far off on both
 // axes; what else lies outside the picture the drawing clips away.
 constexpr double kFar = 30000;
-constexpr navdb::Field kBlockLat{1, 8}, kBlockLon{9, 9};
-constexpr navdb::Field kAirportIcao{1, 4};
 
 bool far_off(Route_Map::XY p) {
     return std::fabs(p.x) >= kFar && std::fabs(p.y) >= kFar;
-}
-
-double degrees(std::string_view text, navdb::Field f) {
-    return shared::Cols_Val(text, f.first, f.last()) / 100000;
 }
 
 std::string whole(double v) {
@@ -128,8 +123,8 @@ void Route_Map::Map_FIR() {
             XY start{0, 0}, prev{0, 0};
             s.line_mode = 0;
             for (const navdb::Hit& hit : run) {
-                const XY at = Pen_To(degrees(hit.record, navdb::FirRecord::Latitude),
-                                     degrees(hit.record, navdb::FirRecord::Longitude), false);
+                const XY at = Pen_To(Field_Degrees(hit.record, navdb::FirRecord::Latitude),
+                                     Field_Degrees(hit.record, navdb::FirRecord::Longitude), false);
                 if (s.line_mode == 0) {
                     start = at;
                     s.line_mode = 1;
@@ -171,7 +166,7 @@ void Route_Map::Map_GC() {
     Frame();
     Map_Draw d(p_.frm_rout().picMAP.canvas());
     const auto at = [this](const std::string& line) {
-        return Project(degrees(line, kBlockLat), degrees(line, kBlockLon), true);
+        return Project(Field_Degrees(line, kBlockLat), Field_Degrees(line, kBlockLon), true);
     };
     for (int i = 1; i < t.Lst_GC.ListCount(); ++i) {
         const XY a = at(t.Lst_GC.List(i - 1)), b = at(t.Lst_GC.List(i));
@@ -199,8 +194,8 @@ void Route_Map::Map_APT() {
     const ui::ComboBox& airports = p_.frm_rapt().cboAPT;
     for (int i = 0; i < airports.ListCount(); ++i) {
         const std::string& apt = airports.List(i);
-        const XY at = Pen_To(degrees(apt, RouteRecord::Latitude),
-                             degrees(apt, RouteRecord::Longitude), false);
+        const XY at = Pen_To(Field_Degrees(apt, RouteRecord::Latitude),
+                             Field_Degrees(apt, RouteRecord::Longitude), false);
         if (far_off(at)) continue;
         d.Circle(at.x, at.y, 5, map_colour::Blue);
         d.Circle(at.x, at.y, 7, map_colour::Blue);
@@ -226,8 +221,8 @@ void Route_Map::Map_Navaids() {
     Map_Draw d(w.picMAP.canvas());
     navdb::walk_area_map(p_.library().index(), area, nav, [&](const navdb::Hit& hit) {
         const std::string& rec = hit.record;
-        const XY at = Pen_To(degrees(rec, navdb::NavRecord::Latitude),
-                             degrees(rec, navdb::NavRecord::Longitude), true);
+        const XY at = Pen_To(Field_Degrees(rec, navdb::NavRecord::Latitude),
+                             Field_Degrees(rec, navdb::NavRecord::Longitude), true);
         if (far_off(at)) return;
         const char kind = navdb::at(rec, navdb::NavRecord::Kind.first);
         if (vor && kind == 'I')

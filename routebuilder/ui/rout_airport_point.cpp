@@ -15,13 +15,13 @@ namespace {
 namespace navdb = shared::navdb;
 using navdb::RouteRecord;
 
-constexpr std::size_t kNameBlock = 49; // columns 1-49 of the record are the point's own
+constexpr std::size_t kOwnColumns = 49; // columns 1-49 of the record are the point's own
 
 // The route record of an airport: its name block blanked, "APT" and the ICAO code written in,
 // the rest of the record as it is but for the kind letter "W" (a point of the route).
 std::string Airport_Point(const std::string& record) {
-    std::string point(kNameBlock, ' ');
-    if (record.size() > kNameBlock) point += record.substr(kNameBlock);
+    std::string point(kOwnColumns, ' ');
+    if (record.size() > kOwnColumns) point += record.substr(kOwnColumns);
     stamp(point, RouteRecord::AirportMark, "APT");
     stamp(point, RouteRecord::AirportIcao, navdb::get(record, navdb::AirportRecord::Icao));
     navdb::put(point, RouteRecord::Kind, "W");

@@ -27,7 +27,7 @@ using navdb::AirwayRecord;
 using navdb::RouteRecord;
 
 constexpr navdb::Field kDescriptor{1, 25};
-constexpr navdb::Field kNameBlock{21, 29}; // blanked in every candidate
+constexpr navdb::Field kCandidateName{21, 29}; // blanked in every candidate
 constexpr navdb::Field kDirectMark{1, 5};
 constexpr navdb::Field kAreaCode{1, 3};
 constexpr const char* kOneWayText = "ONE WAY Traffic Airway for selected Direction !   ";
@@ -106,7 +106,7 @@ void Rout_Handlers::airway_run(std::string_view index, std::string_view records,
         const std::string ident = navdb::get(line, AirwayRecord::Ident);
         const bool both_before = s.awy_from >= 0 && s.awy_end >= 0;
         if (has_current && ident == from_ident) s.awy_from = w.cboTO.ListCount();
-        stamp(line, kNameBlock, std::string(29, ' '));
+        stamp(line, kCandidateName, std::string(29, ' '));
         if (has_end && ident == end_ident) s.awy_end = w.cboTO.ListCount();
         if ((s.awy_from >= 0 || s.awy_end >= 0) && !both_before) t.Lst_DAT.AddItem(line);
         t.LstNEW.AddItem(line);
@@ -305,7 +305,7 @@ void Rout_Handlers::Lst_Nav_Click() {
     s.nav_pick = 1;
     s.map_direct_pick = 1;
     std::string line = w.Lst_Nav.List(w.Lst_Nav.ListIndex());
-    stamp(line, kNameBlock, std::string(29, ' '));
+    stamp(line, kCandidateName, std::string(29, ' '));
     stamp(line, kDirectMark, "DCT  ");
     stamp(line, navdb::RouteRecord::Role, "W");
     t.LstNEW.Clear();

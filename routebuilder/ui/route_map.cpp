@@ -7,6 +7,7 @@
 #include "routebuilder/core/program.h"
 #include "routebuilder/core/route_lines.h"
 #include "routebuilder/ui/map_draw.h"
+#include "routebuilder/ui/map_positions.h"
 #include "shared/navdb/records.h"
 #include "shared/navdb/route_record.h"
 #include "shared/numbers/rounding.h"
@@ -19,13 +20,6 @@ namespace navdb = shared::navdb;
 using navdb::RouteRecord;
 
 constexpr double kPi = 3.14159;
-// A position block's latitude and longitude.
-constexpr navdb::Field kBlockLat{1, 8}, kBlockLon{9, 9};
-constexpr navdb::Field kAirportIcao{1, 4};
-
-double degrees(std::string_view text, navdb::Field f) {
-    return shared::Cols_Val(text, f.first, f.last()) / 100000;
-}
 
 } // namespace
 
@@ -39,8 +33,8 @@ bool Route_Map::Down(const char* key) const {
 
 void Route_Map::Frame() {
     MDL_ROUT& s = p_.rout;
-    s.map_lat0 = degrees(s.map_centre, kBlockLat);
-    s.map_lon0 = degrees(s.map_centre, kBlockLon);
+    s.map_lat0 = Field_Degrees(s.map_centre, kBlockLat);
+    s.map_lon0 = Field_Degrees(s.map_centre, kBlockLon);
     s.map_lon_span = s.map_scale / std::cos(s.map_lat0 * kPi / 180);
 }
 
@@ -58,8 +52,8 @@ Route_Map::XY Route_Map::Project(double lat, double lon, bool shift) const {
 }
 
 Route_Map::XY Route_Map::Project_Line(std::string_view line, bool shift) const {
-    return Project(degrees(line, RouteRecord::Latitude), degrees(line, RouteRecord::Longitude),
-                   shift);
+    return Project(Field_Degrees(line, RouteRecord::Latitude),
+                   Field_Degrees(line, RouteRecord::Longitude), shift);
 }
 
 Route_Map::XY Route_Map::Pen_To(double lat, double lon, bool shift) {
@@ -92,8 +86,8 @@ void Route_Map::Draw_Point(Map_Draw& d, std::string_view line, int index) {
     MDL_ROUT& s = p_.rout;
     s.map_prev_x = s.pen_x;
     s.map_prev_y = s.pen_y;
-    const XY at =
-        Pen_To(degrees(line, RouteRecord::Latitude), degrees(line, RouteRecord::Longitude), true);
+    const XY at = Pen_To(Field_Degrees(line, RouteRecord::Latitude),
+                         Field_Degrees(line, RouteRecord::Longitude), true);
     if (navdb::at(line, navdb::AirportRecord::Kind.first) == 'A') {
         // An airport gets no leg into it; the next leg starts at it.
         d.Circle(at.x, at.y, 5, map_colour::Blue);
@@ -188,7 +182,8 @@ void Route_Map::Map_Redraw() {
     // The next candidate chain starts at the route's last point unless the caller moves it.
     if (w.LstMAP.ListCount() > 0) {
         const std::string& last = w.LstMAP.List(w.LstMAP.ListCount() - 1);
-        Pen_To(degrees(last, RouteRecord::Latitude), degrees(last, RouteRecord::Longitude), true);
+        Pen_To(Field_Degrees(last, RouteRecord::Latitude),
+               Field_Degrees(last, RouteRecord::Longitude), true);
     } else {
         Pen_To(0, 0, true);
     }

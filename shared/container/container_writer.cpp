@@ -6,7 +6,7 @@
 namespace shared::container {
 namespace {
 // Files are copied in pieces of this size, also within a long line.
-constexpr std::size_t kPiece = 1 << 16;
+constexpr std::size_t kWritePiece = 1 << 16;
 } // namespace
 
 std::string folder_line(std::string_view relative, std::size_t name_length) {
@@ -46,7 +46,7 @@ bool ContainerWriter::add_entry(std::string block, std::string_view relative,
     std::string piece;
     bool more = false;
     if (!platform::fs::file_exists(source) || !in.open(source) ||
-        !in.next_piece(piece, kPiece, more)) {
+        !in.next_piece(piece, kWritePiece, more)) {
         out_.abandon();
         return false;
     }
@@ -61,11 +61,11 @@ bool ContainerWriter::add_entry(std::string block, std::string_view relative,
         line_start = !more;
         block += piece;
         if (!more) block += "\r\n";
-        if (block.size() >= kPiece) {
+        if (block.size() >= kWritePiece) {
             if (!out_.write(block)) return false;
             block.clear();
         }
-    } while (in.next_piece(piece, kPiece, more));
+    } while (in.next_piece(piece, kWritePiece, more));
     if (in.failed() || !out_.write(block)) {
         out_.abandon();
         return false;

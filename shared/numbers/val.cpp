@@ -86,8 +86,8 @@ double Val_General(std::string_view text) {
 namespace {
 
 constexpr int kQuickDigits = 15;
-constexpr double kPow10[kQuickDigits + 1] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kDigitPow10[kQuickDigits + 1] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 } // namespace
 
@@ -120,7 +120,7 @@ double Val(std::string_view text) {
     if (digits == 0) return 0.0;
     if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return Val_General(text);
     if (whole == 0) return 0.0;
-    const double value = static_cast<double>(whole) / kPow10[decimals];
+    const double value = static_cast<double>(whole) / kDigitPow10[decimals];
     return negative ? -value : value;
 }
 

@@ -20,6 +20,8 @@
 namespace aced_test {
 
 inline const std::string kDemoId = "A320-DEM-TVA";
+// The demo aircraft's folder in the installation, ending in its separator.
+inline const std::string kFolder = "Aircraft\\" + kDemoId + "\\";
 
 class EditorTest : public ::testing::Test {
 protected:

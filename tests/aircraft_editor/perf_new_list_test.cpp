@@ -8,8 +8,6 @@ namespace aced_test {
 
 namespace {
 
-const std::string kFolder = "Aircraft\\" + kDemoId + "\\";
-
 struct NewList {
     std::string description, code, remark;
     bool kas = false, kfu = false;

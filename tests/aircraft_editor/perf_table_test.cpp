@@ -10,8 +10,6 @@ namespace aced_test {
 
 namespace {
 
-const std::string kFolder = "Aircraft\\" + kDemoId + "\\";
-
 // A header in the 8-character layout with the given codes from column 34 and a remark.
 std::string Header(const std::string& description, const std::string& file, char multiplier,
                    const std::vector<std::string>& codes, const std::string& remark = "") {

@@ -11,8 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kExport = "Aircraft\\" + kDemoId + ".XVX";
-const std::string kFolder = "Aircraft\\" + kDemoId + "\\";
-
 class TransferTest : public EditorTest {
 protected:
     void SetUp() override {

@@ -17,7 +17,8 @@
 namespace datasetup_test {
 namespace {
 
-std::string entry(const std::string& folder, const std::string& name, const std::string& lines) {
+std::string link_entry(const std::string& folder, const std::string& name,
+                       const std::string& lines) {
     return "XVP=" + folder + "\r\nXVX=" + folder + name + "\r\n" + lines;
 }
 
@@ -53,9 +54,9 @@ struct LinksOut : DataSet {
         ASSERT_EQ(::utime(file.c_str(), &times), 0);
     }
     void setup_file() {
-        put("XVK.CFG", entry("\\NAVDB\\", "Cycle.inf", "200303\r\n") +
-                           entry("\\NAVDB\\xvk200303\\", "nav.dat", "new nav\r\n") +
-                           entry("\\NAVDB\\xvk200303\\", "Cycle.inf", "200303\r\n"));
+        put("XVK.CFG", link_entry("\\NAVDB\\", "Cycle.inf", "200303\r\n") +
+                           link_entry("\\NAVDB\\xvk200303\\", "nav.dat", "new nav\r\n") +
+                           link_entry("\\NAVDB\\xvk200303\\", "Cycle.inf", "200303\r\n"));
     }
     void run_setup() {
         setup_file();
@@ -220,8 +221,8 @@ const LinkCase kCases[] = {
     {"ImportIntoALinkedFolder", "import: entries into a folder that is a link",
      [](LinksOut& t) {
          t.link("Flplan/Outfiles", t.outside);
-         t.put("Service/IN.XVX", entry("\\Flplan\\Outfiles\\", "keep.txt", "imported\r\n") +
-                                     entry("\\Flplan\\Outfiles\\CRT\\", "new.txt", "x\r\n"));
+         t.put("Service/IN.XVX", link_entry("\\Flplan\\Outfiles\\", "keep.txt", "imported\r\n") +
+                                     link_entry("\\Flplan\\Outfiles\\CRT\\", "new.txt", "x\r\n"));
          t.start();
          int result = -1;
          t.host.queue_answer(ui::vbYes);
@@ -234,7 +235,7 @@ const LinkCase kCases[] = {
      [](LinksOut& t) {
          t.put("Flplan/a.txt", "a\r\n");
          std::ofstream(t.outside / "IN.XVX", std::ios::binary)
-             << entry("\\Flplan\\", "b.txt", "b\r\n");
+             << link_entry("\\Flplan\\", "b.txt", "b\r\n");
          t.outside_before = snapshot(t.outside);
          t.link("Service", t.outside);
          t.start();

@@ -16,7 +16,7 @@ namespace {
 
 using namespace shared::navdb;
 
-const std::string kDemo = std::string(TRAVENOR_SOURCE_DIR) + "/demo/navdata";
+const std::string kDemoNavdata = std::string(TRAVENOR_SOURCE_DIR) + "/demo/navdata";
 
 SourceProcedure approach() {
     SourceProcedure p;
@@ -70,7 +70,7 @@ TEST(ProcedureRecords, DemoApproachesCarryTheExportsMarks) {
     SourceData src;
     NavdbLines db;
     std::string error;
-    ASSERT_TRUE(read_source_folder(kDemo, src, error)) << error;
+    ASSERT_TRUE(read_source_folder(kDemoNavdata, src, error)) << error;
     ASSERT_TRUE(compose(src, db, error)) << error;
     const auto padded = [](std::string s, std::size_t n) {
         s.resize(n, ' ');
@@ -116,7 +116,7 @@ bool read_with_legs(const std::string& legs, SourceData& src, std::string& error
     for (const char* f : {"airports.csv", "navaids.csv", "waypoints.csv", "oceanic.csv",
                           "airways.csv", "firs.csv", "cycle.txt"}) {
         std::string bytes;
-        if (!platform::fs::read_file(kDemo + "/" + f, bytes)) return false;
+        if (!platform::fs::read_file(kDemoNavdata + "/" + f, bytes)) return false;
         std::ofstream(tmp.path() / f, std::ios::binary) << bytes;
     }
     std::ofstream(tmp.path() / "procedures.csv", std::ios::binary)

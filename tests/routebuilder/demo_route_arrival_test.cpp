@@ -9,14 +9,14 @@
 namespace routebuilder_test {
 namespace {
 
-std::string Airport(const ui::ComboBox& list, const std::string& icao) {
+std::string Arrival_Airport(const ui::ComboBox& list, const std::string& icao) {
     for (int i = 0; i < list.ListCount(); ++i)
         if (list.List(i).rfind(icao, 0) == 0) return list.List(i);
     return "";
 }
 
 // The rows of a section without their line ends.
-std::vector<std::string> Lines(const std::vector<std::string>& rows) {
+std::vector<std::string> Arrival_Lines(const std::vector<std::string>& rows) {
     std::vector<std::string> out;
     for (std::string r : rows) {
         while (!r.empty() && (r.back() == '\n' || r.back() == '\r')) r.pop_back();
@@ -37,8 +37,8 @@ void Choose(ui::ComboBox& c, const std::string& name) {
 TEST_F(RouteFilesTest, DemoRouteArrivalIsTheRouteBuildersProcedureChain) {
     routebuilder::RouteFile file;
     ASSERT_TRUE(routebuilder::read_route_file(Bytes("Flplan/Flightplans/KBOSEIDW.001"), file));
-    w().Txt_APT1.Text(Airport(apt().cboAPT, "KBOS"));
-    w().Txt_APT2.Text(Airport(apt().cboAPT, "EIDW"));
+    w().Txt_APT1.Text(Arrival_Airport(apt().cboAPT, "KBOS"));
+    w().Txt_APT2.Text(Arrival_Airport(apt().cboAPT, "EIDW"));
     ASSERT_FALSE(w().Txt_APT2.Text().empty());
     s().airports_set = 3;
     h().Opt_ARD_Click();
@@ -46,7 +46,7 @@ TEST_F(RouteFilesTest, DemoRouteArrivalIsTheRouteBuildersProcedureChain) {
     h().cmdADD_Click();
     Choose(w().cbo_DEF2, "I28");
     h().cmdADD_Click();
-    EXPECT_EQ(Lines(Rows(t().LstARD)), Lines(file.arrival));
+    EXPECT_EQ(Arrival_Lines(Rows(t().LstARD)), Arrival_Lines(file.arrival));
     ASSERT_EQ(file.arrival.size(), 10u);
 }
 

@@ -228,7 +228,8 @@ TEST(RouteText, WaysWithTheirLastPointsAndDirectsAlone) {
 }
 
 // An airport record at a position with the given variation characters.
-std::string Airport(const std::string& variation, const std::string& latlon = "00000000000000000") {
+std::string Plan_Airport(const std::string& variation,
+                         const std::string& latlon = "00000000000000000") {
     std::string r(160, ' ');
     r.replace(0, 4, "XXXX");
     r.replace(49, 17, latlon);
@@ -257,7 +258,7 @@ TEST(Courses, MagneticFromTheStartPointsVariation) {
     };
     for (const auto& c : cases) {
         Lines plan = {At(east1)};
-        routebuilder::plan_courses(plan, Airport(c.variation));
+        routebuilder::plan_courses(plan, Plan_Airport(c.variation));
         EXPECT_EQ(Course(plan[0]), c.course) << c.variation;
     }
 }
@@ -273,15 +274,15 @@ TEST(Courses, DistancesKeepFiveCharactersAndCoursesStayWithin1To360) {
     };
     for (const auto& c : cases) {
         Lines plan = {At(c.to)};
-        routebuilder::plan_courses(plan, Airport("00000"));
+        routebuilder::plan_courses(plan, Plan_Airport("00000"));
         EXPECT_EQ(Course(plan[0]), c.course) << c.to;
     }
     // Same place, other variation: not skipped, no distance, the course of the leg before.
     Lines plan = {At("00000000000100000"), At("00000000000100000", "00010")};
-    routebuilder::plan_courses(plan, Airport("00000"));
+    routebuilder::plan_courses(plan, Plan_Airport("00000"));
     EXPECT_EQ(Course(plan[1]), "090  000.0");
     Lines first = {At("00000000000000000", "00010")};
-    routebuilder::plan_courses(first, Airport("00000"));
+    routebuilder::plan_courses(first, Plan_Airport("00000"));
     EXPECT_EQ(Course(first[0]), "360  000.0"); // the course passed first is 0
 }
 
@@ -292,7 +293,7 @@ TEST(Courses, SkippedLinesKeepTheirLineEndAndTurnLegsGetTheirCourse) {
     std::string held =
         With(With(At("00000000000200000"), RouteRecord::LegCode, "P"), RouteRecord::Check1, "050");
     Lines plan = {nofix, same, turn, held};
-    routebuilder::plan_courses(plan, Airport("00000"));
+    routebuilder::plan_courses(plan, Plan_Airport("00000"));
     EXPECT_EQ(plan[0], nofix);
     EXPECT_EQ(plan[1], same); // at the start point's position
     EXPECT_EQ(plan[2].size(), 190u);
@@ -307,7 +308,7 @@ TEST_F(FlightPlan, CoursesStartAtTheFirstAirportOrTheFirstPlanLine) {
     routebuilder::FPL_HDG(prg());
     EXPECT_EQ(t().LstFPL.List(0), p1);
     EXPECT_EQ(Course(t().LstFPL.List(1)), "090  060.1");
-    w().Txt_APT1.Text(Airport("     "));
+    w().Txt_APT1.Text(Plan_Airport("     "));
     routebuilder::FPL_HDG(prg());
     EXPECT_EQ(Course(t().LstFPL.List(0)), "090T 060.1");
     t().LstFPL.Clear();
@@ -318,12 +319,12 @@ TEST_F(FlightPlan, CoursesStartAtTheFirstAirportOrTheFirstPlanLine) {
 
 // The demo route file: header, airports, then the counted sections plan, departure, enroute
 // and arrival.
-struct RouteFile {
+struct Demo_Route {
     std::string header, departure_airport;
     Lines plan, sid, rtd, ard;
 };
 
-RouteFile Read_Demo(const std::string& name) {
+Demo_Route Read_Demo(const std::string& name) {
     std::string data;
     EXPECT_TRUE(platform::fs::read_file(Source("demo/planner/Flplan/Flightplans/" + name), data));
     Lines lines;
@@ -332,7 +333,7 @@ RouteFile Read_Demo(const std::string& name) {
         lines.push_back(data.substr(at, end - at));
         at = end == std::string::npos ? data.size() : end + 2;
     }
-    RouteFile f;
+    Demo_Route f;
     std::size_t i = 0;
     f.header = lines.at(i++);
     f.departure_airport = lines.at(i++);
@@ -345,7 +346,7 @@ RouteFile Read_Demo(const std::string& name) {
 }
 
 TEST(DemoRoute, KbosEidwAssemblesToItsOwnPlanAndRouteText) {
-    RouteFile f = Read_Demo("KBOSEIDW.001");
+    Demo_Route f = Read_Demo("KBOSEIDW.001");
     Lines plan;
     ASSERT_EQ(routebuilder::assemble_plan(f.sid, f.rtd, f.ard, plan), PlanRefusal::None);
     routebuilder::plan_courses(plan, f.departure_airport);

@@ -41,11 +41,11 @@ protected:
         s().gc_ref_dist = nm;
         t().Lst_GCSel.Clear();
         std::string first(42, ' ');
-        shared::Put_Cols(first, 1, 22, Block(0, 0));
+        shared::Put_Cols(first, 1, 22, Mtt_Block(0, 0));
         t().Lst_GCSel.AddItem(first);
         for (double at = 500; at < nm + 500; at += 500) {
             std::string l(50, ' ');
-            shared::Put_Cols(l, 1, 22, Block(0, std::min(at, nm) / kNmPerDegree));
+            shared::Put_Cols(l, 1, 22, Mtt_Block(0, std::min(at, nm) / kNmPerDegree));
             t().Lst_GCSel.AddItem(l);
         }
     }

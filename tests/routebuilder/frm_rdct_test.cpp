@@ -11,7 +11,7 @@ namespace files = shared::navdb::files;
 
 using FrmRdct = RdctTest;
 
-std::vector<std::string> Lines(const std::string& data, std::size_t length) {
+std::vector<std::string> Records_Of(const std::string& data, std::size_t length) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i + length <= data.size(); i += length)
         out.push_back(data.substr(i, length));
@@ -104,11 +104,11 @@ TEST_F(FrmRdct, ChangingTheSelectedWaypointAsksFirst) {
     EXPECT_EQ(host_->boxes()[0].title, "CHANGES in DATA RECORDS");
     EXPECT_EQ(host_->boxes()[0].text, "Changes in Waypoint data affect Segment data also!   \r"
                                       "Check your Segment data!\r\rRelease Changes ?");
-    EXPECT_EQ(Lines(Read("NAVDB/UNAV.DAT"), 162)[0].substr(50, 2), "50");
+    EXPECT_EQ(Records_Of(Read("NAVDB/UNAV.DAT"), 162)[0].substr(50, 2), "50");
     EXPECT_EQ(d().Lbl_Stat.Caption(), "");
     host_->queue_answer(ui::vbOK);
     d().Cmd_Create.user_click();
-    const auto recs = Lines(Read("NAVDB/UNAV.DAT"), 162);
+    const auto recs = Records_Of(Read("NAVDB/UNAV.DAT"), 162);
     ASSERT_EQ(recs.size(), 2u);
     EXPECT_EQ(recs[0].substr(50, 2), "52");
     EXPECT_EQ(recs[1].substr(50, 2), "51");
@@ -214,7 +214,7 @@ TEST_F(FrmRdct, SegmentsAreAssembledSavedAndRefusedTwice) {
     EXPECT_EQ(d().Lst_SEG.ListIndex(), 2);
     EXPECT_TRUE(d().Cmd_SAVESEG.Enabled());
     d().Cmd_SAVESEG.user_click();
-    const auto pts = Lines(Read("NAVDB/UAWY.DAT"), 192);
+    const auto pts = Records_Of(Read("NAVDB/UAWY.DAT"), 192);
     ASSERT_EQ(pts.size(), 3u);
     EXPECT_EQ(pts[0].substr(20, 25), "DCT / EUR   : ALPHA-BETA ");
     EXPECT_EQ(pts[0].substr(89, 4), "H EU");
@@ -230,12 +230,12 @@ TEST_F(FrmRdct, SegmentsAreAssembledSavedAndRefusedTwice) {
     ASSERT_EQ(host_->boxes().size(), 1u);
     EXPECT_EQ(host_->boxes()[0].title, "SAVE ERROR..");
     EXPECT_EQ(host_->boxes()[0].text, "Identical Segment found in User Data    \rUnable to save !");
-    EXPECT_EQ(Lines(Read("NAVDB/UAWY.DAT"), 192).size(), 3u);
+    EXPECT_EQ(Records_Of(Read("NAVDB/UAWY.DAT"), 192).size(), 3u);
     // Reversed: another descriptor.
     Save_Segment({"BETA", "USR1", "ALPHA"});
-    EXPECT_EQ(Lines(Read("NAVDB/UAWY.DAT"), 192).size(), 6u);
+    EXPECT_EQ(Records_Of(Read("NAVDB/UAWY.DAT"), 192).size(), 6u);
     EXPECT_EQ(d().Cbo_AWYLIST.ListCount(), 2);
-    EXPECT_EQ(Lines(Read("NAVDB/URTI.DAT"), 40).size(), 6u);
+    EXPECT_EQ(Records_Of(Read("NAVDB/URTI.DAT"), 40).size(), 6u);
 }
 
 TEST_F(FrmRdct, RemoveTakesTheSelectedPoint) {
@@ -309,7 +309,7 @@ TEST_F(FrmRdct, DeletingSegmentsDownToNone) {
     d().Cmd_DELDBSEG.user_click();
     EXPECT_TRUE(Exists("NAVDB/UAWY.tmp"));
     EXPECT_EQ(Rows(d().Cbo_AWYLIST), (std::vector<std::string>{"DCT / EUR   : GAMMA-DELTA"}));
-    EXPECT_EQ(Lines(Read("NAVDB/URTI.DAT"), 40).size(), 2u);
+    EXPECT_EQ(Records_Of(Read("NAVDB/URTI.DAT"), 40).size(), 2u);
     // After a cycle change the indexes are gone: the last deletion passes over them.
     fs::remove(root_ / "NAVDB" / "uawy.ind");
     fs::remove(root_ / "NAVDB" / "uawpt.ind");

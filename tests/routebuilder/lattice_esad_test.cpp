@@ -59,10 +59,10 @@ protected:
         };
         t().Lst_GCSel.Clear();
         t().Lst_GCX.Clear();
-        t().Lst_GCSel.AddItem(line(Block(0, 0), 42));
+        t().Lst_GCSel.AddItem(line(Mtt_Block(0, 0), 42));
         for (int k = 1; k <= steps; ++k) {
-            t().Lst_GCSel.AddItem(line(Block(lat(k, 1), 5 * k), 50));
-            for (int i = 0; i < 3; ++i) t().Lst_GCX.AddItem(line(Block(lat(k, i), 5 * k), 50));
+            t().Lst_GCSel.AddItem(line(Mtt_Block(lat(k, 1), 5 * k), 50));
+            for (int i = 0; i < 3; ++i) t().Lst_GCX.AddItem(line(Mtt_Block(lat(k, i), 5 * k), 50));
         }
     }
     void Scan() {

@@ -14,7 +14,7 @@
 namespace routebuilder_test {
 
 // A 22-character position block at a latitude and longitude in degrees.
-inline std::string Block(double lat, double lon) {
+inline std::string Mtt_Block(double lat, double lon) {
     auto digits = [](double v, std::size_t width) {
         std::string d = std::to_string(std::lround(std::fabs(v) * 100000));
         return (v < 0 ? "-" : "0") + std::string(width - d.size(), '0') + d;

@@ -32,7 +32,7 @@ TEST(NatTruncRules, IdentsAsLookedUp) {
     EXPECT_EQ(tr::Track_Ident(""), "     ");
 }
 
-std::string Point(const std::string& region, const std::string& ident) {
+std::string Trunc_Point(const std::string& region, const std::string& ident) {
     std::string r(160, ' ');
     r.replace(7, ident.size(), ident);
     r.replace(71, 2, region);
@@ -40,12 +40,16 @@ std::string Point(const std::string& region, const std::string& ident) {
 }
 
 TEST(NatTruncRules, NamesFromTheFirstAndLastPoint) {
-    EXPECT_EQ(tr::Nat_Trunc_Name(Point("EG", "ABCDE"), Point("CY", "FGH  "), "NAT_A.W123"),
-              "N!EGABCDE_CYFGH.WNAT_A");
+    EXPECT_EQ(
+        tr::Nat_Trunc_Name(Trunc_Point("EG", "ABCDE"), Trunc_Point("CY", "FGH  "), "NAT_A.W123"),
+        "N!EGABCDE_CYFGH.WNAT_A");
     // Outside text never leaves the folder nor widens a pattern.
-    EXPECT_FALSE(tr::Nat_Trunc_Name(Point("E\\", "ABCDE"), Point("CY", "FGH"), "NAT_A.W123"));
-    EXPECT_FALSE(tr::Nat_Trunc_Name(Point("EG", "AB*DE"), Point("CY", "FGH"), "NAT_A.W123"));
-    EXPECT_FALSE(tr::Nat_Trunc_Name(Point("EG", "AB?"), Point("CY", "FGH"), "NAT_A.W123"));
+    EXPECT_FALSE(
+        tr::Nat_Trunc_Name(Trunc_Point("E\\", "ABCDE"), Trunc_Point("CY", "FGH"), "NAT_A.W123"));
+    EXPECT_FALSE(
+        tr::Nat_Trunc_Name(Trunc_Point("EG", "AB*DE"), Trunc_Point("CY", "FGH"), "NAT_A.W123"));
+    EXPECT_FALSE(
+        tr::Nat_Trunc_Name(Trunc_Point("EG", "AB?"), Trunc_Point("CY", "FGH"), "NAT_A.W123"));
 }
 
 TEST(NatTruncRules, HeaderColumnByColumn) {
@@ -58,7 +62,7 @@ TEST(NatTruncRules, HeaderColumnByColumn) {
 TEST(NatTruncRules, PlainAndEncodedFiles) {
     tr::NatTrunc f{tr::Nat_Trunc_Header("NAT_A.W123", "MAY 03", "01.30", "08.00", "2003.05.03"),
                    {"310", "330"},
-                   {Point("EG", "5020N")},
+                   {Trunc_Point("EG", "5020N")},
                    {""}};
     const std::string plain = tr::Nat_Trunc_Text(f, false);
     EXPECT_EQ(plain[0], 'N');

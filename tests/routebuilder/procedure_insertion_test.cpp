@@ -186,8 +186,8 @@ TEST_F(ProcedureInsertion, ApproachWhileAGoAroundIsHeldAppendsOnlyItsLegs) {
 }
 
 // Stamps and the insertion point of the add action, with candidates put in by hand.
-std::string Point(const std::string& way, const std::string& ident, const std::string& pos = "",
-                  char role = ' ', char attribute = ' ') {
+std::string Proc_Point(const std::string& way, const std::string& ident,
+                       const std::string& pos = "", char role = ' ', char attribute = ' ') {
     std::string r(190, ' ');
     r.replace(0, way.size(), way);
     r.replace(7, ident.size(), ident);
@@ -200,9 +200,9 @@ std::string Point(const std::string& way, const std::string& ident, const std::s
 TEST_F(ProcedureInsertion, AddInsertsAfterTheSelectedPointWithoutDoublingTheJoin) {
     s().route_section = routebuilder::kSectionEnroute;
     const std::string pos = "05000000001000000-0020";
-    for (const char* id : {"A", "B", "C"}) w().LstMAP.AddItem(Point("UL9", id, pos));
+    for (const char* id : {"A", "B", "C"}) w().LstMAP.AddItem(Proc_Point("UL9", id, pos));
     w().LstMAP.Selected(0, true);
-    for (const char* id : {"X", "B"}) t().LstNEW.AddItem(Point("DCT", id, pos));
+    for (const char* id : {"X", "B"}) t().LstNEW.AddItem(Proc_Point("DCT", id, pos));
     Add();
     EXPECT_EQ(Legs(w().LstMAP), (Strings{"A: ", "X:3", "B:3", "C: "}));
     EXPECT_EQ(Rows(t().LstRTD), Rows(w().LstMAP));
@@ -211,18 +211,18 @@ TEST_F(ProcedureInsertion, AddInsertsAfterTheSelectedPointWithoutDoublingTheJoin
 
     // Without a selection the candidates go at the end.
     for (int i = 0; i < w().LstMAP.ListCount(); ++i) w().LstMAP.Selected(i, false);
-    t().LstNEW.AddItem(Point("DCT", "C", pos));
+    t().LstNEW.AddItem(Proc_Point("DCT", "C", pos));
     Add();
     EXPECT_EQ(Legs(w().LstMAP), (Strings{"A: ", "X:3", "B:3", "C: ", "C:3"}));
 }
 
 TEST_F(ProcedureInsertion, AddStampsArrivalCodesAirportElevationsAndBlankIdents) {
     s().route_section = routebuilder::kSectionArrival;
-    std::string airport = Point("APT  ", "ECHO", "05050000001050000-0020", 'A');
+    std::string airport = Proc_Point("APT  ", "ECHO", "05050000001050000-0020", 'A');
     airport.replace(123, 5, "00100");
-    t().LstNEW.AddItem(Point("A1", "F1", "05050000001050000-0020", 'F', 'A'));
-    t().LstNEW.AddItem(Point("G1", "F2", "05050000001050000-0020", 'F', ' '));
-    t().LstNEW.AddItem(Point("A1", "", ""));
+    t().LstNEW.AddItem(Proc_Point("A1", "F1", "05050000001050000-0020", 'F', 'A'));
+    t().LstNEW.AddItem(Proc_Point("G1", "F2", "05050000001050000-0020", 'F', ' '));
+    t().LstNEW.AddItem(Proc_Point("A1", "", ""));
     t().LstNEW.AddItem(airport);
     Add();
     EXPECT_EQ(Legs(t().LstARD), (Strings{"F1:4", "F2:5", "*Proc:2", "ECHO:2"}));
@@ -242,11 +242,11 @@ TEST_F(ProcedureInsertion, AddChecksTheRouteAndMarksItChanged) {
     s().route_section = routebuilder::kSectionDeparture;
     s().route_saved = -1;
     s().track_flags = 2;
-    t().LstRTD.AddItem(Point("DCT", "B"));
-    t().LstARD.AddItem(Point("STAR1", "C"));
-    t().LstARD.AddItem(Point("APT", "ECHO"));
-    t().LstARD.AddItem(Point("G1", "D"));
-    t().LstNEW.AddItem(Point("SID1", "B", "05000000001000000-0020"));
+    t().LstRTD.AddItem(Proc_Point("DCT", "B"));
+    t().LstARD.AddItem(Proc_Point("STAR1", "C"));
+    t().LstARD.AddItem(Proc_Point("APT", "ECHO"));
+    t().LstARD.AddItem(Proc_Point("G1", "D"));
+    t().LstNEW.AddItem(Proc_Point("SID1", "B", "05000000001000000-0020"));
     Add();
     EXPECT_EQ(s().route_bits, 7);
     EXPECT_EQ(s().route_complete, 1);
@@ -256,8 +256,8 @@ TEST_F(ProcedureInsertion, AddChecksTheRouteAndMarksItChanged) {
 
 TEST_F(ProcedureInsertion, ClickOnAPointWithoutPositionChangesNothing) {
     s().route_section = routebuilder::kSectionDeparture;
-    w().LstMAP.AddItem(Point("SID1", "*Proc"));
-    w().LstMAP.AddItem(Point("SID1", "B", "05000000001000000-0020"));
+    w().LstMAP.AddItem(Proc_Point("SID1", "*Proc"));
+    w().LstMAP.AddItem(Proc_Point("SID1", "B", "05000000001000000-0020"));
     s().insert_index = -1;
     s().map_centre = "kept";
     t().LstNEW.AddItem("pending");
@@ -286,7 +286,7 @@ TEST_F(ProcedureInsertion, EveryRecordOfTheChosenProcedureIsACandidateInFileOrde
 }
 
 TEST_F(ProcedureInsertion, ASidReplacesTheDeparturePointsAStarGoesInAtTheSelectedPoint) {
-    t().LstSID.AddItem(Point("APT", "ECHO", "05030000001030000-0020"));
+    t().LstSID.AddItem(Proc_Point("APT", "ECHO", "05030000001030000-0020"));
     h().Opt_SID_Click();
     ASSERT_EQ(w().LstMAP.ListCount(), 1);
     Choose(w().cbo_DEF1, "OUT2");
@@ -297,8 +297,8 @@ TEST_F(ProcedureInsertion, ASidReplacesTheDeparturePointsAStarGoesInAtTheSelecte
     EXPECT_EQ(Legs(t().LstSID), (Strings{"ALPHA:1", "DELTA:1"}));
 
     // The destination's points stay; the STAR goes in after the selected one.
-    t().LstARD.AddItem(Point("APT", "ECHO", "05030000001030000-0020"));
-    t().LstARD.AddItem(Point("G1", "BBB", "05110000001110000-0020"));
+    t().LstARD.AddItem(Proc_Point("APT", "ECHO", "05030000001030000-0020"));
+    t().LstARD.AddItem(Proc_Point("G1", "BBB", "05110000001110000-0020"));
     h().Opt_ARD_Click();
     w().LstMAP.Selected(1, false);
     w().LstMAP.Selected(0, true);
@@ -342,7 +342,7 @@ TEST_F(ProcedureInsertion, AllAfterASidOffersEveryTransitionAgain) {
 }
 
 TEST_F(ProcedureInsertion, AUsersClickOnTheChosenSectionRebuildsIt) {
-    t().LstSID.AddItem(Point("APT", "ECHO", "05030000001030000-0020"));
+    t().LstSID.AddItem(Proc_Point("APT", "ECHO", "05030000001030000-0020"));
     w().Opt_SID.Value(true);
     ASSERT_EQ(w().LstMAP.ListCount(), 1);
     w().LstMAP.AddItem("stale");

@@ -10,7 +10,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Join(const Lines& l) {
+std::string Plan_Text(const Lines& l) {
     return platform::text::join_crlf(l);
 }
 
@@ -26,7 +26,7 @@ TEST_F(RouteFilesTest, SavedDemoRouteWritesBothGoldenPlans) {
 }
 
 // An airport record: ICAO, name, position, elevation and transition altitude.
-std::string Airport(const char* icao, const char* elevation, const char* ta) {
+std::string Sim_Airport(const char* icao, const char* elevation, const char* ta) {
     std::string r(160, ' ');
     r.replace(0, 4, icao);
     r.replace(20, 6, "AIRPRT");
@@ -37,7 +37,7 @@ std::string Airport(const char* icao, const char* elevation, const char* ta) {
 }
 
 // A plan point: way, ident, position (blank for none), region, key class and role.
-std::string Point(const char* way, const char* ident, const char* pos, char kind, char role) {
+std::string Sim_Point(const char* way, const char* ident, const char* pos, char kind, char role) {
     std::string r(160, ' ');
     r.replace(0, std::string(way).size(), way);
     r.replace(7, std::string(ident).size(), ident);
@@ -49,36 +49,37 @@ std::string Point(const char* way, const char* ident, const char* pos, char kind
 }
 
 TEST(SimPlans, EntriesAndTheirEdges) {
-    const std::string loww = Airport("LOWW", "00600", "10000");
-    const std::string lows = Airport("LOWS", "-0010", "     ");
+    const std::string loww = Sim_Airport("LOWW", "00600", "10000");
+    const std::string lows = Sim_Airport("LOWS", "-0010", "     ");
     const char* pos = "04810000001610000000-0";
     const routebuilder::SimPlans empty = routebuilder::sim_plans(loww, lows, {}, true);
     EXPECT_EQ(empty.name, "LOWWLOWS-ALT");
-    EXPECT_EQ(Join(empty.a),
-              Join({"[flightplan]", "title=LOWWLOWS-ALT", "description=LOWW, LOWS", "type=IFR",
-                    "routetype=3", "cruising_altitude=10000",
-                    "departure_id=LOWW, N48* 0.00', E16* 0.00', +000600.00", "departure_position=",
-                    "destination_id=LOWS, N48* 0.00', E16* 0.00', "
-                    "-0000010.00",
-                    "departure_name=AIRPRT", "destination_name=AIRPRT",
-                    "alternate_name=", "waypoint.0=LOWW, A, N48* 0.00', E16* 0.00', +000600.00,",
-                    "waypoint.1=LOWS, A, N48* 0.00', E16* 0.00', -0000010.00,"}));
+    EXPECT_EQ(
+        Plan_Text(empty.a),
+        Plan_Text({"[flightplan]", "title=LOWWLOWS-ALT", "description=LOWW, LOWS", "type=IFR",
+                   "routetype=3", "cruising_altitude=10000",
+                   "departure_id=LOWW, N48* 0.00', E16* 0.00', +000600.00", "departure_position=",
+                   "destination_id=LOWS, N48* 0.00', E16* 0.00', "
+                   "-0000010.00",
+                   "departure_name=AIRPRT", "destination_name=AIRPRT",
+                   "alternate_name=", "waypoint.0=LOWW, A, N48* 0.00', E16* 0.00', +000600.00,",
+                   "waypoint.1=LOWS, A, N48* 0.00', E16* 0.00', -0000010.00,"}));
     EXPECT_EQ(empty.b[1], "AppVersion=9.1.40901");
     EXPECT_EQ(empty.b.back(), "waypoint.1=, LOWS, , LOWS, A, N48* 0.00', E16* 0.00', -0000010.00,");
     // A blank transition altitude and elevation 0.
     EXPECT_EQ(routebuilder::sim_plans(lows, loww, {}, false).a[5], "cruising_altitude=0");
-    EXPECT_EQ(routebuilder::sim_plans(Airport("LOWW", "00000", "05000"), lows, {}, false).a[6],
+    EXPECT_EQ(routebuilder::sim_plans(Sim_Airport("LOWW", "00000", "05000"), lows, {}, false).a[6],
               "departure_id=LOWW, N48* 0.00', E16* 0.00', +000000.00");
 
     const routebuilder::Rows plan = {
-        Point("OEJ5   ", "OEJ", pos, 'V', ' '),  // a plain navaid
-        Point("UL9   ", "NOPOS", "", 'W', 'R'),  // no position: no entry, no number
-        Point("UL9   ", "BUWUT", pos, 'W', 'R'), // an airway point
-        Point("UL9   ", "BUWUT", pos, 'W', 'R'), // the same ident again at once: once
-        Point("DIR   ", "NDB1", pos, 'N', 'R'),  // "DIR" takes the plain form
-        Point("UL9   ", "BUWUT", pos, 'W', ' '), // after another point: again
-        Point("APT   ", "LOWS", pos, 'A', 'A'),  // an airport: none
-        Point("G12   ", "RW16", pos, 'G', 'R'),  // "G": "I", plain
+        Sim_Point("OEJ5   ", "OEJ", pos, 'V', ' '),  // a plain navaid
+        Sim_Point("UL9   ", "NOPOS", "", 'W', 'R'),  // no position: no entry, no number
+        Sim_Point("UL9   ", "BUWUT", pos, 'W', 'R'), // an airway point
+        Sim_Point("UL9   ", "BUWUT", pos, 'W', 'R'), // the same ident again at once: once
+        Sim_Point("DIR   ", "NDB1", pos, 'N', 'R'),  // "DIR" takes the plain form
+        Sim_Point("UL9   ", "BUWUT", pos, 'W', ' '), // after another point: again
+        Sim_Point("APT   ", "LOWS", pos, 'A', 'A'),  // an airport: none
+        Sim_Point("G12   ", "RW16", pos, 'G', 'R'),  // "G": "I", plain
     };
     const routebuilder::SimPlans p = routebuilder::sim_plans(loww, lows, plan, false);
     const Lines a(p.a.begin() + 12, p.a.end());

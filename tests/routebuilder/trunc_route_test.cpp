@@ -39,7 +39,7 @@ protected:
     std::vector<std::string> sid_, rtd_;
 };
 
-std::string Crlf(const std::vector<std::string>& lines) {
+std::string Trunc_Text(const std::vector<std::string>& lines) {
     return platform::text::join_crlf(lines);
 }
 
@@ -72,7 +72,7 @@ TEST_F(TruncRoutes, AnOutboundRouteIsSavedAndOpenedAgain) {
     expect.push_back("4");
     for (int i = 0; i < 4; ++i) expect.push_back(rtd_[static_cast<std::size_t>(i)]);
     expect.push_back("0");
-    EXPECT_EQ(Bytes("Flplan/Trunc/O@KBOS_CYYQM.001"), Crlf(expect));
+    EXPECT_EQ(Bytes("Flplan/Trunc/O@KBOS_CYYQM.001"), Trunc_Text(expect));
 
     // Opened again: the kind from the name, the empty arrival gets the last enroute point.
     h().mnu_Rnew_Click();
@@ -113,7 +113,7 @@ TEST_F(TruncRoutes, ABetweenPointsFileHoldsOneSectionAndOpensWithBothEndsCopied)
     for (int i = 0; i < 4; ++i) expect.push_back(rtd_[static_cast<std::size_t>(i)]);
     std::vector<std::string> encoded;
     for (const auto& l : expect) encoded.push_back(shared::ENCOUT(l, 0, -1));
-    EXPECT_EQ(stored, Crlf(encoded));
+    EXPECT_EQ(stored, Trunc_Text(encoded));
     h().mnu_RALTNew_Click();
     Open_Trunc("T@K6ENE_CYYQM.001");
     EXPECT_EQ(w().Txt_APT1.Text(), "");
@@ -127,7 +127,7 @@ TEST_F(TruncRoutes, ABetweenPointsFileHoldsOneSectionAndOpensWithBothEndsCopied)
 
 TEST_F(TruncRoutes, AFileWithoutHeaderOpensAfterTheCycleWarning) {
     Write(root_ / "Flplan/Trunc/I@EIDW_EGBEL.001",
-          Crlf({"EIDW airport", "0", "3", rtd_[0], "", rtd_[1], "1", "arr"}));
+          Trunc_Text({"EIDW airport", "0", "3", rtd_[0], "", rtd_[1], "1", "arr"}));
     Open_Trunc("I@EIDW_EGBEL.001");
     EXPECT_EQ(Boxes(), (std::vector<std::string>{
                            "BOX CYCLE ERROR|Critical|OK|The cycle date of this Trunc-Route is "
@@ -146,9 +146,9 @@ TEST_F(TruncRoutes, AFileWithoutHeaderOpensAfterTheCycleWarning) {
 TEST_F(TruncRoutes, ADamagedFileOrACancelLeavesTheEditorAsItWas) {
     const auto before = Editor();
     const std::string cases[] = {
-        Crlf({"", "TRC", "1", "x"}),
-        Crlf({"!C200303!AOWN", "TRC", "3", "x"}),
-        Crlf({"!C200303!AOWN", "EIDW", "0", "1", "x"}),
+        Trunc_Text({"", "TRC", "1", "x"}),
+        Trunc_Text({"!C200303!AOWN", "TRC", "3", "x"}),
+        Trunc_Text({"!C200303!AOWN", "EIDW", "0", "1", "x"}),
         "",
     };
     for (const std::string& data : cases) {

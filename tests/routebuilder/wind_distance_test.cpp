@@ -43,7 +43,8 @@ TEST_F(WindDistance, TheLevelNearestTheFlightLevelMidwayTakingTheUpper) {
         EXPECT_EQ(shared::uwx::level_index(c.fl), c.index);
         Fly("LEVELS.UWB", c.fl, 400);
         const double wc = 10.0 * (c.index + 1);
-        EXPECT_NEAR(Esad(Block(0, 0), Block(0, 5)), 5 * kNmPerDegree * 400 / (400 + wc), 0.01);
+        EXPECT_NEAR(Esad(Mtt_Block(0, 0), Mtt_Block(0, 5)), 5 * kNmPerDegree * 400 / (400 + wc),
+                    0.01);
     }
 }
 
@@ -53,7 +54,8 @@ TEST_F(WindDistance, AWestboundLegIsSteppedAndEachStepWeightedByItsLength) {
     Grid("STEPS.UWB", 5, Westerly_At({{-10, 60}, {-15, 120}, {0, 500}, {-5, 500}}));
     Fly("STEPS.UWB", 340, 400);
     const double wc = -(500.0 * 60 + 100.0 * 120) / 600;
-    EXPECT_NEAR(Esad(Block(0, 0), Block(0, -600 / kNmPerDegree)), 600 * 400 / (400 + wc), 0.05);
+    EXPECT_NEAR(Esad(Mtt_Block(0, 0), Mtt_Block(0, -600 / kNmPerDegree)), 600 * 400 / (400 + wc),
+                0.05);
     EXPECT_NEAR(s().dist_nm, 600, 0.01);
 }
 
@@ -61,7 +63,7 @@ TEST_F(WindDistance, AnEastboundLegReadsOneRecordOneStepAheadForTheWholeLeg) {
     // 300 NM east: the one sample lies 500 NM (8.3 E, grid point 10 E) on, beyond the end.
     Grid("AHEAD.UWB", 5, Westerly_At({{10, 100}, {0, 300}, {5, 300}}));
     Fly("AHEAD.UWB", 340, 400);
-    EXPECT_NEAR(Esad(Block(0, 0), Block(0, 300 / kNmPerDegree)), 300 * 400 / 500.0, 0.05);
+    EXPECT_NEAR(Esad(Mtt_Block(0, 0), Mtt_Block(0, 300 / kNmPerDegree)), 300 * 400 / 500.0, 0.05);
 }
 
 TEST_F(WindDistance, AUniformFieldGivesTheClosedForm) {
@@ -82,7 +84,7 @@ TEST_F(WindDistance, AUniformFieldGivesTheClosedForm) {
         SCOPED_TRACE(c.what);
         Uniform("UNIFORM.UWB", c.step, c.direction, c.speed);
         Fly("UNIFORM.UWB", 340, 450);
-        const double e = Esad(Block(c.lat1, c.lon1), Block(c.lat2, c.lon2));
+        const double e = Esad(Mtt_Block(c.lat1, c.lon1), Mtt_Block(c.lat2, c.lon2));
         const double d = s().dist_nm;
         EXPECT_NEAR(e, d * 450 / (450 + c.wc), 0.002 * d);
     }
@@ -150,7 +152,7 @@ TEST_F(WindDistance, AUniformFieldGivesTheClosedFormAtEveryLatitude) {
          }) {
         SCOPED_TRACE(c.what);
         const ClosedForm f = Closed_Form(c.lat1, c.lon1, c.lat2, c.lon2, 270, 50);
-        const double e = Esad(Block(c.lat1, c.lon1), Block(c.lat2, c.lon2));
+        const double e = Esad(Mtt_Block(c.lat1, c.lon1), Mtt_Block(c.lat2, c.lon2));
         EXPECT_NEAR(s().dist_nm, f.nm, 0.001 * f.nm);
         const double closed = f.nm * 450 / (450 + f.wc);
         EXPECT_NEAR(e, closed, 0.005 * closed) << "component " << f.wc;
@@ -166,7 +168,7 @@ TEST_F(WindDistance, TheWindFileOfALeg) {
     s().mtt_fl = 340;
     s().mtt_tas = 400;
     s().mtt_time_over = shared::Days_From_Civil(2026, 12, 15) * 86400 + 7 * 3600;
-    const std::string a = Block(0, 0), b = Block(0, 400 / kNmPerDegree);
+    const std::string a = Mtt_Block(0, 0), b = Mtt_Block(0, 400 / kNmPerDegree);
     const double tail100 = 400 * 400 / 500.0, tail50 = 400 * 400 / 450.0,
                  head50 = 400 * 400 / 350.0;
 
@@ -195,7 +197,7 @@ TEST_F(WindDistance, TheWindFileOfALeg) {
 TEST_F(WindDistance, ZeroWindAndZeroLengthLegsReadNoFile) {
     Uniform("MANUAL.UWB", 5, 90, 50);
     Fly("MANUAL.UWB", 340, 400);
-    const std::string a = Block(0, 0), b = Block(0, 400 / kNmPerDegree);
+    const std::string a = Mtt_Block(0, 0), b = Mtt_Block(0, 400 / kNmPerDegree);
     EXPECT_EQ(Esad(a, a), 0);
     EXPECT_EQ(s().uwx_used, "");
     m().Chk_Zero.Value(ui::vbChecked);
@@ -205,7 +207,7 @@ TEST_F(WindDistance, ZeroWindAndZeroLengthLegsReadNoFile) {
 }
 
 TEST_F(WindDistance, AHeadwindAsStrongAsTheAirSpeedMakesTheLegUnflyable) {
-    const std::string a = Block(0, 0), b = Block(0, 400 / kNmPerDegree);
+    const std::string a = Mtt_Block(0, 0), b = Mtt_Block(0, 400 / kNmPerDegree);
     struct Case {
         int headwind, tas;
         double esad;
@@ -225,12 +227,12 @@ TEST_F(WindDistance, SamplesBeyondTheDateLineReadTheGridPointWhereTheyLie) {
     Grid("WRAP.UWB", 5, Westerly_At({{175, 60}, {165, 120}, {-180, 300}, {-175, 300}}));
     Fly("WRAP.UWB", 340, 400);
     const double wc = -(500.0 * 60 + 100.0 * 120) / 600;
-    EXPECT_NEAR(Esad(Block(0, -178), Block(0, 182 - 600 / kNmPerDegree)), 600 * 400 / (400 + wc),
-                0.05);
+    EXPECT_NEAR(Esad(Mtt_Block(0, -178), Mtt_Block(0, 182 - 600 / kNmPerDegree)),
+                600 * 400 / (400 + wc), 0.05);
 }
 
 TEST_F(WindDistance, AWindFileThatCannotBeReadLeavesStillAirAndIsToldOnceARun) {
-    const std::string a = Block(0, 0), b = Block(0, 400 / kNmPerDegree);
+    const std::string a = Mtt_Block(0, 0), b = Mtt_Block(0, 400 / kNmPerDegree);
     UwxRecord step0;
     auto bytes = [](const UwxRecord& r) {
         const auto b = shared::uwx::to_bytes(r);

@@ -28,17 +28,13 @@
 #include <vector>
 
 #include "tests/support/demo_install.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::Slurp;
 
 struct Header {
     std::string program, install, today, folder;
@@ -122,14 +118,14 @@ TEST_P(Scripts, PrintsItsExpectedEvents) {
                             (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() +
                             "'";
     const int raw = std::system(cmd.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << slurp(work / "err.txt");
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << Slurp(work / "err.txt");
     fs::path expected = script;
     expected.replace_extension(".out");
     // The installation folder prints as INSTALL, so that no output names the temporary one.
-    std::string out = slurp(work / "out.txt");
+    std::string out = Slurp(work / "out.txt");
     for (std::size_t at; (at = out.find(install.string())) != std::string::npos;)
         out.replace(at, install.string().size(), "INSTALL");
-    EXPECT_EQ(out, slurp(expected));
+    EXPECT_EQ(out, Slurp(expected));
     fs::remove_all(work);
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/slurp.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,12 +22,7 @@ struct Result {
     std::string out, err;
 };
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::Slurp;
 
 // Runs xvk-drive with `args`, in the folder `cwd` when one is given.
 Result drive(const std::string& args, const std::string& input = "", const fs::path& cwd = {}) {
@@ -39,8 +36,8 @@ Result drive(const std::string& args, const std::string& input = "", const fs::p
                             (dir / "in.txt").string() + "' > '" + (dir / "out.txt").string() +
                             "' 2> '" + (dir / "err.txt").string() + "'";
     const int raw = std::system(cmd.c_str());
-    Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out.txt"),
-             slurp(dir / "err.txt")};
+    Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir / "out.txt"),
+             Slurp(dir / "err.txt")};
     fs::remove_all(dir);
     return r;
 }

@@ -8,6 +8,7 @@
 #include "planner/engine/calc_error.h"
 #include "planner/engine/tables/perf_table.h"
 #include "planner/engine/tables/two_key.h"
+#include "planner/engine/tables/value_line.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/rounding.h"
 #include "shared/text/columns.h"
@@ -15,15 +16,6 @@
 namespace planner {
 
 namespace {
-
-// Field indexes of a value line.
-constexpr int kF1 = 0, kF2 = 1, kF3 = 2, kF4 = 3, kF5 = 4, kF6 = 5;
-
-// The value at key k between (k_lo, v_lo) and (k_hi, v_hi).
-double Interp(double k, double k_lo, double v_lo, double k_hi, double v_hi) {
-    if (k_hi == k_lo) return v_hi;
-    return v_hi - (k_hi - k) * (v_hi - v_lo) / (k_hi - k_lo);
-}
 
 const Perf_Table& Table(Calc_Context& cx, const ui::ListBox& list, const char* name) {
     const Perf_Table& t = cx.perf.get(list);

@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "planner/engine/tables/value_line.h"
+
 namespace planner {
 
 namespace {
-
-constexpr int kF1 = 0, kF2 = 1, kF3 = 2;
-
-// The value at key k between (k_lo, v_lo) and (k_hi, v_hi).
-double Interp(double k, double k_lo, double v_lo, double k_hi, double v_hi) {
-    if (k_hi == k_lo) return v_hi;
-    return v_hi - (k_hi - k) * (v_hi - v_lo) / (k_hi - k_lo);
-}
 
 // The levels found by the first walk: the blocks around the level.
 struct Blocks {

@@ -11,7 +11,7 @@ namespace engine2_test {
 
 namespace {
 
-bool Has(const std::vector<std::string>& rows, const std::string& text) {
+bool Has_Row(const std::vector<std::string>& rows, const std::string& text) {
     return std::find(rows.begin(), rows.end(), text) != rows.end();
 }
 
@@ -42,11 +42,12 @@ TEST_P(DemoFlights, CalculatesWithinTheLimits) {
     EXPECT_NEAR(num(m().Txt_FuelLD.Text()) * st.fuel_fac, st.tof + st.taxi_fuel, st.fuel_fac);
     // Minimum fuel: what is left at destination is the required reserve, unless the tank
     // limited the load (which is then warned).
-    if (!Has(warn, "Fuel Load reduced. (e.g. Limited Fuel Tank Capacity)")) {
+    if (!Has_Row(warn, "Fuel Load reduced. (e.g. Limited Fuel Tank Capacity)")) {
         EXPECT_NEAR(st.tof - st.trip_fuel, st.req_res + st.ero_fuel, 1.5);
     }
     EXPECT_LE(st.tof + st.taxi_fuel, C + st.fuel_fac / 2);
-    EXPECT_EQ(Has(warn, "ZFW reduced, Limited  Take Off Weight."), st.tow + st.wab_fac / 2 >= mtow);
+    EXPECT_EQ(Has_Row(warn, "ZFW reduced, Limited  Take Off Weight."),
+              st.tow + st.wab_fac / 2 >= mtow);
     EXPECT_LE(st.tow, mtow + 1e-6);
     EXPECT_LE(st.lw, mlw + unit);
     EXPECT_LE(Z, mzfw + unit);

@@ -20,7 +20,7 @@ namespace engine2_test {
 
 namespace {
 
-constexpr double kZfw = 59000, kFinal = 1000;
+constexpr double kPbrZfw = 59000, kPbrFinal = 1000;
 
 // A position block: latitude and longitude in 1/100000 degree.
 std::string Position(double lat, double lon) {
@@ -60,10 +60,10 @@ protected:
         m().Txt_BIAS.Text("0");
         for (ui::CheckBox* c : {&m().Chk_FU_TAXI, &m().Chk_FU_CFU, &m().Chk_FU_HFU})
             c->Value(ui::vbUnchecked);
-        m().Txt_ZFWEXP.Text(shared::Format(kZfw, "0"));
+        m().Txt_ZFWEXP.Text(shared::Format(kPbrZfw, "0"));
         m().Txt_CruFL.Text("330"); // replaced by the level table's FL 200
         m().Chk_SelFL.Value(ui::vbUnchecked);
-        s().fres_fuel = kFinal;
+        s().fres_fuel = kPbrFinal;
         s().cont_pct = 5;
         s().cont_max = 100000;
     }
@@ -74,7 +74,7 @@ protected:
         double fuel, time;
     };
     static Want Integrate(const std::vector<double>& steps) {
-        double fuel = kDescentFuel + kFinal, time = kDescentTime, wt = kZfw + kFinal;
+        double fuel = kDescentFuel + kPbrFinal, time = kDescentTime, wt = kPbrZfw + kPbrFinal;
         for (double p : steps) {
             const double f = p * Flow(std::floor(wt)) / kTas;
             fuel += f;
@@ -122,7 +122,7 @@ TEST_F(PbrLeg, CruisedInStepsOf30) {
         EXPECT_NEAR(s().pbr_fuel, cont, 1e-6);
         EXPECT_EQ(s().alt_fuel, 0);
         EXPECT_EQ(s().ifl_fuel, 0);
-        EXPECT_EQ(s().req_res, kFinal);
+        EXPECT_EQ(s().req_res, kPbrFinal);
 
         const std::string text = planner::Pbr_Leg_Text(airport, *leg);
         EXPECT_EQ(text.size(), airport.size());

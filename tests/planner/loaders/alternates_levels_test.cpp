@@ -3,10 +3,6 @@
 
 namespace loaders_test {
 
-// An alternate row as the alternates panel stores it: Shannon, flown direct, 130 NM.
-const std::string kEinn = "EINN*130" + std::string(41, ' ') +
-                          "05270200-0089248200040EI A EINN              A    105     SHANNON";
-
 class AltTest : public LoadTest {
 protected:
     void SetUp() override {

@@ -11,9 +11,7 @@ namespace loaders_test {
 
 namespace {
 
-// Alternate rows as the alternates panel stores them: Shannon and Belfast, flown direct.
-const std::string kEinn = "EINN*130" + std::string(41, ' ') +
-                          "05270200-0089248200040EI A EINN              A    105     SHANNON";
+// An alternate row as the alternates panel stores it: Belfast, flown direct.
 const std::string kEgaa = "EGAA*099" + std::string(41, ' ') +
                           "05465750-0062158300030EG A EGAA              A    091     BELFAST";
 

@@ -20,6 +20,11 @@ namespace fs = std::filesystem;
 using planner_test::kNow;
 using planner_test::Source;
 
+// An alternate row as the alternates panel stores it: Shannon, flown direct, 130 NM.
+inline const std::string kEinn =
+    "EINN*130" + std::string(41, ' ') +
+    "05270200-0089248200040EI A EINN              A    105     SHANNON";
+
 class LoadTest : public planner_test::DemoInstallTest {
 protected:
     LoadTest() : DemoInstallTest("travenor_load_") {}

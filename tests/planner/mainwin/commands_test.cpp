@@ -14,15 +14,13 @@
 #include "platform/ui/types.h"
 #include "shared/windows/frm_about.h"
 #include "tests/planner/demo_install_test.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
 using mainwin_test::Started;
 
-std::string Slurp(const mainwin_test::fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::Slurp;
 
 struct KeyCase {
     const char* ini_line; // appended to XVK.INI, "" for none

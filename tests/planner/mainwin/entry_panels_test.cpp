@@ -16,15 +16,13 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/types.h"
 #include "shared/windows/frm_del_file.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
 using mainwin_test::Started;
 
-std::string Slurp(const mainwin_test::fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::Slurp;
 
 void Leave(planner::frm_MANAGER& m, ui::TextBox& box, const std::string& text) {
     box.SetFocus();

@@ -24,7 +24,7 @@ double Flow(planner::MainProgram& p, bool small) {
     return f * shared::Cols_Val(hld.List(1), 25, 30);
 }
 
-void Leave(planner::frm_MANAGER& m, ui::TextBox& box, const std::string& text) {
+void Leave_Typed(planner::frm_MANAGER& m, ui::TextBox& box, const std::string& text) {
     box.SetFocus();
     box.Text(text);
     m.Txt_FltNr.SetFocus();
@@ -41,14 +41,14 @@ TEST_P(HoldingTable, ConvertsMinutesAndFuelBothWays) {
     const double flow = Flow(p, small);
     ASSERT_GT(flow, 0);
     // An hour of holding is the hourly flow, shown in the fuel format.
-    Leave(m, m.Txt_FU_HTM, "60");
+    Leave_Typed(m, m.Txt_FU_HTM, "60");
     EXPECT_EQ(m.Txt_FU_HFU.Text(), shared::Format(std::nearbyint(flow), p.fman.fuel_fmt));
     // And the fuel of half that flow back to minutes; the time box is not converted back.
-    Leave(m, m.Txt_FU_HFU, shared::Format(flow / 2, "0"));
+    Leave_Typed(m, m.Txt_FU_HFU, shared::Format(flow / 2, "0"));
     EXPECT_EQ(m.Txt_FU_HTM.Text(), "30");
-    Leave(m, m.Txt_FU_CTM, "90");
+    Leave_Typed(m, m.Txt_FU_CTM, "90");
     EXPECT_EQ(shared::Val(m.Txt_FU_CFU.Text()), std::nearbyint(flow * 1.5));
-    Leave(m, m.Txt_FU_CFU, shared::Format(flow, "0"));
+    Leave_Typed(m, m.Txt_FU_CFU, shared::Format(flow, "0"));
     EXPECT_EQ(m.Txt_FU_CTM.Text(), "60");
 }
 
@@ -64,9 +64,9 @@ TEST(FuelPolicy, ValuesAreKeptWithinTheTankAndTheRemainingFuelFloor) {
     ASSERT_GT(shared::Val(tank), 0);
 
     // Actual fuel: more than the tank holds becomes the tank; none falls back to minimum fuel.
-    Leave(m, m.Txt_FU_act, "999999");
+    Leave_Typed(m, m.Txt_FU_act, "999999");
     EXPECT_EQ(m.Txt_FU_act.Text(), tank);
-    Leave(m, m.Txt_FU_act, "");
+    Leave_Typed(m, m.Txt_FU_act, "");
     m.Opt_FU_act.Value(true);
     EXPECT_TRUE(m.Opt_FU_min.Value());
 
@@ -75,7 +75,7 @@ TEST(FuelPolicy, ValuesAreKeptWithinTheTankAndTheRemainingFuelFloor) {
     ASSERT_EQ(p.fman.fuel_fac, 0);
     const double floor = shared::Val(m.Txt_FU_CFU.Text()) + p.fman.fres_fuel / p.fman.acft_fuel_fac;
     ASSERT_GT(floor, 1);
-    Leave(m, m.Txt_FU_rem, "1");
+    Leave_Typed(m, m.Txt_FU_rem, "1");
     EXPECT_EQ(m.Txt_FU_rem.Text(), shared::Format(floor, p.fman.fuel_fmt));
     m.Txt_FU_rem.Text("1");
     m.Opt_FU_rem.Value(true);

@@ -10,15 +10,13 @@
 #include "planner/data/frm_manager.h"
 #include "planner/windows/frm_pref.h"
 #include "platform/ui/types.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
 using mainwin_test::Started;
 
-std::string Slurp(const mainwin_test::fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::Slurp;
 
 std::string Caption_Of(const ui::Control& c) {
     if (auto* l = dynamic_cast<const ui::Label*>(&c)) return l->Caption();

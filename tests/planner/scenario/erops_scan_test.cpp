@@ -67,7 +67,7 @@ std::string Row(const std::string& ident, double dist, double weight, double lat
 }
 
 // A scenario line: ICAO, the flags at 13-17, the position block.
-std::string Line(const std::string& icao, const std::string& flags, double lat, double lon) {
+std::string Scan_Line(const std::string& icao, const std::string& flags, double lat, double lon) {
     std::string l(128, ' ');
     shared::Put_Cols(l, 1, 4, icao);
     shared::Put_Cols(l, 13, 17, flags);
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(EropsScan, StillAirEtpLiesHalfWayOnAMeridian) {
     Legs({Row("DEP", 0, 60000, 40, -30), Row("DES", 1201, 58000, 60, -30)});
-    Scenario({Line("AAAA", "   S ", 40, -30), Line("BBBB", "S    ", 60, -30)});
+    Scenario({Scan_Line("AAAA", "   S ", 40, -30), Scan_Line("BBBB", "S    ", 60, -30)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "ETP:");
     const Found& p = r.points[0];
@@ -138,7 +138,7 @@ TEST_F(EropsScan, AUniformWindMovesTheEtpWhereTheEsadsMeet) {
     Uniform_Westerly(50);
     const double T = shared::GC_Calc(Pos(0, -30) + Pos(0, -10));
     Legs({Row("DEP", 0, 60000, 0, -30), Row("DES", T, 58000, 0, -10)});
-    Scenario({Line("AAAA", "   S ", 0, -30), Line("BBBB", "S    ", 0, -10)});
+    Scenario({Scan_Line("AAAA", "   S ", 0, -30), Scan_Line("BBBB", "S    ", 0, -10)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "ETP:");
     // The diversion ahead has a tailwind growing from 0 at the end of the leg to 50 kt at its
@@ -155,7 +155,7 @@ TEST_F(EropsScan, AUniformWindMovesTheEtpWhereTheEsadsMeet) {
 TEST_F(EropsScan, ASmallStopsRangeGivesOneEntryAndOneExit) {
     s().stops_lim = 200;
     Legs({Row("DEP", 0, 60000, 0, -30), Row("DES", 1201, 58000, 0, -10)});
-    Scenario({Line("AAAA", "   SE", 0, -30), Line("BBBB", "SE   ", 0, -10)});
+    Scenario({Scan_Line("AAAA", "   SE", 0, -30), Scan_Line("BBBB", "SE   ", 0, -10)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "EEP:ETP:EEX:");
     const Found &eep = r.points[0], &etp = r.points[1], &eex = r.points[2];
@@ -190,7 +190,7 @@ TEST_F(EropsScan, LegCandidatesSkipRowsWithoutWeightOrOfKindF) {
     // One candidate: no leg, nothing found.
     calc({Row("A", 0, 60000, 40, -30), Row("B", 300, -1, 45, -30)});
     EXPECT_EQ(dbg().Lst_EWPT.ListCount(), 1);
-    Scenario({Line("AAAA", "   S ", 40, -30), Line("BBBB", "S    ", 60, -30)});
+    Scenario({Scan_Line("AAAA", "   S ", 40, -30), Scan_Line("BBBB", "S    ", 60, -30)});
     EXPECT_TRUE(Scan().points.empty());
     // Blank weight and "F" rows drop out; the candidates around them make one leg whose L is
     // the end candidate's own distance.
@@ -209,7 +209,7 @@ TEST_F(EropsScan, LegCandidatesSkipRowsWithoutWeightOrOfKindF) {
 TEST_F(EropsScan, ALegWithoutDistanceHasNoWind) {
     Uniform_Westerly(80);
     Legs({Row("DEP", 0, 60000, 0, -30), Row("DES", 0, 58000, 0, -10)});
-    Scenario({Line("AAAA", "   S ", 0, -30), Line("BBBB", "S    ", 0, -10)});
+    Scenario({Scan_Line("AAAA", "   S ", 0, -30), Scan_Line("BBBB", "S    ", 0, -10)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "ETP:");
     // As in still air: half way.
@@ -222,7 +222,7 @@ TEST_F(EropsScan, LegsShorterThanTwoMilesTakeOneStepEach) {
     for (int i = 1; i <= 8; ++i) rows.push_back(Row("T", 0, 59000, 0, -20.02 + i * 0.005));
     rows.push_back(Row("DES", 599, 58000, 0, -10));
     Legs(rows);
-    Scenario({Line("AAAA", "   S ", 0, -30), Line("BBBB", "S    ", 0, -10)});
+    Scenario({Scan_Line("AAAA", "   S ", 0, -30), Scan_Line("BBBB", "S    ", 0, -10)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "ETP:");
     const Found& p = r.points[0];
@@ -236,7 +236,7 @@ TEST_F(EropsScan, LegsShorterThanTwoMilesTakeOneStepEach) {
 TEST_F(EropsScan, BlankFlagsStillGiveAnEtpAndDIsMeasuredBeforeTheStep) {
     Legs({Row("DEP", 0, 60000, 0, -30), Row("MID", 500, 59000, 0, -21.7),
           Row("DES", 701, 58000, 0, -10)});
-    Scenario({Line("AAAA", "     ", 0, -30), Line("BBBB", "     ", 0, -10)});
+    Scenario({Scan_Line("AAAA", "     ", 0, -30), Scan_Line("BBBB", "     ", 0, -10)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "ETP:");
     const Found& p = r.points[0];
@@ -256,7 +256,7 @@ TEST_F(EropsScan, TheLastPairStopsTheScanThoughLegsRemain) {
           Row("C", 300, 59000, 0, -20), Row("DES", 600, 58000, 0, -10)});
     // The destination 5 degrees on: once the flight is farther from the departure than the
     // destination is, the scan ends; without the stop the next point would be found at once.
-    Scenario({Line("AAAA", "   S ", 0, -30), Line("BBBB", "S    ", 0, -25)});
+    Scenario({Scan_Line("AAAA", "   S ", 0, -30), Scan_Line("BBBB", "S    ", 0, -25)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "ETP:");
     EXPECT_NEAR(From_30W(r.points[0].point), 150.2, 1.5);
@@ -265,8 +265,8 @@ TEST_F(EropsScan, TheLastPairStopsTheScanThoughLegsRemain) {
 TEST_F(EropsScan, APairAdvanceInsideALegKeepsThatLegsWinds) {
     Uniform_Westerly(50);
     Legs({Row("DEP", 0, 60000, 0, -30), Row("DES", 1201, 58000, 0, -10)});
-    Scenario({Line("AAAA", "   S ", 0, -30), Line("MIDL", "S  S ", 0, -20),
-              Line("BBBB", "S    ", 0, -10)});
+    Scenario({Scan_Line("AAAA", "   S ", 0, -30), Scan_Line("MIDL", "S  S ", 0, -20),
+              Scan_Line("BBBB", "S    ", 0, -10)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "ETP:ETP:");
     EXPECT_EQ(r.points[1].k, 2);
@@ -291,7 +291,7 @@ TEST_F(EropsScan, WithoutSpeedOrWindNoPointIsFound) {
     shared::Put_Cols(rec, 45, 51, "NONE.CR");
     s().stops_rec = rec;
     Legs({Row("DEP", 0, 60000, 0, -30), Row("DES", 1201, 58000, 0, -10)});
-    Scenario({Line("AAAA", "   S ", 0, -30), Line("BBBB", "S    ", 0, -10)});
+    Scenario({Scan_Line("AAAA", "   S ", 0, -30), Scan_Line("BBBB", "S    ", 0, -10)});
     EXPECT_TRUE(Scan().points.empty());
     // The missing table said so once for the one leg.
     EXPECT_EQ(Boxes().size(), 1u);
@@ -299,7 +299,7 @@ TEST_F(EropsScan, WithoutSpeedOrWindNoPointIsFound) {
 
 TEST_F(EropsScan, PointsAcross180AreWrittenWithinTheCircle) {
     Legs({Row("DEP", 0, 60000, 50, 170), Row("DES", 770, 58000, 50, -170)});
-    Scenario({Line("AAAA", "   S ", 50, 170), Line("BBBB", "S    ", 50, -170)});
+    Scenario({Scan_Line("AAAA", "   S ", 50, 170), Scan_Line("BBBB", "S    ", 50, -170)});
     const Recorder r = Scan();
     ASSERT_EQ(r.kinds(), "ETP:");
     const double lon = Lon(r.points[0].point);
@@ -311,7 +311,7 @@ TEST_F(EropsScan, PointsAcross180AreWrittenWithinTheCircle) {
 
 TEST_F(EropsScan, ScenariosOfFewerThanTwoLinesAreNotScanned) {
     Legs({Row("DEP", 0, 60000, 0, -30), Row("DES", 1201, 58000, 0, -10)});
-    Scenario({Line("AAAA", "   S ", 0, -30)});
+    Scenario({Scan_Line("AAAA", "   S ", 0, -30)});
     EXPECT_TRUE(Scan().points.empty());
     Scenario({});
     EXPECT_TRUE(Scan().points.empty());

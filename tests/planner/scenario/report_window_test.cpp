@@ -20,24 +20,20 @@
 #include "platform/text/lines.h"
 #include "shared/windows/frm_del_file.h"
 #include "tests/planner/mainwin/mainwin_fixture.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Rows = std::vector<std::string>;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::Slurp;
 
 Rows Lines(const std::string& text) {
     return platform::text::split_lines(text).lines;
 }
 
-void Fill(ui::ListBox& l, const Rows& rows) {
+void Fill_List(ui::ListBox& l, const Rows& rows) {
     l.Clear();
     for (const auto& r : rows) l.AddItem(r);
 }
@@ -60,10 +56,11 @@ protected:
     fs::path Dir() { return s_.dir; }
     // A flight's output lists, as a calculation leaves them.
     void Lists() {
-        Fill(rep().Lst_OS, {"ZZZ0400 EDDFKJFK.001", "SHORT PLAN SEQ000 RLS000", "LAST"});
-        Fill(rep().Lst_RC, {"ZZZ0400 EDDFKJFK.001 COMPARED"});
-        Fill(rep().Lst_OUT, {"FLIGHT PLAN SEQ000 RLS000", "PIC:      DISP:          ", "CRSM"});
-        Fill(p().frm_dbg().Lst_ETOUT, {"EEP  RESULT LINE"});
+        Fill_List(rep().Lst_OS, {"ZZZ0400 EDDFKJFK.001", "SHORT PLAN SEQ000 RLS000", "LAST"});
+        Fill_List(rep().Lst_RC, {"ZZZ0400 EDDFKJFK.001 COMPARED"});
+        Fill_List(rep().Lst_OUT,
+                  {"FLIGHT PLAN SEQ000 RLS000", "PIC:      DISP:          ", "CRSM"});
+        Fill_List(p().frm_dbg().Lst_ETOUT, {"EEP  RESULT LINE"});
         p().fman.flt_date = Noon(2027, 2, 3);
         p().fman.pbr_row = -1; // normal planning, as a calculation leaves it
         rep().Pic_OUT.Enabled(true);
@@ -124,8 +121,8 @@ TEST_F(ReportWindow, RemarkLinesNamesAndBanner) {
     rep().Txt_Rem1.Text("ONE");
     rep().Txt_Pilot.Text("ABCDEFGHIJKLMNOPQRST"); // 20: cut to 15
     rep().Txt_Disp.Text("BOB");
-    Fill(rep().Lst_OUT, {"PIC:...........................", "DISP:.................", "CRSM A",
-                         "x CRSM B", "ENDS DISP:ab"});
+    Fill_List(rep().Lst_OUT, {"PIC:...........................", "DISP:.................", "CRSM A",
+                              "x CRSM B", "ENDS DISP:ab"});
     rep().FLP_DO();
     EXPECT_EQ(Lines(Out()),
               (Rows{"PIC:..ABCDEFGHIJKLMNO..........", "DISP:.BOB.............", "CRSM A", "",
@@ -144,8 +141,8 @@ TEST_F(ReportWindow, RemarkLinesNamesAndBanner) {
 TEST_F(ReportWindow, ScenarioResults) {
     Lists();
     planner::Frm_DBG& d = p().frm_dbg();
-    Fill(d.Lst_ETOUT, {std::string(79, 'E') + "CUT"});
-    Fill(d.Lst_EROTIMES, {std::string(70, 'T') + "CUT"});
+    Fill_List(d.Lst_ETOUT, {std::string(79, 'E') + "CUT"});
+    Fill_List(d.Lst_EROTIMES, {std::string(70, 'T') + "CUT"});
     p().fman.dep_min = 600;
     p().frm_manager().Txt_Toff.Text("15");
     rep().ETO_DO();
@@ -219,7 +216,7 @@ TEST_F(ReportWindow, ViewsAndKeys) {
     row.replace(49, 22, "05000000-0010000000000");
     row.replace(76, 5, "TESTP");
     row.replace(111, 3, "EUR");
-    Fill(rep().LstMAP, {row});
+    Fill_List(rep().LstMAP, {row});
     rep().CMD_SWITCH(0);
     rep().LstMAP.user_choose(0);
     EXPECT_TRUE(rep().Map_View());
@@ -257,7 +254,7 @@ TEST_F(ReportWindow, FilingTheShownReportProposesItsName) {
     };
     for (const auto& c : cases) {
         if (c.first_row)
-            Fill(rep().Lst_OS, {c.first_row});
+            Fill_List(rep().Lst_OS, {c.first_row});
         else
             rep().Lst_OS.Clear();
         p().fman.flt_date = c.date;
@@ -311,8 +308,8 @@ TEST_F(ReportWindow, FilingAllLists) {
     EXPECT_EQ(Lines(Slurp(folder / "ABCOS.TXT"))[0], "ZZZ0400 EDDFKJFK.001");
     // The window shows the kind written last.
     EXPECT_EQ(rep().Caption(), planner::kCaptionFlightPlan);
-    Fill(rep().Lst_ATC, {"(FPL-ZZZ0400-IS"});
-    Fill(rep().Lst_EROMAP, {"POINT"});
+    Fill_List(rep().Lst_ATC, {"(FPL-ZZZ0400-IS"});
+    Fill_List(rep().Lst_EROMAP, {"POINT"});
     host().queue_file((folder / "DEF.TXT").string());
     rep().mnu_FileAll.user_click();
     EXPECT_TRUE(fs::exists(folder / "DEFERO.TXT"));
@@ -325,7 +322,7 @@ TEST_F(ReportWindow, TheAtcKeyComposesTheMessage) {
     ui::ToolBar& tb = rep().Toolbar1;
     // In the map view the message is composed behind the map, which stays in front.
     rep().CMD_SWITCH(-1);
-    Fill(rep().Lst_ATC, {"OLD ITEM"});
+    Fill_List(rep().Lst_ATC, {"OLD ITEM"});
     tb.user_button_click(tb.position_of("ATC"));
     EXPECT_EQ(rep().Caption(), planner::kCaptionAtc);
     EXPECT_EQ(Out().rfind("(FPL-", 0), 0u);

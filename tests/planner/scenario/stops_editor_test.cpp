@@ -19,18 +19,14 @@
 #include "shared/windows/frm_del_file.h"
 #include "tests/planner/demo_install_test.h"
 #include "tests/planner/mainwin/mainwin_fixture.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using mainwin_test::Started;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::Slurp;
 
 // An airport record of the picker's layout with its ICAO code and a position block.
 std::string Record(const std::string& icao) {

@@ -13,16 +13,14 @@
 #include "planner/windows/metar_file.h"
 #include "planner/windows/weather_sets.h"
 #include "tests/planner/mainwin/mainwin_fixture.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using mainwin_test::Started;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::Slurp;
 
 void Write(const fs::path& p, const std::string& data) {
     fs::create_directories(p.parent_path());

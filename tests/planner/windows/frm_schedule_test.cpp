@@ -14,6 +14,7 @@
 #include "shared/schedule/season.h"
 #include "shared/text/columns.h"
 #include "tests/planner/mainwin/mainwin_fixture.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ namespace fs = std::filesystem;
 using mainwin_test::Started;
 using shared::CivilDate;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::Slurp;
 
 std::int64_t Local_Noon(int y, int m, int d) {
     return shared::Days_From_Civil(y, m, d) * shared::kSecondsPerDay + 12 * 3600;

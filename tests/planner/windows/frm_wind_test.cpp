@@ -16,6 +16,7 @@
 #include "shared/uwx/uwx_fields.h"
 #include "shared/uwx/uwx_file.h"
 #include "tests/planner/mainwin/mainwin_fixture.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ namespace fs = std::filesystem;
 using mainwin_test::Started;
 using shared::uwx::UwxRecord;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::Slurp;
 
 UwxRecord Record_Of(const fs::path& file, std::int32_t n) {
     shared::uwx::UwxFile f;

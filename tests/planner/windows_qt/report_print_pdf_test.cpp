@@ -57,7 +57,7 @@ std::string Squeezed(const std::string& text) {
     return out;
 }
 
-int Pixels(const QImage& image, QColor want) {
+int Pixels_Of(const QImage& image, QColor want) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) n += QColor(image.pixel(x, y)) == want;
@@ -168,9 +168,9 @@ TEST_F(ReportPrintPdf, TheMapViewPrintsTheRouteUnderItsHeader) {
     const fs::path out = qtui_test::out_dir("report_map_print");
     EXPECT_TRUE(printed.save(QString::fromStdString((out / "map_page.png").string())));
     // The legs are drawn red on the map; the printed picture holds them too.
-    const int legs_shown = Pixels(shown, QColor(255, 0, 0));
+    const int legs_shown = Pixels_Of(shown, QColor(255, 0, 0));
     ASSERT_GT(legs_shown, 300);
-    EXPECT_GT(Pixels(printed, QColor(255, 0, 0)), legs_shown / 2);
+    EXPECT_GT(Pixels_Of(printed, QColor(255, 0, 0)), legs_shown / 2);
     const QString pdf = Pdf(doc, out);
     EXPECT_EQ(qtui::count_pdf_pages(pdf), 1);
 

@@ -79,7 +79,7 @@ TEST(PerformanceFormat, OldLayoutTests) {
 }
 
 // Seven 8-character fields.
-std::string wide(std::vector<std::string> fields) {
+std::string wide_line(std::vector<std::string> fields) {
     std::string line;
     fields.resize(7);
     for (std::string& f : fields) {
@@ -93,17 +93,17 @@ TEST(PerformanceFormat, WidenValueLine) {
     //                 0    1    2    3    4    5    6
     std::string old = "-001206500  780  450 2400002% 003K ";
     std::string w = Widen_Value_Line(old, false);
-    EXPECT_EQ(w, wide({"-00012", "006500", "000780", "000450", "002400", "002%", "003K"}));
+    EXPECT_EQ(w, wide_line({"-00012", "006500", "000780", "000450", "002400", "002%", "003K"}));
     EXPECT_EQ(w.size(), 56u);
     EXPECT_EQ(Field_Value(w, 0), -12);
     // In a climb file the sixth field is a number field (the climb fuel); elsewhere it is kept.
     const std::string climb = "0035006500000000014000220 1600";
     EXPECT_EQ(Widen_Value_Line(climb, true),
-              wide({"000350", "006500", "000000", "000140", "000220", "001600"}));
+              wide_line({"000350", "006500", "000000", "000140", "000220", "001600"}));
     EXPECT_EQ(Widen_Value_Line(climb, false),
-              wide({"000350", "006500", "000000", "000140", "000220", " 1600"}));
+              wide_line({"000350", "006500", "000000", "000140", "000220", " 1600"}));
     // Blank old fields stay blank.
-    EXPECT_EQ(Widen_Value_Line("00350     00780", false), wide({"000350", "", "000780"}));
+    EXPECT_EQ(Widen_Value_Line("00350     00780", false), wide_line({"000350", "", "000780"}));
 }
 
 TEST(PerformanceFormat, LeadingNumber) {
