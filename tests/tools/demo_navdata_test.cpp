@@ -4,11 +4,15 @@
 #include "plotter/geo/magnetic_variation.h"
 #include "shared/navdb/position.h"
 #include "shared/navdb/records.h"
+#include "tests/support/demo_install.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +22,8 @@ using namespace shared::navdb;
 
 constexpr double kCycleYear = 2003.2136986; // 20 March 2003
 
-std::vector<std::string> records(const std::string& file) {
-    std::ifstream in(std::string(TRAVENOR_BUILD_DIR) + "/demo-fixture/NAVDB/xvk200303/" + file);
+std::vector<std::string> records(const std::filesystem::path& install, const char* file) {
+    std::ifstream in(install / "NAVDB" / "xvk200303" / file);
     std::vector<std::string> out;
     std::string line;
     while (std::getline(in, line)) {
@@ -47,8 +51,15 @@ const std::string* find(const std::vector<std::string>& lines, const Field& key,
 }
 
 TEST(DemoNavdata, FixesAndAirportsCarryTheModelAtTheCycleDate) {
-    const auto nav = records("nav.dat");
-    const auto apt = records("apt.dat");
+    namespace fs = std::filesystem;
+    const fs::path install =
+        fs::temp_directory_path() / ("demo_navdata_" + std::to_string(::getpid()));
+    ASSERT_TRUE(
+        travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR, TRAVENOR_BUILD_DIR, install))
+        << "no demo installation";
+    const auto nav = records(install, "nav.dat");
+    const auto apt = records(install, "apt.dat");
+    fs::remove_all(install);
     ASSERT_GT(nav.size(), 200u) << "no demo installation";
     ASSERT_GE(apt.size(), 60u);
     // An oceanic fix (these carried 0.0 before) and an airport, column for column.
