@@ -207,14 +207,22 @@ std::string procedure_line(const SourceProcedure& p, const SourceLeg& leg,
     return r.text();
 }
 
-bool compose(const SourceData& src, NavdbLines& out, std::string& error) {
+bool compose(const SourceData& src, NavdbLines& out, std::string& error,
+             const VariationModel& variation) {
     out = NavdbLines{};
     out.cycle = src.cycle;
-    for (const auto& p : src.points) out.nav.push_back(nav_line(p));
+    const auto modelled = [&](auto item) {
+        if (variation) item.var = variation(item.lat, item.lon);
+        return item;
+    };
+    for (const auto& p : src.points) out.nav.push_back(nav_line(modelled(p)));
     for (const auto& o : src.oceanic)
-        for (const auto& p : oceanic_points(o)) out.nav.push_back(nav_line(p));
+        for (const auto& p : oceanic_points(o)) out.nav.push_back(nav_line(modelled(p)));
+    // The procedures repeat their airport's record: the modelled one.
+    std::vector<SourceAirport> airport_list;
+    for (const auto& a : src.airports) airport_list.push_back(modelled(a));
     std::map<std::string, const SourceAirport*> airports;
-    for (const auto& a : src.airports) {
+    for (const auto& a : airport_list) {
         out.apt.push_back(airport_line(a));
         airports[a.icao] = &a;
     }
@@ -248,7 +256,7 @@ bool compose(const SourceData& src, NavdbLines& out, std::string& error) {
         return true;
     };
     if (!add_airways(src.airways, points, out.awy)) return false;
-    for (const auto& p : src.direct_points) out.dctnav.push_back(nav_line(p));
+    for (const auto& p : src.direct_points) out.dctnav.push_back(nav_line(modelled(p)));
     std::vector<std::string> with_directs = out.nav;
     with_directs.insert(with_directs.end(), out.dctnav.begin(), out.dctnav.end());
     const PointTable direct_points(with_directs);

@@ -3,6 +3,7 @@
 
 #include "navindex/gen/source.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,15 @@ struct NavdbLines {
     std::vector<std::string> dctnav, dctawy;
 };
 
+// Magnetic variation in degrees, west positive, at a position in degrees (north and east
+// positive).
+using VariationModel = std::function<double(double lat, double lon)>;
+
 // False with a message when a table names an unknown or ambiguous point, or two airways
-// share an airway key.
-bool compose(const SourceData& src, NavdbLines& out, std::string& error);
+// share an airway key. With a `variation` model every point and airport (the oceanic and
+// direct points too) carries the model's value instead of its table's.
+bool compose(const SourceData& src, NavdbLines& out, std::string& error,
+             const VariationModel& variation = {});
 
 // Writes nav.dat, apt.dat, fir.dat, def.dat, awy.dat and Cycle.inf into folder (created when
 // missing); record files pass the navigation-data transform when `encoded`.

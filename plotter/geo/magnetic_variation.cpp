@@ -118,6 +118,12 @@ const std::vector<WmmCoefficient>& Wmm2000Coefficients() {
 }
 
 double MagneticVariation(double lat, double lon) {
+    return MagneticVariation(lat, lon, 2000.0);
+}
+
+double MagneticVariation(double lat, double lon, double year) {
+    constexpr double Epoch = 2000.0;
+    const double dt = year - Epoch;
     const Model& model = TheModel();
     constexpr double rad = 3.141592653589793 / 180;
     const double glat = DdmmToDegrees(lat) * rad;
@@ -172,15 +178,14 @@ double MagneticVariation(double lat, double lon) {
                 p[m][n] = ct * p[m][n - 1] - model.k[m][n] * p[m][n - 2];
                 dp[m][n] = ct * dp[m][n - 1] - st * p[m][n - 1] - model.k[m][n] * dp[m][n - 2];
             }
-            // As of the epoch: the annual changes are taken zero years.
-            const double tc = model.c[m][n];
+            const double tc = model.c[m][n] + dt * model.cd[m][n];
             const double par = ar * p[m][n];
             double t1, t2;
             if (m == 0) {
                 t1 = tc * cp[0];
                 t2 = tc * sp[0];
             } else {
-                const double tch = model.c[n][m - 1];
+                const double tch = model.c[n][m - 1] + dt * model.cd[n][m - 1];
                 t1 = tc * cp[m] + tch * sp[m];
                 t2 = tc * sp[m] - tch * cp[m];
             }

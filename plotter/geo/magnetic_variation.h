@@ -11,6 +11,10 @@ namespace plotter {
 // variation). Finite everywhere, the geographic poles included.
 double MagneticVariation(double lat, double lon);
 
+// The same at a date (decimal year, 2003.5 is mid-2003): each coefficient moved on by its
+// annual change over the years since the epoch. At 2000.0 it equals the epoch value.
+double MagneticVariation(double lat, double lon, double year);
+
 // One row of the coefficient table: Schmidt semi-normalised Gauss coefficients (nT) and their
 // annual change (nT/year).
 struct WmmCoefficient {

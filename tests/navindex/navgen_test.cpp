@@ -1,11 +1,13 @@
 #include "navindex/create_indices.h"
 #include "navindex/gen/compose.h"
 #include "navindex/gen/csv.h"
+#include "navindex/gen/cycle_date.h"
 #include "navindex/gen/source.h"
 #include "navindex/gen/synthetic.h"
 #include "platform/fs/files.h"
 #include "shared/navdb/files.h"
 #include "shared/navdb/lookup.h"
+#include "shared/navdb/position.h"
 #include "shared/navdb/records.h"
 #include "tests/shared/navdb/temp_folder.h"
 
@@ -143,6 +145,61 @@ TEST_F(DemoData, DirectSegmentsOverPointsOfTheirOwn) {
     std::string bytes;
     ASSERT_TRUE(platform::fs::read_file(tmp.path() / "dct" / "dctawy.dat", bytes));
     EXPECT_EQ(bytes.size(), 8u * 192u);
+}
+
+TEST(NavgenCycleDate, EffectiveDateAsDecimalYear) {
+    struct Case {
+        const char* cycle;
+        bool ok;
+        double year;
+    } cases[] = {
+        {"200301", true, 2003 + 22 / 365.0},  // 23 January 2003
+        {"200303", true, 2003 + 78 / 365.0},  // 20 March 2003, the demo cycle
+        {"200313", true, 2003 + 358 / 365.0}, // 25 December 2003
+        {"200314", false, 0},                 // would be 22 January 2004
+        {"201501", true, 2015 + 7 / 365.0},   // 8 January 2015
+        {"202001", true, 2020 + 1 / 366.0},   // 2 January 2020, a year of 14 cycles
+        {"202014", true, 2020 + 365 / 366.0}, // 31 December 2020
+        {"199901", true, 1999 + 27 / 365.0},  // 28 January 1999, before the reference cycle
+        {"200300", false, 0},
+        {"2003 3", false, 0},
+        {"20033", false, 0},
+    };
+    for (const auto& c : cases) {
+        double year = -1;
+        EXPECT_EQ(cycle_decimal_year(c.cycle, year), c.ok) << c.cycle;
+        if (c.ok) {
+            EXPECT_NEAR(year, c.year, 1e-12) << c.cycle;
+        }
+    }
+}
+
+// With a variation model every record carries the model's value at its own position, oceanic
+// and direct points and the airport copies in the procedure records included.
+TEST_F(DemoData, VariationModelGivesEveryRecordItsValue) {
+    const auto model = [](double lat, double lon) { return lat / 10 + lon / 20; };
+    NavdbLines with;
+    std::string error;
+    ASSERT_TRUE(compose(src_, with, error, model)) << error;
+    std::size_t count = 0;
+    for (const auto* list : {&with.nav, &with.apt, &with.dctnav, &with.def})
+        for (const auto& r : *list) {
+            if (blank(r, WaypointLine::Position)) continue;
+            const Position p = read_position(get(r, WaypointLine::Position));
+            EXPECT_NEAR(p.var, model(p.lat, p.lon), 0.05 + 1e-6) << r.substr(0, 30);
+            ++count;
+        }
+    EXPECT_GT(count, 350u);
+    // 55N 020W: 5.5 - 1.0 = 4.5 west, in tenths.
+    std::string oceanic;
+    for (const auto& r : with.nav)
+        if (get(r, NavRecord::KeyIdent) == "5520N") oceanic = r;
+    EXPECT_EQ(get(oceanic, WaypointLine::Variation), "00045");
+    const auto east = [](double, double) { return -3.04; };
+    ASSERT_TRUE(compose(src_, with, error, east)) << error;
+    EXPECT_EQ(get(airport(with, "EGLL"), WaypointLine::Variation), "-0030");
+    // Without a model the tables' own values stay.
+    EXPECT_EQ(get(airport(lines_, "EGLL"), WaypointLine::Variation), "00005");
 }
 
 TEST(NavgenCompose, UnknownAndAmbiguousPointsAndDuplicateAirwayKeys) {

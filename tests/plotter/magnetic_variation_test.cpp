@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,9 @@ TEST(MagneticVariation, PublishedValues) {
     EXPECT_NEAR(plotter::MagneticVariation(-9000, 0), 28.21, 0.005);
 }
 
-// Against an independent evaluation of the same coefficients (GeographicLib's spherical
-// harmonic sum) on a world grid and at the demo airports.
-TEST(MagneticVariation, AgreesWithTheOutsideReference) {
-    std::ifstream in(TRAVENOR_SOURCE_DIR "/tests/fixtures/plotter/wmm2000_variation.txt");
+// Compares the model with a reference file "lat lon variation" at `year` (0: the epoch call).
+void CompareWithReference(const char* file, double year) {
+    std::ifstream in(std::string(TRAVENOR_SOURCE_DIR "/tests/fixtures/plotter/") + file);
     std::string line;
     int count = 0;
     double worst = 0;
@@ -55,13 +55,41 @@ TEST(MagneticVariation, AgreesWithTheOutsideReference) {
         std::istringstream s(line);
         double lat = 0, lon = 0, reference = 0;
         if (!(s >> lat >> lon >> reference)) continue;
-        const double v = plotter::MagneticVariation(lat, lon);
+        const double v = year == 0 ? plotter::MagneticVariation(lat, lon)
+                                   : plotter::MagneticVariation(lat, lon, year);
         EXPECT_NEAR(v, reference, 0.001) << lat << " " << lon;
         worst = std::max(worst, std::fabs(v - reference));
         ++count;
     }
     EXPECT_GE(count, 96 + 5 + 60);
-    std::cout << count << " positions, largest difference " << worst << " deg\n";
+    std::cout << file << ": " << count << " positions, largest difference " << worst << " deg\n";
+}
+
+// Against an independent evaluation of the same coefficients (GeographicLib's spherical
+// harmonic sum) on a world grid and at the demo airports.
+TEST(MagneticVariation, AgreesWithTheOutsideReference) {
+    CompareWithReference("wmm2000_variation.txt", 0);
+}
+
+// The same at the demo navigation cycle's date, 20 March 2003, the reference's coefficients
+// moved on by their annual change.
+TEST(MagneticVariation, AtADateAgreesWithTheOutsideReference) {
+    CompareWithReference("wmm2000_variation_200303.txt", 2003.2136986);
+}
+
+TEST(MagneticVariation, AtTheEpochIsTheEpochValueAndMovesWithTheYears) {
+    for (const auto& [lat, lon] : {std::pair{5000.0, 0.0}, {4036.0, -7348.0}, {9000.0, 0.0}})
+        EXPECT_EQ(plotter::MagneticVariation(lat, lon, 2000.0),
+                  plotter::MagneticVariation(lat, lon));
+    // Away from the poles the change over a few years is close to linear: the two halves of a
+    // span agree.
+    for (const auto& [lat, lon] : {std::pair{5000.0, 0.0}, {4036.0, -7348.0}}) {
+        const double a = plotter::MagneticVariation(lat, lon, 2000.0);
+        const double b = plotter::MagneticVariation(lat, lon, 2002.0);
+        const double c = plotter::MagneticVariation(lat, lon, 2004.0);
+        EXPECT_NE(a, c) << lat << " " << lon;
+        EXPECT_NEAR(b - a, c - b, 0.01) << lat << " " << lon;
+    }
 }
 
 } // namespace

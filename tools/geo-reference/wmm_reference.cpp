@@ -1,7 +1,8 @@
 // Reference magnetic variation for the plotter's WMM-2000 model, by an independent evaluation of
 // the same published coefficients with GeographicLib's spherical-harmonic sum (Schmidt
 // semi-normalised) and its geodetic-to-geocentric conversion on the model's ellipsoid, at sea
-// level as of the epoch 2000.0.
+// level as of the epoch 2000.0, or at a date (argument 2, decimal year) with each coefficient
+// moved on by its annual change.
 //
 // Reads the coefficient file (argument 1) and positions "lat lon" in ddmm.mm from standard
 // input; writes "lat lon variation" (degrees, positive west). Not part of the build:
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -28,10 +30,11 @@ double DdmmToDegrees(double x) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: wmm_reference WMM2000.COF < positions\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: wmm_reference WMM2000.COF [YEAR] < positions\n";
         return 2;
     }
+    const double years = argc == 3 ? std::atof(argv[2]) - 2000.0 : 0.0;
     const int N = 12;
     std::vector<double> C((N + 1) * (N + 2) / 2, 0.0), S(N * (N + 1) / 2, 0.0);
     std::ifstream in(argv[1]);
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
         int n, m;
         double g, h, gdot, hdot;
         if (!(row >> n >> m >> g >> h >> gdot >> hdot)) continue;
+        g += years * gdot;
+        h += years * hdot;
         C[m * N - m * (m - 1) / 2 + n] = g;
         // S has the layout of C without its first column (m = 0).
         if (m > 0) S[m * N - m * (m - 1) / 2 + n - (N + 1)] = h;
