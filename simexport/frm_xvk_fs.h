@@ -116,6 +116,12 @@ public:
     // in the order of the table's fields.
     std::array<ui::TextBox*, 7> Freq_Boxes(int column);
 
+    // "FS - AD&VENTURE": the checks, the script and briefing, the compiler and the copies.
+    void CmdADV_Click();
+    // Writes the briefing (FS2000/2) and the script of the selected target; false when a file
+    // could not be read or written (the user has been told, no script is left to compile).
+    bool Adv_Sub();
+
     // What the later export work builds on; each does the least start-up needs today.
     void Make_PLN_Pos();
     bool Load_FLP(std::string& path);

@@ -36,6 +36,19 @@ struct MDL_FS {
     // The frequency table was there at start-up but could not be read: a save would replace
     // it by what the list holds, so saving is refused.
     bool AptFreq_Unread = false;
+
+    // The loaded plan's name (segment line 2 up to its first "."; empty while none is loaded)
+    // and its cruise level, three digits.
+    std::string Seg_Name;
+    std::string Cruise_FL;
+
+    // The adventure writer's values: set by every run before they are used, kept afterwards.
+    std::string Adv_Name;         // airline code "_" flight number: names the compiled files
+    std::string Snd_Ext, Lib_Ext; // ".wav" / "" for FS98, "" / "2K" for FS2000/2
+    int Acft_Type = 1;            // 0 light or small, 1 medium or heavy
+    double Cru_Alt = 0;           // cruise altitude in feet
+    std::string Atc_Unit, Clr_Alt, Trans_Alt, Obs_H1, Nav_Q1, Nav_Q2, Adf_Q;
+    std::string Com_Next, Com_F; // the last COM values a section wrote
 };
 
 } // namespace simexport
