@@ -50,13 +50,14 @@ std::optional<std::string> Write_Briefing(const platform::fs::Installation& inst
     std::optional<std::string> failed;
     // Each adventure folder is made when it is missing (its last level only), so that the
     // compiled adventure's copy finds it too.
-    auto copy = [&](const std::string& folder) {
-        if (!inst.folder_exists(folder)) inst.make_folder(folder);
+    auto copy = [&](const std::string& parent, const std::string& last) {
+        const std::string folder = parent + "\\" + last;
+        if (!inst.folder_exists(folder) && inst.folder_exists(parent)) inst.make_folder(folder);
         const std::string to = folder + "\\" + name;
         if (!inst.copy_file(temp, to)) failed = to;
     };
-    if (!fs2002.empty()) copy(fs2002 + "\\flights\\fs2kadv");
-    if (!failed && !fs2000.empty()) copy(fs2000 + "\\ADV\\OTHER");
+    if (!fs2002.empty()) copy(fs2002 + "\\flights", "fs2kadv");
+    if (!failed && !fs2000.empty()) copy(fs2000 + "\\ADV", "OTHER");
     if (inst.file_exists(temp)) inst.delete_file(temp);
     return failed;
 }
