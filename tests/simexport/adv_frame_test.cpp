@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "simexport/adventure/adv_random.h"
 #include "simexport/adventure/adv_script.h"
 #include "simexport/adventure/library_copy.h"
 #include "simexport/adventure/script_frame.h"
@@ -147,6 +148,16 @@ TEST(AdvFrame, FailureChoiceAndTheRandomizedOne) {
     } draws[] = {{0.0, 1}, {0.2499, 1}, {0.25, 2}, {0.4999, 2}, {0.5, 0}, {0.9999, 0}};
     for (const auto& d : draws)
         EXPECT_EQ(simexport::Fail_Flag(3, [&] { return d.r; }), d.flag) << d.r;
+}
+
+TEST(AdvFrame, RandomSequenceIsTheSameAtEveryStart) {
+    simexport::Adv_Random a, b;
+    for (int i = 0; i < 100; ++i) {
+        const double r = a.Rnd();
+        EXPECT_EQ(r, b.Rnd());
+        EXPECT_GE(r, 0.0);
+        EXPECT_LT(r, 1.0);
+    }
 }
 
 TEST(AdvFrame, RunningValues) {
