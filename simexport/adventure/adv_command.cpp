@@ -36,6 +36,11 @@ void frm_XVK_FS::CmdADV_Click() {
 
     const platform::fs::Installation& inst = prg_.installation();
     const bool fs2k = Opt_FS2k.Value();
+    // Neither target chosen: the script is written, nothing is compiled.
+    if (!fs2k && !Opt_FS98.Value()) {
+        Lbl_Stat.Caption("Adventure done!");
+        return;
+    }
     if (!inst.file_exists(Script_File(m, fs2k))) return;
     // A compiled file left by a cancelled run would be copied under this run's name.
     const std::string compiled = Compiled_File(m, fs2k);

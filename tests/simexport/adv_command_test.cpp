@@ -400,3 +400,23 @@ TEST_F(AdvCommandTest, RandomizedFailureDrawsFromTheProgramsSequence) {
 
 } // namespace
 } // namespace fs_test
+
+namespace fs_test {
+namespace {
+
+TEST_F(AdvCommandTest, WithoutATargetNothingIsCompiled) {
+    // Only the PS1.3 folder enables the panel: neither target is chosen.
+    Registry({});
+    User_Ini({{"PS_PATH", Folder("PS13", {"PS.exe"})}});
+    Start();
+    ASSERT_FALSE(w().Opt_FS2k.Value());
+    ASSERT_FALSE(w().Opt_FS98.Value());
+    Plan();
+    Click();
+    EXPECT_TRUE(host.started().empty());
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(w().Lbl_Stat.Caption(), "Adventure done!");
+}
+
+} // namespace
+} // namespace fs_test
