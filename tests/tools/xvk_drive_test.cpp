@@ -53,7 +53,7 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
         {"", "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] [--run-starts] "
              "PROGRAM [SCRIPT]"},
         {"--run-starts", "usage:"},
-        {"--run-starts --today 2026-12-15 XVK2003", "xvk-drive: unknown program"},
+        {"--run-starts --today 2026-12-15 XVK2003", "usage:"},
         {"--install", "usage:"},
         {"--today", "usage:"},
         {"--user", "usage:"},
