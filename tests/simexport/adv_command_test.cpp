@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/ui/types.h"
+#include "shared/enc/line_transforms.h"
 #include "simexport/adventure/briefing.h"
 
 namespace fs_test {
@@ -369,9 +370,14 @@ TEST_F(AdvCommandTest, AircraftFileGivesTheSizeClass) {
     };
     const std::string head(42, 'x');
     const std::vector<Case> cases = {
-        {"B738", head + "M", "acfttype=1"}, {"C172", head + "L", "acfttype=0"},
-        {"SHORT", "short", "acfttype=0"},   {"NONE", "", "acfttype=1"},
-        {"..\\..\\X", "", "acfttype=1"},    {"B738", head + "S", "acfttype=0"},
+        {"B738", head + "M", "acfttype=1"},
+        {"C172", head + "L", "acfttype=0"},
+        {"SHORT", "short", "acfttype=0"},
+        {"NONE", "", "acfttype=1"},
+        {"..\\..\\X", "", "acfttype=1"},
+        {"B738", head + "S", "acfttype=0"},
+        {"ENC", shared::ENCOUT(head + "S", 0, -1), "acfttype=0"},
+        {"ENCH", shared::ENCOUT(head + "H", 0, -1), "acfttype=1"},
     };
     for (const Case& c : cases) {
         if (!c.first_line.empty())
@@ -381,6 +387,21 @@ TEST_F(AdvCommandTest, AircraftFileGivesTheSizeClass) {
         Click();
         EXPECT_NE(Script().find("\r\n" + c.type + "\r\n"), std::string::npos) << c.id;
     }
+}
+
+TEST_F(AdvCommandTest, EncodedLibrariesAreDecodedLineByLine) {
+    const std::vector<std::string> sub = {"; encoded demo", "init:", "return"};
+    std::string stored;
+    for (const std::string& l : sub) stored += shared::ENCOUT(l, 0, -1) + "\r\n";
+    Library("SUB.lib", stored);
+    Library("SUB2K.lib", stored);
+    Start_Sims();
+    ASSERT_EQ(m().Lib_Encoded, -1);
+    Plan();
+    host.queue_answer(ui::vbCancel);
+    Click();
+    EXPECT_NE(Script().find("gosub init\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
+              std::string::npos);
 }
 
 TEST_F(AdvCommandTest, RandomizedFailureDrawsFromTheProgramsSequence) {
