@@ -67,13 +67,19 @@ void frm_XVK_FS::CmdADV_Click() {
             compilation_error();
             return;
         }
+        // FS2000/2 goes on past a copy that fails; FS98 has its one copy and says so.
+        bool copied = true;
         for (const std::string& to : Adventure_Copies(m, fs2k)) {
-            // FS2000/2 goes on past a copy that fails; FS98 has one copy and says so.
-            if (!inst.copy_file(compiled, to) && !fs2k)
-                host().MsgBox(Not_Written(to), ui::vbExclamation);
+            if (inst.copy_file(compiled, to) || fs2k) continue;
+            host().MsgBox(Not_Written(to), ui::vbExclamation);
+            copied = false;
         }
         if (!inst.delete_file(compiled) && !fs2k)
             host().MsgBox("File : " + compiled + " could not be deleted ..  ", ui::vbExclamation);
+        if (!copied) {
+            Lbl_Stat.Caption("");
+            return;
+        }
     }
     Lbl_Stat.Caption("Adventure done!");
 }

@@ -216,6 +216,20 @@ TEST_F(AdvCommandTest, Fs98CommandLineAndCopy) {
     EXPECT_EQ(w().Lbl_Stat.Caption(), "Adventure done!");
 }
 
+TEST_F(AdvCommandTest, Fs98CopyThatFailsIsNamed) {
+    Start_Sims();
+    Plan();
+    FS98();
+    sfs::remove_all(sfs::path(fs98_) / "adv");
+    host.run_starts(true);
+    Click();
+    ASSERT_EQ(host.boxes().size(), 2u);
+    EXPECT_EQ(Box(1).text, "File : " + fs98_ + "\\adv\\TVA_52.adv could not be written ..  ");
+    EXPECT_EQ(ui::message_icon(Box(1).style), ui::vbExclamation);
+    EXPECT_FALSE(Exists(sfs::path(aplc32_) / "tmp.adv"));
+    EXPECT_EQ(w().Lbl_Stat.Caption(), "");
+}
+
 TEST_F(AdvCommandTest, CancelCopiesNothingAndAStaleCompiledFileIsNotTaken) {
     Start_Sims();
     Plan();
