@@ -184,7 +184,15 @@ std::string procedure_line(const SourceProcedure& p, const SourceLeg& leg,
     if (!fix_line.empty()) r.set(Field{50, 32}, get(fix_line, Field{50, 32}));
     if (leg.airport_leg) r.set(ProcedureRecord::AirportLeg, "G");
     if (leg.missed_approach) r.set(ProcedureRecord::MissedApproach, "M");
+    if (leg.approach_fix != ' ')
+        r.set(ProcedureRecord::ApproachFix, std::string(1, leg.approach_fix));
     if (leg.turn != ' ') r.set(ProcedureRecord::Turn, std::string(1, leg.turn));
+    if (leg.course > 0) r.set(ProcedureRecord::Course, digits(leg.course, 3));
+    if (leg.altitude >= 0) {
+        r.set(ProcedureRecord::AltitudeQualifier, std::string(1, leg.altitude_qualifier));
+        r.set(ProcedureRecord::Altitude, digits(leg.altitude, 5));
+    }
+    if (!leg.navaid.empty()) r.set(ProcedureRecord::Navaid, leg.navaid);
     const bool departure = p.type == "SID" || p.type == "TRANS";
     r.set(ProcedureRecord::Type, departure          ? " D"
                                  : p.type == "STAR" ? " E"

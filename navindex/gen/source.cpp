@@ -86,21 +86,67 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+bool all_digits(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// One value of a leg after its fix and marks: "@3000" or "@+3000" an altitude restriction in
+// feet (at, at or above), "^280" a course, "#108.90" the navaid field.
+bool parse_leg_value(char tag, const std::string& v, SourceLeg& leg) {
+    switch (tag) {
+    case '@': {
+        if (leg.altitude >= 0) return false;
+        const bool above = !v.empty() && v[0] == '+';
+        const std::string feet = above ? v.substr(1) : v;
+        if (!all_digits(feet) || feet.size() > 5) return false;
+        leg.altitude = std::stoi(feet);
+        leg.altitude_qualifier = above ? '+' : ' ';
+        return true;
+    }
+    case '^':
+        if (leg.course != 0 || !all_digits(v) || v.size() > 3) return false;
+        leg.course = std::stoi(v);
+        return leg.course >= 1 && leg.course <= 360;
+    case '#':
+        if (!leg.navaid.empty() || v.empty() || v.size() > 6 ||
+            v.find_first_not_of("0123456789.") != std::string::npos ||
+            v.find_first_of("0123456789") == std::string::npos)
+            return false;
+        leg.navaid = v;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "FIX[/MARKS][@[+]FEET][^COURSE][#NAVAID]": the marks M, L, R, and I or F.
 bool parse_leg(const std::string& token, SourceLeg& leg) {
-    const auto slash = token.find('/');
-    const std::string fix = token.substr(0, slash);
+    const auto values = token.find_first_of("@^#");
+    const std::string head = token.substr(0, values);
+    const auto slash = head.find('/');
+    const std::string fix = head.substr(0, slash);
     if (fix == "*")
         leg.airport_leg = true;
     else if (fix != "-")
         leg.fix = fix;
-    if (slash == std::string::npos) return true;
-    for (char c : token.substr(slash + 1)) {
-        if (c == 'M')
-            leg.missed_approach = true;
-        else if (c == 'L' || c == 'R')
-            leg.turn = c;
-        else
-            return false;
+    if (slash != std::string::npos) {
+        for (char c : head.substr(slash + 1)) {
+            if (c == 'M')
+                leg.missed_approach = true;
+            else if (c == 'L' || c == 'R')
+                leg.turn = c;
+            else if ((c == 'I' || c == 'F') && leg.approach_fix == ' ')
+                leg.approach_fix = c;
+            else
+                return false;
+        }
+    }
+    for (auto at = values; at != std::string::npos;) {
+        const auto next = token.find_first_of("@^#", at + 1);
+        const std::string v =
+            token.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        if (!parse_leg_value(token[at], v, leg)) return false;
+        at = next;
     }
     return true;
 }

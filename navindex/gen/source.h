@@ -28,11 +28,16 @@ struct SourceAirway {
 };
 
 // One leg of a procedure: the fix ident ("" for a leg without fix), the airport when
-// `airport_leg`, and the descriptor marks.
+// `airport_leg`, the descriptor marks and the leg's values: `approach_fix` "I" (initial) or
+// "F" (final approach fix), an altitude restriction in feet (`altitude` < 0 for none; "+"
+// qualifies it as at or above), a course in whole degrees (0 for none) and the navaid field
+// (six characters at most, a frequency such as "108.90").
 struct SourceLeg {
     std::string fix;
     bool airport_leg = false, missed_approach = false;
-    char turn = ' ';
+    char turn = ' ', approach_fix = ' ', altitude_qualifier = ' ';
+    int altitude = -1, course = 0;
+    std::string navaid;
 };
 
 // type: "SID" (departure route, has a runway), "TRANS" (departure transition), "STAR",

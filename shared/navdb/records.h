@@ -112,16 +112,21 @@ struct ProcedureRecord : Record, WaypointLine {
     static constexpr Field Descriptor{84, 5};
     static constexpr Field AirportLeg{84, 1};
     static constexpr Field MissedApproach{86, 1};
+    static constexpr Field ApproachFix{87, 1}; // "I" initial, "F" final approach fix
     static constexpr Field Turn{88, 1};
     static constexpr Field Type{89, 2};
     static constexpr Field ApproachMark{89, 1};
     static constexpr Field TypeLetter{90, 1}; // "D" departure, "E" arrival, "F" approach/go-around
     static constexpr Field Role{95, 1};
     static constexpr Field Check1{100, 3};
+    static constexpr Field Course{100, 3}; // whole degrees, blank when none
     static constexpr Field Check2{104, 3};
     static constexpr Field Airport{108, 4};
+    static constexpr Field AltitudeQualifier{123, 1}; // blank "at", "+" at or above
+    static constexpr Field Altitude{124, 5};          // restriction in feet, "00000"
     static constexpr Field RunwayMark{135, 2};
     static constexpr Field Runway{137, 2};
+    static constexpr Field Navaid{144, 6}; // frequency of the final approach fix's aid
     using Record::Record;
 };
 

@@ -21,7 +21,8 @@ grep -q '^SHOW frm_MANAGER$' "$out" || fail "the main window was not shown"
 grep -q 'CALCULATION ERROR' "$out" && fail "the calculation ended with an error box"
 legs=$(sed -n 's/^DUMP Frm_DBG.Lst_MAIN ListBox .*count=\([0-9]*\).*/\1/p' "$out")
 [ "${legs:-0}" -ge 10 ] || fail "Lst_MAIN holds ${legs:-no} rows, expected the legs of the route"
-grep -q '^  \[[0-9]*\]  APT    EIDW ' "$out" || fail "the calculated legs do not end at EIDW"
+grep -q '^  \[[0-9]*\]  I28    EIDW ' "$out" ||
+    fail "the calculated legs do not end at EIDW with the approach I28"
 grep -q 'INFORMATION ONLY !!!' "$out" || fail "the report text does not end with the banner"
 grep -q 'UWX DATA FILES IN USE : ' "$out" || fail "the flight was not planned with the grid winds"
 grep -q '^  \[0\]  TVA0052 KBOSEIDW' "$out" || fail "the short plan does not name the flight and route"

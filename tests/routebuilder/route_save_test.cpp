@@ -37,7 +37,7 @@ TEST_F(RouteFilesTest, OpeningADemoRouteAndSavingItGivesTheSameFile) {
     EXPECT_EQ(w().Opt_SID.Caption(), "SID");
     EXPECT_EQ(t().LstSID.ListCount(), 3);
     EXPECT_EQ(t().LstRTD.ListCount(), 14);
-    EXPECT_EQ(t().LstARD.ListCount(), 3);
+    EXPECT_EQ(t().LstARD.ListCount(), 10); // BEL1D, I28, G28 and I28 flown again
 
     host().clear_events();
     Save_As("Flplan\\Flightplans\\KBOSEIDW.003");
@@ -108,8 +108,8 @@ TEST_F(RouteFilesTest, ProposedNamesByModeAndTrackFlags) {
         {1, 1, "KBOSEIDW.D01", "Save Flightplan ..", "Flightplans (*.*)|KBOSEIDW.*"},
         {1, 2, "KBOSEIDW.M01", "Save Flightplan ..", "Flightplans (*.*)|KBOSEIDW.*"},
         {1, 3, "KBOSEIDW.M01", "Save Flightplan ..", "Flightplans (*.*)|KBOSEIDW.*"},
-        {2, 3, "KBOSBOS5_EIDWAPT.001", "Save Alternate Plan ..",
-         "ALT-Flightplans (*.*)|KBOSBOS5_EIDWAPT.*"},
+        {2, 3, "KBOSBOS5_EIDWI28.001", "Save Alternate Plan ..",
+         "ALT-Flightplans (*.*)|KBOSBOS5_EIDWI28.*"},
     };
     for (const Case& c : cases) {
         s().edit_mode = c.mode;
@@ -310,7 +310,7 @@ TEST_F(RouteFilesTest, NoneSelectedEmptySectionsAndEmptyLines) {
     auto lines = platform::text::split_lines(Bytes(kDemo)).lines;
     // Departure airport "None selected", departure section count 0, an empty enroute line.
     lines[1] = "      None selected";
-    const std::size_t sid = 4 + 20;
+    const std::size_t sid = 4 + 26;
     ASSERT_EQ(lines[sid], "3");
     lines.erase(lines.begin() + sid, lines.begin() + sid + 4);
     lines.insert(lines.begin() + sid, "0");
@@ -341,9 +341,9 @@ TEST_F(RouteFilesTest, ADamagedFileOrACancelLeavesTheEditorAsItWas) {
         std::string data;
     };
     const Case cases[] = {
-        {"cut short", damaged([](auto& l) { l.resize(30); })},
+        {"cut short", damaged([](auto& l) { l.resize(36); })},
         {"last record cut to 25 characters", damaged([](auto& l) { l.back().resize(25); })},
-        {"an enroute record cut", damaged([](auto& l) { l[26].resize(120); })},
+        {"an enroute record cut", damaged([](auto& l) { l[32].resize(120); })},
         {"a negative count", damaged([](auto& l) { l[3] = "-3"; })},
         {"a count that is no number", damaged([](auto& l) { l[3] = "x"; })},
         {"random bytes", std::string("\x9c\x01R\xffz\r\n\x80\x80\r\n\x13\r\n", 12)},

@@ -2,6 +2,7 @@
 
 #include "routebuilder/core/flight_plan.h"
 #include "routebuilder/core/route_file.h"
+#include "routebuilder/core/route_lines.h"
 #include "shared/geo/great_circle.h"
 #include "shared/navdb/field.h"
 #include "shared/navdb/records.h"
@@ -69,6 +70,17 @@ std::vector<const std::string*> Database::procedure(const std::string& icao,
     return legs;
 }
 
+std::vector<const std::string*> Database::go_around(const std::string& icao,
+                                                    const std::string& approach) const {
+    std::vector<const std::string*> legs;
+    for (const auto& d : db_.def)
+        if (nav::get(d, nav::ProcedureRecord::Airport) == pad(icao, 4) &&
+            nav::get(d, nav::ProcedureRecord::ApproachSlash) == "/" &&
+            nav::get(d, nav::ProcedureRecord::ApproachName) == pad(approach, 6))
+            legs.push_back(&d);
+    return legs;
+}
+
 std::vector<const std::string*> Database::airway(const std::string& name) const {
     std::vector<const std::string*> pts;
     for (const auto& a : db_.awy)
@@ -87,6 +99,35 @@ std::string leg_record(const std::string& def, char section) {
     if (nav::get(def, {84, 1}) == "G") nav::put(r, kKind, "G");
     nav::put(r, kSection, std::string(1, section));
     return r;
+}
+
+// The arrival lines of an approach as the route builder adds them: the approach legs
+// ("4"), its go-around legs ("5", the airport point kind "G") and, when the go-around ends at a
+// point the arrival does not hold, the approach once more ("5"), the demo's airports having one
+// approach from each arrival's end.
+void add_approach(const std::vector<const std::string*>& approach,
+                  const std::vector<const std::string*>& go_around, std::vector<std::string>& ard) {
+    for (const auto* l : approach) {
+        std::string r = routebuilder::candidate_line(*l);
+        nav::put(r, kSection, "4");
+        ard.push_back(r);
+    }
+    const std::size_t before = ard.size();
+    for (const auto* l : go_around) {
+        std::string r = routebuilder::candidate_line(*l);
+        nav::put(r, kSection, "5");
+        if (nav::get(r, {84, 1}) == "G") nav::put(r, kKind, "G");
+        ard.push_back(r);
+    }
+    if (go_around.empty()) return;
+    const std::string end = nav::get(ard.back(), kIdent);
+    for (std::size_t i = 0; i <= before && i < ard.size(); ++i)
+        if (nav::get(ard[i], kIdent) == end) return;
+    for (const auto* l : approach) {
+        std::string r = routebuilder::candidate_line(*l);
+        nav::put(r, kSection, "5");
+        ard.push_back(r);
+    }
 }
 
 // Route record of a navaid or waypoint reached by `way`.
@@ -225,6 +266,13 @@ bool build(const Database& data, const std::string& line, Output& out, std::stri
             }
             for (const auto* l : legs)
                 (kind == "SID" ? sid : ard).push_back(leg_record(*l, kind == "SID" ? '1' : '2'));
+        } else if (kind == "APP") {
+            const auto legs = data.procedure(words[3], parts.at(1));
+            if (legs.empty()) {
+                error = "no procedure " + parts.at(1);
+                return false;
+            }
+            add_approach(legs, data.go_around(words[3], parts.at(1)), ard);
         } else if (kind == "DAPT") {
             sid.push_back(airport_record(*dep, '1'));
         } else if (kind == "AAPT") {

@@ -7,6 +7,8 @@
 //   AWY:<name>:<to>      along an airway from the last point to <to>   (enroute section)
 //   DCT:<ident>[:<RG>]   direct to a point                    (enroute section)
 //   STAR:<name>          arrival route of DES                 (arrival section)
+//   APP:<name>           approach of DES, its go-around and, where the go-around ends off the
+//                        arrival, the approach flown again    (arrival section)
 //   AFIX:<ident>[:<RG>]  a point of the arrival section
 //   AAPT                 DES itself as the last route point   (arrival section)
 // Alternates line:  ALT <DES> <ALT1> [<ALT2>]   direct alternates of DES
@@ -32,6 +34,9 @@ public:
     const std::string* point_by_key(const std::string& key) const;
     std::vector<const std::string*> procedure(const std::string& icao,
                                               const std::string& name) const;
+    // The go-around legs of an approach of the airport.
+    std::vector<const std::string*> go_around(const std::string& icao,
+                                              const std::string& approach) const;
     std::vector<const std::string*> airway(const std::string& name) const;
     const std::string& cycle() const { return db_.cycle; }
 

@@ -140,7 +140,8 @@ TEST_F(DemoPlanFigures, TheRouteLogsLastRowIsTheTripWithItsApproachAllowance) {
     while (closing < out.size() && out[closing].rfind("       EIDW ", 0) != 0) ++closing;
     ASSERT_LT(closing + 2, out.size());
     const std::string& last_leg = out[closing - 1];
-    ASSERT_EQ(last_leg.rfind("APT    EIDW", 0), 0u) << last_leg;
+    // The trip ends where the go-around G28 begins, after the approach I28 to EIDW.
+    ASSERT_EQ(last_leg.rfind("G28    *Proc", 0), 0u) << last_leg;
     // Log columns: TME 37-40, EET 42-46, FUEL 48-53.
     EXPECT_EQ(shared::Cols(out[closing], 37, 40), "0.00");
     const double leg_fuel = shared::Cols_Val(last_leg, 48, 53);

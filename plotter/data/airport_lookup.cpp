@@ -1,0 +1,55 @@
+#include "plotter/data/airport_lookup.h"
+
+#include "plotter/control_store.h"
+#include "plotter/data/plotter_paths.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace plotter {
+
+namespace {
+
+constexpr std::size_t RecordSize = 50;
+constexpr int MaxPassedOver = 64000;
+
+std::int16_t Le16(const unsigned char* p) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
+}
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+bool FindAirportInFile(const platform::fs::Path& path, std::string_view identifier, double& lat,
+                       double& lon) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    unsigned char r[RecordSize];
+    for (int passed = 0; passed <= MaxPassedOver; ++passed) {
+        if (!in.read(reinterpret_cast<char*>(r), RecordSize)) return false;
+        if (r[14] == '_') continue;
+        // The identifier as a terminated text of at most 4 characters, in upper case.
+        std::string id;
+        for (int i = 14; i < 18 && r[i] != 0; ++i) id += Upper(static_cast<char>(r[i]));
+        if (id != identifier) continue;
+        lat = static_cast<std::int8_t>(r[0]) * 100 + Le16(r + 1) * 0.1;
+        lon = Le16(r + 3) * 100 + Le16(r + 5) * 0.1;
+        return true;
+    }
+    return false;
+}
+
+bool FindAirport747(ControlStore& control, std::string_view identifier, double& lat, double& lon) {
+    static constexpr const char* Files[] = {"747NAM.APT", "747NPO.APT", "747EUR.APT", "747SAM.APT",
+                                            "747AFR.APT", "747ASI.APT", "747SPA.APT"};
+    const std::string folder = control.CtlLookup("PS12Dir");
+    for (const char* file : Files)
+        if (FindAirportInFile(PlotterFilePath(folder + file), identifier, lat, lon)) return true;
+    return false;
+}
+
+} // namespace plotter

@@ -1,0 +1,18 @@
+// The plotter's file names as it writes them (backslashes, any letter case): an absolute name
+// from the file-system root, a relative one under the current working folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/fs/files.h"
+
+namespace plotter {
+
+platform::fs::Path PlotterFilePath(std::string_view name);
+
+// The current working folder as the plotter's text; nothing when it cannot be read.
+std::optional<std::string> CurrentWorkingFolder();
+
+} // namespace plotter

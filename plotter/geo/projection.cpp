@@ -1,0 +1,234 @@
+#include "plotter/geo/projection.h"
+
+#include "plotter/geo/angles.h"
+#include "plotter/geo/position.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace plotter {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double QuarterPi = Pi / 4;
+constexpr int FarSide = std::numeric_limits<int>::min();
+
+// The whole part of a real pixel offset, kept within the 32-bit range.
+int WholePart(double v) {
+    if (v >= 2147483647.0) return std::numeric_limits<int>::max();
+    if (v <= -2147483647.0) return -std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
+// A pixel offset added to the origin without overflow.
+int AddClamped(int origin, int offset) {
+    const long long v = static_cast<long long>(origin) + offset;
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < -std::numeric_limits<int>::max()) return -std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
+double WrapPi(double a) {
+    if (std::fabs(a) > 100 * Pi) a = std::remainder(a, 2 * Pi);
+    while (a > Pi) a -= 2 * Pi;
+    while (a < -Pi) a += 2 * Pi;
+    return a;
+}
+
+} // namespace
+
+Projection::Projection() {
+    SetProjection(0, 0, 1.0, 3000, 6000, 0, 0, 0, 0, 1, Lambert);
+}
+
+void Projection::SetProjection(double centre_lat, double centre_lon, double radius,
+                               double parallel1, double parallel2, int x0, int y0, int x1, int y1,
+                               std::uint32_t scale, int type) {
+    type_ = type;
+    centre_lat_ = centre_lat;
+    centre_lon_ = centre_lon;
+    left_ = std::min(x0, x1);
+    right_ = std::max(x0, x1);
+    top_ = std::min(y0, y1);
+    bottom_ = std::max(y0, y1);
+    const long long w = static_cast<long long>(right_) - left_;
+    const long long h = static_cast<long long>(bottom_) - top_;
+    if (w <= std::numeric_limits<int>::max() && h <= std::numeric_limits<int>::max())
+        SetMapScreenSize(static_cast<int>(w), static_cast<int>(h));
+    // A scale of 0 would leave the pixel-to-position read-back dividing by it.
+    k_ = scale < 1 ? 1 : scale;
+    phi0_ = DdmmToRadians(centre_lat <= -9000 ? -8959.999 : centre_lat);
+    lambda0_ = DdmmToRadians(centre_lon);
+    radius_ = radius;
+    if (type_ == Lambert) {
+        const double phi1 = DdmmToRadians(parallel1);
+        const double phi2 = DdmmToRadians(parallel2);
+        const double t1 = std::tan(QuarterPi + phi1 / 2);
+        if (phi1 == phi2)
+            n_ = std::sin(phi1);
+        else
+            n_ = std::log(std::cos(phi1) / std::cos(phi2)) /
+                 std::log(std::tan(QuarterPi + phi2 / 2) / t1);
+        f_ = std::cos(phi1) * std::pow(t1, n_) / n_;
+        rho0_ = radius_ * f_ / std::pow(std::tan(QuarterPi + phi0_ / 2), n_);
+    } else if (type_ == Orthographic) {
+        cos_phi0_ = std::cos(phi0_);
+        sin_phi0_ = std::sin(phi0_);
+    }
+}
+
+void Projection::Plane(double lat, double lon, double& x, double& y) const {
+    if (type_ == Lambert) {
+        if (lat == 9000) lat = 8959.98;
+        if (lat == -9000) lat = -8959.98;
+        const double phi = DdmmToRadians(lat);
+        const double rho = radius_ * f_ / std::pow(std::tan(QuarterPi + phi / 2), n_);
+        double dl = DdmmToRadians(lon) - lambda0_;
+        if (dl > Pi)
+            dl -= 2 * Pi;
+        else if (dl < -Pi)
+            dl += 2 * Pi;
+        const double theta = n_ * dl;
+        x = rho * std::sin(theta);
+        y = rho0_ - rho * std::cos(theta);
+        return;
+    }
+    if (type_ == Orthographic) {
+        const double phi = DdmmToRadians(lat);
+        const double dl = DdmmToRadians(lon) - lambda0_;
+        const double cos_phi = std::cos(phi);
+        const double cos_dl = std::cos(dl);
+        if (sin_phi0_ * std::sin(phi) + cos_phi0_ * cos_phi * cos_dl <= 0) {
+            x = y = 2.0;
+            return;
+        }
+        x = radius_ * cos_phi * std::sin(dl);
+        y = radius_ * (cos_phi0_ * std::sin(phi) - sin_phi0_ * cos_phi * cos_dl);
+        return;
+    }
+    x = y = 2.0;
+}
+
+bool Projection::LatLongToScreen(double lat, double lon, int& x, int& y) const {
+    if (type_ != Lambert && type_ != Orthographic) {
+        x = y = 0;
+        return false;
+    }
+    double px = 0, py = 0;
+    Plane(lat, lon, px, py);
+    if (std::isnan(px) || std::isnan(py) || (type_ == Orthographic && (px > 1.0 || py > 1.0))) {
+        x = y = FarSide;
+        return false;
+    }
+    if (type_ == Lambert) {
+        const auto clamp = [](double v) {
+            if (v >= 32767) return 32767;
+            if (v <= -32768) return -32768;
+            return static_cast<int>(v);
+        };
+        x = clamp(cx_ + static_cast<double>(k_) * px);
+        y = clamp(cy_ - static_cast<double>(k_) * py);
+        return true;
+    }
+    x = AddClamped(cx_, WholePart(static_cast<double>(k_) * px));
+    y = AddClamped(cy_, -WholePart(static_cast<double>(k_) * py));
+    return true;
+}
+
+void Projection::ScreenToLatLong(int px, int py, double& lat, double& lon) const {
+    lat = lon = InvalidCoordinate;
+    const double k = static_cast<double>(k_);
+    const double x = (static_cast<double>(px) - cx_) / k;
+    const double y = (static_cast<double>(cy_) - py) / k;
+    double phi = 0, lambda = 0;
+    if (type_ == Lambert) {
+        double rho = std::sqrt(x * x + (rho0_ - y) * (rho0_ - y));
+        if (std::fabs(rho) <= 1e-8) {
+            lat = n_ >= 0 ? 9000 : -9000;
+            lon = 0;
+            return;
+        }
+        if (n_ < 0) rho = -rho;
+        const double theta = n_ >= 0 ? std::atan2(x, rho0_ - y) : std::atan2(-x, -(rho0_ - y));
+        phi = 2 * std::atan(std::pow(radius_ * f_ / rho, 1 / n_)) - Pi / 2;
+        lambda = theta / n_ + lambda0_;
+        double la = RadiansToDdmm(phi);
+        double lo = RadiansToDdmm(lambda);
+        if (lo > 18000)
+            lo -= 35960;
+        else if (lo < -18000)
+            lo += 35960;
+        if (std::isnan(la) || std::isnan(lo)) return;
+        lat = la;
+        lon = lo;
+        return;
+    }
+    if (type_ != Orthographic) return;
+    if (x == 0 && y == 0) {
+        phi = phi0_;
+        lambda = lambda0_;
+    } else {
+        const double rho = std::sqrt(x * x + y * y);
+        if (rho / radius_ >= 1 || std::isnan(rho / radius_)) return;
+        const double c = std::asin(rho / radius_);
+        // Rounding must not take the sine of the latitude out of the arcsine's domain.
+        double s = std::cos(c) * sin_phi0_ + y * std::sin(c) * cos_phi0_ / rho;
+        if (s > 1) s = 1;
+        if (s < -1) s = -1;
+        phi = std::asin(s);
+        if (phi0_ == Pi / 2)
+            lambda = lambda0_ + std::atan2(x, -y);
+        else if (phi0_ == -Pi / 2)
+            lambda = lambda0_ + std::atan2(x, y);
+        else
+            lambda = lambda0_ + std::atan2(x * std::sin(c), rho * cos_phi0_ * std::cos(c) -
+                                                                y * sin_phi0_ * std::sin(c));
+        lambda = WrapPi(lambda);
+    }
+    const double la = RadiansToDdmm(phi);
+    const double lo = RadiansToDdmm(lambda);
+    if (std::isnan(la) || std::isnan(lo)) return;
+    lat = la;
+    lon = lo;
+}
+
+bool Projection::IsLongitudeVisible(double lon1, double lon2, double half_width) const {
+    if (type_ != Lambert) return true;
+    if (half_width < 0 || half_width > 180) half_width = 180;
+    const double g = 180 - half_width;
+    double a = centre_lon_ / 100 + 180;
+    if (a > 180) a -= 360;
+    const auto clear = [&](double lon) {
+        const double d = a - lon / 100;
+        return std::fabs(d) >= g && (d <= 180 || 360 - d >= g) && (d >= -180 || d + 360 >= g);
+    };
+    return clear(lon1) && clear(lon2);
+}
+
+void Projection::GetProjectionCentre(double& lat, double& lon) const {
+    lat = centre_lat_;
+    lon = centre_lon_;
+}
+
+bool Projection::IsOnScreen(int x, int y) const {
+    return IsNearScreen(x, y, 1);
+}
+
+bool Projection::IsNearScreen(int x, int y, int k) const {
+    const long long w = static_cast<long long>(right_) - left_;
+    const long long h = static_cast<long long>(bottom_) - top_;
+    return left_ - k * w <= x && x <= right_ + k * w && top_ - k * h <= y && y <= bottom_ + k * h;
+}
+
+void Projection::SetMapScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    width_ = width;
+    height_ = height;
+    cx_ = width / 2;
+    cy_ = height / 2;
+}
+
+} // namespace plotter

@@ -1,0 +1,75 @@
+// The projection state every drawing goes through: a spherical Lambert conformal conic with two
+// standard parallels, or an orthographic view of the globe. Set once per drawing; layers turn
+// positions (signed ddmm.mm) into device pixels with it, the mouse turns pixels back.
+#pragma once
+
+#include <cstdint>
+
+namespace plotter {
+
+enum ProjectionType : int { Lambert = 1, Orthographic = 3 };
+
+class Projection {
+public:
+    // Starts as a Lambert projection (parallels 30N and 60N, centre 0/0); the first drawing
+    // replaces it.
+    Projection();
+
+    // Sets the whole state. A pixel scale below 1 is taken as 1 (a tiny window at a long range
+    // gives 0). A centre latitude of -9000 or less is taken as -8959.999. Two equal standard
+    // parallels give the cone of that one parallel.
+    void SetProjection(double centre_lat, double centre_lon, double radius, double parallel1,
+                       double parallel2, int x0, int y0, int x1, int y1, std::uint32_t scale,
+                       int type);
+
+    // Whole-pixel device coordinates; true when the point is visible. Lambert points are always
+    // visible, clamped to 32767 / -32768; an orthographic far-side point gives false and
+    // -2147483648. A coordinate that is not a number never projects: false, as the far side.
+    bool LatLongToScreen(double lat, double lon, int& x, int& y) const;
+
+    // The position under a pixel; 19999.9 in both when the pixel shows no point of the earth.
+    void ScreenToLatLong(int x, int y, double& lat, double& lon) const;
+
+    // Whether a segment between two longitudes stays off the cut of the Lambert cone by more
+    // than 180 - half_width degrees (always true in other projections).
+    bool IsLongitudeVisible(double lon1, double lon2, double half_width) const;
+
+    // The centre given to the last SetProjection.
+    void GetProjectionCentre(double& lat, double& lon) const;
+
+    // The map rectangle widened by its own width and height on every side.
+    bool IsOnScreen(int x, int y) const;
+    // The rectangle widened by k times its width and height (k = 0: the rectangle itself).
+    bool IsNearScreen(int x, int y, int k) const;
+    // Stores the map size and its halves (the origin), only when both are above 0.
+    void SetMapScreenSize(int width, int height);
+
+    int type() const { return type_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int origin_x() const { return cx_; }
+    int origin_y() const { return cy_; }
+    std::uint32_t scale() const { return k_; }
+    // The Lambert cone constant and the plane distance of the centre from the apex.
+    double cone_n() const { return n_; }
+    double cone_rho0() const { return rho0_; }
+
+private:
+    // Plane coordinates of a position; (2, 2) off the globe.
+    void Plane(double lat, double lon, double& x, double& y) const;
+
+    int type_ = Lambert;
+    double centre_lat_ = 0;
+    double centre_lon_ = 0;
+    double phi0_ = 0;
+    double lambda0_ = 0;
+    double radius_ = 1;
+    std::uint32_t k_ = 1;
+    int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+    int width_ = 0, height_ = 0;
+    int cx_ = 0, cy_ = 0;
+    double n_ = 0, f_ = 0, rho0_ = 0;
+    double sin_phi0_ = 0, cos_phi0_ = 1;
+};
+
+} // namespace plotter

@@ -1,0 +1,134 @@
+#include "plotter/geo/sphere.h"
+
+#include "plotter/geo/angles.h"
+#include "plotter/geo/ellipsoid.h"
+
+#include <cmath>
+
+namespace plotter {
+
+namespace {
+
+using Extended = long double;
+
+constexpr Extended Pi = 3.141592653589793238462643383279502884L;
+constexpr Extended DegreesPerRadian = 57.29577951308232;
+
+// The course back from the new point, turned around, in (0, 360].
+double FinalCourse(double back) {
+    double c = back + 180;
+    if (c <= 0)
+        c += 360;
+    else if (c > 360)
+        c -= 360;
+    return c;
+}
+
+// Steps 1 to 4 of the destination: the new point on the sphere.
+void Destination(double lat, double lon, double course, double distance, double& lat2,
+                 double& lon2) {
+    const Extended c = course * Pi / 180;
+    const Extended phi1 = DdmmToRadians(lat);
+    const Extended lambda1 = DdmmToRadians(lon);
+    const Extended delta = distance * Extended{1 / NmPerDegree} * Pi / 180;
+    double s = static_cast<double>(std::sin(phi1) * std::cos(delta) +
+                                   std::cos(phi1) * std::sin(delta) * std::cos(c));
+    if (s > 1) s = 1;
+    if (s < -1) s = -1;
+    const Extended phi2 = std::asin(Extended{s});
+    const Extended y = std::sin(c) * std::sin(delta);
+    const Extended x =
+        std::cos(phi1) * std::cos(delta) - std::sin(phi1) * std::sin(delta) * std::cos(c);
+    const Extended change = (y == 0 && x == 0) ? 0 : std::atan2(y, x);
+    Extended lambda2 = lambda1 + change;
+    if (lambda2 > Pi)
+        lambda2 -= 2 * Pi;
+    else if (lambda2 < -Pi)
+        lambda2 += 2 * Pi;
+    lat2 = RadiansToDdmm(static_cast<double>(phi2));
+    lon2 = RadiansToDdmm(static_cast<double>(lambda2));
+}
+
+} // namespace
+
+void GreatCircle(double lat1, double lon1, double lat2, double lon2, double& course,
+                 double& distance) {
+    const Extended phi1 = DdmmToRadians(lat1);
+    const Extended lambda1 = DdmmToRadians(lon1);
+    const Extended phi2 = DdmmToRadians(lat2);
+    const Extended lambda2 = DdmmToRadians(lon2);
+    const Extended nm_per_radian = Extended{NmPerDegree} * 180 / Pi;
+    if (lat1 == 9000) {
+        course = static_cast<double>(-lambda2 * DegreesPerRadian);
+        distance = static_cast<double>((phi1 - phi2) * nm_per_radian);
+        return;
+    }
+    if (lat1 == -9000) {
+        course = static_cast<double>(lambda2 * DegreesPerRadian);
+        distance = static_cast<double>((phi2 - phi1) * nm_per_radian);
+        return;
+    }
+    const Extended a = std::sin((phi1 - phi2) / 2);
+    const Extended b = std::sin((lambda1 - lambda2) / 2);
+    Extended h = a * a + std::cos(phi1) * std::cos(phi2) * b * b;
+    // Rounding can push the term past 1 for nearly antipodal points: half the circumference.
+    if (h > 1) h = 1;
+    distance = static_cast<double>(std::asin(std::sqrt(h)) * Extended{HaversineFactor});
+    const Extended y = std::sin(lambda2 - lambda1) * std::cos(phi2);
+    const Extended x = std::cos(phi1) * std::sin(phi2) -
+                       std::sin(phi1) * std::cos(phi2) * std::cos(lambda2 - lambda1);
+    Extended c = (y == 0 && x == 0) ? 0 : std::atan2(y, x) * DegreesPerRadian;
+    if (c < 0) c += 360;
+    // A course just below 0 can round to 360 itself.
+    if (c >= 360) c -= 360;
+    course = static_cast<double>(c);
+}
+
+void DestinationPoint(double lat, double lon, double course, double distance, double& lat2,
+                      double& lon2, double& final_course) {
+    Destination(lat, lon, course, distance, lat2, lon2);
+    double back = 0;
+    double ignored = 0;
+    GreatCircle(lat2, lon2, lat, lon, back, ignored);
+    final_course = FinalCourse(back);
+}
+
+void DestinationPointGeodesic(double lat, double lon, double course, double distance, double& lat2,
+                              double& lon2, double& final_course) {
+    Destination(lat, lon, course, distance, lat2, lon2);
+    double back = 0;
+    double ignored = 0;
+    double reverse = 0;
+    GeodesicInverse(lat2, lon2, lat, lon, back, ignored, reverse);
+    final_course = FinalCourse(back);
+}
+
+double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2) {
+    const double phi1 = DdmmToRadians(lat1);
+    const double lambda1 = DdmmToRadians(lon1);
+    const double phi2 = DdmmToRadians(lat2);
+    const double lambda2 = DdmmToRadians(lon2);
+    const double a = std::sin((phi1 - phi2) / 2);
+    const double b = std::sin((lambda1 - lambda2) / 2);
+    double h = a * a + std::cos(phi1) * std::cos(phi2) * b * b;
+    if (h > 1) h = 1;
+    return std::asin(std::sqrt(h)) * HaversineFactor;
+}
+
+double NormalizeAzimuth(double angle) {
+    if (!std::isfinite(angle)) return angle;
+    // Far out the steps of 360 would no longer change the value: take the remainder first.
+    if (std::fabs(angle) > 1e6) angle = std::fmod(angle, 360.0);
+    while (angle > 360) angle -= 360;
+    while (angle < 0) angle += 360;
+    return angle;
+}
+
+double TanSignChecked(double x) {
+    const double t = std::tan(x);
+    const double half_pi = 1.5707963267948966;
+    if (t < 0 && ((x > 0 && x < half_pi) || (x > -3.141592653589793 && x < -half_pi))) return -t;
+    return t;
+}
+
+} // namespace plotter
