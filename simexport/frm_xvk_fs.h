@@ -72,6 +72,11 @@ public:
     ui::TextBox Txt_Pos;
     ui::CheckBox Chk_USR2002, Chk_USR2004, Chk_USRFSX;
     ui::CommandButton Cmd_FS2K_Pref, Cmd_FS_FLT;
+    // The simulator plan's title and description, rebuilt from boxes 1-6 of Txt_PLN_Desc.
+    ui::Label Lbl_PosNr, Lbl_PLN_Title;
+    ui::ControlArray<ui::Label> Lbl_PLN_Desc;
+    ui::TextBox Txt_PLN_Title, Txt_Sel_Flightplan;
+    ui::ControlArray<ui::TextBox> Txt_PLN_Desc;
 
     // Menus.
     ui::Menu mnuFile, mnu_Fpload, mnuEnd;
@@ -98,6 +103,16 @@ public:
     // The plan loader's door (CmdLoad and "Load Flightplan").
     void CmdLoad_Click();
 
+    // Reads a segment file into the loaded plan; `path` is emptied when the file is damaged.
+    void Load_FLP(std::string& path);
+    // The title and description of the simulator plans, and their boxes' handlers.
+    void Make_PLN_Desc();
+    void Make_PLN_Pos();
+    void Txt_PLN_Desc_KeyDown(int index, int key_code);
+    void Txt_PLN_Desc_LostFocus(int index);
+    void Txt_Pos_KeyDown(int key_code);
+    void Txt_Pos_LostFocus();
+
     // The frequency table in Lst_AptFreq: Load_AptFreq appends the file's lines (the list is
     // not cleared); SaveAptFreq rebuilds Freq_DEP, Freq_DES and Freq_ALT from the boxes, writes
     // the table and reloads the list, and tells whether the file was written.
@@ -122,16 +137,13 @@ public:
     // could not be read or written (the user has been told, no script is left to compile).
     bool Adv_Sub();
 
-    // What the later export work builds on; each does the least start-up needs today.
-    void Make_PLN_Pos();
-    bool Load_FLP(std::string& path);
-
-    // A plan is loaded when the leg list holds a line.
+    // A plan is loaded when the leg list holds a line: a load that stops early empties it.
     bool plan_loaded() const { return LstFPL.ListCount() > 0; }
 
 private:
     void Layout();
     void Layout_Panels();
+    void Layout_Plan();
     void Layout_Adventure();
     void Wire_Adventure();
     void Menus();

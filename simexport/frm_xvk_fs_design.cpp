@@ -27,6 +27,7 @@ void field(ui::Label& l) {
 frm_XVK_FS::frm_XVK_FS(Program& prg) : ui::Form(prg.host(), "frm_XVK_FS"), prg_(prg) {
     Layout();
     Layout_Panels();
+    Layout_Plan();
     Menus();
     Wire();
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "simexport/fpl_marks.h"
+
 namespace simexport {
 
 inline constexpr const char* kFreqDefDep =
@@ -14,6 +16,9 @@ inline constexpr const char* kFreqDefAlt =
     "*ALT            120.50  120.60  120.70  119.70  120.70  119.90  ";
 
 // Bits of ACS_Flags: the simulators whose folder holds the ACS GPS program.
+// Bits of Route_Flags: the airway levels the main route flies.
+enum RouteBit : int { kRouteVictor = 1, kRouteLow = 2, kRouteHigh = 4 };
+
 enum AcsBit : int { kAcsFS98 = 1, kAcsFS2000 = 2, kAcsFS2002 = 4, kAcsFS2004 = 8 };
 
 struct MDL_FS {
@@ -37,10 +42,15 @@ struct MDL_FS {
     // it by what the list holds, so saving is refused.
     bool AptFreq_Unread = false;
 
-    // The loaded plan's name (segment line 2 up to its first "."; empty while none is loaded)
-    // and its cruise level, three digits.
-    std::string Seg_Name;
-    std::string Cruise_FL;
+    // The loaded plan besides LstFPL and Lst_BRF, set by Load_FLP and read by every writer.
+    std::string Seg_Name;                    // line 2 up to its first ".", made a plain file name
+    Fpl_Marks FPL_Marks;                     // leg indexes into LstFPL
+    int Route_Flags = 0;                     // kRouteVictor | kRouteLow | kRouteHigh
+    std::string Cruise_FL;                   // the main flight's cruise level, three digits
+    std::string OM_Main = "0", OM_Alt = "0"; // "1" with an outer marker on the approach
+    std::string FAF_Nav_Main, FAF_Nav_Alt;   // navaid field of the final approach fix
+    int Enroute_Start = 0; // first line that the en-route legs of a plan start from
+    int Appr_Kind = 0;     // 1-12: the landing line's kind letter in "NQFDESVBKJIL"
 
     // The adventure writer's values: set by every run before they are used, kept afterwards.
     std::string Adv_Name;         // airline code "_" flight number: names the compiled files

@@ -73,6 +73,12 @@ std::optional<std::string> Program::state_value(std::string_view name) const {
         {"PS_PATH", &s.PS_PATH},
         {"IEPATH", &s.IEPATH},
         {"main_title", &s.main_title},
+        {"Seg_Name", &s.Seg_Name},
+        {"Cruise_FL", &s.Cruise_FL},
+        {"OM_Main", &s.OM_Main},
+        {"OM_Alt", &s.OM_Alt},
+        {"FAF_Nav_Main", &s.FAF_Nav_Main},
+        {"FAF_Nav_Alt", &s.FAF_Nav_Alt},
         {"Freq_DEP", &s.Freq_DEP},
         {"Freq_DES", &s.Freq_DES},
         {"Freq_ALT", &s.Freq_ALT},
@@ -82,12 +88,25 @@ std::optional<std::string> Program::state_value(std::string_view name) const {
         {"D_To", &s.D_To},
         {"A_Via", &s.A_Via},
         {"A_To", &s.A_To},
+        {"Adv_Name", &s.Adv_Name},
     };
     for (const auto& [n, v] : texts)
         if (n == name) return *v;
     if (name == "Lib_Encoded") return std::to_string(s.Lib_Encoded);
     if (name == "ACS_Flags") return std::to_string(s.ACS_Flags);
     if (name == "rte_ofs") return std::to_string(s.rte_ofs);
+    const std::pair<std::string_view, int> numbers[] = {{"Alt_Choice", s.Alt_Choice},
+                                                        {"Route_Flags", s.Route_Flags},
+                                                        {"Enroute_Start", s.Enroute_Start},
+                                                        {"Appr_Kind", s.Appr_Kind}};
+    for (const auto& [n, v] : numbers)
+        if (n == name) return std::to_string(v);
+    // The 21 leg marks, 0 to 20, separated by blanks.
+    if (name == "FPL_Marks") {
+        std::string out;
+        for (int m : s.FPL_Marks.at) out += (out.empty() ? "" : " ") + std::to_string(m);
+        return out;
+    }
     return std::nullopt;
 }
 

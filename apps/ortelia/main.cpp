@@ -1,7 +1,7 @@
-// Program file ortelia.
-#include <cstdio>
+// Program file ortelia: its relative file names resolve against the current folder.
+#include "platform/qt/app.h"
+#include "plotter/app/ortelia_app.h"
 
 int main() {
-    std::fputs("ortelia: this program is not built yet.\n", stderr);
-    return 1;
+    return qtui::run("ortelia", plotter::make_program_in_current_folder);
 }

@@ -1,21 +1,8 @@
 #include "planner/data/calc_row.h"
 
 #include "platform/ui/list_control.h"
-#include "shared/text/columns.h"
 
 namespace planner {
-
-std::string_view get(std::string_view row, Field f) {
-    return shared::Cols(row, f.first, f.last);
-}
-
-double get_val(std::string_view row, Field f) {
-    return shared::Cols_Val(row, f.first, f.last);
-}
-
-void put(std::string& row, Field f, std::string_view text) {
-    shared::Put_Cols(row, f.first, f.last, text);
-}
 
 std::string Calc_Row(std::string_view route_record, int rte_ofs) {
     if (rte_ofs < 0) rte_ofs = 0;

@@ -47,7 +47,8 @@ QString sans_family() {
 } // namespace
 
 QString installed_family(const std::string& face) {
-    if (is_one_of(face, {"Courier New", "Courier", "Fixedsys", "Terminal", "Lucida Console"})) {
+    if (is_one_of(face, {"Courier New", "Courier", "Fixedsys", "Terminal", "Lucida Console",
+                         "QuickType Mono"})) {
         return fixed_family();
     }
     if (is_one_of(face, {"Arial Narrow"})) {

@@ -1,4 +1,5 @@
 #include "platform/qt/cp1252.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/tool_icons.h"
 #include "platform/qt/views.h"
@@ -7,10 +8,13 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <map>
 #include <vector>
 
 namespace qtui {
@@ -65,6 +69,7 @@ private:
             a->deleteLater();
         }
         actions_.clear();
+        edits_.clear();
         for (int pos = 1; pos <= bar_.ButtonCount(); ++pos) {
             const ui::ToolButton& b = bar_.Button(pos);
             QAction* a = nullptr;
@@ -74,6 +79,8 @@ private:
                 auto* gap = new QWidget(q_);
                 gap->setFixedWidth(24);
                 a = q_->addWidget(gap);
+            } else if (b.style == ui::tbrEditBox) {
+                a = q_->addWidget(make_edit(pos, b));
             } else {
                 a = q_->addAction(QString());
                 QObject::connect(a, &QAction::triggered, q_, [this, pos] {
@@ -90,6 +97,10 @@ private:
         QSignalBlocker block(a);
         a->setVisible(b.visible);
         if (b.style == ui::tbrSeparator || b.style == ui::tbrPlaceholder) return;
+        if (b.style == ui::tbrEditBox) {
+            apply_edit(pos, b);
+            return;
+        }
         a->setEnabled(b.enabled);
         const QString tip = from_cp1252(b.tooltip);
         a->setToolTip(tip);
@@ -99,9 +110,57 @@ private:
         a->setCheckable(checkable || b.pressed);
         a->setChecked(b.pressed);
     }
+    // An edit gadget: one line, or several without scroll bars, in the bar's font.
+    QWidget* make_edit(int pos, const ui::ToolButton& b) {
+        const ui::Font& f = bar_.Font();
+        const QFont font = make_font({f.name, f.size, f.bold, f.italic, f.underline, false});
+        QWidget* w = nullptr;
+        if (b.multi_line) {
+            auto* e = new QPlainTextEdit(q_);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setLineWrapMode(QPlainTextEdit::NoWrap);
+            e->document()->setDocumentMargin(1);
+            QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, pos, e] {
+                const std::string text = to_cp1252(e->toPlainText().replace('\n', "\r\n"));
+                window_.user(bar_, [this, pos, text] { bar_.user_edit_text(pos, text); });
+            });
+            w = e;
+        } else {
+            auto* e = new QLineEdit(q_);
+            QObject::connect(e, &QLineEdit::textEdited, e, [this, pos](const QString& t) {
+                const std::string text = to_cp1252(t);
+                window_.user(bar_, [this, pos, text] { bar_.user_edit_text(pos, text); });
+            });
+            w = e;
+        }
+        w->setFont(font);
+        w->setFixedSize(b.width_px, 20);
+        edits_[pos] = w;
+        return w;
+    }
+    void apply_edit(int pos, const ui::ToolButton& b) {
+        auto it = edits_.find(pos);
+        if (it == edits_.end()) return;
+        it->second->setEnabled(b.enabled);
+        if (auto* e = qobject_cast<QLineEdit*>(it->second)) {
+            const QString text = from_cp1252(b.text);
+            if (e->text() != text) {
+                QSignalBlocker block(e);
+                e->setText(text);
+            }
+        } else if (auto* m = qobject_cast<QPlainTextEdit*>(it->second)) {
+            const QString text = from_cp1252(b.text).replace(QStringLiteral("\r\n"), "\n");
+            if (m->toPlainText() != text) {
+                QSignalBlocker block(m);
+                m->setPlainText(text);
+            }
+        }
+    }
     ui::ToolBar& bar_;
     QToolBar* q_;
     std::vector<QAction*> actions_;
+    std::map<int, QWidget*> edits_;
 };
 
 // Tabs above a panel; controls placed on the strip sit in the panel's widget.

@@ -80,6 +80,16 @@ public:
         set_widget(q_);
     }
     void sync(ui::Property what, int index) override {
+        if (what == ui::Property::Invalidated) {
+            // Painted once the window code that asked has returned, as a system repaints.
+            QMetaObject::invokeMethod(
+                q_,
+                [this] {
+                    if (box_.invalidated()) exposed();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
         ControlView::sync(what, index);
         if (what == ui::Property::Geometry || what == ui::Property::Colors ||
             what == ui::Property::Style)

@@ -175,11 +175,13 @@ void Form::Caption(std::string text) {
 
 void Form::Move(int left, int top, int width, int height) {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    const bool resized = std::max(width, 0) != width_ || std::max(height, 0) != height_;
     left_ = left;
     top_ = top;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     notify_form(FormChange::Geometry);
+    if (resized && loaded_ && on_resize) on_resize();
 }
 
 void Form::center_on_screen() {

@@ -117,6 +117,8 @@ public:
 
     // Form events.
     std::function<void()> on_load, on_activate;
+    // Raised when the size changes while the form is loaded (the user or the code resized it).
+    std::function<void()> on_resize;
     std::function<void(int& cancel)> on_unload;
     std::function<void(int& cancel, int mode)> on_query_unload;
     // With KeyPreview on, these run before the focused control's own key handlers; setting the

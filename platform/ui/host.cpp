@@ -50,6 +50,10 @@ int Host::MsgBox(const std::string& text, int style, const std::string& title) {
     return message_box(MessageRequest{text, title.empty() ? app_title_ : title, style});
 }
 
+int Host::MsgBoxTitled(const std::string& text, int style, const std::string& title) {
+    return message_box(MessageRequest{text, title, style});
+}
+
 std::string Host::InputBox(const std::string& prompt, const std::string& title,
                            const std::string& default_text) {
     std::optional<std::string> answer =

@@ -82,6 +82,9 @@ public:
 
     // Message box: returns the answer (Answer). An empty title gives the program title.
     int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
+    // Message box with exactly this title, an empty one included: for programs whose boxes
+    // carry their own captions and leave some empty.
+    int MsgBoxTitled(const std::string& text, int style, const std::string& title);
     // Input box: the text typed, "" when cancelled. An empty title gives the program title.
     std::string InputBox(const std::string& prompt, const std::string& title = "",
                          const std::string& default_text = "");

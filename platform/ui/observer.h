@@ -38,11 +38,12 @@ enum class Property {
     Tabs,    // tabs of a tab strip were added or removed
     Checked, // Checked of a menu item
     Shortcut,
-    Interval, // Interval or Enabled of a timer
-    Range,    // Min or Max of a progress bar
-    Style,    // any other look: alignment, multi-line, password character, sorted, ...
-    Path,     // Path or Pattern of a file or folder list
-    Refresh,  // the window code asked for an immediate repaint
+    Interval,    // Interval or Enabled of a timer
+    Range,       // Min or Max of a progress bar
+    Style,       // any other look: alignment, multi-line, password character, sorted, ...
+    Path,        // Path or Pattern of a file or folder list
+    Refresh,     // the window code asked for an immediate repaint
+    Invalidated, // a picture box asks to be painted again (its Paint handler draws it)
     Other,
 };
 

@@ -26,6 +26,10 @@ public:
     // Raised by the backend when it repaints a box without AutoRedraw.
     std::function<void()> on_paint;
     void user_paint();
+    // Marks the whole box for repainting: the backend raises Paint when it next draws (the
+    // script driver before a dump). A paint clears the mark.
+    void Invalidate();
+    bool invalidated() const { return invalidated_; }
     void restore_design() override;
 
 protected:
@@ -34,6 +38,10 @@ protected:
 
 private:
     Canvas canvas_;
+    bool invalidated_ = false;
 };
+
+// Raises Paint of every invalidated picture box of the form (a loaded form only).
+void paint_invalidated(Form& form);
 
 } // namespace ui

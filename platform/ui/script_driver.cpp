@@ -464,6 +464,9 @@ struct ScriptDriver::Impl {
 
     void do_dump(std::string_view spec) {
         if (spec.empty()) fail("dump needs FORM or FORM.CONTROL");
+        // What a window asked to repaint is painted before anything is read from it, as the
+        // screen would have shown it by then.
+        for (Form* f : program.forms()) paint_invalidated(*f);
         Target t = target(spec, false);
         if (!t.control) {
             Form& f = *t.form;
@@ -543,7 +546,11 @@ struct ScriptDriver::Impl {
                 out << "  [" << i << "] key=" << tb.key << " style=" << tb.style
                     << " enabled=" << (tb.enabled ? 1 : 0) << " visible=" << (tb.visible ? 1 : 0)
                     << " pressed=" << (tb.pressed ? 1 : 0) << " image=" << tb.image
-                    << " tip=" << event_text(tb.tooltip) << '\n';
+                    << " tip=" << event_text(tb.tooltip);
+                if (tb.style == tbrEditBox)
+                    out << " width=" << tb.width_px << " lines=" << (tb.multi_line ? 2 : 1)
+                        << " text=" << event_text(tb.text);
+                out << '\n';
             }
             break;
         }

@@ -17,6 +17,17 @@ int ToolBar::add_button(std::string key, std::string tooltip, int style, int ima
     return ButtonCount();
 }
 
+int ToolBar::add_edit_box(std::string key, int width_px, bool multi_line) {
+    ToolButton b;
+    b.key = std::move(key);
+    b.style = tbrEditBox;
+    b.width_px = width_px;
+    b.multi_line = multi_line;
+    s_.buttons.push_back(std::move(b));
+    changed(Property::Button, ButtonCount());
+    return ButtonCount();
+}
+
 const ToolButton& ToolBar::Button(int position) const {
     if (position < 1 || position > ButtonCount()) return no_button;
     return s_.buttons[static_cast<std::size_t>(position - 1)];
@@ -49,10 +60,28 @@ TOOLBAR_SETTER(ButtonToolTip, std::string, tooltip)
 TOOLBAR_SETTER(ButtonCaption, std::string, caption)
 #undef TOOLBAR_SETTER
 
+void ToolBar::ButtonText(int position, std::string text) {
+    ToolButton* b = at(position);
+    if (!b || b->style != tbrEditBox || b->text == text) return;
+    b->text = std::move(text);
+    changed(Property::Button, position);
+}
+
+void ToolBar::user_edit_text(int position, std::string text) {
+    if (!accepts_user()) return;
+    ToolButton* b = at(position);
+    if (!b || !b->visible || !b->enabled || b->style != tbrEditBox) return;
+    if (b->text == text) return;
+    b->text = std::move(text);
+    changed(Property::Button, position);
+    if (on_text_change && events_live()) on_text_change(position);
+}
+
 void ToolBar::user_button_click(int position) {
     if (!accepts_user()) return;
     ToolButton* b = at(position);
-    if (!b || !b->visible || !b->enabled || b->style == tbrSeparator || b->style == tbrPlaceholder)
+    if (!b || !b->visible || !b->enabled || b->style == tbrSeparator ||
+        b->style == tbrPlaceholder || b->style == tbrEditBox)
         return;
     if (b->style == tbrCheck) {
         b->pressed = !b->pressed;

@@ -81,6 +81,7 @@ struct AirportRecord : Record, WaypointLine {
     static constexpr Field Uir{119, 4};
     static constexpr Field Elevation{124, 5};
     static constexpr Field TransitionAltitude{130, 5};
+    static constexpr Field TransitionLevel{130, 3}; // the altitude's hundreds of feet
     static constexpr Field FirChars{150, 6};
     static constexpr Field Created{156, 4};
     using Record::Record;

@@ -16,15 +16,18 @@ struct RouteRecord : Record, WaypointLine {
     static constexpr Field AirportIcao{8, 4};
     static constexpr Field Frequency{14, 6};
     static constexpr Field IdentAndFrequency{8, 12};
-    static constexpr Field Name{21, 29};      // blank on route points
-    static constexpr Field Course{25, 3};     // "000", flight plan only
-    static constexpr Field CourseTrue{28, 1}; // "T" when the course is true
-    static constexpr Field Distance{29, 5};   // "000.0", flight plan only
+    static constexpr Field Name{21, 29};       // blank on route points
+    static constexpr Field Course{25, 3};      // "000", flight plan only
+    static constexpr Field CourseTrue{28, 1};  // "T" when the course is true
+    static constexpr Field Distance{29, 5};    // "000.0", flight plan only
+    static constexpr Field OuterMarker{77, 2}; // "OM" on an outer-marker point
     static constexpr Field Descriptor{84, 5};
-    static constexpr Field AirportLeg{84, 1};
+    static constexpr Field AirportLeg{84, 1}; // "G" on a procedure point at the airport or runway
     static constexpr Field MissedApproach{86, 1};
+    static constexpr Field ApproachFix{87, 1}; // "I" initial, "F" final approach fix
     static constexpr Field Turn{88, 1};
     static constexpr Field Attribute{89, 1};
+    static constexpr Field AirwayLevel{90, 1}; // "V", "L" low, "H" high, "B" both
     static constexpr Field CruiseTable{92, 2};
     static constexpr Field Kind{94, 1};    // "V", "I", "N", "W", "G"
     static constexpr Field Role{95, 1};    // "A", "W", "T", "F", "E", "D", "R"
@@ -37,6 +40,11 @@ struct RouteRecord : Record, WaypointLine {
     static constexpr Field Area{112, 3};
     static constexpr Field Fir{115, 4};
     static constexpr Field Uir{119, 4};
+    static constexpr Field RestrictionMark{123, 1}; // blank when a restriction follows
+    static constexpr Field Restriction{124, 3};     // altitude restriction, hundreds of feet
+    static constexpr Field RunwayMark{135, 2};      // "RW" on a departure procedure's first point
+    static constexpr Field Runway{137, 3};
+    static constexpr Field FafNavaid{144, 6}; // navaid of the final approach fix
     using Record::Record;
 };
 

@@ -47,60 +47,6 @@ private:
     std::vector<std::string> lines_;
 };
 
-// The file's lines, one at a time, decoded unless asked for as stored.
-class Reader {
-public:
-    Reader(std::vector<std::string> lines, bool encoded, std::string& error)
-        : lines_(std::move(lines)), flag_(encoded ? kEncoded : kPlain), error_(error) {}
-
-    bool at_end() const { return i_ >= lines_.size(); }
-
-    bool next(std::string& out, bool stored = false) {
-        if (at_end()) return fail("the file ends early");
-        out = stored ? lines_[i_] : ENCOUT(lines_[i_], 0, flag_);
-        ++i_;
-        return true;
-    }
-    std::optional<std::string> next() {
-        std::string s;
-        if (!next(s)) return std::nullopt;
-        return s;
-    }
-    bool header(const char* name) {
-        std::string s;
-        if (!next(s)) return false;
-        return s == name || fail(std::string("not ") + name);
-    }
-    bool section(std::vector<std::string>& rows, bool stored_rows = false) {
-        std::string count;
-        if (!next(count)) return false;
-        // A plain decimal count of rows that the file still holds.
-        if (count.empty() || count.size() > 9 ||
-            count.find_first_not_of("0123456789") != count.npos)
-            return fail("count \"" + count + "\" is not a number of rows");
-        const std::size_t n = std::stoul(count);
-        if (n > lines_.size() - i_) return fail("count " + count + " runs past the end");
-        rows.clear();
-        rows.reserve(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            std::string r;
-            next(r, stored_rows);
-            rows.push_back(std::move(r));
-        }
-        return true;
-    }
-    bool fail(const std::string& why) {
-        if (error_.empty()) error_ = "line " + std::to_string(i_) + ": " + why;
-        return false;
-    }
-
-private:
-    std::vector<std::string> lines_;
-    std::size_t i_ = 0;
-    std::int16_t flag_;
-    std::string& error_;
-};
-
 bool Flag_Line(std::string_view line, std::size_t digits, std::string_view name) {
     if (line.size() != digits + name.size() || line.substr(digits) != name) return false;
     for (std::size_t k = 0; k < digits; ++k)
@@ -114,9 +60,9 @@ bool Small_Number(std::string_view text, int limit) {
     return std::stoi(std::string(text)) <= limit;
 }
 
-// Splits at LF (a CR before it belongs to the line end); a CR anywhere else is refused, so a
-// file of CR-only line ends is not taken as one long line of fields.
-bool Split(std::string_view data, std::vector<std::string>& lines, std::string& error) {
+} // namespace
+
+bool Segment_Split(std::string_view data, std::vector<std::string>& lines, std::string& error) {
     std::size_t start = 0;
     while (start < data.size()) {
         std::size_t end = data.find('\n', start);
@@ -138,7 +84,50 @@ bool Split(std::string_view data, std::vector<std::string>& lines, std::string& 
     return true;
 }
 
-} // namespace
+Segment_Reader::Segment_Reader(std::vector<std::string> lines, bool encoded, std::string& error)
+    : lines_(std::move(lines)), flag_(encoded ? kEncoded : kPlain), error_(error) {}
+
+bool Segment_Reader::next(std::string& out, bool stored) {
+    if (at_end()) return fail("the file ends early");
+    out = stored ? lines_[i_] : ENCOUT(lines_[i_], 0, flag_);
+    ++i_;
+    return true;
+}
+
+std::optional<std::string> Segment_Reader::next() {
+    std::string s;
+    if (!next(s)) return std::nullopt;
+    return s;
+}
+
+bool Segment_Reader::header(const char* name) {
+    std::string s;
+    if (!next(s)) return false;
+    return s == name || fail(std::string("not ") + name);
+}
+
+bool Segment_Reader::section(std::vector<std::string>& rows, bool stored_rows) {
+    std::string count;
+    if (!next(count)) return false;
+    // A plain decimal count of rows that the file still holds.
+    if (count.empty() || count.size() > 9 || count.find_first_not_of("0123456789") != count.npos)
+        return fail("count \"" + count + "\" is not a number of rows");
+    const std::size_t n = std::stoul(count);
+    if (n > lines_.size() - i_) return fail("count " + count + " runs past the end");
+    rows.clear();
+    rows.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        std::string r;
+        next(r, stored_rows);
+        rows.push_back(std::move(r));
+    }
+    return true;
+}
+
+bool Segment_Reader::fail(const std::string& why) {
+    if (error_.empty()) error_ = "line " + std::to_string(i_) + ": " + why;
+    return false;
+}
 
 bool Segment_Flag(std::string_view flags, int k) {
     return k >= 1 && static_cast<std::size_t>(k) <= flags.size() && flags[k - 1] == '1';
@@ -199,13 +188,13 @@ std::vector<std::string> Segment_Lines(const Segment_File& f, bool encoded) {
     for (const std::string& v : f.mode.values) w.line(v);
     if (f.outputs) {
         const Segment_Outputs& o = *f.outputs;
-        w.section("[OPERATING - MAIN]", o.main);
-        w.section("[OPERATING - ALT1]", o.alt1);
-        w.section("[OPERATING - ALT2]", o.alt2);
-        w.section("[COMPARISON - LIST]", o.comparison);
-        w.section("[SHORT - LIST]", o.short_list);
-        w.section("[FLIGHTPLAN]", o.flight_plan);
-        w.section("[ATCPLAN]", o.atc_plan);
+        w.section(kSegOperatingMain, o.main);
+        w.section(kSegOperatingAlt1, o.alt1);
+        w.section(kSegOperatingAlt2, o.alt2);
+        w.section(kSegComparison, o.comparison);
+        w.section(kSegShortList, o.short_list);
+        w.section(kSegFlightPlan, o.flight_plan);
+        w.section(kSegAtcPlan, o.atc_plan);
     }
     w.line(kSegEndOfOutputs);
     if (f.names) {
@@ -221,14 +210,14 @@ std::optional<Segment_File> Read_Segment(std::string_view data, Segment_Kind kin
                                          std::string& error, bool* encoded_out) {
     error.clear();
     std::vector<std::string> lines;
-    if (!Split(data, lines, error)) return std::nullopt;
+    if (!Segment_Split(data, lines, error)) return std::nullopt;
     if (lines.empty() || lines.front().empty()) {
         error = "line 1: no flight header";
         return std::nullopt;
     }
     const bool encoded = Is_Encoded_Line(lines.front()) == kEncoded;
     if (encoded_out) *encoded_out = encoded;
-    Reader r(std::move(lines), encoded, error);
+    Segment_Reader r(std::move(lines), encoded, error);
     Segment_File f;
     std::string skipped;
 
@@ -286,10 +275,10 @@ std::optional<Segment_File> Read_Segment(std::string_view data, Segment_Kind kin
         const struct {
             const char* name;
             std::vector<std::string>* rows;
-        } sections[] = {{"[OPERATING - MAIN]", &o.main},   {"[OPERATING - ALT1]", &o.alt1},
-                        {"[OPERATING - ALT2]", &o.alt2},   {"[COMPARISON - LIST]", &o.comparison},
-                        {"[SHORT - LIST]", &o.short_list}, {"[FLIGHTPLAN]", &o.flight_plan},
-                        {"[ATCPLAN]", &o.atc_plan}};
+        } sections[] = {{kSegOperatingMain, &o.main},   {kSegOperatingAlt1, &o.alt1},
+                        {kSegOperatingAlt2, &o.alt2},   {kSegComparison, &o.comparison},
+                        {kSegShortList, &o.short_list}, {kSegFlightPlan, &o.flight_plan},
+                        {kSegAtcPlan, &o.atc_plan}};
         for (const auto& s : sections)
             if (!r.header(s.name) || !r.section(*s.rows)) return std::nullopt;
         // The decision row of a PBR release must be a row of its main route.

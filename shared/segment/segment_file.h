@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ inline constexpr const char* kSegAircraft = "[AIRCRAFT - SETTIGS]";
 inline constexpr const char* kSegModes = "[MODES]";
 inline constexpr const char* kSegOutputLists = "[OUTPUT - LISTS]";
 inline constexpr const char* kSegEndOfOutputs = "[END OF OUTPUT - LISTS]";
+inline constexpr const char* kSegOperatingMain = "[OPERATING - MAIN]";
+inline constexpr const char* kSegOperatingAlt1 = "[OPERATING - ALT1]";
+inline constexpr const char* kSegOperatingAlt2 = "[OPERATING - ALT2]";
+inline constexpr const char* kSegComparison = "[COMPARISON - LIST]";
+inline constexpr const char* kSegShortList = "[SHORT - LIST]";
+inline constexpr const char* kSegFlightPlan = "[FLIGHTPLAN]";
+inline constexpr const char* kSegAtcPlan = "[ATCPLAN]";
 
 // Lines longer than this are refused by the reader: no field of the format comes near it.
 inline constexpr std::size_t kSegmentMaxLine = 4096;
@@ -75,6 +83,37 @@ std::string Segment_Flags(const std::vector<bool>& digits, std::string_view name
 // The file's lines in order, encoded when `encoded`. A line break inside a field (a remark
 // typed over two lines) becomes one blank, since every field is one line of the file.
 std::vector<std::string> Segment_Lines(const Segment_File& file, bool encoded);
+
+// The file's lines: split at LF (a CR before it belongs to the line end); a CR anywhere else,
+// or a line longer than kSegmentMaxLine, is refused with the reason in `error`, so a file of
+// CR-only line ends is never taken as one long line of fields.
+bool Segment_Split(std::string_view data, std::vector<std::string>& lines, std::string& error);
+
+// A file's lines read one at a time in order, each decoded through the file transform when the
+// file is encoded (or handed as stored when asked). Every failure names the line in `error`
+// (the first failure only) and answers false, so that a reader of its own order and skips
+// (the simulator export's) takes the same lines, counts and sections as Read_Segment.
+class Segment_Reader {
+public:
+    Segment_Reader(std::vector<std::string> lines, bool encoded, std::string& error);
+
+    bool at_end() const { return i_ >= lines_.size(); }
+    // The next line; false at the end of the file.
+    bool next(std::string& out, bool stored = false);
+    std::optional<std::string> next();
+    // The next line, which must be `name`.
+    bool header(const char* name);
+    // A counted section's count line and that many rows: the count a plain decimal number of
+    // rows that the file still holds.
+    bool section(std::vector<std::string>& rows, bool stored_rows = false);
+    bool fail(const std::string& why);
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t i_ = 0;
+    std::int16_t flag_;
+    std::string& error_;
+};
 
 // Reads a whole file of the kind expected. A file is encoded when its first byte has a code of
 // 128 or more, whatever the data set's own setting. Gives nothing, with the reason in `error`

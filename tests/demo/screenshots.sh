@@ -105,6 +105,16 @@ read -r w h < <(png_size "$work/shots/navind.png")
 [ "$w" -ge 200 ] && [ "$h" -ge 200 ] || fail "the index builder's picture is ${w}x${h}"
 [ -s "$inst/NAVDB/map.ind" ] || fail "the index builder did not index"
 
+# The plotter, started in its own folder, reads the control file there: its frame maximised,
+# with the menus, the tool bar with its two boxes and the status line around the map window.
+status=0
+(cd "$inst/ORTELIA" && QT_QPA_PLATFORM=offscreen TRAVENOR_SCREENSHOT="$work/shots/ortelia.png" \
+    timeout 60 ./ortelia) >"$work/ortelia.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "ortelia ended with $status"
+read -r w h < <(png_size "$work/shots/ortelia.png")
+[ "$w" -ge 600 ] && [ "$h" -ge 400 ] || fail "the plotter's picture is ${w}x${h}"
+! grep -q 'is not whole' "$work/ortelia.log" || fail "captions not whole in ortelia"
+
 if [ -n "$keep" ]; then
     mkdir -p "$keep"
     cp "$work"/shots/*.png "$keep/"

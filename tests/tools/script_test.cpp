@@ -10,6 +10,8 @@
 //   # copy: FILE DIR            copies a file of the repository into a folder of the
 //                             installation (after the installation is laid out); repeatable
 //   # today: YYYY-MM-DD       runs xvk-drive with --today, for output that follows the clock
+//   # folder: DIR             runs xvk-drive on that folder of the installation (a program
+//                             whose working folder lies below it, as ORTELIA)
 //   # run-starts: yes         runs xvk-drive with --run-starts: each started command with
 //                             arguments (a stand-in compiler) runs to its end
 // The installation folder's path prints as INSTALL in the expected output.
@@ -41,7 +43,7 @@ std::string slurp(const fs::path& p) {
 }
 
 struct Header {
-    std::string program, install, today;
+    std::string program, install, today, folder;
     bool run_starts = false;
     int status = 0;
     std::vector<std::pair<std::string, std::string>> copies; // repository file, folder
@@ -62,6 +64,7 @@ Header read_header(const fs::path& script) {
         if (auto v = value("install")) h.install = *v;
         if (auto v = value("status")) h.status = std::stoi(*v);
         if (auto v = value("today")) h.today = *v;
+        if (auto v = value("folder")) h.folder = *v;
         if (auto v = value("run-starts")) h.run_starts = *v == "yes";
         if (auto v = value("copy")) {
             const auto blank = v->find(' ');
@@ -118,7 +121,8 @@ TEST_P(Scripts, PrintsItsExpectedEvents) {
     }
     const std::string today = h.today.empty() ? "" : " --today " + h.today;
     const std::string run_starts = h.run_starts ? " --run-starts" : "";
-    const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" + install.string() +
+    const fs::path run_in = h.folder.empty() ? install : install / h.folder;
+    const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" + run_in.string() +
                             "'" + today + run_starts + " " + h.program + " '" + script.string() +
                             "' > '" + (work / "out.txt").string() + "' 2> '" +
                             (work / "err.txt").string() + "'";

@@ -6,6 +6,7 @@
 #include "datasetup/program.h"
 #include "navindex/program.h"
 #include "planner/mainwin/main_program.h"
+#include "plotter/app/ortelia_app.h"
 #include "routebuilder/ui/router_program.h"
 #include "simexport/program.h"
 
@@ -20,7 +21,7 @@ const std::vector<ProgramEntry>& programs() {
         {"XVK_NAVIND", navindex::make_program, false},
         {"XVK_ACED", aircraft_editor::make_program, false},
         {"XVK_FS", simexport::make_program, false},
-        {"ortelia", nullptr, false},
+        {"ortelia", plotter::make_program, false},
     };
     return table;
 }

@@ -1,4 +1,5 @@
 #include "platform/qt/canvas_render.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/page_output.h"
 #include "platform/qt/qt_host.h"
@@ -12,6 +13,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabBar>
@@ -194,6 +197,72 @@ TEST_F(ControlsTest, MapPictureIsPrintedOnThePageAtItsPlace) {
               QColor(image.pixel(x - 20, y + dy)).green() == 0;
     EXPECT_TRUE(red);
     EXPECT_GT(qtui_test::pixels_unlike_corner(image.copy(0, 0, image.width(), y - 30)), 50);
+}
+
+} // namespace
+
+namespace {
+
+// A frame with a tool bar of two edit boxes and a map window painted by its handler.
+class EditBarForm : public ui::Form {
+public:
+    ui::ToolBar Bar;
+    ui::PictureBox Map;
+    int paints = 0;
+    std::vector<std::string> edits;
+
+    explicit EditBarForm(ui::Host& host) : Form(host, "FrameWin") {
+        add(Bar, "ControlBar");
+        add(Map, "MainWin");
+        Caption("ORTELIA");
+        Move(0, 0, 9000, 6000);
+        Bar.Move(0, 0, 8880, 480);
+        Bar.Font(ui::Font{"QuickType Mono", 8.25});
+        Bar.add_button("51682", "Redraw", ui::tbrDefault, 8);
+        Bar.add_edit_box("999", 240);
+        Bar.add_edit_box("998", 215, true);
+        Bar.on_text_change = [this](int pos) { edits.push_back(Bar.ButtonText(pos)); };
+        Map.Move(0, 480, 8880, 4000);
+        Map.on_paint = [this] { ++paints; };
+    }
+};
+
+TEST_F(ControlsTest, ToolBarEditBoxesAndAnInvalidatedPictureBox) {
+    qtui::QtHost host;
+    EditBarForm form(host);
+    qtui_test::WindowsClosed closed{host};
+    form.Show();
+    qtui::FormWindow& w = host.window(form);
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("ControlBar"));
+    ASSERT_NE(bar, nullptr);
+    auto* line = bar->findChild<QLineEdit*>();
+    auto* lines = bar->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(line && lines);
+    EXPECT_EQ(line->width(), 240);
+    EXPECT_EQ(lines->width(), 215);
+    EXPECT_TRUE(qtui::is_fixed_pitch(line->font().family()));
+
+    // The model's text shows; what the user types goes back, line ends as the suite keeps them.
+    form.Bar.ButtonText(2, "N5000/W03500");
+    EXPECT_EQ(line->text(), QStringLiteral("N5000/W03500"));
+    form.Bar.ButtonText(3, "12.5 NM\r\n270 T");
+    EXPECT_EQ(lines->toPlainText(), QStringLiteral("12.5 NM\n270 T"));
+    EXPECT_TRUE(form.edits.empty());
+    Q_EMIT line->textEdited(QStringLiteral("KJFK"));
+    lines->setPlainText(QStringLiteral("A\nB"));
+    EXPECT_EQ(form.Bar.ButtonText(2), "KJFK");
+    EXPECT_EQ(form.Bar.ButtonText(3), "A\r\nB");
+    EXPECT_EQ(form.edits, (std::vector<std::string>{"KJFK", "A\r\nB"}));
+
+    // An invalidation becomes one paint once the event loop runs.
+    QCoreApplication::processEvents();
+    const int before = form.paints;
+    form.Map.Invalidate();
+    form.Map.Invalidate();
+    EXPECT_EQ(form.paints, before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.paints, before + 1);
+    EXPECT_FALSE(form.Map.invalidated());
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 
 TEST(Fonts, TypewriterFacesGetAFixedPitchFamily) {
     qtui_test::app();
-    for (const char* face : {"Courier New", "courier new", "Courier"}) {
+    for (const char* face : {"Courier New", "courier new", "Courier", "QuickType Mono"}) {
         const QFont font = qtui::make_font({face, 10});
         QFontMetricsF m(font);
         EXPECT_TRUE(qtui::is_fixed_pitch(font.family())) << face;

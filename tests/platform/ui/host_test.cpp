@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/picture_box.h"
 #include "platform/ui/test_host.h"
 #include "platform/ui/ui.h"
 
@@ -193,6 +194,95 @@ TEST(ToolBar, ButtonsByPositionAndKey) {
     EXPECT_EQ(Toolbar1.position_of("M_APT"), 3);
     EXPECT_EQ(Toolbar1.Key(1), "NEW_RTG");
     EXPECT_EQ(Toolbar1.Button(99).key, "");
+}
+
+TEST(ToolBar, EditBoxesHoldTextAndAreNeverClicked) {
+    ui::TestHost host;
+    ui::Form form(host, "FrameWin");
+    ui::ToolBar bar;
+    form.add(bar, "ControlBar");
+    bar.add_button("11844", "Range Down", ui::tbrDefault, 2);
+    EXPECT_EQ(bar.add_edit_box("999", 240), 2);
+    EXPECT_EQ(bar.add_edit_box("998", 215, true), 3);
+    std::vector<std::string> events;
+    bar.on_button_click = [&](int pos) { events.push_back("click " + std::to_string(pos)); };
+    bar.on_text_change = [&](int pos) {
+        events.push_back("text " + std::to_string(pos) + " " + bar.ButtonText(pos));
+    };
+    form.Load();
+    EXPECT_EQ(bar.Button(2).width_px, 240);
+    EXPECT_FALSE(bar.Button(2).multi_line);
+    EXPECT_TRUE(bar.Button(3).multi_line);
+    // From code: no event, and a button takes no text.
+    bar.ButtonText(2, "N5000/W03500");
+    bar.ButtonText(1, "ignored");
+    EXPECT_EQ(bar.ButtonText(2), "N5000/W03500");
+    EXPECT_EQ(bar.ButtonText(1), "");
+    // The user: typing raises the change, a click on a box does nothing; a disabled box
+    // refuses the typing.
+    bar.user_edit_text(3, "12.5 NM");
+    bar.user_button_click(3);
+    bar.user_edit_text(3, "12.5 NM");
+    bar.ButtonEnabled(2, false);
+    bar.user_edit_text(2, "KJFK");
+    bar.user_edit_text(1, "not a box");
+    EXPECT_EQ(events, std::vector<std::string>{"text 3 12.5 NM"});
+    EXPECT_EQ(bar.ButtonText(2), "N5000/W03500");
+}
+
+TEST(PictureBox, AnInvalidatedBoxIsPaintedOnce) {
+    ui::TestHost host;
+    ui::Form form(host, "FrameWin");
+    ui::PictureBox map, other;
+    form.add(map, "MainWin");
+    form.add(other, "Other");
+    int paints = 0, other_paints = 0;
+    map.on_paint = [&] { ++paints; };
+    other.on_paint = [&] { ++other_paints; };
+    map.Invalidate();
+    ui::paint_invalidated(form);
+    EXPECT_EQ(paints, 0) << "not while the form is not loaded";
+    form.Load();
+    map.Invalidate();
+    map.Invalidate();
+    EXPECT_TRUE(map.invalidated());
+    ui::paint_invalidated(form);
+    ui::paint_invalidated(form);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(other_paints, 0);
+    EXPECT_FALSE(map.invalidated());
+    // A paint the backend raised itself clears the mark too.
+    map.Invalidate();
+    map.user_paint();
+    ui::paint_invalidated(form);
+    EXPECT_EQ(paints, 2);
+}
+
+TEST(Form, ResizeIsRaisedForANewSizeOfALoadedForm) {
+    ui::TestHost host;
+    ui::Form form(host, "FrameWin");
+    int resizes = 0;
+    form.on_resize = [&] { ++resizes; };
+    form.Move(0, 0, 9000, 6000);
+    EXPECT_EQ(resizes, 0) << "design time";
+    form.Load();
+    form.Move(150, 150, 9000, 6000);
+    EXPECT_EQ(resizes, 0) << "moved, not resized";
+    form.Move(150, 150, 12000, 6000);
+    form.Height(7000);
+    EXPECT_EQ(resizes, 2);
+}
+
+TEST(TestHost, ABoxKeepsAnEmptyTitleWhenAskedTo) {
+    ui::TestHost host;
+    host.app_title("ortelia");
+    host.MsgBox("with the program title");
+    host.MsgBoxTitled("without", ui::vbOKOnly, "");
+    host.MsgBoxTitled("its own", ui::vbOKOnly, "CAN'T OPEN FILE:");
+    ASSERT_EQ(host.boxes().size(), 3u);
+    EXPECT_EQ(host.boxes()[0].title, "ortelia");
+    EXPECT_EQ(host.boxes()[1].title, "");
+    EXPECT_EQ(host.boxes()[2].title, "CAN'T OPEN FILE:");
 }
 
 TEST(TabStripAndProgress, ChoosingATabRaisesClickAndTheBarKeepsItsRange) {

@@ -1,0 +1,76 @@
+// The simulator export utility's segment-file loader over any bytes as a release file, opened
+// with "&OPEN FLIGHTPLAN" in a window started afresh for each input. After each load either a whole
+// plan stands (its leg lines wide enough for the phase digit, every mark of the plan an index
+// into LstFPL or unset) or none at all, the plan's name can stand as a plain file name, and
+// nothing is written beside the installation folder.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz/support/scratch.h"
+#include "platform/ui/test_host.h"
+#include "shared/segment/calc_row_fields.h"
+#include "simexport/frm_xvk_fs.h"
+#include "simexport/program.h"
+
+namespace {
+
+using namespace simexport;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+void check_marks(const MDL_FS& m, int lines) {
+    const Fpl_Mark main[] = {kMarkToc,        kMarkTod,     kMarkDepApt,    kMarkDepEnd,
+                             kMarkEnrouteEnd, kMarkArrEnd,  kMarkApprStart, kMarkFaf,
+                             kMarkLanding,    kMarkMainEnd, kMarkApprEnd};
+    const Fpl_Mark alt[] = {kMarkAltEnrouteEnd, kMarkAltArrEnd,  kMarkAltApprStart,
+                            kMarkAltFaf,        kMarkAltLanding, kMarkAltEnd};
+    for (Fpl_Mark k : main)
+        if (m.FPL_Marks[k] < -1 || m.FPL_Marks[k] >= lines) fail("a mark of the plan lies outside");
+    if (m.FPL_Marks[kMarkLanding] < 0 || m.FPL_Marks[kMarkFaf] < 0 ||
+        m.FPL_Marks[kMarkApprStart] < 0)
+        fail("a loaded plan without its approach marks");
+    if (m.Alt_Choice == 0) return;
+    for (Fpl_Mark k : alt)
+        if (m.FPL_Marks[k] < 0 || m.FPL_Marks[k] >= lines)
+            fail("a mark of the alternate lies outside");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Scratch& s = fuzz::scratch();
+    const auto& inst = s.fresh();
+    s.write("Sims\\FS9\\FS9.exe", "stand-in");
+    s.write("registry.ini", "[Simulators]\r\nFS2004=" + inst.folder() + "/Sims/FS9\\\r\n");
+    s.write("Flplan\\Segment\\FUZZ.RLS", fuzz::as_text(data, size));
+    ui::TestHost host;
+    auto program = make_program({inst.root().string(), false, &host, {}});
+    program->start();
+    Program& p = static_cast<Program&>(*program);
+    host.queue_file(inst.suite_path("Flplan\\Segment\\FUZZ.RLS"));
+    frm_XVK_FS& w = p.main();
+    w.CmdLoad.user_click();
+    const MDL_FS& m = p.fs;
+    const int lines = w.LstFPL.ListCount();
+    if (lines == 0) {
+        for (int k = 0; k < kMarkCount; ++k)
+            if (m.FPL_Marks.at[k] != -1) fail("marks left without a plan");
+        if (!m.Seg_Name.empty() || w.Lst_BRF.ListCount() != 0) fail("a plan's rest left behind");
+        if (w.Cmd_EXEC.Enabled()) fail("&PROCEED enabled without a plan");
+    } else {
+        check_marks(m, lines);
+        for (int i = 0; i < lines; ++i)
+            if (w.LstFPL.List(i).size() < static_cast<std::size_t>(shared::calc::Phase.last))
+                fail("a leg line too short for its phase digit");
+        if (m.Seg_Name.find_first_of("\\/:*?\"<>|") != std::string::npos)
+            fail("the plan's name is no plain file name");
+        if (!w.Cmd_FS2K_Pref.Enabled()) fail("a loaded plan without its plan button");
+    }
+    s.check_contained();
+    return 0;
+}

@@ -1,0 +1,32 @@
+#include "plotter/app/string_utils.h"
+
+namespace plotter {
+namespace {
+
+bool IsWordEnd(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+} // namespace
+
+void TrimLeft(std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    text.erase(0, first == std::string::npos ? text.size() : first);
+}
+
+void TrimRight(std::string& text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end != std::string::npos) text.erase(end);
+}
+
+std::string SplitFirstWord(std::string& text) {
+    TrimLeft(text);
+    std::size_t end = 0;
+    while (end < text.size() && !IsWordEnd(text[end])) ++end;
+    std::string word = text.substr(0, end);
+    while (end < text.size() && IsWordEnd(text[end])) ++end;
+    text.erase(0, end);
+    return word;
+}
+
+} // namespace plotter

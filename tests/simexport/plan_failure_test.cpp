@@ -1,0 +1,196 @@
+// The loader's failures (a box without a title shows the program's name): the silent stops, the two
+// landing-point boxes, the "Mismach" box, the button's closing steps after each, and that no
+// half-loaded plan is ever left behind.
+#include "tests/simexport/plan_fixture.h"
+
+namespace fs_test {
+namespace {
+
+using namespace simexport;
+
+const char* const kMismatch = "BOX OPEN FILE ERROR ..|Exclamation|OK| Mismach while loading "
+                              "Segment data !  -> OK (default)";
+const char* const kNoFinal =
+    "BOX XVK_FS|Exclamation|OK|no valid Final and GA avaiable in this Flightplan! -> OK "
+    "(default)";
+const char* const kNoAltFinal =
+    "BOX XVK_FS|Exclamation|OK|no valid Final and GA avaiable for Alternate! -> OK (default)";
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
+class FailureTest : public PlanTest {
+protected:
+    std::string Good() { return File_Text(Release(Main_Rows(), Alt_Rows(), {}, {"BRF"})); }
+    // A good plan first, then the damaged file: what is left of the plan afterwards.
+    void Open_After_Good(const std::string& text) {
+        Open("GOOD.RLS", Good());
+        ASSERT_EQ(w().LstFPL.ListCount(), 17);
+        ASSERT_TRUE(w().Cmd_EXEC.Enabled());
+        host.clear_events();
+        Open("BAD.RLS", text);
+    }
+    void Expect_No_Plan(const std::string& what) {
+        EXPECT_EQ(w().LstFPL.ListCount(), 0) << what;
+        EXPECT_EQ(w().Lst_BRF.ListCount(), 0) << what;
+        EXPECT_EQ(m().Seg_Name, "") << what;
+        for (int k = 0; k < kMarkCount; ++k)
+            EXPECT_EQ(m().FPL_Marks.at[k], -1) << what << " mark " << k;
+        EXPECT_FALSE(w().Cmd_EXEC.Enabled()) << what;
+        EXPECT_FALSE(w().CmdADV.Enabled()) << what;
+        EXPECT_FALSE(w().Cmd_FS2K_Pref.Enabled()) << what;
+        // The button's closing steps ran all the same.
+        EXPECT_EQ(w().Caption(), m().main_title + " - BAD.RLS") << what;
+        EXPECT_EQ(w().Lbl_Stat.Caption(),
+                  "Select initial position, title and description for FS 2002 Files..")
+            << what;
+        EXPECT_EQ(w().Txt_Svia.Text(), "") << what;
+    }
+};
+
+TEST_F(FailureTest, SilentStops) {
+    shared::Segment_File second = Release(Main_Rows(), Alt_Rows(), Alt_Rows());
+    second.settings = "01000-SETTINGS";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"line 13", Replace(Good(), "[AIRCRAFT - SETTIGS]", "[AIRCRAFT]")},
+        {"no ALT1 after the main rows", Replace(Good(), "[OPERATING - ALT1]", "[OPERATING - ALT]")},
+        {"no ALT2 for the second alternate",
+         Replace(File_Text(second), "[OPERATING - ALT2]", "[OPERATING - ALT3]")},
+    };
+    for (const auto& c : cases) {
+        w().Txt_Svia.Text("E5");
+        Open_After_Good(c.text);
+        EXPECT_TRUE(Boxes().empty()) << c.name;
+        Expect_No_Plan(c.name);
+    }
+}
+
+TEST_F(FailureTest, NoLandingPointInTheMainPlan) {
+    std::vector<std::string> rows = Main_Rows();
+    calc::put(rows[9], calc::AirportLeg, " ");
+    calc::put(rows[10], calc::Missed, " ");
+    Open_After_Good(File_Text(Release(rows, Alt_Rows())));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNoFinal});
+    Expect_No_Plan("main");
+    // The labels show what was read.
+    EXPECT_EQ(w().Lbl_DEPAPT.Caption().substr(0, 4), "KBOS");
+}
+
+TEST_F(FailureTest, NoLandingPointInTheChosenAlternate) {
+    std::vector<std::string> alt = Alt_Rows();
+    calc::put(alt[4], calc::AirportLeg, " ");
+    calc::put(alt[5], calc::Missed, " ");
+    Open_After_Good(File_Text(Release(Main_Rows(), alt)));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kNoAltFinal});
+    Expect_No_Plan("alternate");
+    // Without an alternate chosen the same file loads.
+    shared::Segment_File f = Release(Main_Rows(), alt);
+    f.settings = "00000-SETTINGS";
+    Open(f);
+    EXPECT_EQ(w().LstFPL.ListCount(), 17);
+}
+
+TEST_F(FailureTest, MismatchEmptiesTheNameArgument) {
+    Put(inst() / "Flplan" / "Segment" / "NODOT.RLS",
+        Replace(Good(), "KBOSEIDW.001", "KBOSEIDW001"));
+    std::string path = p().installation().suite_path("Flplan\\Segment\\NODOT.RLS");
+    w().Load_FLP(path);
+    EXPECT_EQ(path, "");
+    EXPECT_EQ(Boxes(), std::vector<std::string>{kMismatch});
+    std::string good = p().installation().suite_path("Flplan\\Segment\\GOOD.RLS");
+    Put(inst() / "Flplan" / "Segment" / "GOOD.RLS", Good());
+    w().Load_FLP(good);
+    EXPECT_EQ(good, p().installation().suite_path("Flplan\\Segment\\GOOD.RLS"));
+}
+
+TEST_F(FailureTest, DamagedFilesEndInTheMismatchBox) {
+    const std::string good = Good();
+    std::string cr_only = good;
+    for (std::size_t p; (p = cr_only.find("\r\n")) != std::string::npos;) cr_only.erase(p + 1, 1);
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"line 2 without a dot", Replace(good, "KBOSEIDW.001", "KBOSEIDW001")},
+        {"count no number",
+         Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\nXIII")},
+        {"negative count", Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\n-13")},
+        {"huge count", Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\n99999999")},
+        {"alternate count no number",
+         Replace(good, "[OPERATING - ALT1]\r\n8", "[OPERATING - ALT1]\r\n8.5")},
+        {"short list count", Replace(good, "[SHORT - LIST]\r\n1", "[SHORT - LIST]\r\n2x")},
+        {"no short list", Replace(good, "[SHORT - LIST]", "[SHORT - LOST]")},
+        {"TOC row without a number", Replace(good, "00003", "0000X")},
+        {"TOD beyond the legs", Replace(good, "00005", "00099")},
+        {"CR-only line ends", cr_only},
+        {"empty file", ""},
+    };
+    for (const auto& c : cases) {
+        Open_After_Good(c.text);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kMismatch}) << c.name;
+        Expect_No_Plan(c.name);
+    }
+}
+
+TEST_F(FailureTest, FileCutShortAnywhereLeavesNoPlan) {
+    const std::string good = Good();
+    const std::size_t brf = good.find("[SHORT - LIST]\r\n1\r\nBRF\r\n");
+    ASSERT_NE(brf, std::string::npos);
+    const std::size_t whole = brf + std::string("[SHORT - LIST]\r\n1\r\nBRF").size();
+    int cuts = 0;
+    for (std::size_t p = good.find("\r\n"); p != std::string::npos && p < whole;
+         p = good.find("\r\n", p + 2)) {
+        Open_After_Good(good.substr(0, p + 2));
+        ASSERT_EQ(Boxes().size(), 1u) << "cut after " << p;
+        Expect_No_Plan("cut after " + std::to_string(p));
+        ++cuts;
+    }
+    EXPECT_GT(cuts, 60);
+    Open("WHOLE.RLS", good.substr(0, whole + 2));
+    EXPECT_EQ(w().LstFPL.ListCount(), 17);
+}
+
+TEST_F(FailureTest, CountedSectionBelowTwoRowsReadsExactlyItsRows) {
+    for (const std::vector<std::string>& alt :
+         {std::vector<std::string>{}, std::vector<std::string>{Marker(true, 0)}}) {
+        shared::Segment_File f = Release(Main_Rows(), alt, {}, {"BRF"});
+        f.settings = "00000-SETTINGS";
+        host.clear_events();
+        Open(f);
+        EXPECT_TRUE(Boxes().empty());
+        EXPECT_EQ(w().LstFPL.ListCount(), 12);
+        EXPECT_EQ(Mark(kMarkAltToc), -1);
+        EXPECT_EQ(Mark(kMarkAltTod), -1);
+        ASSERT_EQ(w().Lst_BRF.ListCount(), 1);
+        EXPECT_EQ(w().Lst_BRF.List(0), "BRF");
+        // The main route below two rows has no landing point.
+        shared::Segment_File g = Release({Marker(false, 0)}, alt);
+        host.clear_events();
+        Open(g);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{kNoFinal});
+        EXPECT_EQ(w().LstFPL.ListCount(), 0);
+    }
+}
+
+TEST_F(FailureTest, CancellingTheDialogChangesNothing) {
+    Open("GOOD.RLS", Good());
+    const std::string caption = w().Caption();
+    w().Lbl_Stat.Caption("x");
+    w().Txt_Svia.Text("E5");
+    w().CmdLoad.user_click(); // nothing queued: the dialog is cancelled
+    EXPECT_EQ(w().LstFPL.ListCount(), 17);
+    EXPECT_EQ(w().Caption(), caption);
+    EXPECT_EQ(w().Lbl_Stat.Caption(), "");
+    EXPECT_EQ(w().Txt_Svia.Text(), "E5");
+    EXPECT_EQ(m().Seg_Name, "KBOSEIDW");
+}
+
+} // namespace
+} // namespace fs_test

@@ -1,0 +1,78 @@
+// The main window with a loaded plan, drawn by the Qt backend: the leg list in Courier New, the
+// plan's labels, the title and description boxes of the FS200X panel and the runway boxes of
+// the adventure panel; PNG files kept in the temporary folder for a look, every caption whole.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/qt/caption_check.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/screenshot.h"
+#include "simexport/frm_xvk_fs.h"
+#include "simexport/program.h"
+#include "tests/platform/qt/test_app.h"
+#include "tests/simexport/hand_flight.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Shoot(qtui::QtHost& host, ui::Form& w, const std::string& name) {
+    static const fs::path dir = qtui_test::out_dir("xvk_fs_plan");
+    const QImage shot = qtui::form_image(host, w);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QString::fromStdString((dir / (name + ".png")).string())));
+    EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 3000);
+    for (const qtui::HiddenCaption& c : qtui::hidden_captions(host.window(w))) {
+        // The plan's labels hold the whole flight header and airport records and show their
+        // start, as designed.
+        const std::string control = c.control.toStdString();
+        if (control == "Lbl_FLIGHT" || control == "Lbl_DEPAPT" || control == "Lbl_DESAPT" ||
+            control == "Lbl_ALTAPT")
+            continue;
+        ADD_FAILURE() << name << " " << c.control.toStdString() << ": " << c.text.toStdString()
+                      << " (" << c.why.toStdString() << ")";
+    }
+}
+
+TEST(PlanShot, LoadedPlanOnBothPanels) {
+    qtui_test::app();
+    const fs::path dir =
+        fs::temp_directory_path() / ("shots_xvk_fs_plan_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Sims" / "FS2004");
+    std::ofstream(dir / "Sims" / "FS2004" / "FS9.exe") << "stand-in\n";
+    std::ofstream(dir / "registry.ini")
+        << "[Simulators]\nFS2004=" << (dir / "Sims" / "FS2004").string() << "\n";
+    fs::create_directories(dir / "Flplan" / "Segment");
+    std::ofstream(dir / "Flplan" / "Segment" / "HAND.RLS", std::ios::binary) << fs_test::File_Text(
+        fs_test::Release(fs_test::Main_Rows(), fs_test::Alt_Rows(), {}, {"TVA 0052"}));
+    qtui::QtHost host;
+    ui::ProgramOptions o;
+    o.install_dir = dir.string();
+    o.host = &host;
+    auto prg = simexport::make_program(o);
+    auto& p = static_cast<simexport::Program&>(*prg);
+    {
+        qtui_test::WindowsClosed<qtui::QtHost> closed{host};
+        simexport::frm_XVK_FS& w = p.main();
+        prg->start();
+        std::string path = p.installation().suite_path("Flplan\\Segment\\HAND.RLS");
+        w.Load_FLP(path);
+        ASSERT_EQ(w.LstFPL.ListCount(), 17);
+        Shoot(host, w, "frm_XVK_FS_plan_fs200x");
+        w.TabStrip1.user_choose(3);
+        Shoot(host, w, "frm_XVK_FS_plan_adventure");
+    }
+    prg.reset();
+    fs::remove_all(dir);
+}
+
+} // namespace
