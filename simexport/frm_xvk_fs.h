@@ -133,6 +133,12 @@ public:
     // in the order of the table's fields.
     std::array<ui::TextBox*, 7> Freq_Boxes(int column);
 
+    // "FS - AD&VENTURE": the checks, the script and briefing, the compiler and the copies.
+    void CmdADV_Click();
+    // Writes the briefing (FS2000/2) and the script of the selected target; false when a file
+    // could not be read or written (the user has been told, no script is left to compile).
+    bool Adv_Sub();
+
     // A plan is loaded when the leg list holds a line: a load that stops early empties it.
     bool plan_loaded() const { return LstFPL.ListCount() > 0; }
 

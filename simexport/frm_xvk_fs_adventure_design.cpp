@@ -152,6 +152,7 @@ void frm_XVK_FS::Layout_Adventure() {
     add(CmdADV, "CmdADV");
     place_in(CmdADV, Picture1, 4020, 5550, 1860, 495);
     CmdADV.Caption("FS - AD&VENTURE");
+    CmdADV.ToolTipText("Generate FS-ADV");
 }
 
 void frm_XVK_FS::Wire_Adventure() {
@@ -159,6 +160,7 @@ void frm_XVK_FS::Wire_Adventure() {
     // Leaving the button hands the focus to "&OPEN FLIGHTPLAN".
     Cmd_Default.on_lost_focus = [this] { CmdLoad.SetFocus(); };
     Cmd_SaveAPT.on_click = [this] { Cmd_SaveAPT_Click(); };
+    CmdADV.on_click = [this] { CmdADV_Click(); };
     Txt_Svia.on_lost_focus = [this] { Via_LostFocus(Txt_Svia, s().S_Via, s().S_To); };
     Txt_Dvia.on_lost_focus = [this] { Via_LostFocus(Txt_Dvia, s().D_Via, s().D_To); };
     Txt_Avia.on_lost_focus = [this] { Via_LostFocus(Txt_Avia, s().A_Via, s().A_To); };

@@ -51,6 +51,14 @@ struct MDL_FS {
     std::string FAF_Nav_Main, FAF_Nav_Alt;   // navaid field of the final approach fix
     int Enroute_Start = 0; // first line that the en-route legs of a plan start from
     int Appr_Kind = 0;     // 1-12: the landing line's kind letter in "NQFDESVBKJIL"
+
+    // The adventure writer's values: set by every run before they are used, kept afterwards.
+    std::string Adv_Name;         // airline code "_" flight number: names the compiled files
+    std::string Snd_Ext, Lib_Ext; // ".wav" / "" for FS98, "" / "2K" for FS2000/2
+    int Acft_Type = 1;            // 0 light or small, 1 medium or heavy
+    double Cru_Alt = 0;           // cruise altitude in feet
+    std::string Atc_Unit, Clr_Alt, Trans_Alt, Obs_H1, Nav_Q1, Nav_Q2, Adf_Q;
+    std::string Com_Next, Com_F; // the last COM values a section wrote
 };
 
 } // namespace simexport

@@ -91,6 +91,7 @@ std::optional<std::string> Program::state_value(std::string_view name) const {
         {"D_To", &s.D_To},
         {"A_Via", &s.A_Via},
         {"A_To", &s.A_To},
+        {"Adv_Name", &s.Adv_Name},
     };
     for (const auto& [n, v] : texts)
         if (n == name) return *v;

@@ -14,6 +14,7 @@
 #include "platform/request/library.h"
 #include "platform/ui/program.h"
 #include "shared/debuglog/debug_log.h"
+#include "simexport/adventure/adv_random.h"
 #include "simexport/mdl_fs.h"
 
 namespace shared {
@@ -59,6 +60,8 @@ public:
     shared::DebugLog& log() { return log_; }
 
     MDL_FS fs;
+    // The one random sequence of this context.
+    Adv_Random random;
 
 private:
     platform::fs::Installation installation_;

@@ -30,8 +30,10 @@ bool SystemLauncher::running(const std::string& program) {
     return false;
 }
 
-bool SystemLauncher::start(const Start& s) {
-    reap();
+namespace {
+
+// Spawns the program in a process group of its own; false when it did not start.
+bool spawn(const Start& s, pid_t& pid) {
     if (s.program.empty()) return false;
     std::vector<std::string> words;
     words.push_back(s.program);
@@ -47,15 +49,31 @@ bool SystemLauncher::start(const Start& s) {
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setpgroup(&attr, 0);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-    pid_t pid = 0;
     const bool path_search = s.program.find('/') == std::string::npos;
     const int rc = path_search
                        ? posix_spawnp(&pid, s.program.c_str(), nullptr, &attr, argv.data(), environ)
                        : posix_spawn(&pid, s.program.c_str(), nullptr, &attr, argv.data(), environ);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return false;
+    return rc == 0;
+}
+
+} // namespace
+
+bool SystemLauncher::start(const Start& s) {
+    reap();
+    pid_t pid = 0;
+    if (!spawn(s, pid)) return false;
     children_.push_back(Child{pid, s.program});
     return true;
+}
+
+int run_and_wait(const Start& s) {
+    pid_t pid = 0;
+    if (!spawn(s, pid)) return -1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 bool RecordingLauncher::start(const Start& s) {

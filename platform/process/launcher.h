@@ -73,6 +73,11 @@ private:
     bool result_ = true;
 };
 
+// Runs the program with its arguments and waits for it to end: its exit status (128 + the
+// signal when a signal ended it), or -1 when it did not start. Only the test host uses it, so that
+// a driven script can go on with what the program left.
+int run_and_wait(const Start& start);
+
 // Starts the program file `suite_path` of the installation folder ("XVK_NAVIND.exe",
 // "ORTELIA\ortelia.exe"; "NAME.exe" is the executable NAME) without arguments. False when the
 // file is missing or did not start.

@@ -209,7 +209,8 @@ bool TestHost::RecordingLauncher::start(const platform::process::Start& start) {
     }
     host_.started_.push_back(given);
     host_.record("START " + event_text(line) + (host_.fail_starts_ ? " -> failed" : ""));
-    return !host_.fail_starts_;
+    if (host_.fail_starts_) return false;
+    return !host_.run_starts_ || platform::process::run_and_wait(start) >= 0;
 }
 
 bool TestHost::print_document(const std::string& name, const std::vector<Canvas>& pages) {

@@ -87,6 +87,9 @@ public:
     void set_page(const PageSetup& page) { page_ = page; }
     // Program starts fail when set.
     void fail_starts(bool on) { fail_starts_ = on; }
+    // Commands with arguments (launcher()) are also run, each to its end, after they are
+    // recorded: for outside programs that a script's next step relies on (a compiler).
+    void run_starts(bool on) { run_starts_ = on; }
     // Printed documents are refused (print_document returns false) when set.
     void fail_prints(bool on) { fail_prints_ = on; }
 
@@ -153,6 +156,7 @@ private:
     PageSetup page_;
     int screen_width_ = 15360, screen_height_ = 11520; // 1024 x 768 pixels
     bool fail_starts_ = false;
+    bool run_starts_ = false;
     bool fail_prints_ = false;
 };
 

@@ -12,6 +12,8 @@
 //   # today: YYYY-MM-DD       runs xvk-drive with --today, for output that follows the clock
 //   # folder: DIR             runs xvk-drive on that folder of the installation (a program
 //                             whose working folder lies below it, as ORTELIA)
+//   # run-starts: yes         runs xvk-drive with --run-starts: each started command with
+//                             arguments (a stand-in compiler) runs to its end
 // The installation folder's path prints as INSTALL in the expected output.
 #include <gtest/gtest.h>
 
@@ -38,6 +40,7 @@ using test_support::Slurp;
 
 struct Header {
     std::string program, install, today, folder;
+    bool run_starts = false;
     int status = 0;
     std::vector<std::pair<std::string, std::string>> copies; // repository file, folder
 };
@@ -58,6 +61,7 @@ Header read_header(const fs::path& script) {
         if (auto v = value("status")) h.status = std::stoi(*v);
         if (auto v = value("today")) h.today = *v;
         if (auto v = value("folder")) h.folder = *v;
+        if (auto v = value("run-starts")) h.run_starts = *v == "yes";
         if (auto v = value("copy")) {
             const auto blank = v->find(' ');
             h.copies.emplace_back(v->substr(0, blank),
@@ -112,11 +116,12 @@ TEST_P(Scripts, PrintsItsExpectedEvents) {
                       fs::copy_options::overwrite_existing);
     }
     const std::string today = h.today.empty() ? "" : " --today " + h.today;
+    const std::string run_starts = h.run_starts ? " --run-starts" : "";
     const fs::path run_in = h.folder.empty() ? install : install / h.folder;
     const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" + run_in.string() +
-                            "'" + today + " " + h.program + " '" + script.string() + "' > '" +
-                            (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() +
-                            "'";
+                            "'" + today + run_starts + " " + h.program + " '" + script.string() +
+                            "' > '" + (work / "out.txt").string() + "' 2> '" +
+                            (work / "err.txt").string() + "'";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << Slurp(work / "err.txt");
     fs::path expected = script;

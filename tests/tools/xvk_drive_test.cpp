@@ -47,8 +47,10 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
         std::string args, err_start;
     };
     const std::vector<Case> cases = {
-        {"", "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] PROGRAM "
-             "[SCRIPT]"},
+        {"", "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] [--run-starts] "
+             "PROGRAM [SCRIPT]"},
+        {"--run-starts", "usage:"},
+        {"--run-starts --today 2026-12-15 XVK2003", "usage:"},
         {"--install", "usage:"},
         {"--today", "usage:"},
         {"--user", "usage:"},

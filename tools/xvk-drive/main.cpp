@@ -1,8 +1,10 @@
-// xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] PROGRAM [SCRIPT]: runs a program
-// of the suite under the test host and plays a script of user actions (from SCRIPT or standard
-// input), printing one line per event. --today fixes the local date (noon) that windows working
-// by the local calendar read, and --user the user name that files carrying their owner get, so
-// a script's output does not depend on the day it runs or on the account running it.
+// xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] [--run-starts] PROGRAM [SCRIPT]:
+// runs a program of the suite under the test host and plays a script of user actions (from SCRIPT
+// or standard input), printing one line per event. --today fixes the local date (noon) that windows
+// working by the local calendar read, and --user the user name that files carrying their owner get,
+// so a script's output does not depend on the day it runs or on the account running it.
+// --run-starts also runs each recorded start of a command with arguments (the adventure
+// compilers) and waits for it to end, so that the script's next step finds what it left.
 // Without --install the installation is the folder of PROGRAM (the current folder for a bare
 // name), which must hold that program file. Output is UTF-8.
 // Exit status: 0 done, 1 the program failed, 2 usage or script error.
@@ -24,10 +26,11 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] PROGRAM "
-                 "[SCRIPT]\n";
+    std::cerr << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] "
+                 "[--run-starts] PROGRAM [SCRIPT]\n";
     std::cerr << "  --today  the local date (at noon) and the UTC clock (12:00 UTC)\n";
     std::cerr << "  --user   the user name that files carrying their owner get\n";
+    std::cerr << "  --run-starts  runs each started command with arguments to its end\n";
     return 2;
 }
 
@@ -77,6 +80,11 @@ int main(int argc, char** argv) {
         if (i + 1 >= argc) return usage();
         user = argv[i + 1];
         i += 2;
+    }
+    bool run_starts = false;
+    if (i < argc && std::string(argv[i]) == "--run-starts") {
+        run_starts = true;
+        ++i;
     }
     if (i >= argc) return usage();
     program_arg = argv[i++];
@@ -132,6 +140,7 @@ int main(int argc, char** argv) {
     xvkdrive::Utf8Stream utf8_out(std::cout);
     xvkdrive::Utf8Stream utf8_err(std::cerr);
     ui::TestHost host;
+    host.run_starts(run_starts);
     // The driven desktop's printer has the common fonts, so print-outs are recorded.
     host.set_printer_fonts({"Arial", "Courier New", "MS Sans Serif", "Times New Roman"});
     ui::ProgramOptions options;

@@ -57,8 +57,8 @@ TEST_F(LauncherTest, StartsAProgramFileOfTheInstallationWithoutArguments) {
 TEST_F(LauncherTest, TellsWhetherAStartedProgramStillRuns) {
     // The program runs until the test opens its gate.
     const auto gate = dir_ / "gate";
-    std::ofstream(dir_ / "XVK_DSET") << "#!/bin/sh\nwhile [ ! -e '" << gate.string()
-                                     << "' ]; do sleep 0.02; done\n";
+    std::ofstream(dir_ / "XVK_DSET")
+        << "#!/bin/sh\nwhile [ ! -e '" << gate.string() << "' ]; do sleep 0.02; done\n";
     std::filesystem::permissions(dir_ / "XVK_DSET", std::filesystem::perms::owner_all);
     const fs::Installation inst(dir_);
     SystemLauncher launcher;
@@ -94,6 +94,20 @@ TEST_F(LauncherTest, BrowserCommandGetsTheFileAsOneWordWithoutAShell) {
     const std::string file = "/tmp/a b;rm -rf x$(id).html";
     EXPECT_TRUE(start_with_argument(launcher, (dir_ / "browser").string(), file));
     EXPECT_EQ(wait_for(dir_ / "browser.out"), "1:" + file);
+}
+
+TEST_F(LauncherTest, RunAndWaitEndsWithTheProgram) {
+    make_program("tool", dir_ / "marker");
+    // Its marker is there the moment the call returns.
+    EXPECT_EQ(run_and_wait(Start{(dir_ / "tool").string(), {"a b", "c"}}), 0);
+    ASSERT_TRUE(std::filesystem::exists(dir_ / "marker"));
+    std::ifstream in(dir_ / "marker");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "2:a b");
+    EXPECT_EQ(run_and_wait(Start{"/bin/sh", {"-c", "exit 3"}}), 3);
+    EXPECT_EQ(run_and_wait(Start{(dir_ / "missing").string(), {}}), -1);
+    EXPECT_EQ(run_and_wait(Start{"", {}}), -1);
 }
 
 TEST(CommandLine, SplitsAtBlanksWithQuotes) {

@@ -2,6 +2,8 @@
 // dialog's cancel, modal forms, program starts, timers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -340,3 +342,31 @@ TEST(TestHost, CommandsThroughItsLauncherAreRecordedNotStarted) {
 }
 
 } // namespace
+
+namespace ui {
+namespace {
+
+TEST(TestHost, RecordedStartsRunToTheirEndOnlyWhenAsked) {
+    char tmpl[] = "/tmp/travenor-runstarts-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::filesystem::path dir = tmpl;
+    const std::string marker = (dir / "ran").string();
+    const platform::process::Start start{"/bin/sh", {"-c", "echo x > '" + marker + "'"}};
+    TestHost host;
+    EXPECT_TRUE(host.launcher().start(start));
+    EXPECT_FALSE(std::filesystem::exists(marker));
+    host.run_starts(true);
+    EXPECT_TRUE(host.launcher().start(start));
+    EXPECT_TRUE(std::filesystem::exists(marker)); // ended before start() returned
+    EXPECT_EQ(host.events().size(), 2u);
+    EXPECT_EQ(host.events()[1], "START sh -c echo x > '" + marker + "'");
+    // A start that fails is not run.
+    std::filesystem::remove(marker);
+    host.fail_starts(true);
+    EXPECT_FALSE(host.launcher().start(start));
+    EXPECT_FALSE(std::filesystem::exists(marker));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace ui

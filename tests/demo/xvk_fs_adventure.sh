@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The ATC adventure of the release of TVA 0052 on the demo installation, once for each target,
+# with the stand-in compiler (tools/aplc-standin, which "compiles" by copying) run to its end by
+# xvk-drive --run-starts before the script answers OK:
+# - fs2k.xvk must print xvk_fs_adventure/fs2k.out; TVA_52.adv must stand in the stand-in FS2002
+#   flights\fs2kadv and FS2000 ADV\OTHER folders equal to xvk_fs_adventure/tmp.apl (the script
+#   as the stand-in copied it), with TVA_52.BRF beside each equal to xvk_fs_adventure/TVA_52.BRF;
+# - fs98.xvk must print xvk_fs_adventure/fs98.out, and FS98's ADV\TVA_52.adv must equal
+#   xvk_fs_adventure/tmp.txt.
+# The installation's folder prints as INSTALL.
+#   xvk_fs_adventure.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+src=$1
+build=$2
+here=$src/tests/demo/xvk_fs_adventure
+work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-xvk-fs-adv-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "xvk_fs_adventure: $1" >&2; exit 1; }
+
+run() { # NAME: a fresh copy of the demo, NAME.xvk played on it, its output compared
+    inst=$work/$1
+    "$src/tests/demo/copy-demo" "$src" "$build" "$inst"
+    "$build/bin/xvk-drive" --install "$inst" --run-starts XVK_FS "$here/$1.xvk" >"$work/$1.raw" ||
+        fail "$1.xvk ended with status $?"
+    sed -e "s|$inst|INSTALL|g" "$work/$1.raw" >"$work/$1.out"
+    diff -u "$here/$1.out" "$work/$1.out" >&2 || fail "$1.xvk printed other events"
+}
+same() { # EXPECTED FILE
+    [ -f "$2" ] || fail "no ${2#"$work"/}"
+    cmp "$1" "$2" >&2 || { diff -u "$1" "$2" >&2 || true; fail "${2#"$work"/} differs"; }
+}
+
+run fs2k
+sims=$inst/Simulators
+same "$here/tmp.apl" "$sims/FS2002/flights/fs2kadv/TVA_52.adv"
+same "$here/tmp.apl" "$sims/FS2000/ADV/OTHER/TVA_52.adv"
+same "$here/TVA_52.BRF" "$sims/FS2002/flights/fs2kadv/TVA_52.BRF"
+same "$here/TVA_52.BRF" "$sims/FS2000/ADV/OTHER/TVA_52.BRF"
+[ ! -e "$sims/DriveC/tmp.adv" ] || fail "the compiled file was left on drive C:"
+
+run fs98
+sims=$inst/Simulators
+same "$here/tmp.txt" "$sims/FS98/ADV/TVA_52.adv"
+[ ! -e "$sims/APLC32/tmp.adv" ] || fail "the compiled file was left in the APLC32 folder"
+echo "xvk_fs_adventure: TVA 0052 compiled by the stand-in and copied for FS2000/2 with its" \
+    "briefing and for FS98"
