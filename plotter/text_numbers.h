@@ -18,4 +18,9 @@ int TextToInteger(std::string_view text, std::size_t* used = nullptr);
 // A value too large for a double gives the largest finite double with its sign.
 double TextToDouble(std::string_view text, std::size_t* used = nullptr);
 
+// An ASCII digit, whatever the locale.
+inline bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 } // namespace plotter

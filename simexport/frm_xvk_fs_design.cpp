@@ -5,16 +5,12 @@
 #include "platform/ui/menu_tree.h"
 #include "platform/ui/types.h"
 #include "shared/windows/frm_about.h"
+#include "simexport/design_place.h"
 #include "simexport/program.h"
 
 namespace simexport {
 
 namespace {
-
-void in(ui::Control& c, ui::Control& container, int left, int top, int width, int height) {
-    c.Container(&container);
-    c.Move(left, top, width, height);
-}
 
 void field(ui::Label& l) {
     l.FontName("Courier New");
@@ -135,7 +131,7 @@ void frm_XVK_FS::Layout_Panels() {
 
     // Picture2, the general panel.
     add(Lbl_GenCap, "Lbl_GenCap");
-    in(Lbl_GenCap, Picture2, 240, 240, 5535, 255);
+    Put_In(Lbl_GenCap, Picture2, 240, 240, 5535, 255);
     Lbl_GenCap.BackStyle(0);
     Lbl_GenCap.Caption("Common Output Files :");
     struct Box {
@@ -155,25 +151,25 @@ void frm_XVK_FS::Layout_Panels() {
     };
     for (const Box& b : general) {
         add(b.box, b.name);
-        in(b.box, Picture2, b.left, b.top, 2415, 315);
+        Put_In(b.box, Picture2, b.left, b.top, 2415, 315);
         b.box.Caption(b.caption);
     }
     add(Cmd_EXEC, "Cmd_EXEC");
-    in(Cmd_EXEC, Picture2, 3840, 5280, 1935, 615);
+    Put_In(Cmd_EXEC, Picture2, 3840, 5280, 1935, 615);
     Cmd_EXEC.Caption("&PROCEED");
 
     // Picture3, the FS200X panel.
     add(Lbl_PosCap, "Lbl_PosCap");
-    in(Lbl_PosCap, Picture3, 240, 240, 5535, 255);
+    Put_In(Lbl_PosCap, Picture3, 240, 240, 5535, 255);
     Lbl_PosCap.BackStyle(0);
     Lbl_PosCap.Caption("Initial position :");
     add(Cbo_Pos, "Cbo_Pos");
-    in(Cbo_Pos, Picture3, 480, 540, 2415, 315);
+    Put_In(Cbo_Pos, Picture3, 480, 540, 2415, 315);
     Cbo_Pos.Style(ui::vbComboDropdownList);
     add(Txt_Pos, "Txt_Pos");
-    in(Txt_Pos, Picture3, 3120, 540, 1215, 315);
+    Put_In(Txt_Pos, Picture3, 3120, 540, 1215, 315);
     add(Lbl_CopyCap, "Lbl_CopyCap");
-    in(Lbl_CopyCap, Picture3, 240, 4200, 5535, 255);
+    Put_In(Lbl_CopyCap, Picture3, 240, 4200, 5535, 255);
     Lbl_CopyCap.BackStyle(0);
     Lbl_CopyCap.Caption("Copy Flightplan to :");
     const Box copies[] = {
@@ -183,17 +179,17 @@ void frm_XVK_FS::Layout_Panels() {
     };
     for (const Box& b : copies) {
         add(b.box, b.name);
-        in(b.box, Picture3, b.left, b.top, 1455, 315);
+        Put_In(b.box, Picture3, b.left, b.top, 1455, 315);
         b.box.Caption(b.caption);
     }
     Chk_USR2002.ToolTipText("Copy Flightplan to FS 2002..");
     Chk_USR2004.ToolTipText("Copy Flightplan to FS 2004..");
     Chk_USRFSX.ToolTipText("Copy Flightplan to FS X..");
     add(Cmd_FS_FLT, "Cmd_FS_FLT");
-    in(Cmd_FS_FLT, Picture3, 240, 5280, 2415, 615);
+    Put_In(Cmd_FS_FLT, Picture3, 240, 5280, 2415, 615);
     Cmd_FS_FLT.Caption("&CUSTOM FLIGHTS");
     add(Cmd_FS2K_Pref, "Cmd_FS2K_Pref");
-    in(Cmd_FS2K_Pref, Picture3, 3360, 5280, 2415, 615);
+    Put_In(Cmd_FS2K_Pref, Picture3, 3360, 5280, 2415, 615);
     Cmd_FS2K_Pref.Caption("PROCEED GPS  &PLAN");
 }
 

@@ -2,31 +2,24 @@
 // departure position on the FS200X panel, and the wiring of their handlers.
 #include "simexport/frm_xvk_fs.h"
 
+#include "simexport/design_place.h"
+
 namespace simexport {
-
-namespace {
-
-void in(ui::Control& c, ui::Control& container, int left, int top, int width, int height) {
-    c.Container(&container);
-    c.Move(left, top, width, height);
-}
-
-} // namespace
 
 void frm_XVK_FS::Layout_Plan() {
     Lbl_PosCap.Caption("Get Departure Position : ( FS 2002/4 - FS X )");
     add(Lbl_PosNr, "Lbl_PosNr");
-    in(Lbl_PosNr, Picture3, 4440, 570, 1335, 255);
+    Put_In(Lbl_PosNr, Picture3, 4440, 570, 1335, 255);
     Lbl_PosNr.BackStyle(0);
     Lbl_PosNr.Caption("Section/Nr.");
     Txt_Pos.ToolTipText("Section e.g. 'A' [Space!] Number (For valable details see  FS2002 ! ) ");
 
     add(Lbl_PLN_Title, "Lbl_PLN_Title");
-    in(Lbl_PLN_Title, Picture3, 240, 960, 5535, 255);
+    Put_In(Lbl_PLN_Title, Picture3, 240, 960, 5535, 255);
     Lbl_PLN_Title.BackStyle(0);
     Lbl_PLN_Title.Caption("Title of Files :");
     add(Txt_PLN_Title, "Txt_PLN_Title");
-    in(Txt_PLN_Title, Picture3, 240, 1200, 5535, 315);
+    Put_In(Txt_PLN_Title, Picture3, 240, 1200, 5535, 315);
     Txt_PLN_Title.Locked(true);
 
     const char* captions[] = {
@@ -40,19 +33,19 @@ void frm_XVK_FS::Layout_Plan() {
         ui::TextBox& t = Txt_PLN_Desc.add(i);
         t.MultiLine(true);
         if (i == 0) {
-            in(l, Picture3, 240, 1560, 5535, 255);
-            in(t, Picture3, 240, 1800, 5535, 555);
+            Put_In(l, Picture3, 240, 1560, 5535, 255);
+            Put_In(t, Picture3, 240, 1800, 5535, 555);
             t.Locked(true);
         } else {
             const int top = 2430 + (i - 1) * 285;
-            in(l, Picture3, 240, top + 30, 2055, 255);
-            in(t, Picture3, 2340, top, 3435, 285);
+            Put_In(l, Picture3, 240, top + 30, 2055, 255);
+            Put_In(t, Picture3, 2340, top, 3435, 285);
         }
     }
     add(Lbl_PLN_Desc, "Lbl_PLN_Desc");
     add(Txt_PLN_Desc, "Txt_PLN_Desc");
     add(Txt_Sel_Flightplan, "Txt_Sel_Flightplan");
-    in(Txt_Sel_Flightplan, Picture3, 240, 4860, 5535, 315);
+    Put_In(Txt_Sel_Flightplan, Picture3, 240, 4860, 5535, 315);
     Txt_Sel_Flightplan.Locked(true);
 
     Txt_PLN_Desc.on_key_down = [this](int index, int& key_code, int /*shift*/) {

@@ -1,7 +1,9 @@
 #include "plotter/chart/fix_symbols.h"
 
 #include "plotter/context.h"
+#include "plotter/geo/angles.h"
 #include "plotter/geo/magnetic_variation.h"
+#include "plotter/text_numbers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,8 +14,6 @@
 
 namespace plotter {
 namespace {
-
-constexpr double Pi = 3.141592653589793;
 
 void Polyline(DeviceContext& dc, ui::Color color, std::initializer_list<std::pair<int, int>> pts) {
     dc.SelectPen({color, 1, PenSolid});
@@ -32,10 +32,6 @@ void TwoHalves(DeviceContext& dc, int x, int y, int r) {
     dc.Arc(x, y, r, 0, Pi);
     dc.MoveTo(x - r, y);
     dc.Arc(x, y, r, Pi, 2 * Pi);
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 } // namespace

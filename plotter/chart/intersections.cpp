@@ -1,6 +1,8 @@
 #include "plotter/chart/intersections.h"
 
 #include "plotter/chart/course_angles.h"
+#include "plotter/chart/destination.h"
+#include "plotter/geo/angles.h"
 #include "plotter/geo/sphere.h"
 
 #include <algorithm>
@@ -9,18 +11,10 @@
 namespace plotter {
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double Deg = Pi / 180;
 
 bool IsPole(const Position& p) {
     return p.lat == 9000 || p.lat == -9000;
-}
-
-Position Destination(const Position& from, double course, double distance) {
-    Position to;
-    double back = 0;
-    DestinationPoint(from.lat, from.lon, course, distance, to.lat, to.lon, back);
-    return to;
 }
 
 void Course(const Position& a, const Position& b, double& course, double& distance) {

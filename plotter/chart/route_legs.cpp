@@ -1,6 +1,7 @@
 #include "plotter/chart/route_legs.h"
 
 #include "plotter/chart/course_angles.h"
+#include "plotter/chart/destination.h"
 #include "plotter/chart/fix_symbols.h"
 #include "plotter/chart/font_angle.h"
 #include "plotter/context.h"
@@ -19,13 +20,6 @@ namespace {
 
 bool IsPole(double lat) {
     return lat == 9000 || lat == -9000;
-}
-
-Position Destination(const Position& from, double course, double distance) {
-    Position to;
-    double back = 0;
-    DestinationPoint(from.lat, from.lon, course, distance, to.lat, to.lon, back);
-    return to;
 }
 
 // The text angle of a leg between two screen points, in tenths, kept within +-90 degrees so

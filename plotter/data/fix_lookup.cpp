@@ -12,10 +12,6 @@ namespace plotter {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 int Digits(std::string_view text) {
     int v = 0;
     for (char c : text) v = v * 10 + (c - '0');

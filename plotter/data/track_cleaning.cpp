@@ -7,10 +7,6 @@
 namespace plotter {
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Removes the first occurrence of the word between its two blanks, keeping the blanks.
 void RemoveWordOnce(std::string& text, std::string_view spaced_word) {
     const std::size_t at = text.find(spaced_word);

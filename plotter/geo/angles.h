@@ -8,6 +8,8 @@
 
 namespace plotter {
 
+inline constexpr double Pi = 3.141592653589793;
+
 // floor() of a value that is not negative; below 2^52 by the integer conversion, which costs
 // less than the library call on every point drawn.
 inline double FloorOfPositive(double y) {

@@ -35,10 +35,6 @@ std::string FormatCoordinate(double value, char positive, char negative, std::si
     return text;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 double ParseLatitude(std::string_view text) {

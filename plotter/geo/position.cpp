@@ -9,10 +9,6 @@ namespace plotter {
 
 namespace {
 
-bool IsDigitChar(char c) {
-    return c >= '0' && c <= '9';
-}
-
 int Digit(char c) {
     return c - '0';
 }
@@ -49,20 +45,20 @@ bool IsInvalidPosition(const Position& position) {
 }
 
 bool ParseShortPosition(std::string_view text, double& lat, double& lon) {
-    if (text.size() != 5 || !IsDigitChar(text[0]) || !IsDigitChar(text[1]) || !IsDigitChar(text[3]))
+    if (text.size() != 5 || !IsDigit(text[0]) || !IsDigit(text[1]) || !IsDigit(text[3]))
         return false;
     const auto quadrant = [&](char letter) {
         if (letter == 'N' || letter == 'W') lon = -lon;
         if (letter == 'S' || letter == 'W') lat = -lat;
     };
     const auto is_letter = [](char c) { return c == 'N' || c == 'E' || c == 'W' || c == 'S'; };
-    if (IsDigitChar(text[2]) && is_letter(text[4])) {
+    if (IsDigit(text[2]) && is_letter(text[4])) {
         lat = (Digit(text[0]) * 10 + Digit(text[1])) * 100.0;
         lon = (Digit(text[2]) * 10 + Digit(text[3])) * 100.0;
         quadrant(text[4]);
         return true;
     }
-    if (IsDigitChar(text[4]) && is_letter(text[2])) {
+    if (IsDigit(text[4]) && is_letter(text[2])) {
         lat = (Digit(text[0]) * 10 + Digit(text[1])) * 100.0;
         lon = (Digit(text[3]) * 10 + Digit(text[4])) * 100.0 + 10000;
         quadrant(text[2]);

@@ -12,7 +12,6 @@ namespace plotter {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double QuarterPi = Pi / 4;
 constexpr int FarSide = std::numeric_limits<int>::min();
 

@@ -13,13 +13,13 @@ namespace simexport {
 
 namespace {
 
-constexpr char q = '"';
+constexpr char kQuote = '"';
 
 std::string Quoted(std::string_view head, std::string_view text) {
     std::string l(head);
-    l += q;
+    l += kQuote;
     l += text;
-    l += q;
+    l += kQuote;
     return l;
 }
 

@@ -22,7 +22,7 @@ std::string At(std::string row, int col, const std::string& text) {
     return row;
 }
 
-std::string Airport(const std::string& icao, const std::string& name) {
+std::string Adv_Airport(const std::string& icao, const std::string& name) {
     return At(At(At(std::string(150, ' '), 1, icao), 21, name), 130, "05000");
 }
 
@@ -72,9 +72,9 @@ protected:
         w().Lbl_FLIGHT.Caption(At(At(std::string(90, ' '), 1, "TVA   0052"), 68, "TRAVENOR AIR"));
         w().Lbl_ACFT.Caption("B738");
         w().Lbl_FLEET.Caption("TV-ABC");
-        w().Lbl_DEPAPT.Caption(Airport("LSZH", "ZURICH"));
-        w().Lbl_DESAPT.Caption(Airport("EGLL", "LONDON HEATHROW"));
-        w().Lbl_ALTAPT.Caption(alternate ? Airport("LFPG", "PARIS CDG") : "");
+        w().Lbl_DEPAPT.Caption(Adv_Airport("LSZH", "ZURICH"));
+        w().Lbl_DESAPT.Caption(Adv_Airport("EGLL", "LONDON HEATHROW"));
+        w().Lbl_ALTAPT.Caption(alternate ? Adv_Airport("LFPG", "PARIS CDG") : "");
         w().LstFPL.AddItem(std::string(200, ' '));
         w().Txt_SRWY.Text("28");
         w().Txt_DRWY.Text("27L");
@@ -348,8 +348,8 @@ TEST_F(AdvCommandTest, BriefingWithoutSimulatorFoldersIsWrittenAndDeleted) {
 TEST(AdvBriefing, AlternateLine) {
     simexport::Briefing_Input in;
     in.FLIGHT = At(std::string(90, ' '), 68, "AIR");
-    in.DEPAPT = Airport("LSZH", "ZURICH");
-    in.DESAPT = Airport("EGLL", "HEATHROW");
+    in.DEPAPT = Adv_Airport("LSZH", "ZURICH");
+    in.DESAPT = Adv_Airport("EGLL", "HEATHROW");
     in.ARWY = "09";
     in.BRF = {"only item 0"};
     std::vector<std::string> l = simexport::Briefing_Lines(in, "X_1");
@@ -358,7 +358,7 @@ TEST(AdvBriefing, AlternateLine) {
     EXPECT_EQ(l[10], "");
     EXPECT_EQ(l[11], "");
     EXPECT_EQ(l[12], "Happy Landing!");
-    in.ALTAPT = Airport("LFPG", "PARIS");
+    in.ALTAPT = Adv_Airport("LFPG", "PARIS");
     in.ARWY = "";
     l = simexport::Briefing_Lines(in, "X_1");
     EXPECT_EQ(l[9], "ALTERNATE :    LFPG");

@@ -26,8 +26,8 @@ std::string At(std::string row, int col, const std::string& text) {
 }
 
 // An airport record: ICAO 1-4, name 21-48, transition altitude 130-134, frequency 144-149.
-std::string Airport(const std::string& icao, const std::string& name, const std::string& ta,
-                    const std::string& freq) {
+std::string Frame_Airport(const std::string& icao, const std::string& name, const std::string& ta,
+                          const std::string& freq) {
     std::string r = At(std::string(160, ' '), 1, icao);
     r = At(r, 21, name);
     r = At(r, 130, ta);
@@ -43,8 +43,8 @@ Adv_Plan Plan() {
     p.FLIGHT = Header("SWR", "0123", "SWISS");
     p.ACFT = "A320";
     p.FLEET = "HB-IJA";
-    p.DEPAPT = Airport("LSZH", "ZURICH", "05000", "      ");
-    p.DESAPT = Airport("EGLL", "LONDON HEATHROW", "06000", "      ");
+    p.DEPAPT = Frame_Airport("LSZH", "ZURICH", "05000", "      ");
+    p.DESAPT = Frame_Airport("EGLL", "LONDON HEATHROW", "06000", "      ");
     p.Cruise_FL = "350";
     return p;
 }
@@ -74,7 +74,7 @@ TEST(AdvFrame, HeadForBothTargets) {
     EXPECT_EQ(fs2k.lines(), expected2k);
 
     p.Alt_Choice = 1;
-    p.ALTAPT = Airport("LFPG", "PARIS CDG", "", "");
+    p.ALTAPT = Frame_Airport("LFPG", "PARIS CDG", "", "");
     Adv_Script fs98(false);
     simexport::Write_Head(p, "SWR_123", fs98);
     Lines expected98 = expected2k;
@@ -191,7 +191,7 @@ TEST(AdvFrame, RunningValues) {
     };
     for (const Case& c : cases) {
         Adv_Plan p = Plan();
-        p.DEPAPT = Airport("LSZH", "ZURICH", c.ta, c.apt_freq);
+        p.DEPAPT = Frame_Airport("LSZH", "ZURICH", c.ta, c.apt_freq);
         p.Cruise_FL = c.cruise;
         p.First_Leg = leg(c.course);
         p.SRWY = c.srwy;

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Shoot(qtui::QtHost& host, ui::Form& w, const std::string& name) {
+void Shoot_Panel(qtui::QtHost& host, ui::Form& w, const std::string& name) {
     static const fs::path dir = qtui_test::out_dir("xvk_fs");
     const QImage shot = qtui::form_image(host, w);
     ASSERT_FALSE(shot.isNull());
@@ -82,11 +82,11 @@ TEST(FsShot, EachPanelAndThePicker) {
         prg->start();
         ASSERT_TRUE(w.Picture1.Enabled());
         ASSERT_TRUE(w.Picture3.Enabled());
-        Shoot(host, w, "frm_XVK_FS_fs200x");
+        Shoot_Panel(host, w, "frm_XVK_FS_fs200x");
         w.TabStrip1.user_choose(2);
-        Shoot(host, w, "frm_XVK_FS_general");
+        Shoot_Panel(host, w, "frm_XVK_FS_general");
         w.TabStrip1.user_choose(3);
-        Shoot(host, w, "frm_XVK_FS_adventure");
+        Shoot_Panel(host, w, "frm_XVK_FS_adventure");
         // A plan with an alternate, as the loader leaves it, and a few boxes typed.
         w.Lbl_DEPAPT.Caption("KBOS");
         w.Lbl_DESAPT.Caption("EIDW");
@@ -107,20 +107,20 @@ TEST(FsShot, EachPanelAndThePicker) {
         w.Txt_ARWY.user_edit("24");
         w.Chk_DGate.Value(1);
         w.Cmd_Default.SetFocus();
-        Shoot(host, w, "frm_XVK_FS_adventure_plan");
+        Shoot_Panel(host, w, "frm_XVK_FS_adventure_plan");
         ASSERT_EQ(w.Txt_SRWY.Text(), "04R");
         simexport::FrmATC& atc = p.atc();
         atc.Caption("Set ATC-Frequency of FIR : EGTT");
         atc.Txt_ATC.Text("");
         atc.Show();
         atc.Txt_ATC.user_edit("127.9");
-        Shoot(host, atc, "FrmATC");
+        Shoot_Panel(host, atc, "FrmATC");
         atc.Hide();
         simexport::Frm_USER_PATH& picker = p.user_path();
         picker.Load();
         picker.Caption("Select User Path for FS 2004 Flights and Plans..");
         picker.Show();
-        Shoot(host, picker, "Frm_USER_PATH");
+        Shoot_Panel(host, picker, "Frm_USER_PATH");
         picker.Unload();
     }
     prg.reset();

@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Shoot(qtui::QtHost& host, ui::Form& w, const std::string& name) {
+void Shoot_Plan(qtui::QtHost& host, ui::Form& w, const std::string& name) {
     static const fs::path dir = qtui_test::out_dir("xvk_fs_plan");
     const QImage shot = qtui::form_image(host, w);
     ASSERT_FALSE(shot.isNull());
@@ -67,9 +67,9 @@ TEST(PlanShot, LoadedPlanOnBothPanels) {
         std::string path = p.installation().suite_path("Flplan\\Segment\\HAND.RLS");
         w.Load_FLP(path);
         ASSERT_EQ(w.LstFPL.ListCount(), 17);
-        Shoot(host, w, "frm_XVK_FS_plan_fs200x");
+        Shoot_Plan(host, w, "frm_XVK_FS_plan_fs200x");
         w.TabStrip1.user_choose(3);
-        Shoot(host, w, "frm_XVK_FS_plan_adventure");
+        Shoot_Plan(host, w, "frm_XVK_FS_plan_adventure");
     }
     prg.reset();
     fs::remove_all(dir);
