@@ -3,26 +3,9 @@
 #include "plotter/chart/font_angle.h"
 #include "plotter/chart/route_legs.h"
 #include "plotter/context.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
-namespace {
-
-bool IsWordEnd(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-std::string_view TakeFirstWord(std::string_view& text) {
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == ' ') ++start;
-    std::size_t end = start;
-    while (end < text.size() && !IsWordEnd(text[end])) ++end;
-    const std::string_view word = text.substr(start, end - start);
-    while (end < text.size() && IsWordEnd(text[end])) ++end;
-    text.remove_prefix(end);
-    return word;
-}
-
-} // namespace
 
 void DrawRouteString(Context& ctx, DeviceContext& dc, const RouteOptions& options, int pen_kind,
                      int line_kind, int width, std::string_view text, int offset,

@@ -2,28 +2,12 @@
 
 #include "plotter/data/fix_lookup.h"
 #include "plotter/data/track_cleaning.h"
+#include "plotter/text_words.h"
 
 #include <cctype>
 
 namespace plotter {
 namespace {
-
-bool IsWordEnd(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-// The first word of the text, taken off it: leading blanks trimmed, the word ends at a blank,
-// tab or line feed, and the run of those behind it goes too.
-std::string_view TakeFirstWord(std::string_view& text) {
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == ' ') ++start;
-    std::size_t end = start;
-    while (end < text.size() && !IsWordEnd(text[end])) ++end;
-    const std::string_view word = text.substr(start, end - start);
-    while (end < text.size() && IsWordEnd(text[end])) ++end;
-    text.remove_prefix(end);
-    return word;
-}
 
 bool StartsWith(std::string_view s, std::string_view p) {
     return s.substr(0, p.size()) == p;

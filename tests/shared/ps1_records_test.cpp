@@ -5,27 +5,14 @@
 #include <string>
 
 #include "shared/ps1/ps1_records.h"
+#include "tests/support/hex_bytes.h"
 
 namespace {
 
 using namespace shared::ps1;
 
 // "DF D4FE" -> the bytes; blanks only separate.
-std::string hex(std::string_view text) {
-    std::string out;
-    int high = -1;
-    for (char c : text) {
-        if (c == ' ') continue;
-        const int v = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-        if (high < 0) {
-            high = v;
-        } else {
-            out.push_back(static_cast<char>(high * 16 + v));
-            high = -1;
-        }
-    }
-    return out;
-}
+using test_support::hex;
 
 template <std::size_t N> std::string str(const std::array<unsigned char, N>& b) {
     return std::string(reinterpret_cast<const char*>(b.data()), N);

@@ -1,5 +1,7 @@
 // The PS1.3 route dump: TESTPS.TXT from hand-written .ROU and .VIA bytes, and F12 handing the
 // chosen route file to it.
+#include "tests/support/hex_bytes.h"
+
 #include "tests/simexport/fs_fixture.h"
 
 #include <optional>
@@ -16,21 +18,7 @@ using simexport::Via_Path;
 using Lines = std::vector<std::string>;
 
 // "2F 1301" -> the bytes; blanks only separate.
-std::string hex(std::string_view text) {
-    std::string out;
-    int high = -1;
-    for (char c : text) {
-        if (c == ' ') continue;
-        const int v = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-        if (high < 0) {
-            high = v;
-        } else {
-            out.push_back(static_cast<char>(high * 16 + v));
-            high = -1;
-        }
-    }
-    return out;
-}
+using test_support::hex;
 
 // A header of l s z h, kjfk___, E 500, F 250, x, H 12, I 3500; a waypoint of A 47, B 275, C 8,
 // D 330, abcde__, E 3500, F 870, x, H 49, I 270.
