@@ -10,16 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "simexport/adventure/adv_script.h"
 #include "simexport/adventure/library_copy.h"
 
 namespace {
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 std::string One_Line(std::string_view text) {
     std::string s;
@@ -44,20 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int encoded = parts.size() > 3 && !parts[3].empty() && (parts[3][0] & 1) ? -1 : 0;
     const auto lines = simexport::Read_Library(inst, "CROSS", "2K", encoded);
     if (!lines) {
-        if (!parts[0].empty()) fail("a library with bytes in it was not read");
+        if (!parts[0].empty()) fuzz::fail("a library with bytes in it was not read");
         return 0;
     }
     for (bool fs2k : {true, false}) {
         simexport::Adv_Script plain(fs2k);
         simexport::Copy_Plain(*lines, plain);
-        if (plain.lines() != *lines) fail("the plain copy changed the lines");
+        if (plain.lines() != *lines) fuzz::fail("the plain copy changed the lines");
 
         simexport::Adv_Script off(fs2k);
         simexport::Copy_Markers(*lines, {via, to, false}, off);
         std::vector<std::string> kept;
         for (const std::string& l : *lines)
             if (!Holds(l, "VIA")) kept.push_back(l);
-        if (off.lines() != kept) fail("markers not in force kept a VIA line or lost another");
+        if (off.lines() != kept) fuzz::fail("markers not in force kept a VIA line or lost another");
 
         simexport::Adv_Script on(fs2k);
         simexport::Copy_Markers(*lines, {via, to, true}, on);
@@ -69,18 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!marker) {
                 // The line stands unchanged somewhere after what came before it.
                 while (at < out.size() && out[at] != l) ++at;
-                if (at == out.size()) fail("markers in force lost a plain line");
+                if (at == out.size()) fuzz::fail("markers in force lost a plain line");
                 ++at;
             }
         }
-        if (out.size() < lines->size()) fail("a marker line gave no line");
+        if (out.size() < lines->size()) fuzz::fail("a marker line gave no line");
         // FS98 has no WAIT lines but those the library itself holds.
         auto waits = [](const std::vector<std::string>& v) {
             std::size_t n = 0;
             for (const std::string& l : v) n += l == "      WAIT PLAY";
             return n;
         };
-        if (!fs2k && waits(out) > waits(*lines)) fail("FS98 got a WAIT line");
+        if (!fs2k && waits(out) > waits(*lines)) fuzz::fail("FS98 got a WAIT line");
     }
     return 0;
 }

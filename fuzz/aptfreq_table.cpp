@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/test_host.h"
@@ -18,11 +19,6 @@
 #include "simexport/program.h"
 
 namespace {
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
 
 std::vector<std::string> Rows(const ui::ListBox& list) {
     std::vector<std::string> out;
@@ -46,19 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     simexport::frm_XVK_FS& w = p.main();
     const std::vector<std::string> loaded = Rows(w.Lst_AptFreq);
     if (loaded.size() != simexport::AptFreq_Lines(parts[0]).size())
-        fail("the list does not hold every line of the table");
+        fuzz::fail("the list does not hold every line of the table");
     for (std::size_t i = 1; i < loaded.size(); ++i)
-        if (ui::compare_no_case(loaded[i - 1], loaded[i]) > 0) fail("the list is not sorted");
+        if (ui::compare_no_case(loaded[i - 1], loaded[i]) > 0) fuzz::fail("the list is not sorted");
 
     // Without a plan the save writes the table's own lines back.
-    if (!w.SaveAptFreq()) fail("the save failed in the scratch installation");
+    if (!w.SaveAptFreq()) fuzz::fail("the save failed in the scratch installation");
     std::string written;
-    if (!inst.read_file("UtLib\\APTFREQ.dat", written)) fail("the saved table cannot be read");
+    if (!inst.read_file("UtLib\\APTFREQ.dat", written))
+        fuzz::fail("the saved table cannot be read");
     if (written != simexport::AptFreq_Text(loaded, p.fs.Lib_Encoded))
-        fail("the saved table is not the list's lines");
+        fuzz::fail("the saved table is not the list's lines");
     const bool encoded = p.fs.Lib_Encoded == -1;
     if (loaded.empty() || simexport::AptFreq_Encoded(written) == encoded)
-        if (Rows(w.Lst_AptFreq) != loaded) fail("the table reloaded gives other lines");
+        if (Rows(w.Lst_AptFreq) != loaded) fuzz::fail("the table reloaded gives other lines");
 
     // A plan's three airports, one of them perhaps a damaged line of the table.
     w.Lbl_DEPAPT.Caption(loaded.empty() ? "EIDW" : loaded.front().substr(0, 4) + "ZZZZ");
@@ -73,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         box->Text("118.100");
     // The panel is disabled without simulator folders: the handler runs as a click would.
     w.Cmd_SaveAPT_Click();
-    if (w.Lbl_Stat.Caption() != "Airport Data saved !") fail("the plan's save was not confirmed");
+    if (w.Lbl_Stat.Caption() != "Airport Data saved !")
+        fuzz::fail("the plan's save was not confirmed");
     s.check_contained();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/fs/files.h"
 #include "platform/text/lines.h"
@@ -24,11 +25,6 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 bool Starts_With(const std::string& line, std::string_view key) {
     return line.compare(0, key.size(), key) == 0;
 }
@@ -37,15 +33,16 @@ bool Starts_With(const std::string& line, std::string_view key) {
 void Check_Rewrite(std::string_view flight, const std::string& out) {
     const auto in = platform::text::split_lines(flight).lines;
     const auto got = platform::text::split_lines(out).lines;
-    if (in.size() != got.size()) fail("the rewritten flight has another number of lines");
+    if (in.size() != got.size()) fuzz::fail("the rewritten flight has another number of lines");
     for (std::size_t i = 0; i < in.size(); ++i) {
         if (in[i] == got[i]) continue;
         if (!(Starts_With(in[i], "Title=") && Starts_With(got[i], "Title=")) &&
             !(Starts_With(in[i], "Description=") && Starts_With(got[i], "Description=")) &&
             !(Starts_With(in[i], "Filename=") && Starts_With(got[i], "Filename=")))
-            fail("a line other than the three keys changed");
+            fuzz::fail("a line other than the three keys changed");
     }
-    if (!out.empty() && out.substr(out.size() - 2) != "\r\n") fail("the last line has no CR LF");
+    if (!out.empty() && out.substr(out.size() - 2) != "\r\n")
+        fuzz::fail("the last line has no CR LF");
 }
 
 } // namespace
@@ -95,27 +92,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++written;
     }
     if (!inst.file_exists("Simulators\\FS2002\\flights\\myflts\\FUZZ.PLN"))
-        fail("the plan was deleted");
+        fuzz::fail("the plan was deleted");
     const simexport::Plan_Texts texts = simexport::Read_Plan_Texts(plan);
     const std::string title = shared::Clean_File_Name(texts.title);
     if (title.empty()) {
-        if (written != 0) fail("files written without a title");
+        if (written != 0) fuzz::fail("files written without a title");
     } else if (title.size() < 80) {
         const std::string base = tours + "\\" + title;
         std::string got;
         if (!inst.read_file(base + ".PLN", got) || got != plan)
-            fail("the plan is not copied whole");
-        if (!inst.read_file(base + ".FLT", got)) fail("no flight written");
+            fuzz::fail("the plan is not copied whole");
+        if (!inst.read_file(base + ".FLT", got)) fuzz::fail("no flight written");
         Check_Rewrite(flight, got);
         if (!inst.read_file(base + ".brf", got) ||
             got != simexport::Briefing_Text(texts.title, text))
-            fail("the briefing is not the output text behind its heading");
-        if (!inst.read_file(base + ".WX", got) || got != text) fail("the weather is not copied");
-        if (written != 4) fail("other files written");
+            fuzz::fail("the briefing is not the output text behind its heading");
+        if (!inst.read_file(base + ".WX", got) || got != text)
+            fuzz::fail("the weather is not copied");
+        if (written != 4) fuzz::fail("other files written");
         if (!keep && inst.file_exists("Simulators\\FS2002\\flights\\myflts\\fuzz.flt"))
-            fail("the source flight was kept though unticked");
+            fuzz::fail("the source flight was kept though unticked");
     }
-    if (written > 4) fail("other files written");
+    if (written > 4) fuzz::fail("other files written");
     s.check_contained();
     return 0;
 }

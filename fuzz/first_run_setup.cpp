@@ -10,28 +10,25 @@
 
 #include "datasetup/frm_dataset.h"
 #include "datasetup/program.h"
+#include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "shared/settings/ini_items.h"
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 void check_control_file(const platform::fs::Installation& inst) {
     std::string bytes;
     if (!inst.file_exists("ORTELIA\\ortelia.ctl")) return;
-    if (!inst.read_file("ORTELIA\\ortelia.ctl", bytes)) fail("ortelia.ctl cannot be read");
+    if (!inst.read_file("ORTELIA\\ortelia.ctl", bytes)) fuzz::fail("ortelia.ctl cannot be read");
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const bool cr_lf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
-        if (bytes[i] == '\r' && !cr_lf) fail("ortelia.ctl: a CR without its LF");
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fail("ortelia.ctl: a bare LF");
+        if (bytes[i] == '\r' && !cr_lf) fuzz::fail("ortelia.ctl: a CR without its LF");
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            fuzz::fail("ortelia.ctl: a bare LF");
     }
     if (!bytes.empty() && bytes.compare(bytes.size() - 2, 2, "\r\n") != 0)
-        fail("ortelia.ctl: the last line has no CR LF");
+        fuzz::fail("ortelia.ctl: the last line has no CR LF");
 }
 
 } // namespace
@@ -50,24 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string bytes;
     if (!inst.read_file("XVK_NAVIND", bytes) || bytes != "program file")
-        fail("the program file XVK_NAVIND changed");
+        fuzz::fail("the program file XVK_NAVIND changed");
     if (!inst.file_exists("XVK.CFG")) {
-        if (!program->finished()) fail("XVK.CFG deleted, but the set-up did not end");
+        if (!program->finished()) fuzz::fail("XVK.CFG deleted, but the set-up did not end");
         // The cycle's own Cycle.inf may name another id once copied: the folder is what
         // Active_Cycle names.
         const std::string name =
             shared::settings::GET_INI_ITEM(inst, "NAVDB\\navcycle.ini", "NAVDATA", "Active_Cycle");
         if (name.rfind("xvk", 0) != 0 || !platform::fs::is_plain_name(name) ||
             !inst.folder_exists("NAVDB\\" + name))
-            fail("XVK.CFG deleted, but Active_Cycle names no cycle folder");
+            fuzz::fail("XVK.CFG deleted, but Active_Cycle names no cycle folder");
         for (const std::string& file : inst.list("NAVDB\\" + name)) {
             std::string ours, theirs;
             if (!inst.read_file("NAVDB\\" + name + "\\" + file, theirs) ||
                 !inst.read_file("NAVDB\\" + file, ours) || ours != theirs)
-                fail("XVK.CFG deleted, but a file of the cycle is not in NAVDB");
+                fuzz::fail("XVK.CFG deleted, but a file of the cycle is not in NAVDB");
         }
     } else if (program->finished()) {
-        fail("the set-up ended and kept XVK.CFG");
+        fuzz::fail("the set-up ended and kept XVK.CFG");
     }
     check_control_file(inst);
     s.check_contained();

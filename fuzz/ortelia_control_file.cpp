@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "plotter/app/control_keys.h"
@@ -16,28 +17,23 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 void check_store(plotter::CtlStore& store) {
     std::set<std::string> keys;
     for (const plotter::CtlData& e : store.entries()) {
-        if (!keys.insert(e.key).second) fail("a key stored twice");
+        if (!keys.insert(e.key).second) fuzz::fail("a key stored twice");
         for (char c : e.key)
-            if (c >= 'a' && c <= 'z') fail("a key not in upper case");
+            if (c >= 'a' && c <= 'z') fuzz::fail("a key not in upper case");
         if (e.upper)
             for (char c : e.value)
-                if (c >= 'a' && c <= 'z') fail("a flagged value not in upper case");
+                if (c >= 'a' && c <= 'z') fuzz::fail("a flagged value not in upper case");
     }
     for (const char* key : {"PS13Dir", "PS12Dir", "NatTrackDir", "DataFolder"}) {
         const plotter::CtlData* e = store.find(key);
         if (e && e->value.size() > 1 && e->value.back() != '\\')
-            fail("a folder key without its backslash");
+            fuzz::fail("a folder key without its backslash");
     }
     if (!store.find("RunFolder") || store.find("RunFolder")->value.back() != '\\')
-        fail("RunFolder not the program's folder");
+        fuzz::fail("RunFolder not the program's folder");
 }
 
 } // namespace
@@ -55,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_store(store);
     // The start's readings of every key it uses: none may fail or show a box.
     const bool dump = plotter::IsDebugOptionOn(store);
-    if (dump != app.dump().is_open()) fail("the debug dump does not follow its switch");
+    if (dump != app.dump().is_open()) fuzz::fail("the debug dump does not follow its switch");
     const int state = app.frame()->WindowState();
-    if (state != (plotter::RunMaximizedOn(store) ? 2 : 0)) fail("the window state");
-    if (app.frame()->MessageBar.Font().name.empty()) fail("a status line without a face");
-    if (!host.boxes().empty()) fail("the start showed a box");
+    if (state != (plotter::RunMaximizedOn(store) ? 2 : 0)) fuzz::fail("the window state");
+    if (app.frame()->MessageBar.Font().name.empty()) fuzz::fail("a status line without a face");
+    if (!host.boxes().empty()) fuzz::fail("the start showed a box");
     s.check_contained();
     return 0;
 }

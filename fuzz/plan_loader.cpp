@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "shared/segment/calc_row_fields.h"
@@ -18,11 +19,6 @@ namespace {
 
 using namespace simexport;
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
 void check_marks(const MDL_FS& m, int lines) {
     const Fpl_Mark main[] = {kMarkToc,        kMarkTod,     kMarkDepApt,    kMarkDepEnd,
                              kMarkEnrouteEnd, kMarkArrEnd,  kMarkApprStart, kMarkFaf,
@@ -30,14 +26,15 @@ void check_marks(const MDL_FS& m, int lines) {
     const Fpl_Mark alt[] = {kMarkAltEnrouteEnd, kMarkAltArrEnd,  kMarkAltApprStart,
                             kMarkAltFaf,        kMarkAltLanding, kMarkAltEnd};
     for (Fpl_Mark k : main)
-        if (m.FPL_Marks[k] < -1 || m.FPL_Marks[k] >= lines) fail("a mark of the plan lies outside");
+        if (m.FPL_Marks[k] < -1 || m.FPL_Marks[k] >= lines)
+            fuzz::fail("a mark of the plan lies outside");
     if (m.FPL_Marks[kMarkLanding] < 0 || m.FPL_Marks[kMarkFaf] < 0 ||
         m.FPL_Marks[kMarkApprStart] < 0)
-        fail("a loaded plan without its approach marks");
+        fuzz::fail("a loaded plan without its approach marks");
     if (m.Alt_Choice == 0) return;
     for (Fpl_Mark k : alt)
         if (m.FPL_Marks[k] < 0 || m.FPL_Marks[k] >= lines)
-            fail("a mark of the alternate lies outside");
+            fuzz::fail("a mark of the alternate lies outside");
 }
 
 } // namespace
@@ -59,17 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lines = w.LstFPL.ListCount();
     if (lines == 0) {
         for (int k = 0; k < kMarkCount; ++k)
-            if (m.FPL_Marks.at[k] != -1) fail("marks left without a plan");
-        if (!m.Seg_Name.empty() || w.Lst_BRF.ListCount() != 0) fail("a plan's rest left behind");
-        if (w.Cmd_EXEC.Enabled()) fail("&PROCEED enabled without a plan");
+            if (m.FPL_Marks.at[k] != -1) fuzz::fail("marks left without a plan");
+        if (!m.Seg_Name.empty() || w.Lst_BRF.ListCount() != 0)
+            fuzz::fail("a plan's rest left behind");
+        if (w.Cmd_EXEC.Enabled()) fuzz::fail("&PROCEED enabled without a plan");
     } else {
         check_marks(m, lines);
         for (int i = 0; i < lines; ++i)
             if (w.LstFPL.List(i).size() < static_cast<std::size_t>(shared::calc::Phase.last))
-                fail("a leg line too short for its phase digit");
+                fuzz::fail("a leg line too short for its phase digit");
         if (m.Seg_Name.find_first_of("\\/:*?\"<>|") != std::string::npos)
-            fail("the plan's name is no plain file name");
-        if (!w.Cmd_FS2K_Pref.Enabled()) fail("a loaded plan without its plan button");
+            fuzz::fail("the plan's name is no plain file name");
+        if (!w.Cmd_FS2K_Pref.Enabled()) fuzz::fail("a loaded plan without its plan button");
     }
     s.check_contained();
     return 0;

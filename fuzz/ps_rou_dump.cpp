@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/fs/files.h"
 #include "platform/ui/test_host.h"
@@ -15,15 +16,6 @@
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
 #include "simexport/ps_rou_dump.h"
-
-namespace {
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = fuzz::split_parts(fuzz::as_text(data, size), 2);
@@ -42,21 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool has_via = parts.size() > 1;
     if (has_via) s.write("PS1.3\\ROUTES\\FUZZ.VIA", parts[1]);
     if (!window.PS_RouDump(inst.suite_path("PS1.3\\ROUTES\\FUZZ.ROU")))
-        fail("the dump of an existing route file wrote no TESTPS.TXT");
+        fuzz::fail("the dump of an existing route file wrote no TESTPS.TXT");
 
     std::string dump;
-    if (!inst.read_file("TESTPS.TXT", dump)) fail("TESTPS.TXT cannot be read");
+    if (!inst.read_file("TESTPS.TXT", dump)) fuzz::fail("TESTPS.TXT cannot be read");
     const auto lines = simexport::Rou_Dump_Lines(
         parts[0], has_via ? std::optional<std::string_view>(parts[1]) : std::nullopt);
     std::string expected;
     for (const std::string& line : lines) expected += line + "\r\n";
-    if (dump != expected) fail("TESTPS.TXT is not the listing of the files laid out");
+    if (dump != expected) fuzz::fail("TESTPS.TXT is not the listing of the files laid out");
     const std::size_t records = shared::ps1::route_record_count(parts[0]) +
                                 (has_via ? shared::ps1::via_record_count(parts[1]) : 0);
-    if (lines.size() > records) fail("more lines than whole records");
+    if (lines.size() > records) fuzz::fail("more lines than whole records");
     for (const std::string& name : inst.list("", "*", platform::fs::Kind::Files))
         if (name != "TESTPS.TXT" && name != "XVK_FS.ini" && name != "xvk_fs_tool.log")
-            fail("the dump wrote a file it does not own");
+            fuzz::fail("the dump wrote a file it does not own");
     s.check_contained();
     return 0;
 }

@@ -7,19 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
-
-namespace {
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = fuzz::split_parts(fuzz::as_text(data, size), 2);
@@ -34,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto program = simexport::make_program({inst.root().string(), false, &host, {}});
     program->start();
     auto& p = static_cast<simexport::Program&>(*program);
-    if (p.fs.Lib_Encoded != -1 && p.fs.Lib_Encoded != 0) fail("Lib_Encoded is neither -1 nor 0");
-    if (!p.main().Visible()) fail("the window did not come up");
+    if (p.fs.Lib_Encoded != -1 && p.fs.Lib_Encoded != 0)
+        fuzz::fail("Lib_Encoded is neither -1 nor 0");
+    if (!p.main().Visible()) fuzz::fail("the window did not come up");
     auto names = inst.list("", "*", platform::fs::Kind::Files);
     for (const std::string& f : inst.list("", "*", platform::fs::Kind::Folders)) names.push_back(f);
     for (const std::string& name : names) {
@@ -43,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             name == "xvk_fs_tool.log" || name == "Flplan")
             continue;
         std::fprintf(stderr, "%s\n", name.c_str());
-        fail("start-up wrote a file it does not own");
+        fuzz::fail("start-up wrote a file it does not own");
     }
     s.check_contained();
     return 0;
