@@ -27,6 +27,7 @@ OrteliaApp::OrteliaApp(const ui::ProgramOptions& options, const platform::fs::Pa
       control_(*options.host),
       time_bias_(platform::fs::Installation(options.install_dir).resolve("registry.ini")) {
     context_.control = &control_;
+    context_.working = working_.root();
     context_.dat.host = options.host;
     context_.dat.working_folder = [this]() -> std::optional<std::string> {
         return working_.folder();
