@@ -38,6 +38,9 @@ OrteliaApp::~OrteliaApp() = default;
 
 void OrteliaApp::start() {
     InitMainWindow();
+    // The frame's own set-up makes the map window, which reads the keys it needs.
+    frame_->Client.Create(*this, *frame_);
+    frame_->Client.SetupWindow();
     frame_->Show();
 }
 
