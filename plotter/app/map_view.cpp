@@ -176,6 +176,12 @@ void MainWin::SetOrthographic(bool clear_charts) {
     Flags.orthographic = 1;
 }
 
+Position MainWin::GetMapCentrePosition() const {
+    Position centre;
+    app_->context().projection.GetProjectionCentre(centre.lat, centre.lon);
+    return centre;
+}
+
 bool MainWin::IsNorthAtlanticView() const {
     const ChartRow& nat = ChartTable()[0];
     return std::floor(View.range + 0.5) == nat.range && View.centre_lat == nat.centre_lat &&
