@@ -75,6 +75,9 @@ std::optional<std::string> OrteliaApp::state_value(std::string_view name) const 
         const MainWin& w = frame_->Client;
         std::ostringstream out;
         if (name == "MapName") return w.View.name;
+        if (name == "DialogTrackFolder") return w.track_dir;
+        if (name == "DialogProcedureFolder") return w.procedure_dir;
+        if (name == "DialogRouteFolder") return w.route_dir;
         if (name == "MapProjection") return w.Flags.lambert ? "LAMBERT" : "ORTHOGRAPHIC";
         if (name == "MapRange") out << w.View.range;
         if (name == "MapCentre") out << w.View.centre_lat << " " << w.View.centre_lon;
