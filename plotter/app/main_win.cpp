@@ -7,6 +7,7 @@
 #include "plotter/app/command_ids.h"
 #include "plotter/app/frame_win.h"
 #include "plotter/app/ortelia_app.h"
+#include "plotter/app/procedure_file_name.h"
 #include "plotter/chart/device_context.h"
 #include "plotter/data/fix_lookup.h"
 #include "plotter/geo/coord_text.h"
@@ -22,12 +23,6 @@ constexpr char kDegree = '\xB0';
 
 bool SwitchedOn(const std::string& value) {
     return !value.empty() && value[0] != '0';
-}
-
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
 }
 
 } // namespace
@@ -83,7 +78,7 @@ void MainWin::SetupWindow() {
     std::string_view words = initial;
     const std::string centre(TakeFirstWord(words));
     double range = TextToDouble(TakeFirstWord(words));
-    const std::string projection = Upper(std::string(TakeFirstWord(words)));
+    const std::string projection = UpperText(std::string(TakeFirstWord(words)));
     if (Options.kilometres) range /= 1.852;
     double lat = 0, lon = 0;
     // A centre that names nothing takes the key's default centre, not the invalid marker.
