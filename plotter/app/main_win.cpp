@@ -1,5 +1,6 @@
 #include "plotter/app/main_win.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,16 @@ namespace plotter {
 namespace {
 
 constexpr char kDegree = '\xB0';
+
+// printf's "%*.*f", without its cost: the read-out runs for every mouse move.
+void AppendFixed(std::string& text, double value, int width, int decimals) {
+    char buf[64];
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    const std::size_t n = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - buf) : 0;
+    if (static_cast<int>(n) < width) text.append(static_cast<std::size_t>(width) - n, ' ');
+    text.append(buf, n);
+}
 
 bool SwitchedOn(const std::string& value) {
     return !value.empty() && value[0] != '0';
@@ -212,10 +223,18 @@ std::string MainWin::StatusText(int x, int y) const {
     text += FormatLatitude(lat);
     text += '/';
     text += FormatLongitude(lon);
-    n = std::snprintf(buf, sizeof buf, "  VAR %5.1f%c%c  %6.2f%cT %6.2f%cM %8.2f %s",
-                      std::fabs(variation), kDegree, variation >= 0 ? 'W' : 'E', course, kDegree,
-                      magnetic, kDegree, km ? distance * 1.852 : distance, km ? "KM" : "NM");
-    text.append(buf, static_cast<std::size_t>(n));
+    text += "  VAR ";
+    AppendFixed(text, std::fabs(variation), 5, 1);
+    text += kDegree;
+    text += variation >= 0 ? "W  " : "E  ";
+    AppendFixed(text, course, 6, 2);
+    text += kDegree;
+    text += "T ";
+    AppendFixed(text, magnetic, 6, 2);
+    text += kDegree;
+    text += "M ";
+    AppendFixed(text, km ? distance * 1.852 : distance, 8, 2);
+    text += km ? " KM" : " NM";
     return text;
 }
 
