@@ -22,19 +22,6 @@ bool IsPole(double lat) {
     return lat == 9000 || lat == -9000;
 }
 
-// The text angle of a leg between two screen points, in tenths, kept within +-90 degrees so
-// that labels never stand on their heads.
-int TextAngle(int dx, int dy) {
-    if (dx < 0) {
-        dx = -dx;
-        dy = -dy;
-    }
-    int angle = static_cast<int>(std::atan2(dy, dx) * 57.29577951308232 * -10);
-    if (angle > 900) angle -= 1800;
-    if (angle < -900) angle += 1800;
-    return angle;
-}
-
 void DrawStraight(Context& ctx, DeviceContext& dc, const Position& from, const Position& to,
                   int near_factor, int offset, bool far_side_test) {
     int x1, y1, x2, y2;
@@ -101,6 +88,17 @@ void WriteLabels(Context& ctx, DeviceContext& dc, const Position& from, const Po
 }
 
 } // namespace
+
+int TextAngle(int dx, int dy) {
+    if (dx < 0) {
+        dx = -dx;
+        dy = -dy;
+    }
+    int angle = static_cast<int>(std::atan2(dy, dx) * 57.29577951308232 * -10);
+    if (angle > 900) angle -= 1800;
+    if (angle < -900) angle += 1800;
+    return angle;
+}
 
 std::string BearingLabel(std::int16_t bearing_value) {
     const int degrees = std::abs(static_cast<int>(bearing_value)) / 10;

@@ -57,6 +57,10 @@ void DrawLeg(Context& ctx, DeviceContext& dc, int kind, const Position& from, co
 void DrawParallel(Context& ctx, DeviceContext& dc, double lat, double from, double to, double step,
                   int near_factor, int offset);
 
+// The text angle of a leg between two screen points, in tenths, kept within +-90 degrees so
+// that labels never stand on their heads.
+int TextAngle(int dx, int dy);
+
 // The bearing label's text: " 045\xB0 " (magnetic) or " 312\xB0T " (true).
 std::string BearingLabel(std::int16_t bearing_value);
 
