@@ -2,6 +2,7 @@
 // global, so that two plotters can run side by side in one process.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "plotter/chart/print_clock.h"
@@ -20,6 +21,13 @@ struct DrawnExtent {
     bool operator==(const DrawnExtent&) const = default;
 };
 
+// The great-circle course and distance from the projection centre to a point: consecutive pieces
+// of a line share an end, so the last two are kept.
+struct CentreCourseMemo {
+    double centre_lat = 0, centre_lon = 0, lat = 0, lon = 0, course = 0, distance = 0;
+    bool valid = false;
+};
+
 struct Context {
     // Set anew by each drawing; mouse read-outs between drawings use the last one.
     Projection projection;
@@ -36,6 +44,9 @@ struct Context {
     // The angle (tenths of a degree) of the turned font the published routes selected last;
     // 32767: none yet.
     int last_label_angle = 32767;
+    // Filled and read by CentreCourse only.
+    std::array<CentreCourseMemo, 2> centre_memo;
+    int centre_memo_next = 0;
     // UTC and local time of the PRINTED line; the application start sets it, tests fix it.
     std::function<PrintTimes()> clock = SystemPrintTimes;
 };

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "plotter/chart/route_legs.h"
 #include "plotter/context.h"
-#include "plotter/geo/sphere.h"
 
 namespace plotter {
 namespace {
@@ -14,14 +14,11 @@ namespace {
 inline constexpr double NoLabelLine = 19999.9;
 inline constexpr int GridNearFactor = 100;
 
-void GridSegment(Context& ctx, DeviceContext& dc, double centre_lat, double centre_lon, double lat1,
-                 double lon1, double lat2, double lon2) {
-    double c1, d1, c2, d2;
-    GreatCircle(centre_lat, centre_lon, lat1, lon1, c1, d1);
-    GreatCircle(centre_lat, centre_lon, lat2, lon2, c2, d2);
+void GridSegment(Context& ctx, DeviceContext& dc, double lat1, double lon1, double lat2,
+                 double lon2) {
     // Wholly beyond the horizon and across the meridian behind the centre: a line drawn
     // between its projected ends would cut across the chart.
-    if (d1 > 5409.9 && d2 > 5409.9 && ((c1 < 180) != (c2 < 180))) return;
+    if (BehindTheGlobe(ctx, lat1, lon1, lat2, lon2)) return;
     const Projection& p = ctx.projection;
     int x, y;
     if (!p.LatLongToScreen(lat1, lon1, x, y)) return;
@@ -44,16 +41,14 @@ std::string NumberText(double v) {
 void DrawLatLongGrid(Context& ctx, DeviceContext& dc, bool colour_device, ui::Color colour,
                      const GridDescription& g) {
     dc.SelectPen({colour, 1, colour_device ? PenSolid : PenDot});
-    double clat, clon;
-    ctx.projection.GetProjectionCentre(clat, clon);
     if (!(g.lat_step > 0) || !(g.lon_step > 0)) return;
     for (double lon = g.first_lon; lon < g.last_lon + g.lon_step; lon += g.lon_step)
         for (double lat = g.first_lat; lat < g.last_lat + g.lat_step; lat += g.lat_step)
-            GridSegment(ctx, dc, clat, clon, lat, lon, lat + g.lat_step, lon);
+            GridSegment(ctx, dc, lat, lon, lat + g.lat_step, lon);
     const double step = g.lon_step > 500 ? 500 : g.lon_step;
     for (double lat = g.first_lat; lat < g.last_lat + g.lat_step; lat += g.lat_step)
         for (double lon = g.first_lon; lon < g.last_lon + step; lon += step)
-            GridSegment(ctx, dc, clat, clon, lat, lon, lat, lon + step);
+            GridSegment(ctx, dc, lat, lon, lat, lon + step);
 }
 
 void DrawLatitudeLabels(Context& ctx, DeviceContext& dc, double meridian, const ChartFont& font,
