@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/fs/files.h"
 #include "plotter/chart/print_clock.h"
 #include "plotter/control_store.h"
 #include "plotter/data/dat_file.h"
@@ -33,6 +34,9 @@ struct Context {
     Projection projection;
     // The data file ORTELIA.DAT: its path, the open section and the cache.
     DatReader dat;
+    // The folder the plotter's relative file names lie under (where it found its control file);
+    // the application start sets it.
+    platform::fs::Path working{"."};
     // The settings of the control file; the application start sets it.
     ControlStore* control = nullptr;
     // The day's tracks, as the last track message read left them.

@@ -278,6 +278,7 @@ struct ScriptDriver::Impl {
             fail("the running task did not reach its " + std::string(next_word(rest)) +
                  "th pending-event call");
         if (cmd == "file-cancel") return host.queue_file(std::nullopt);
+        if (cmd == "file-error") return host.queue_file_failure();
         if (cmd == "font") return host.queue_font(std::string(rest));
         if (cmd == "dump") return do_dump(next_word(rest));
         if (cmd == "dump-files") return do_dump_files(next_word(rest));

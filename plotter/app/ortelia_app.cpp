@@ -27,7 +27,13 @@ OrteliaApp::OrteliaApp(const ui::ProgramOptions& options, const platform::fs::Pa
       control_(*options.host),
       time_bias_(platform::fs::Installation(options.install_dir).resolve("registry.ini")) {
     context_.control = &control_;
+    context_.working = working_.root();
     context_.dat.host = options.host;
+    // A driven run stands both clocks of the PRINTED line at its fixed moment.
+    if (options.local_time) {
+        const shared::LocalTime at = shared::Local_Of_Calendar_Seconds(*options.local_time);
+        context_.clock = [at] { return PrintTimes{at, at}; };
+    }
     context_.dat.working_folder = [this]() -> std::optional<std::string> {
         return working_.folder();
     };
@@ -37,6 +43,9 @@ OrteliaApp::~OrteliaApp() = default;
 
 void OrteliaApp::start() {
     InitMainWindow();
+    // The frame's own set-up makes the map window, which reads the keys it needs.
+    frame_->Client.Create(*this, *frame_);
+    frame_->Client.SetupWindow();
     frame_->Show();
 }
 

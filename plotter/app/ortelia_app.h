@@ -28,7 +28,7 @@ public:
     ~OrteliaApp() override;
 
     std::string name() const override { return "ortelia"; }
-    // InitMainWindow, then the frame is shown.
+    // InitMainWindow, the map window's construction and set-up, then the frame is shown.
     void start() override;
     // Every key of the control store by its name, WindowState of the frame and the chart data
     // file's DataFilePath.

@@ -11,18 +11,12 @@
 #include "plotter/chart/fix_symbols.h"
 #include "plotter/chart/lat_long_grid.h"
 #include "plotter/chart/map_drawing.h"
+#include "plotter/chart/map_font_sizes.h"
 #include "plotter/context.h"
 #include "plotter/geo/coord_text.h"
-#include "plotter/text_numbers.h"
 
 namespace plotter {
 namespace {
-
-int KeySize(Context& ctx, const char* key, int fallback, int largest) {
-    if (!ctx.control) return fallback;
-    const int v = TextToInteger(ctx.control->CtlLookup(key));
-    return v >= 1 && v <= largest ? v : fallback;
-}
 
 ChartFont MapFont(const std::string& face, int height, int pixels_per_inch) {
     ChartFont f;
@@ -46,8 +40,7 @@ std::string ParallelText(double p) {
 std::string TerminatorLine(const shared::LocalTime& t) {
     char text[64];
     std::snprintf(text, sizeof text, "SEA LEVEL TERMINATOR %02d %s %d/%02d%02dZ", t.date.day,
-                  MonthAbbreviation(t.date.month).c_str(), static_cast<int>(t.date.year), t.hour,
-                  t.minute);
+                  MonthAbbreviation(t.date.month), static_cast<int>(t.date.year), t.hour, t.minute);
     return text;
 }
 
@@ -80,8 +73,9 @@ void WriteValidityLines(Context& ctx, DeviceContext& dc, const MapDrawing& d, in
 
 MapFontSizes ComputeMapFontSizes(Context& ctx, bool printing, int d) {
     MapFontSizes s;
-    const int p = printing ? KeySize(ctx, "MapFontPrinterSize", 6, 72)
-                           : KeySize(ctx, "MapFontVideoSize", 7, 71);
+    int p = printing ? 6 : 7;
+    if (ctx.control)
+        p = printing ? MapFontPrinterSize(*ctx.control) : MapFontVideoSize(*ctx.control);
     s.small_points = p;
     s.medium_points = p + (printing ? 2 : 3);
     s.large_points = p + 6;

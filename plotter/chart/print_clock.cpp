@@ -18,17 +18,18 @@ PrintTimes SystemPrintTimes() {
     return t;
 }
 
-std::string MonthAbbreviation(int month) {
-    static const char* const names[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    return month >= 1 && month <= 12 ? names[month - 1] : "???";
+const char* MonthAbbreviation(int month) {
+    static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    if (month >= 1 && month <= 12) return kMonths[month - 1];
+    return month == 13 ? "" : "???";
 }
 
 std::string PrintedLine(const PrintTimes& t) {
     char text[96];
     std::snprintf(text, sizeof text, "PRINTED %02d/%02d%02d  %02d %s %04d/%02d%02dZ",
                   t.local.date.day, t.local.hour, t.local.minute, t.utc.date.day,
-                  MonthAbbreviation(t.utc.date.month).c_str(), static_cast<int>(t.utc.date.year),
+                  MonthAbbreviation(t.utc.date.month), static_cast<int>(t.utc.date.year),
                   t.utc.hour, t.utc.minute);
     return text;
 }

@@ -15,8 +15,8 @@ struct PrintTimes {
 // The computer's clock.
 PrintTimes SystemPrintTimes();
 
-// "JAN" ... "DEC"; "???" for a month outside 1..12.
-std::string MonthAbbreviation(int month);
+// The month's three letters ("JAN" for 1); "" for 13 and "???" for any other number.
+const char* MonthAbbreviation(int month);
 
 // "PRINTED 14/0930  14 DEC 2026/0830Z": local day/hour minute, then the UTC date and time.
 std::string PrintedLine(const PrintTimes& times);

@@ -144,7 +144,7 @@ TEST(MapTexts, PrintedLine) {
     t.utc = {{2026, 12, 31}, 23, 5, 0};
     EXPECT_EQ(plotter::PrintedLine(t), "PRINTED 01/0005  31 DEC 2026/2305Z");
     std::string months;
-    for (int m = 1; m <= 12; ++m) months += plotter::MonthAbbreviation(m) + " ";
+    for (int m = 1; m <= 12; ++m) months += std::string(plotter::MonthAbbreviation(m)) + " ";
     EXPECT_EQ(months, "JAN FEB MAR APR MAY JUN JUL AUG SEP OCT NOV DEC ");
 }
 
