@@ -464,8 +464,8 @@ struct ScriptDriver::Impl {
         host.tick(*static_cast<Timer*>(t.control));
     }
 
-    // A picture box's texts only: a chart holds thousands of lines, its words are what a
-    // script checks.
+    // A picture box's texts only, in the order drawn: a chart holds thousands of lines, its
+    // words are what a script checks.
     void do_dump_texts(std::string_view spec) {
         if (spec.empty()) fail("dump-texts needs FORM.CONTROL");
         for (Form* f : program.forms()) paint_invalidated(*f);
@@ -473,12 +473,14 @@ struct ScriptDriver::Impl {
         if (!t.control || t.control->kind() != ControlKind::PictureBox)
             fail(std::string(spec) + " is not a picture box");
         auto& p = static_cast<PictureBox&>(*t.control);
-        std::vector<DisplayItem> texts;
+        std::vector<const TextItem*> texts;
         for (const DisplayItem& item : p.canvas().items())
-            if (std::holds_alternative<TextItem>(item.shape)) texts.push_back(item);
+            if (const auto* text = std::get_if<TextItem>(&item.shape)) texts.push_back(text);
         out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control)
             << " items=" << p.canvas().items().size() << " texts=" << texts.size() << '\n';
-        dump_items(out, texts);
+        // Without their places: a right-aligned text that names a path lies where the path's
+        // length puts it.
+        for (const TextItem* text : texts) out << "  TEXT " << event_text(text->text) << '\n';
     }
 
     void do_dump(std::string_view spec) {
