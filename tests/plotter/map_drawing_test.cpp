@@ -249,6 +249,33 @@ TEST_F(PassTest, ParameterBlockAndRightColumn) {
     EXPECT_TRUE(HasText("SEA LEVEL TERMINATOR 14 DEC 2026/0830Z"));
 }
 
+TEST_F(PassTest, ValidityLinesBesideLabradorOrTopLeft) {
+    ctx.tracks.eastHeader = "E1";
+    ctx.tracks.eastValidity = "E2";
+    ctx.tracks.westHeader = "W1";
+    ctx.tracks.westValidity = "W2";
+    ASSERT_TRUE(Draw());
+    const auto p1 = Screen(5758, -6316), p2 = Screen(5356, -7948);
+    // The 7-point font (9 pixels high) under the fixed metrics: 11 pixels and 1 of leading.
+    const int line = 11 + 1;
+    const int x = std::max(p2.first, 2) + 2, y = std::max(p1.second, 2);
+    std::vector<std::pair<double, double>> at;
+    for (const char* name : {"E1", "E2", "W1", "W2"})
+        for (const auto& t : Texts())
+            if (t.text == name) at.push_back({t.x, t.y});
+    ASSERT_EQ(at.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(at[i].first, x) << i;
+        EXPECT_EQ(at[i].second, y + (2 + i) * line) << i;
+    }
+    d.view.name = "WARS";
+    ASSERT_TRUE(Draw());
+    for (const auto& t : Texts())
+        if (t.text == "W2") {
+            EXPECT_EQ(t.y, 5 * line);
+        }
+}
+
 TEST_F(PassTest, LayerOrderAndEnds) {
     d.options.terminator = true;
     d.options.next_hours = true;
