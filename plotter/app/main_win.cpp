@@ -87,7 +87,8 @@ void MainWin::SetupWindow() {
     if (Options.kilometres) range /= 1.852;
     double lat = 0, lon = 0;
     // A centre that names nothing takes the key's default centre, not the invalid marker.
-    if (!FindFix(ctx.dat, centre, lat, lon, View.centre_lat, View.centre_lon)) {
+    if (!FindFix(ctx.dat, centre, lat, lon, View.centre_lat, View.centre_lon) ||
+        !(std::fabs(lat) <= 9000 && std::fabs(lon) <= 18000)) {
         lat = 5000;
         lon = -3500;
     }
@@ -202,7 +203,12 @@ std::string MainWin::StatusText(int x, int y) const {
     const double variation = MagneticVariation(lat, lon);
     double course = 0, distance = 0, back = 0;
     GeodesicInverse(centre_lat, centre_lon, lat, lon, course, distance, back);
-    double magnetic = course + MagneticVariation(centre_lat, centre_lon);
+    // The centre stays from one drawing to the next: its variation is worked out once.
+    if (centre_lat != variation_centre_.lat || centre_lon != variation_centre_.lon) {
+        variation_centre_ = Position{centre_lat, centre_lon};
+        centre_variation_ = MagneticVariation(centre_lat, centre_lon);
+    }
+    double magnetic = course + centre_variation_;
     if (magnetic <= 0)
         magnetic += 360;
     else if (magnetic > 360)

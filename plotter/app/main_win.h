@@ -12,6 +12,7 @@
 #include "plotter/app/map_view.h"
 #include "plotter/data/ps1_procedure.h"
 #include "plotter/data/user_flight_plan.h"
+#include "plotter/geo/position.h"
 
 namespace plotter {
 
@@ -129,6 +130,9 @@ private:
     int width_px_ = 0, height_px_ = 0;
     int position_nesting_ = 0;
     int double_clicks_ = 0;
+    // The variation at the centre of the last read-out, and that centre.
+    mutable Position variation_centre_;
+    mutable double centre_variation_ = 0;
 };
 
 } // namespace plotter

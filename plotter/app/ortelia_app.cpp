@@ -1,6 +1,7 @@
 #include "plotter/app/ortelia_app.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/ui/host.h"
 #include "plotter/app/control_keys.h"
@@ -74,6 +75,23 @@ void OrteliaApp::InitMainWindow() {
 
 std::optional<std::string> OrteliaApp::state_value(std::string_view name) const {
     if (name == "DataFilePath") return context_.dat.DataFilePath();
+    if (frame_ && name.substr(0, 3) == "Map") {
+        const MainWin& w = frame_->Client;
+        std::ostringstream out;
+        if (name == "MapName")
+            out << w.View.name;
+        else if (name == "MapRange")
+            out << w.View.range;
+        else if (name == "MapCentre")
+            out << w.View.centre_lat << " " << w.View.centre_lon;
+        else if (name == "MapParallels")
+            out << w.View.parallel1 << " " << w.View.parallel2;
+        else if (name == "MapProjection")
+            out << (w.Flags.lambert ? "LAMBERT" : "ORTHOGRAPHIC");
+        else
+            return std::nullopt;
+        return out.str();
+    }
     if (name == "WindowState")
         return frame_ ? std::optional(std::to_string(frame_->WindowState())) : std::nullopt;
     if (const CtlData* e = control_.find(name)) return e->value;
