@@ -30,6 +30,11 @@ OrteliaApp::OrteliaApp(const ui::ProgramOptions& options, const platform::fs::Pa
     context_.control = &control_;
     context_.working = working_.root();
     context_.dat.host = options.host;
+    // A driven run stands both clocks of the PRINTED line at its fixed moment.
+    if (options.local_time) {
+        const shared::LocalTime at = shared::Local_Of_Calendar_Seconds(*options.local_time);
+        context_.clock = [at] { return PrintTimes{at, at}; };
+    }
     context_.dat.working_folder = [this]() -> std::optional<std::string> {
         return working_.folder();
     };

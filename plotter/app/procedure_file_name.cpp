@@ -41,13 +41,6 @@ std::string UpperText(std::string text) {
     return text;
 }
 
-const char* MonthAbbreviation(int month) {
-    static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    if (month >= 1 && month <= 12) return kMonths[month - 1];
-    return month == 13 ? "" : "???";
-}
-
 bool IsSidExtension(std::string_view extension) {
     return extension != ".APP" && extension != ".ARR" && extension != ".ROU";
 }

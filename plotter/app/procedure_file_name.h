@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "plotter/chart/print_clock.h" // MonthAbbreviation
+
 namespace plotter {
 
 // Up to and with the last separator ("\" or "/"); empty without one.
@@ -17,8 +19,6 @@ std::string FileExtension(std::string_view path);
 // root folder has none: empty.
 std::string FolderName(std::string_view path);
 std::string UpperText(std::string text);
-// The month's three letters ("JAN" for 1); "" for 13 and "???" for any other number.
-const char* MonthAbbreviation(int month);
 
 // A procedure file of an extension (upper case) other than ".APP", ".ARR" and ".ROU" is a SID.
 bool IsSidExtension(std::string_view extension);

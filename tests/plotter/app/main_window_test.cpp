@@ -341,8 +341,8 @@ TEST_F(MainWindowTest, SwapDrawingSizeAndThePaintNesting) {
     EXPECT_EQ(w().canvas().items().size(), items + 1);
     w().WindowPosChanged();
     EXPECT_TRUE(w().invalidated());
-    Paint();
-    EXPECT_EQ(w().canvas().items().size(), 1u);
+    Paint(); // drawn anew: the page as the first paint left it, the stray line gone
+    EXPECT_EQ(w().canvas().items().size(), items);
 }
 
 } // namespace

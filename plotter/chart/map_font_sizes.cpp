@@ -1,4 +1,4 @@
-#include "plotter/app/map_font_sizes.h"
+#include "plotter/chart/map_font_sizes.h"
 
 #include "plotter/control_store.h"
 #include "plotter/text_numbers.h"
