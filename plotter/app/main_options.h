@@ -86,6 +86,12 @@ inline constexpr int AboutDafif = 11852;
 inline constexpr int About = 51712;
 inline constexpr int VideoColor = 51706;
 inline constexpr int AutoRedraw = 51717;
+inline constexpr int Properties = 51757;
+inline constexpr int SetStartHour = 51742;
+inline constexpr int PrintLandscape = 11843;
+inline constexpr int PrintPortrait = 11842;
+inline constexpr int PrinterSetup = 24338;
+inline constexpr int Print = 24337;
 } // namespace cmd
 
 } // namespace plotter

@@ -3,6 +3,7 @@
 // tool bar, follows the mouse and paints the chart into its canvas, in pixels.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "platform/ui/picture_box.h"
 #include "plotter/app/main_options.h"
 #include "plotter/app/map_view.h"
+#include "plotter/app/property_sheet.h"
 #include "plotter/data/ps1_procedure.h"
 #include "plotter/data/user_flight_plan.h"
 #include "plotter/geo/position.h"
@@ -64,6 +66,12 @@ public:
                  double& max_lat, double& min_lon, double& max_lon);
     // The test page over the rectangle.
     void DrawTestPattern(DeviceContext& dc, int x0, int y0, int x1, int y1, bool colour);
+    // The tool lines of Info, Distance and Intersection, in the colour given.
+    void DrawToolLines(DeviceContext& dc, ui::Color colour);
+    // The colour choice in force: the printer's while printing, else the screen's.
+    bool ColourInForce() const {
+        return printing ? Options.printer_color != 0 : drawing_color != 0;
+    }
     // Replaces the drawing size, returning the one before.
     std::pair<int, int> SwapDrawingSize(int width, int height);
 
@@ -111,6 +119,20 @@ public:
     // The print orientation: landscape at start, while neither item is checked.
     Flag landscape = 1;
 
+    // Whether an option is on, by its menu command: its flag, else its menu check mark.
+    bool OptionState(int command) const;
+    // The property sheet's transfer buffers, refilled at every opening, and the special-use
+    // flags it shows, which nothing sets.
+    PropBuffers Buffers;
+    std::array<Flag, 8> special_use{};
+    // The check marks of Print Landscape and Print Portrait: neither at start.
+    Flag print_landscape = 0;
+    Flag print_portrait = 0;
+
+    // The map tools: 0 none, 1 Info, 2 Distance, 3 Intersection; the points they used.
+    int ToolMode = 0;
+    std::array<Position, 4> ToolPoints{};
+
     // The folders and filters of the three file dialogs.
     std::string track_dir, procedure_dir, route_dir;
     std::string track_filter, procedure_filter, route_filter;
@@ -126,6 +148,15 @@ private:
     // The open dialog of one kind; nullopt when cancelled or failed (failure reported).
     std::optional<std::string> AskFile(const std::string& folder, const std::string& filter);
     void ShowError(const std::string& text, const std::string& caption);
+    void FillPropertyBuffers();
+    void PropertiesCommand();
+    // The map tools (main_win_tools.cpp).
+    void ClearTool();
+    void InfoTool();
+    void DistanceTool();
+    void IntersectionTool();
+    std::string ToolText() const;
+    bool ResolveToolFix(const std::string& text, Position& position);
 
     OrteliaApp* app_ = nullptr;
     FrameWin* frame_ = nullptr;
@@ -136,5 +167,9 @@ private:
     mutable Position variation_centre_;
     mutable double centre_variation_ = 0;
 };
+
+// The Distance tool's answer: true course, magnetic course (true plus the variation, within
+// 0 to 360) and distance, as 051.37\xB0T 064.86\xB0M 2999.08 NM.
+std::string DistanceResult(double course, double variation, double distance);
 
 } // namespace plotter

@@ -51,6 +51,16 @@ void MainWin::Command(int command) {
                 ToggleMenuFlag(Options.route_groups[i], RouteGroupCommands()[i], false);
         return;
     }
+    case cm::Clear:
+        return ClearTool();
+    case cm::Info:
+        return InfoTool();
+    case cm::Distance:
+        return DistanceTool();
+    case cm::Intersection:
+        return IntersectionTool();
+    case cmd::Properties:
+        return PropertiesCommand();
     case cmd::ReadTracks:
         return ReadTracksCommand();
     case cmd::ReadProcedure:

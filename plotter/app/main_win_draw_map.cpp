@@ -7,6 +7,22 @@
 
 namespace plotter {
 
+namespace {
+
+// The layers the map window draws itself.
+class MainWinLayers : public MapLayers {
+public:
+    explicit MainWinLayers(MainWin& win) : win_(win) {}
+    void DrawToolLines(DeviceContext& dc, ui::Color colour) override {
+        win_.DrawToolLines(dc, colour);
+    }
+
+private:
+    MainWin& win_;
+};
+
+} // namespace
+
 void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double& min_lat,
                       double& max_lat, double& min_lon, double& max_lon) {
     (void)x0;
@@ -48,8 +64,8 @@ void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double&
     d.airport = Loaded.procedure.airport;
     d.width = x1;
     d.height = y1;
-    // The layers of the terminator, DAFIF, overlays, PS1 data and tools draw nothing yet.
-    MapLayers layers;
+    // The layers of the terminator, DAFIF, overlays and PS1 data draw nothing yet.
+    MainWinLayers layers(*this);
     DrawnExtent extent{min_lat, max_lat, min_lon, max_lon};
     if (!plotter::DrawMap(app_->context(), dc, d, layers, extent)) return;
     min_lat = extent.min_lat;
