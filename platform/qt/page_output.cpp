@@ -25,11 +25,12 @@ bool save_png(const QImage& image, const QString& path) {
 }
 
 bool write_pdf(const QString& path, int pages, const PagePainter& paint, int dpi,
-               const QString& title) {
+               const QString& title, bool landscape) {
     QPdfWriter writer(path);
     writer.setResolution(dpi);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
     if (!title.isEmpty()) writer.setTitle(title);
     QPainter painter;
     if (!painter.begin(&writer)) return false;

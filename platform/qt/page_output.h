@@ -27,10 +27,10 @@ QImage paint_image(int width_px, int height_px, const PagePainter& paint);
 
 bool save_png(const QImage& image, const QString& path);
 
-// Pages of A4 (portrait) at the given resolution, one callback per page. False when the file
-// cannot be written.
+// Pages of A4 (portrait, or landscape when asked) at the given resolution, one callback per
+// page. False when the file cannot be written.
 bool write_pdf(const QString& path, int pages, const PagePainter& paint, int dpi = 600,
-               const QString& title = {});
+               const QString& title = {}, bool landscape = false);
 
 // Pages that a PDF file holds, read from its page objects; -1 when the file cannot be read.
 int count_pdf_pages(const QString& path);

@@ -26,6 +26,8 @@ PrintJob::PrintJob(const PrintTarget& target)
     } else if (!target.printer.isEmpty() && printers.contains(target.printer)) {
         printer_->setPrinterName(target.printer);
     }
+    printer_->setPageOrientation(target.orientation == 2 ? QPageLayout::Landscape
+                                                         : QPageLayout::Portrait);
     printer_->setFullPage(false);
 }
 

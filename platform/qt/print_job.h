@@ -17,6 +17,7 @@ struct PrintTarget {
     QString printer;  // a printer name; empty for the default printer
     QString pdf_path; // the file written when no printer is installed, or when to_pdf is set
     bool to_pdf = false;
+    int orientation = 1; // 1 portrait, 2 landscape (ui::PageOrientation)
 };
 
 // Printers the system offers; empty when none is installed.

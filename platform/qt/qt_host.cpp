@@ -236,6 +236,8 @@ bool QtHost::printer_dialog(ui::PrinterDialogRequest& request) {
         printer.setOutputFileName(target_.pdf_path);
     }
     printer.setCopyCount(std::max(1, request.copies));
+    printer.setPageOrientation(request.orientation == ui::OrientLandscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, active_parent());
     if (!request.title.empty()) dialog.setWindowTitle(from_cp1252(request.title));
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -243,6 +245,10 @@ bool QtHost::printer_dialog(ui::PrinterDialogRequest& request) {
     target_.to_pdf = printer.outputFormat() == QPrinter::PdfFormat;
     target_.pdf_path = target_.to_pdf ? printer.outputFileName() : QString();
     request.copies = printer.copyCount();
+    request.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape
+                              ? ui::OrientLandscape
+                              : ui::OrientPortrait;
+    target_.orientation = request.orientation;
     return true;
 }
 
@@ -318,6 +324,16 @@ std::vector<std::string> QtHost::printer_fonts() {
     return out;
 }
 
+std::vector<ui::FontFace> QtHost::font_faces() {
+    std::vector<ui::FontFace> out;
+    for (const QString& family : QFontDatabase::families()) {
+        // Outline faces stand where the system marks TrueType.
+        out.push_back(ui::FontFace{to_cp1252(family), is_fixed_pitch(family),
+                                   QFontDatabase::isSmoothlyScalable(family)});
+    }
+    return out;
+}
+
 ui::PageSetup QtHost::printer_page() {
     PrintJob job(target_);
     ui::PageSetup page;
@@ -326,6 +342,7 @@ ui::PageSetup QtHost::printer_page() {
     page.twips_per_pixel = 1440.0 / dpi;
     page.width_twips = static_cast<int>(r.width() * page.twips_per_pixel);
     page.height_twips = static_cast<int>(r.height() * page.twips_per_pixel);
+    page.orientation = target_.orientation;
     return page;
 }
 

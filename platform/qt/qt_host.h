@@ -94,7 +94,9 @@ public:
     platform::process::Launcher& launcher() override { return launcher_; }
     void end_program() override;
     std::vector<std::string> printer_fonts() override;
+    std::vector<ui::FontFace> font_faces() override;
     ui::PageSetup printer_page() override;
+    void printer_orientation(int orientation) override { target_.orientation = orientation; }
     bool print_document(const std::string& name, const std::vector<ui::Canvas>& pages) override;
     void do_events() override;
     void mouse_pointer(int pointer) override;

@@ -61,4 +61,10 @@ std::string Host::InputBox(const std::string& prompt, const std::string& title,
     return answer ? *answer : std::string();
 }
 
+std::vector<FontFace> Host::font_faces() {
+    std::vector<FontFace> faces;
+    for (std::string& name : printer_fonts()) faces.push_back(FontFace{std::move(name)});
+    return faces;
+}
+
 } // namespace ui

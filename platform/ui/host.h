@@ -43,10 +43,15 @@ struct FontDialogRequest {
     Font font; // in: the current font; out: the chosen one
     int flags = 0;
 };
+// The page orientation of the printer's settings (the values of the printer's device mode).
+enum PageOrientation : int { OrientPortrait = 1, OrientLandscape = 2 };
+
+// `orientation`: in, the printer's; out, the one chosen (the host keeps it for the printer).
 struct PrinterDialogRequest {
     std::string title;
     int copies = 1;
     int flags = 0;
+    int orientation = OrientPortrait;
 };
 struct HelpRequest {
     std::string help_file, key;
@@ -54,9 +59,18 @@ struct HelpRequest {
 };
 
 // The printable page of the printer, for platform::printer.
+// In landscape the width and height are exchanged.
 struct PageSetup {
     int width_twips = 11906, height_twips = 16838; // A4
     double twips_per_pixel = 2.4;                  // 600 dots per inch
+    int orientation = OrientPortrait;
+};
+
+// An installed font face, with the marks of a font enumeration.
+struct FontFace {
+    std::string name;
+    bool fixed_pitch = false;
+    bool truetype = false;
 };
 
 // Window states of started programs.
@@ -134,7 +148,11 @@ public:
 
     // Printing (platform::printer builds the pages).
     virtual std::vector<std::string> printer_fonts() = 0;
+    // The faces installed for the screen, in the system's order (without marks by default).
+    virtual std::vector<FontFace> font_faces();
     virtual PageSetup printer_page() { return {}; }
+    // Stores the orientation in the printer's settings: later pages and documents take it.
+    virtual void printer_orientation(int orientation) { (void)orientation; }
     // Prints one document; false when the printer failed.
     virtual bool print_document(const std::string& name, const std::vector<Canvas>& pages) = 0;
 

@@ -280,6 +280,12 @@ struct ScriptDriver::Impl {
         if (cmd == "file-cancel") return host.queue_file(std::nullopt);
         if (cmd == "file-error") return host.queue_file_failure();
         if (cmd == "font") return host.queue_font(std::string(rest));
+        if (cmd == "printer") {
+            const std::string_view word = next_word(rest);
+            if (word == "portrait") return host.queue_printer_orientation(OrientPortrait);
+            if (word == "landscape") return host.queue_printer_orientation(OrientLandscape);
+            fail("unknown orientation " + std::string(word));
+        }
         if (cmd == "dump") return do_dump(next_word(rest));
         if (cmd == "dump-files") return do_dump_files(next_word(rest));
         if (cmd == "dump-state") return do_dump_state(next_word(rest));

@@ -171,7 +171,22 @@ bool TestHost::font_dialog(FontDialogRequest& request) {
 }
 
 bool TestHost::printer_dialog(PrinterDialogRequest& request) {
-    return take_ok("printer", request.title);
+    if (orientations_.empty()) return take_ok("printer", request.title);
+    const int orientation = orientations_.front();
+    orientations_.pop_front();
+    const bool ok = take_ok("printer", request.title,
+                            orientation == OrientLandscape ? "landscape" : "portrait");
+    if (ok) {
+        request.orientation = orientation;
+        page_.orientation = orientation;
+    }
+    return ok;
+}
+
+PageSetup TestHost::printer_page() {
+    PageSetup page = page_;
+    if (page.orientation == OrientLandscape) std::swap(page.width_twips, page.height_twips);
+    return page;
 }
 
 void TestHost::help(const HelpRequest& request) {
@@ -224,8 +239,9 @@ bool TestHost::RecordingLauncher::start(const platform::process::Start& start) {
 }
 
 bool TestHost::print_document(const std::string& name, const std::vector<Canvas>& pages) {
-    if (!fail_prints_) printed_.push_back(Printed{name, pages});
+    if (!fail_prints_) printed_.push_back(Printed{name, pages, page_.orientation});
     record("PRINT " + event_text(name) + "|" + std::to_string(pages.size()) +
+           (page_.orientation == OrientLandscape ? " landscape" : "") +
            (fail_prints_ ? " -> failed" : ""));
     return !fail_prints_;
 }

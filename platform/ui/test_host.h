@@ -86,13 +86,20 @@ public:
     struct Printed {
         std::string name;
         std::vector<Canvas> pages;
+        int orientation = OrientPortrait; // of the printer's settings when it was printed
     };
     const std::vector<Printed>& printed() const { return printed_; }
 
     // Settings of the simulated desktop.
     void set_screen(int width_twips, int height_twips);
     void set_printer_fonts(std::vector<std::string> fonts) { fonts_ = std::move(fonts); }
+    // The installed faces; unless set: Arial, Courier New (fixed pitch, TrueType), Fixedsys
+    // (fixed pitch), MS Sans Serif and Times New Roman.
+    void set_font_faces(std::vector<FontFace> faces) { faces_ = std::move(faces); }
+    // The page in portrait; its orientation is the printer's at start.
     void set_page(const PageSetup& page) { page_ = page; }
+    // The orientation the next printer dialog chooses (without one it keeps the printer's).
+    void queue_printer_orientation(int orientation) { orientations_.push_back(orientation); }
     // Program starts fail when set.
     void fail_starts(bool on) { fail_starts_ = on; }
     // Commands with arguments (launcher()) are also run, each to its end, after they are
@@ -126,7 +133,9 @@ public:
     // Records commands as "START name arguments..." and starts nothing.
     platform::process::Launcher& launcher() override { return launcher_; }
     std::vector<std::string> printer_fonts() override { return fonts_; }
-    PageSetup printer_page() override { return page_; }
+    std::vector<FontFace> font_faces() override { return faces_; }
+    PageSetup printer_page() override;
+    void printer_orientation(int orientation) override { page_.orientation = orientation; }
     bool print_document(const std::string& name, const std::vector<Canvas>& pages) override;
     void do_events() override;
     int screen_width() const override { return screen_width_; }
@@ -151,6 +160,7 @@ private:
     std::deque<int> answers_;
     std::deque<std::optional<std::string>> inputs_, files_;
     std::deque<std::string> fonts_chosen_;
+    std::deque<int> orientations_;
     std::deque<std::optional<std::string>> shown_files_; // parallel to files_
     long do_events_calls_ = 0;
     std::deque<std::function<void(Form&)>> modals_;
@@ -162,6 +172,11 @@ private:
     std::vector<std::string> started_;
     std::vector<Printed> printed_;
     std::vector<std::string> fonts_;
+    std::vector<FontFace> faces_{{"Arial", false, true},
+                                 {"Courier New", true, true},
+                                 {"Fixedsys", true, false},
+                                 {"MS Sans Serif", false, false},
+                                 {"Times New Roman", false, true}};
     PageSetup page_;
     int screen_width_ = 15360, screen_height_ = 11520; // 1024 x 768 pixels
     bool fail_starts_ = false;

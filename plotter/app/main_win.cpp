@@ -112,7 +112,8 @@ void MainWin::SetupWindow() {
     if (SwitchedOn(ctl.CtlLookup("AutoRedraw")))
         ToggleMenuFlag(Options.auto_redraw, cmd::AutoRedraw, false);
     if (SwitchedOn(ctl.CtlLookup("SHOWUSER"))) ToggleMenuFlag(Options.show_user, 11853, false);
-    landscape = 1;
+    // The printer starts in landscape, while neither orientation item is checked.
+    app_->host().printer_orientation(ui::OrientLandscape);
     for (int command : {51760, 11854, 51696, 51736, 51697, 51698})
         ToggleMenuFlag(*OptionFlag(Options, command), command, false);
     if (ctl.CtlLookup("FIXDISPLAY").substr(0, 1) != "0")
@@ -187,12 +188,6 @@ void MainWin::Paint(ui::Canvas& canvas) {
         printing = 0;
         Invalidate();
     }
-}
-
-void MainWin::DrawTestPattern(DeviceContext& dc, int x0, int y0, int x1, int y1, bool colour) {
-    // The test page itself comes with the printing tools; until then it is a white page.
-    (void)colour;
-    dc.FillRect(x0, y0, x1, y1, ui::vbWhite);
 }
 
 std::string MainWin::StatusText(int x, int y) const {

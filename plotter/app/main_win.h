@@ -116,8 +116,6 @@ public:
     // The current drawing-colour flag and the printer-drawing flag.
     Flag drawing_color = 0;
     Flag printing = 0;
-    // The print orientation: landscape at start, while neither item is checked.
-    Flag landscape = 1;
 
     // Whether an option is on, by its menu command: its flag, else its menu check mark.
     bool OptionState(int command) const;
@@ -148,6 +146,10 @@ private:
     // The open dialog of one kind; nullopt when cancelled or failed (failure reported).
     std::optional<std::string> AskFile(const std::string& folder, const std::string& filter);
     void ShowError(const std::string& text, const std::string& caption);
+    // Printing (main_win_print.cpp).
+    void PrintOrientationCommand(bool landscape);
+    void PrinterSetupCommand();
+    void PrintCommand();
     void FillPropertyBuffers();
     void PropertiesCommand();
     // The map tools (main_win_tools.cpp).
@@ -171,5 +173,7 @@ private:
 // The Distance tool's answer: true course, magnetic course (true plus the variation, within
 // 0 to 360) and distance, as 051.37\xB0T 064.86\xB0M 2999.08 NM.
 std::string DistanceResult(double course, double variation, double distance);
+// One swatch row of the test page: the three values, then a thin and a thick line in the colour.
+void DrawColourSwatch(DeviceContext& dc, int x, int cw, int y, int half, int r, int g, int b);
 
 } // namespace plotter

@@ -59,6 +59,14 @@ void MainWin::Command(int command) {
         return DistanceTool();
     case cm::Intersection:
         return IntersectionTool();
+    case cmd::PrintLandscape:
+        return PrintOrientationCommand(true);
+    case cmd::PrintPortrait:
+        return PrintOrientationCommand(false);
+    case cmd::PrinterSetup:
+        return PrinterSetupCommand();
+    case cmd::Print:
+        return PrintCommand();
     case cmd::Properties:
         return PropertiesCommand();
     case cmd::ReadTracks:

@@ -34,7 +34,7 @@ TEST_F(OrteliaTest, WithoutAControlFileTheNorthAtlanticChartIsChecked) {
                     51759, 51701, 51707, 51718, 51726, 51739, 51733, 51711, 51692, 51724})
         EXPECT_FALSE(Checked(frame(), off)) << off;
     // Landscape printing while neither orientation item is checked.
-    EXPECT_TRUE(w.landscape);
+    EXPECT_EQ(host.printer_page().orientation, ui::OrientLandscape);
     EXPECT_FALSE(Checked(frame(), 11843));
     EXPECT_FALSE(Checked(frame(), 11842));
     EXPECT_TRUE(w.drawing_color);
