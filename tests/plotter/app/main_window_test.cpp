@@ -1,6 +1,7 @@
 // The map window: the status line and the clicks, Auto Redraw, the route groups, the file
 // commands and their names, and the help boxes.
 #include <string>
+#include <variant>
 
 #include "plotter/app/procedure_file_name.h"
 #include "tests/plotter/app/ortelia_fixture.h"
@@ -297,7 +298,14 @@ TEST_F(MainWindowTest, PaintPasses) {
     // The test pattern: its page alone, over the drawing size.
     w().Command(51692);
     Paint();
-    ASSERT_EQ(w().canvas().items().size(), 1u);
+    bool page = false, map = false;
+    for (const ui::DisplayItem& item : w().canvas().items())
+        if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
+            page |= t->text == "FIXED PITCH FONTS ON THIS SYSTEM:";
+            map |= t->text.rfind("APPROXIMATE RANGE", 0) == 0;
+        }
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(map);
     w().Command(51692); // chosen again it stays: a chart ends it
     EXPECT_TRUE(w().Flags.test_pattern);
     w().Command(51683);
