@@ -1,5 +1,7 @@
 #include "platform/ui/program.h"
 
+#include <vector>
+
 #include <stdexcept>
 
 #include "platform/ui/form.h"
@@ -32,6 +34,10 @@ bool Program::finished() const {
 
 void Program::register_form(Form& form) {
     forms_.push_back(&form);
+}
+
+void Program::unregister_form(Form& form) {
+    std::erase(forms_, &form);
 }
 
 } // namespace ui

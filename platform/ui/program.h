@@ -64,6 +64,8 @@ protected:
     // Throws std::invalid_argument without a host.
     explicit Program(const ProgramOptions& options);
     void register_form(Form& form);
+    // For a form that lives shorter than the program (a dialog made for one command).
+    void unregister_form(Form& form);
 
 private:
     ProgramOptions options_;

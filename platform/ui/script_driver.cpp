@@ -262,6 +262,7 @@ struct ScriptDriver::Impl {
         if (cmd == "mouse") return do_mouse(rest);
         if (cmd == "menu") return do_menu(rest);
         if (cmd == "toolbar") return do_toolbar(rest);
+        if (cmd == "toolbar-text") return do_toolbar(rest, true);
         if (cmd == "key") return do_key(rest);
         if (cmd == "tick") return do_tick(rest);
         if (cmd == "answer") {
@@ -431,7 +432,7 @@ struct ScriptDriver::Impl {
         t.control->user_click();
     }
 
-    void do_toolbar(std::string_view rest) {
+    void do_toolbar(std::string_view rest, bool type_text = false) {
         Target t = target(next_word(rest));
         require_loaded(t);
         if (t.control->kind() != ControlKind::ToolBar) fail(t.name + " is not a tool bar");
@@ -445,7 +446,10 @@ struct ScriptDriver::Impl {
         if (pos < 1 || pos > bar->ButtonCount())
             fail("tool-bar button " + word + " of " + t.name + " not found");
         note_ignored(t);
-        bar->user_button_click(pos);
+        if (!type_text) return bar->user_button_click(pos);
+        if (bar->Button(pos).style != tbrEditBox)
+            fail("tool-bar button " + word + " of " + t.name + " is not an edit box");
+        bar->user_edit_text(pos, std::string(rest));
     }
 
     void do_key(std::string_view rest) {

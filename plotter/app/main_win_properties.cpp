@@ -31,7 +31,9 @@ void MainWin::PropertiesCommand() {
     int result = 0;
     {
         PropertySheet sheet(app_->host(), *this, Buffers);
+        app_->RegisterDialog(sheet);
         result = sheet.Execute();
+        app_->UnregisterDialog(sheet);
     }
     if (result != 1) return;
     for (int n = 1; n <= kPropPageCount; ++n) {

@@ -45,6 +45,10 @@ public:
     void SetPositionText(const std::string& text);
     void SetResultText(const std::string& text);
 
+    // A dialog made for one command is known by name while it lives.
+    void RegisterDialog(ui::Form& form) { register_form(form); }
+    void UnregisterDialog(ui::Form& form) { unregister_form(form); }
+
     CtlStore& control() { return control_; }
     Context& context() { return context_; }
     DumpStream& dump() { return dump_; }
