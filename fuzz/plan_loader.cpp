@@ -2,7 +2,9 @@
 // with "&OPEN FLIGHTPLAN" in a window started afresh for each input. After each load either a whole
 // plan stands (its leg lines wide enough for the phase digit, every mark of the plan an index
 // into LstFPL or unset) or none at all, the plan's name can stand as a plain file name, and
-// nothing is written beside the installation folder.
+// nothing is written beside the installation folder. A loaded plan is then written as the
+// SquawkBox plan and the PS1.3 route: each writer succeeds, writes its own files only, and the
+// route's two files hold whole records, the route file at least its header.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +12,9 @@
 
 #include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
+#include "platform/fs/files.h"
 #include "platform/ui/test_host.h"
+#include "shared/ps1/ps1_records.h"
 #include "shared/segment/calc_row_fields.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
@@ -37,6 +41,32 @@ void check_marks(const MDL_FS& m, int lines) {
             fuzz::fail("a mark of the alternate lies outside");
 }
 
+std::size_t file_count(const platform::fs::Installation& inst, const std::string& folder) {
+    return inst.list(folder, "*", platform::fs::Kind::Files).size() +
+           inst.list(folder, "*", platform::fs::Kind::Folders).size();
+}
+
+// The two add-on writers that need no outside program, on what the load left.
+void write_addons(const platform::fs::Installation& inst, frm_XVK_FS& w, MDL_FS& m) {
+    if (m.Seg_Name.empty()) return;
+    const std::string ps = "Sims\\PS13";
+    if (!inst.make_folder(ps + "\\ROUTES")) fuzz::fail("the ROUTES folder cannot be made");
+    m.PS_PATH = inst.suite_path(ps);
+    if (!w.SQBox_Do()) fuzz::fail("the SquawkBox plan was not written");
+    if (!w.PS_Do()) fuzz::fail("the PS1.3 route was not written");
+    if (file_count(inst, "Flplan\\SQBOX") != 1 || file_count(inst, ps + "\\ROUTES") != 2)
+        fuzz::fail("a writer left another file than its own");
+    std::string rou, via;
+    if (!inst.read_file(ps + "\\ROUTES\\" + m.Seg_Name + ".ROU", rou) ||
+        !inst.read_file(ps + "\\ROUTES\\" + m.Seg_Name + ".VIA", via))
+        fuzz::fail("the route files are not under the plan's name");
+    if (rou.size() < shared::ps1::kRouteRecordBytes ||
+        rou.size() % shared::ps1::kRouteRecordBytes || via.size() % shared::ps1::kViaRecordBytes)
+        fuzz::fail("a route file of broken records");
+    if (shared::ps1::via_record_count(via) >= shared::ps1::route_record_count(rou))
+        fuzz::fail("more airway segments than waypoints");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.queue_file(inst.suite_path("Flplan\\Segment\\FUZZ.RLS"));
     frm_XVK_FS& w = p.main();
     w.CmdLoad.user_click();
-    const MDL_FS& m = p.fs;
+    MDL_FS& m = p.fs;
     const int lines = w.LstFPL.ListCount();
     if (lines == 0) {
         for (int k = 0; k < kMarkCount; ++k)
@@ -68,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m.Seg_Name.find_first_of("\\/:*?\"<>|") != std::string::npos)
             fuzz::fail("the plan's name is no plain file name");
         if (!w.Cmd_FS2K_Pref.Enabled()) fuzz::fail("a loaded plan without its plan button");
+        write_addons(inst, w, m);
     }
     s.check_contained();
     return 0;
