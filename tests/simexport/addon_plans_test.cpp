@@ -35,7 +35,7 @@ const std::string kHeader = "6C 7300 7A00 6800 6B6A666B5F5F5F F401 FA00 78 0C AC
 
 TEST(SquawkBoxPlan, LinesFromTheFirstLegToTheFinalApproachFix) {
     const std::vector<std::string> fpl = {
-        Leg("APT", "LSZH", "04727500", "000853000"),
+        Leg("APT", "LSZH", "04727500", "000853000").set(calc::KeyClass, "A"),
         Leg("DCT", "ZUE", "04735500", "000848400").set(calc::KeyClass, "V"),
         Leg("DCT", "ZUE", "04735500", "000848400").set(calc::KeyClass, "V"),
         Row("DCT", "NOPOS").set(calc::KeyClass, "N"),
