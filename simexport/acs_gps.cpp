@@ -64,27 +64,25 @@ Acs_Programme Acs_Programme_Text(const std::vector<std::string>& fpl, int last, 
     return p;
 }
 
-bool Acs_GpsDO(Program& prg, const std::string& sim_folder) {
-    frm_XVK_FS& w = prg.main();
-    const MDL_FS& m = prg.fs;
-    const platform::fs::Installation& inst = prg.installation();
-    w.Chk_ACSGPS.Enabled(false);
+bool frm_XVK_FS::Acs_GpsDO() {
+    const MDL_FS& m = s();
+    const std::string& sim_folder = m.Cur_Sim_Path;
+    Chk_ACSGPS.Enabled(false);
     // No simulator folder: nothing to look for (its bit is never set then).
     if (sim_folder.empty()) return true;
     const std::string folder = Acs_Programs_Folder(sim_folder);
-    if (!inst.folder_exists(folder)) return true;
-    const std::vector<std::string> fpl = Addon_Lines(w.LstFPL);
-    const int last = w.Chk_Alternate.Value() == ui::vbChecked ? w.LstFPL.ListCount() - 1
-                                                              : m.FPL_Marks[kMarkMainEnd];
-    const Acs_Programme p = Acs_Programme_Text(fpl, last, w.Chk_GpsProcs.Value() == ui::vbChecked);
+    if (!prg_.installation().folder_exists(folder)) return true;
+    const std::vector<std::string> fpl = Addon_Lines(LstFPL);
+    const int last =
+        Chk_Alternate.Value() == ui::vbChecked ? LstFPL.ListCount() - 1 : m.FPL_Marks[kMarkMainEnd];
+    const Acs_Programme p = Acs_Programme_Text(fpl, last, Chk_GpsProcs.Value() == ui::vbChecked);
     const std::string file = folder + "\\" + m.Seg_Name + ".prg";
-    const bool written = Addon_Write(prg, file, p.text);
+    const bool written = Addon_Write(prg_, file, p.text);
     if (written && p.count > kAcsMaxPoints)
-        w.host().MsgBox(
-            "more then 99 Waypoints in GPS File:\r    You'll have to split it manually!",
-            ui::vbExclamation);
-    w.Chk_ACSGPS.Enabled(true);
-    w.CmdLoad.SetFocus();
+        host().MsgBox("more then 99 Waypoints in GPS File:\r    You'll have to split it manually!",
+                      ui::vbExclamation);
+    Chk_ACSGPS.Enabled(true);
+    CmdLoad.SetFocus();
     return written;
 }
 

@@ -8,8 +8,6 @@
 
 namespace simexport {
 
-class Program;
-
 // The programme folder under a simulator folder.
 std::string Acs_Programs_Folder(const std::string& sim_folder);
 
@@ -26,10 +24,8 @@ struct Acs_Programme {
 };
 Acs_Programme Acs_Programme_Text(const std::vector<std::string>& fpl, int last, bool procs);
 
-// Acs_GpsDO for one simulator folder: the programme of the main plan (with "Add Alternate" the
-// alternate's legs too) written into its programme folder. A missing folder is passed over and
-// leaves Chk_ACSGPS disabled until the next Init_Load. False when the file could not be
-// written; the user has been told which.
-bool Acs_GpsDO(Program& prg, const std::string& sim_folder);
+// frm_XVK_FS::Acs_GpsDO writes the programme of the main plan (with "Add Alternate" the
+// alternate's legs too) into the programme folder of MDL_FS::Cur_Sim_Path. A missing folder is
+// passed over and leaves Chk_ACSGPS disabled until the next Init_Load.
 
 } // namespace simexport

@@ -1,7 +1,5 @@
 #include "simexport/addon_write.h"
 
-#include "platform/ui/host.h"
-#include "platform/ui/types.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
 
@@ -16,7 +14,7 @@ std::vector<std::string> Addon_Lines(const ui::ListBox& list) {
 
 bool Addon_Write(Program& prg, const std::string& file, std::string_view text) {
     if (prg.installation().write_file_atomic(file, text)) return true;
-    prg.main().host().MsgBox("Cannot write " + file + " ..!  ", ui::vbExclamation, "FILE ERROR ..");
+    prg.main().File_Error(file);
     return false;
 }
 

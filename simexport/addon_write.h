@@ -15,7 +15,7 @@ class Program;
 std::vector<std::string> Addon_Lines(const ui::ListBox& list);
 
 // Replaces `file` (a suite path) by `text` whole, through a sibling temporary file. When it cannot
-// be written (a missing folder, a file in use) one box names the file; false then.
+// be written (a missing folder, a file in use) the "FILE ERROR .." box names it; false then.
 bool Addon_Write(Program& prg, const std::string& file, std::string_view text);
 
 } // namespace simexport

@@ -178,15 +178,14 @@ std::string Efis_Generator() {
            shared::Version_Label(kVersionMajor, kVersionMinor, kVersionRevision);
 }
 
-bool Efpu(Program& prg) {
-    frm_XVK_FS& w = prg.main();
-    MDL_FS& m = prg.fs;
+bool frm_XVK_FS::Efpu() {
+    MDL_FS& m = s();
     const Fpl_Marks& mk = m.FPL_Marks;
-    const std::vector<std::string> fpl = Addon_Lines(w.LstFPL);
-    const bool ga = w.Chk_EfisGA.Value() == ui::vbChecked;
+    const std::vector<std::string> fpl = Addon_Lines(LstFPL);
+    const bool ga = Chk_EfisGA.Value() == ui::vbChecked;
     const auto options = [&] {
         Efis_Options o;
-        o.altitudes = w.Chk_EfisAlt.Value() == ui::vbChecked;
+        o.altitudes = Chk_EfisAlt.Value() == ui::vbChecked;
         o.alt_choice = m.Alt_Choice;
         o.faf_nav_main = m.FAF_Nav_Main;
         o.faf_nav_alt = m.FAF_Nav_Alt;
@@ -198,57 +197,57 @@ bool Efpu(Program& prg) {
     bool ok = true;
 
     // The main plan; the landing point is never a waypoint of its own.
-    Clear_Lists(w);
-    Copy_Legs(w.LstSID, fpl, 0, mk[kMarkDepEnd]);
-    Copy_Legs(w.LstRTD, fpl, mk[kMarkDepEnd] + 1, mk[kMarkEnrouteEnd]);
-    Copy_Legs(w.LstSTD, fpl, mk[kMarkEnrouteEnd] + 1, mk[kMarkArrEnd]);
-    Copy_Legs(w.LstARD, fpl, mk[kMarkArrEnd] + 1, mk[kMarkLanding] - 1);
-    if (ga) Copy_Legs(w.LstARD, fpl, mk[kMarkLanding] + 1, mk[kMarkMainEnd]);
+    Clear_Lists(*this);
+    Copy_Legs(LstSID, fpl, 0, mk[kMarkDepEnd]);
+    Copy_Legs(LstRTD, fpl, mk[kMarkDepEnd] + 1, mk[kMarkEnrouteEnd]);
+    Copy_Legs(LstSTD, fpl, mk[kMarkEnrouteEnd] + 1, mk[kMarkArrEnd]);
+    Copy_Legs(LstARD, fpl, mk[kMarkArrEnd] + 1, mk[kMarkLanding] - 1);
+    if (ga) Copy_Legs(LstARD, fpl, mk[kMarkLanding] + 1, mk[kMarkMainEnd]);
     std::string text;
-    Out(text, Head(w));
+    Out(text, Head(*this));
     Out(text, "; EFIS98 USR-Flightplan generated with " + Efis_Generator());
     const std::string_view first = Line_At(fpl, 0);
-    Airport_Section(text, {"[DEPARTURE]", w.Lbl_DEPAPT.Caption(), w.Txt_SRWY.Text(), first,
+    Airport_Section(text, {"[DEPARTURE]", Lbl_DEPAPT.Caption(), Txt_SRWY.Text(), first,
                            Leg_Letter(first) == 'D', first, false});
-    if (w.LstSID.ListCount() > 0) {
+    if (LstSID.ListCount() > 0) {
         Out(text, "[SID]");
-        Out(text, Proc_Name(w.LstSID.List(0)));
+        Out(text, Proc_Name(LstSID.List(0)));
         Out(text, "");
-        Out(text, std::to_string(w.LstSID.ListCount()));
-        Waypoints(text, w.LstSID, options());
+        Out(text, std::to_string(LstSID.ListCount()));
+        Waypoints(text, LstSID, options());
     }
-    if (w.LstRTD.ListCount() > 0) {
+    if (LstRTD.ListCount() > 0) {
         Out(text, "[ENROUTE]");
-        Out(text, std::to_string(w.LstRTD.ListCount()));
-        Waypoints(text, w.LstRTD, options());
+        Out(text, std::to_string(LstRTD.ListCount()));
+        Waypoints(text, LstRTD, options());
     }
-    Star_Section(text, w, options());
+    Star_Section(text, *this, options());
     const std::string_view landing = Line_At(fpl, mk[kMarkLanding]);
-    Airport_Section(text, {"[ARRIVAL]", w.Lbl_DESAPT.Caption(), w.Txt_DRWY.Text(), landing, true,
-                           landing, true});
-    ok = Addon_Write(prg, folder + m.Seg_Name + ".efpu", text) && ok;
-    if (w.Chk_Alternate.Value() != ui::vbChecked) return ok;
+    Airport_Section(
+        text, {"[ARRIVAL]", Lbl_DESAPT.Caption(), Txt_DRWY.Text(), landing, true, landing, true});
+    ok = Addon_Write(prg_, folder + m.Seg_Name + ".efpu", text) && ok;
+    if (Chk_Alternate.Value() != ui::vbChecked) return ok;
 
     // On from the destination to the alternate.
-    Clear_Lists(w);
-    Copy_Legs(w.LstRTD, fpl, mk[kMarkMainEnd] + 1, mk[kMarkAltEnrouteEnd]);
-    Copy_Legs(w.LstSTD, fpl, mk[kMarkAltEnrouteEnd] + 1, mk[kMarkAltArrEnd]);
-    Copy_Legs(w.LstARD, fpl, mk[kMarkAltArrEnd] + 1, mk[kMarkAltLanding] - 1);
-    if (ga) Copy_Legs(w.LstARD, fpl, mk[kMarkAltLanding] + 1, mk[kMarkAltEnd]);
+    Clear_Lists(*this);
+    Copy_Legs(LstRTD, fpl, mk[kMarkMainEnd] + 1, mk[kMarkAltEnrouteEnd]);
+    Copy_Legs(LstSTD, fpl, mk[kMarkAltEnrouteEnd] + 1, mk[kMarkAltArrEnd]);
+    Copy_Legs(LstARD, fpl, mk[kMarkAltArrEnd] + 1, mk[kMarkAltLanding] - 1);
+    if (ga) Copy_Legs(LstARD, fpl, mk[kMarkAltLanding] + 1, mk[kMarkAltEnd]);
     text.clear();
-    Out(text, Head(w) + "_ALT");
+    Out(text, Head(*this) + "_ALT");
     Out(text, "; EFIS98 USR-Flightplan/ALT generated with " + Efis_Generator());
-    Airport_Section(text, {"[DEPARTURE]", w.Lbl_DESAPT.Caption(), w.Txt_DRWY.Text(),
+    Airport_Section(text, {"[DEPARTURE]", Lbl_DESAPT.Caption(), Txt_DRWY.Text(),
                            Line_At(fpl, mk[kMarkFaf]), true, landing, false});
     Out(text, "[ENROUTE]");
-    Out(text, std::to_string(w.LstRTD.ListCount()));
-    Waypoints(text, w.LstRTD, options());
+    Out(text, std::to_string(LstRTD.ListCount()));
+    Waypoints(text, LstRTD, options());
     m.Alt_Choice = 3;
-    Star_Section(text, w, options());
+    Star_Section(text, *this, options());
     const std::string_view alt_landing = Line_At(fpl, mk[kMarkAltLanding]);
-    Airport_Section(text, {"[ARRIVAL]", w.Lbl_ALTAPT.Caption(), w.Txt_ARWY.Text(),
+    Airport_Section(text, {"[ARRIVAL]", Lbl_ALTAPT.Caption(), Txt_ARWY.Text(),
                            Line_At(fpl, mk[kMarkAltFaf]), true, alt_landing, true});
-    ok = Addon_Write(prg, folder + m.Seg_Name + "_ALT.efpu", text) && ok;
+    ok = Addon_Write(prg_, folder + m.Seg_Name + "_ALT.efpu", text) && ok;
     m.Alt_Choice = 2;
     return ok;
 }

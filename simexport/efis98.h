@@ -10,8 +10,6 @@
 
 namespace simexport {
 
-class Program;
-
 // The coordinate texts of a position block: "5.12345", "-104.50000" (degrees without leading
 // zeros but their last digit, ".", the five fraction digits as they stand).
 struct Efis_Coords {
@@ -34,8 +32,7 @@ std::string EfisWPT(std::string_view line, const Efis_Options& o);
 // its about box shows them.
 std::string Efis_Generator();
 
-// Efpu: both files written, the work lists filled; Alt_Choice is 2 after an alternate file. False
-// when a file could not be written (the user has been told which).
-bool Efpu(Program& prg);
+// frm_XVK_FS::Efpu writes both files and fills the work lists; Alt_Choice is 2 after an
+// alternate file.
 
 } // namespace simexport
