@@ -37,6 +37,8 @@ protected:
         efis = Folder("EFIS", {"EFIS98.exe"});
         ps = Folder("PS13", {"PS.exe"});
         sfs::create_directories(sfs::path(ps) / "ROUTES");
+        // EFIS98 keeps its plans there: without it the EFIS98 writer says it cannot write.
+        sfs::create_directories(sfs::path(efis) / "FlightPlans");
         Registry({});
         User_Ini(
             {{"FS2004_PATH", fs9}, {"FS2002_PATH", fs2002}, {"EFIS_PATH", efis}, {"PS_PATH", ps}});
