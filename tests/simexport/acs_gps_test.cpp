@@ -2,6 +2,8 @@
 // per simulator folder with the add-on.
 #include "tests/simexport/addon_fixture.h"
 
+#include <algorithm>
+
 #include "simexport/acs_gps.h"
 #include "simexport/frm_xvk_fs.h"
 
@@ -198,11 +200,21 @@ TEST_F(AcsGpsTest, TheSegmentsRouteNameNamesTheProgrammeAsAPlainFileName) {
     host.queue_file(p().installation().suite_path("Flplan\\Segment\\NAME.RLS"));
     w().CmdLoad.user_click();
     ASSERT_EQ(m().Seg_Name, "EV_IL_A_B_C");
+    Tick(w().Chk_EFIS98, true);
+    Tick(w().Chk_Alternate, true);
     w().Cmd_EXEC.user_click();
-    EXPECT_TRUE(sfs::exists(sfs::path(fs98) / "ACS-GPS" / "Programs" / "EV_IL_A_B_C.prg"));
-    EXPECT_EQ(std::distance(sfs::directory_iterator(sfs::path(fs98) / "ACS-GPS" / "Programs"),
-                            sfs::directory_iterator()),
-              1);
+    const auto names = [](const sfs::path& folder) {
+        std::vector<std::string> out;
+        for (const auto& e : sfs::directory_iterator(folder))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(names(sfs::path(fs98) / "ACS-GPS" / "Programs"),
+              std::vector<std::string>{"EV_IL_A_B_C.prg"});
+    EXPECT_EQ(names(sfs::path(efis) / "FlightPlans"),
+              (std::vector<std::string>{"EV_IL_A_B_C.efpu", "EV_IL_A_B_C_ALT.efpu"}));
+    EXPECT_EQ(names(sfs::path(efis)), (std::vector<std::string>{"EFIS98.exe", "FlightPlans"}));
 }
 
 } // namespace

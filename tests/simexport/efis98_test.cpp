@@ -73,6 +73,9 @@ TEST(EfisWaypoint, ColumnsOfTheLine) {
          "NOLVL    51.47500  -0.45000           000 F         "},
         {"joining point", Point("NATA", "5030N", pos, 'R', '3').set(calc::AirwayLevel, "H"), main,
          "5030N    51.47500  -0.45000    00000  000 F           NATA "},
+        {"line ending after its position block",
+         std::string(Point("DCT", "SHORT", pos, 'E', '3')).substr(0, 121), main,
+         "SHORT    51.47500  -0.45000    00000  000 F         "},
         {"R without a route level", Point("NATA", "5030N", pos, 'R', '3'), main,
          "5030N    51.47500  -0.45000    00000  000 F         "},
     };
