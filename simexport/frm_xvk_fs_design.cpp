@@ -148,7 +148,7 @@ void frm_XVK_FS::Layout_Panels() {
         {Chk_EfisGA, "Chk_EfisGA", "Add GA in EFIS", 480, 1800},
         {Chk_PS1, "Chk_PS1", "PS1.3", 3120, 1080},
         {Chk_PSVIA, "Chk_PSVIA", "Add Procs to PS", 3120, 1440},
-        {Chk_SQBOX, "Chk_SQBOX", "SQUAWKBOX", 3120, 1920},
+        {Chk_SQBOX, "Chk_SQBOX", "SQUAWKBOX", 3120, 1800},
     };
     for (const Box& b : general) {
         add(b.box, b.name);

@@ -20,7 +20,7 @@ namespace calc = shared::calc;
 namespace ps1 = shared::ps1;
 using shared::navdb::AirportRecord;
 
-char Lower(char c) {
+char Lower_Char(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
@@ -46,13 +46,14 @@ std::int16_t Tenths(int thousandths, bool negative, bool nearest) {
 ps1::RouteHeader Header(std::string_view dep_apt, std::string_view des_apt,
                         std::string_view cruise_fl) {
     ps1::RouteHeader h;
-    h.departure_1 = static_cast<std::uint8_t>(Lower(Char_At(dep_apt, 1)));
-    h.departure_2 = static_cast<unsigned char>(Lower(Char_At(dep_apt, 2)));
-    h.departure_3 = static_cast<unsigned char>(Lower(Char_At(dep_apt, 3)));
-    h.departure_4 = static_cast<unsigned char>(Lower(Char_At(dep_apt, 4)));
+    h.departure_1 = static_cast<std::uint8_t>(Lower_Char(Char_At(dep_apt, 1)));
+    h.departure_2 = static_cast<unsigned char>(Lower_Char(Char_At(dep_apt, 2)));
+    h.departure_3 = static_cast<unsigned char>(Lower_Char(Char_At(dep_apt, 3)));
+    h.departure_4 = static_cast<unsigned char>(Lower_Char(Char_At(dep_apt, 4)));
     h.destination.fill('_');
     for (std::size_t pos = 1; pos <= 4; ++pos)
-        if (Char_At(des_apt, pos) != ' ') h.destination[pos - 1] = Lower(Char_At(des_apt, pos));
+        if (Char_At(des_apt, pos) != ' ')
+            h.destination[pos - 1] = Lower_Char(Char_At(des_apt, pos));
     const double ta = shared::Val(shared::navdb::get(dep_apt, AirportRecord::TransitionAltitude));
     h.transition_altitude = Int16(std::floor(ta / 10));
     h.speed = 250;
@@ -74,7 +75,7 @@ ps1::LegRecord Leg(std::string_view s) {
     r.lon_tenths = Tenths(static_cast<int>(shared::Cols_Val(s, 112, 114)), west, !west);
     r.ident.fill('_');
     for (std::size_t pos = 1; pos <= 5; ++pos)
-        if (Char_At(s, 7 + pos) != ' ') r.ident[pos - 1] = Lower(Char_At(s, 7 + pos));
+        if (Char_At(s, 7 + pos) != ' ') r.ident[pos - 1] = Lower_Char(Char_At(s, 7 + pos));
     r.altitude = Int16(shared::Cols_Val(s, 21, 23) * 10);
     const double tas = shared::Cols_Val(s, 86, 89);
     r.speed = tas < 400 ? Int16(tas) : std::int16_t{870};
@@ -103,7 +104,7 @@ ps1::ViaRecord Via(std::string field, int last_record) {
     if (field.compare(0, 3, "DCT") == 0) field.replace(0, 7, "direct ");
     for (std::size_t pos = 1; pos <= 7; ++pos)
         if (field[pos - 1] != ' ') v.name_length = static_cast<std::uint8_t>(pos);
-    for (std::size_t i = 0; i < 12; ++i) v.airway[i] = field[i] == ' ' ? '_' : Lower(field[i]);
+    for (std::size_t i = 0; i < 12; ++i) v.airway[i] = field[i] == ' ' ? '_' : Lower_Char(field[i]);
     return v;
 }
 

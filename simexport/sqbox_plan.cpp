@@ -12,7 +12,11 @@
 
 namespace simexport {
 
+namespace {
+
 namespace calc = shared::calc;
+
+} // namespace
 
 std::vector<std::string> SQBox_Lines(const std::vector<std::string>& fpl, int last,
                                      std::string_view dep_apt, std::string_view des_apt,

@@ -22,7 +22,8 @@ using simexport::SQBox_Lines;
 using test_support::hex;
 
 // A leg line with a position: latitude and longitude fields as the loader keeps them.
-Row Leg(std::string_view way, std::string_view ident, std::string_view lat, std::string_view lon) {
+Row Positioned_Leg(std::string_view way, std::string_view ident, std::string_view lat,
+                   std::string_view lon) {
     Row r(way, ident);
     r.set(calc::Lat, lat).set(calc::Lon, lon);
     return r;
@@ -31,19 +32,19 @@ Row Leg(std::string_view way, std::string_view ident, std::string_view lat, std:
 const std::string kDep = Airport("LSZH", "ZURICH", "04727500000853000-0020", "05000");
 const std::string kDes = Airport("KJFK", "NEW YORK KENNEDY", "04038400-0734665000130", "18000");
 // l s z h, kjfk___, 500, 250, x, 12, FL350 x 10.
-const std::string kHeader = "6C 7300 7A00 6800 6B6A666B5F5F5F F401 FA00 78 0C AC0D";
+const std::string kRouteHeader = "6C 7300 7A00 6800 6B6A666B5F5F5F F401 FA00 78 0C AC0D";
 
 TEST(SquawkBoxPlan, LinesFromTheFirstLegToTheFinalApproachFix) {
     const std::vector<std::string> fpl = {
-        Leg("APT", "LSZH", "04727500", "000853000"),
-        Leg("DCT", "ZUE", "04735500", "000848400").set(calc::KeyClass, "V"),
-        Leg("DCT", "ZUE", "04735500", "000848400").set(calc::KeyClass, "V"),
+        Positioned_Leg("APT", "LSZH", "04727500", "000853000").set(calc::KeyClass, "A"),
+        Positioned_Leg("DCT", "ZUE", "04735500", "000848400").set(calc::KeyClass, "V"),
+        Positioned_Leg("DCT", "ZUE", "04735500", "000848400").set(calc::KeyClass, "V"),
         Row("DCT", "NOPOS").set(calc::KeyClass, "N"),
-        Leg("UN871", "TRA", "04740000", "000825000").set(calc::KeyClass, "N"),
-        Leg("UN871", "BENAR", "05128500", "-00045000").set(calc::KeyClass, "W"),
-        Leg("UN871", "ZUE", "-3350000", "-07359600").set(calc::KeyClass, "V"),
-        Leg("ILS", "CI31", "04040000", "-07350000"),
-        Leg("ILS", "RW31", "04038400", "-07346650"),
+        Positioned_Leg("UN871", "TRA", "04740000", "000825000").set(calc::KeyClass, "N"),
+        Positioned_Leg("UN871", "BENAR", "05128500", "-00045000").set(calc::KeyClass, "W"),
+        Positioned_Leg("UN871", "ZUE", "-3350000", "-07359600").set(calc::KeyClass, "V"),
+        Positioned_Leg("ILS", "CI31", "04040000", "-07350000"),
+        Positioned_Leg("ILS", "RW31", "04038400", "-07346650"),
     };
     // Index 7 is the final approach fix: the runway after it is left out.
     EXPECT_EQ(SQBox_Lines(fpl, 7, kDep, kDes, "350"), (Lines{
@@ -59,7 +60,7 @@ TEST(SquawkBoxPlan, LinesFromTheFirstLegToTheFinalApproachFix) {
 
 TEST(SquawkBoxPlan, RangeEndsWithTheListAndShortLinesReadBlanks) {
     const std::vector<std::string> fpl = {
-        Leg("DCT", "ABC", "00100000", "000200000"),
+        Positioned_Leg("DCT", "ABC", "00100000", "000200000"),
         "DCT    SHORT", // ends before the position block
     };
     EXPECT_EQ(SQBox_Lines(fpl, 7, "EG", "", "090"),
@@ -67,13 +68,13 @@ TEST(SquawkBoxPlan, RangeEndsWithTheListAndShortLinesReadBlanks) {
     EXPECT_EQ(SQBox_Lines(fpl, -1, kDep, kDes, "350"), Lines{"LSZH:KJFK:35000"});
 }
 
-std::string Route(const std::vector<std::string>& fpl, std::string_view dep = kDep,
-                  std::string_view des = kDes) {
+std::string Route_Bytes(const std::vector<std::string>& fpl, std::string_view dep = kDep,
+                        std::string_view des = kDes) {
     return PS_Route_Files(fpl, 0, static_cast<int>(fpl.size()) - 1, dep, des, "350").rou;
 }
 
 TEST(PsRoute, HeaderOfTheAirportsAndTheLevels) {
-    EXPECT_EQ(Route({}), hex(kHeader));
+    EXPECT_EQ(Route_Bytes({}), hex(kRouteHeader));
     // Transition altitude 5009 ft gives 500; a destination of three letters ends in "_".
     const std::string dep = Airport("EGLL", "HEATHROW", "05128500-0002700000010", "05009");
     const std::string des = Airport("SAM", "", "", "");
@@ -84,11 +85,11 @@ TEST(PsRoute, HeaderOfTheAirportsAndTheLevels) {
 TEST(PsRoute, RangeWithoutPositionsGivesTheHeaderAndAnEmptyAirwayFile) {
     const std::vector<std::string> fpl = {
         Row("DCT", "ABC"),
-        Leg("APT", "KJFK", "04038400", "-07346650"),
+        Positioned_Leg("APT", "KJFK", "04038400", "-07346650"),
         "SHORT",
     };
     const simexport::PS_Route r = PS_Route_Files(fpl, 0, 2, kDep, kDes, "350");
-    EXPECT_EQ(r.rou, hex(kHeader));
+    EXPECT_EQ(r.rou, hex(kRouteHeader));
     EXPECT_EQ(r.via, "");
 }
 
@@ -99,14 +100,14 @@ TEST(PsRoute, LegRecordFields) {
     };
     const Case cases[] = {
         // 33 30 S: degrees -33 (DF), tenths -300; 151 12.0 E. TAS 450 gives 870; leg letter D.
-        {Leg("DCT", "SYD", "-3350000", "015120000")
+        {Positioned_Leg("DCT", "SYD", "-3350000", "015120000")
              .fl(350)
              .set(calc::Tas, "0450")
              .set(calc::Course, "270")
              .set(calc::PointKind, "D"),
          "DF D4FE 9700 7800 7379645F5F5F5F AC0D 6603 78 31 0E01"},
         // 0 27 W: degrees 0, tenths -270; 51 17.1 N. TAS 399 stays; E.
-        {Leg("DCT", "ABCDE", "05128500", "-00045000")
+        {Positioned_Leg("DCT", "ABCDE", "05128500", "-00045000")
              .fl(100)
              .set(calc::Tas, "0399")
              .set(calc::Course, "090")
@@ -114,7 +115,7 @@ TEST(PsRoute, LegRecordFields) {
          "33 AB00 0000 F2FE 61626364655F5F E803 8F01 78 3B 5A00"},
         // 1.8 tenths: the north rounds down, the east to the nearest. TAS 400 is no longer
         // below 400; F.
-        {Leg("DCT", "X1", "04500300", "000800300")
+        {Positioned_Leg("DCT", "X1", "04500300", "000800300")
              .fl(0)
              .set(calc::Tas, "0400")
              .set(calc::Course, "360")
@@ -122,39 +123,42 @@ TEST(PsRoute, LegRecordFields) {
          "2D 0100 0800 0200 78315F5F5F5F5F 0000 6603 78 59 6801"},
         // The south and the west round towards minus infinity; a blank inside the ident; other
         // leg letters give 1.
-        {Leg("DCT", "AB CD", "-4500300", "-00800300")
+        {Positioned_Leg("DCT", "AB CD", "-4500300", "-00800300")
              .fl(5)
              .set(calc::Tas, "0120")
              .set(calc::Course, "005")
              .set(calc::PointKind, "A"),
          "D3 FEFF F8FF FEFF 61625F63645F5F 3200 7800 78 01 0500"},
         // 0.6 tenths: north 0, east 1; a blank leg letter gives 1.
-        {Leg("DCT", "EFGHIJ", "00000100", "000000100"),
+        {Positioned_Leg("DCT", "EFGHIJ", "00000100", "000000100"),
          "00 0000 0000 0100 65666768695F5F 0000 0000 78 01 0000"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Route({c.line}), hex(kHeader) + hex(c.record)) << c.record;
+        EXPECT_EQ(Route_Bytes({c.line}), hex(kRouteHeader) + hex(c.record)) << c.record;
 }
 
 TEST(PsRoute, RepeatedIdentWrittenOnceAndAgainAfterAnother) {
     const std::vector<std::string> fpl = {
-        Leg("A1", "AAA", "00100000", "000100000"),
-        Leg("A1", "AAA", "00100000", "000100000"),
-        Leg("A1", "BBB", "00200000", "000200000"),
-        Leg("A1", "AAA", "00100000", "000100000"),
+        Positioned_Leg("A1", "AAA", "00100000", "000100000"),
+        Positioned_Leg("A1", "AAA", "00100000", "000100000"),
+        Positioned_Leg("A1", "BBB", "00200000", "000200000"),
+        Positioned_Leg("A1", "AAA", "00100000", "000100000"),
     };
-    EXPECT_EQ(Route(fpl),
-              hex(kHeader) + hex("01 0000 0100 0000 6161615F5F5F5F 0000 0000 78 01 0000"
-                                 "02 0000 0200 0000 6262625F5F5F5F 0000 0000 78 01 0000"
-                                 "01 0000 0100 0000 6161615F5F5F5F 0000 0000 78 01 0000"));
+    EXPECT_EQ(Route_Bytes(fpl),
+              hex(kRouteHeader) + hex("01 0000 0100 0000 6161615F5F5F5F 0000 0000 78 01 0000"
+                                      "02 0000 0200 0000 6262625F5F5F5F 0000 0000 78 01 0000"
+                                      "01 0000 0100 0000 6161615F5F5F5F 0000 0000 78 01 0000"));
 }
 
 TEST(PsRoute, OneAirwayRecordPerCompletedSegmentTheLastOneOpen) {
     const std::vector<std::string> fpl = {
-        Leg("A", "W1", "00100000", "000100000"),   Leg("A", "W2", "00200000", "000200000"),
-        Leg("B", "W3", "00300000", "000300000"),   Leg("DCT", "W4", "00400000", "000400000"),
-        Leg("DCT", "W5", "00500000", "000500000"), Leg("C", "W6", "00600000", "000600000"),
-        Leg("C", "W7", "00700000", "000700000"),
+        Positioned_Leg("A", "W1", "00100000", "000100000"),
+        Positioned_Leg("A", "W2", "00200000", "000200000"),
+        Positioned_Leg("B", "W3", "00300000", "000300000"),
+        Positioned_Leg("DCT", "W4", "00400000", "000400000"),
+        Positioned_Leg("DCT", "W5", "00500000", "000500000"),
+        Positioned_Leg("C", "W6", "00600000", "000600000"),
+        Positioned_Leg("C", "W7", "00700000", "000700000"),
     };
     const simexport::PS_Route r = PS_Route_Files(fpl, 0, 6, kDep, kDes, "350");
     EXPECT_EQ(shared::ps1::route_record_count(r.rou), 8u);
@@ -168,16 +172,16 @@ TEST(PsRoute, OneAirwayRecordPerCompletedSegmentTheLastOneOpen) {
 
 TEST(PsRoute, DumpedAgainFieldByField) {
     const std::vector<std::string> fpl = {
-        Leg("UN871", "SYD", "-3350000", "015120000")
+        Positioned_Leg("UN871", "SYD", "-3350000", "015120000")
             .fl(350)
             .set(calc::Tas, "0450")
             .set(calc::Course, "270")
             .set(calc::PointKind, "D"),
-        Leg("UN871", "BENAR", "05128500", "-00045000")
+        Positioned_Leg("UN871", "BENAR", "05128500", "-00045000")
             .fl(100)
             .set(calc::Tas, "0250")
             .set(calc::Course, "090"),
-        Leg("DCT", "XYZ", "00100000", "000100000"),
+        Positioned_Leg("DCT", "XYZ", "00100000", "000100000"),
     };
     const simexport::PS_Route r = PS_Route_Files(fpl, 0, 2, kDep, kDes, "350");
     const auto leg = shared::ps1::read_leg(r.rou, 2);

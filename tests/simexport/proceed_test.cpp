@@ -109,6 +109,23 @@ TEST_F(ProceedTest, WritersRunInOrderTheAcsGpsNewestSimulatorFirst) {
     EXPECT_TRUE(sfs::exists(Rou()));
     EXPECT_TRUE(sfs::exists(Via()));
     EXPECT_EQ(Boxes(), Lines{});
+
+    // Every bit its own run, FS2004 down to FS98; only the set bits run.
+    m().FS2000_PATH = "FS2000 folder";
+    m().FS98_PATH = "FS98 folder";
+    for (const auto& [flags, runs] :
+         {std::pair{15, Lines{fs9, fs2002, "FS2000 folder", "FS98 folder"}},
+          std::pair{9, Lines{fs9, "FS98 folder"}}, std::pair{2, Lines{"FS2000 folder"}}}) {
+        Put(inst() / "xvk_fs_tool.log", "");
+        m().ACS_Flags = flags;
+        w().Chk_SQBOX.Value(ui::vbUnchecked);
+        w().Chk_EFIS98.Value(ui::vbUnchecked);
+        w().Chk_PS1.Value(ui::vbUnchecked);
+        w().Cmd_EXEC.user_click();
+        Lines expected;
+        for (const std::string& folder : runs) expected.push_back("ACS GPS for " + folder);
+        EXPECT_EQ(Runs(), expected) << flags;
+    }
 }
 
 TEST_F(ProceedTest, GreyedOrDisabledBoxSelectsNothing) {
@@ -203,6 +220,24 @@ TEST_F(ProceedTest, UnwritableFilesAreToldTheOthersStillWritten) {
     w().Cmd_EXEC.user_click();
     EXPECT_TRUE(sfs::exists(Rou()));
     EXPECT_EQ(w().Lbl_Stat.Caption(), "Proceeding EFIS/GPS Flightplans..");
+}
+
+TEST_F(ProceedTest, RouteFileKeptWhenItsAirwayFileCannotBeWritten) {
+    Open();
+    Put(Rou(), "the old route");
+    // A folder where the airway file should go: it cannot be replaced.
+    sfs::create_directories(Via());
+    w().Cmd_EXEC.user_click();
+    EXPECT_EQ(Boxes(), Lines{kFileError + ps +
+                             "\\ROUTES\\KBOSEIDW.VIA could not be written ..   -> OK (default)"});
+    EXPECT_EQ(Read(Rou()), "the old route");
+    EXPECT_EQ(w().Lbl_Stat.Caption(), "Proceeding EFIS/GPS Flightplans..");
+    std::size_t files = 0;
+    for (const auto& e : sfs::directory_iterator(sfs::path(ps) / "ROUTES")) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 2u);
 }
 
 TEST_F(ProceedTest, RouteFilesReplacedWholeNoTemporaryFileLeft) {
