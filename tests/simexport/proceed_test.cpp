@@ -117,6 +117,8 @@ TEST_F(ProceedTest, WritersRunInOrderTheAcsGpsNewestSimulatorFirst) {
          {std::pair{15, Lines{fs9, fs2002, "FS2000 folder", "FS98 folder"}},
           std::pair{9, Lines{fs9, "FS98 folder"}}, std::pair{2, Lines{"FS2000 folder"}}}) {
         Put(inst() / "xvk_fs_tool.log", "");
+        // A run that found no programme folder left the box disabled, as until Init_Load.
+        w().Chk_ACSGPS.Enabled(true);
         m().ACS_Flags = flags;
         w().Chk_SQBOX.Value(ui::vbUnchecked);
         w().Chk_EFIS98.Value(ui::vbUnchecked);
