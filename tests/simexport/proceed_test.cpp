@@ -37,6 +37,8 @@ protected:
         efis = Folder("EFIS", {"EFIS98.exe"});
         ps = Folder("PS13", {"PS.exe"});
         sfs::create_directories(sfs::path(ps) / "ROUTES");
+        // EFIS98 keeps its plans there: without it the EFIS98 writer says it cannot write.
+        sfs::create_directories(sfs::path(efis) / "FlightPlans");
         Registry({});
         User_Ini(
             {{"FS2004_PATH", fs9}, {"FS2002_PATH", fs2002}, {"EFIS_PATH", efis}, {"PS_PATH", ps}});
@@ -115,6 +117,8 @@ TEST_F(ProceedTest, WritersRunInOrderTheAcsGpsNewestSimulatorFirst) {
          {std::pair{15, Lines{fs9, fs2002, "FS2000 folder", "FS98 folder"}},
           std::pair{9, Lines{fs9, "FS98 folder"}}, std::pair{2, Lines{"FS2000 folder"}}}) {
         Put(inst() / "xvk_fs_tool.log", "");
+        // A run that found no programme folder left the box disabled, as until Init_Load.
+        w().Chk_ACSGPS.Enabled(true);
         m().ACS_Flags = flags;
         w().Chk_SQBOX.Value(ui::vbUnchecked);
         w().Chk_EFIS98.Value(ui::vbUnchecked);
