@@ -45,7 +45,7 @@ void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double&
     d.procedure_view = Loaded.procedure_view;
     d.route_kind = Loaded.route_kind;
     d.track_file = Loaded.track_file;
-    d.airport = Loaded.procedure.airport;
+    d.procedure_loaded = Loaded.procedure_loaded;
     d.width = x1;
     d.height = y1;
     // The layers of the terminator, DAFIF, overlays, PS1 data and tools draw nothing yet.
