@@ -1,0 +1,75 @@
+// World-wide DAFIF data laid over the chart: ATS route segments and the ORTCA grid early in the
+// drawing pass, waypoints, airports and navaids late. The extracts are read in full on every
+// repaint, record by record, and nothing of them stays in memory.
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <string_view>
+
+#include "plotter/chart/device_context.h"
+
+namespace plotter {
+
+class Projection;
+
+// The eighteen layer switches of the Dafif menu.
+struct DafifFlags {
+    bool airports7000 = false; // class 7000 and above
+    bool airports5000 = false; // 5000 to 6999
+    bool airports3000 = false; // 3000 to 4999
+    bool airports0 = false;    // 2999 and below
+    bool atsBoth = false;
+    bool atsHigh = false;
+    bool atsLow = false;
+    bool ortca = false;
+    bool vorHA = false;
+    bool vorL = false;
+    bool vorT = false;
+    bool ndbH = false;  // every navaid class but HA, L, T and MH
+    bool ndbMH = false; // MH
+    bool wptB = false;
+    bool wptH = false;
+    bool wptL = false;
+    bool wptR = false;
+    bool wptT = false;
+};
+
+// Opens a data file from the plotter's data folders; `shown` is the file's own shown-once flag
+// of the "CAN'T OPEN FILE" box.
+using DafifFileOpener = std::function<bool(std::ifstream& stream, std::string_view name,
+                                           std::ios::openmode mode, bool& shown)>;
+
+struct DafifFonts {
+    ChartFont small;
+    ChartFont medium;
+    ChartFont large;
+};
+
+inline constexpr int DafifPass1 = 1; // ATS routes, ORTCA
+inline constexpr int DafifPass2 = 2; // waypoints, airports, navaids
+
+// The five files' shown-once flags, for the run.
+struct DafifShown {
+    bool routes = false;
+    bool waypoints = false;
+    bool airports = false;
+    bool navaids = false;
+    bool ortca = false;
+};
+
+struct DafifDrawing {
+    DafifFlags flags;
+    DafifFonts fonts;
+    const Projection* projection = nullptr;
+    double map_range = 0; // NM; above 300 the ORTCA grid of 5-degree quadrangles
+    DafifFileOpener open;
+};
+
+// `pass` is a bit set of DafifPass1 and DafifPass2.
+void DrawDafif(DeviceContext& dc, const DafifDrawing& d, int pass, DafifShown& shown);
+
+// The ORTCA layer from an open text stream.
+void DrawOrtca(DeviceContext& dc, const DafifDrawing& d, std::istream& in);
+
+} // namespace plotter
