@@ -23,6 +23,11 @@ bool Place(const Projection& p, double lat, double lon, int& x, int& y) {
     return InRange(lat, lon) && p.LatLongToScreen(lat, lon, x, y) && p.IsNearScreen(x, y, 2);
 }
 
+bool SegmentReachesSurface(const DeviceContext& dc, int x1, int y1, int x2, int y2) {
+    return !((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 > dc.Width() && x2 > dc.Width()) ||
+             (y1 > dc.Height() && y2 > dc.Height()));
+}
+
 double Coordinate(const std::uint8_t* record, std::size_t at) {
     return PackedCoordinate(record + at);
 }
@@ -65,6 +70,7 @@ void DrawRoutes(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (!Place(p, lat1, lon1, x1, y1) || !Place(p, lat2, lon2, x2, y2)) return;
         if (!p.IsLongitudeVisible(lon1, lon2, 169)) return;
+        if (!SegmentReachesSurface(dc, x1, y1, x2, y2)) return;
         dc.SelectPen(pen);
         dc.MoveTo(x1, y1);
         dc.LineTo(x2, y2);
@@ -100,7 +106,8 @@ void DrawWaypoints(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
             return;
         }
         int x = 0, y = 0;
-        if (!Place(*d.projection, Coordinate(r, WaypointLat), Coordinate(r, WaypointLon), x, y))
+        if (!Place(*d.projection, Coordinate(r, WaypointLat), Coordinate(r, WaypointLon), x, y) ||
+            !LabelReachesSurface(dc, x, y))
             return;
         std::string_view id(reinterpret_cast<const char*>(r + WaypointId), 5);
         while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
@@ -120,7 +127,8 @@ void DrawAirports(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
                                           : d.flags.airports0;
         if (!wanted) return;
         int x = 0, y = 0;
-        if (!Place(*d.projection, Coordinate(r, AirportLat), Coordinate(r, AirportLon), x, y))
+        if (!Place(*d.projection, Coordinate(r, AirportLat), Coordinate(r, AirportLon), x, y) ||
+            !LabelReachesSurface(dc, x, y))
             return;
         dc.TextOut(x, y, std::string_view(reinterpret_cast<const char*>(r + AirportId), 4));
     });
@@ -144,7 +152,9 @@ void DrawNavaids(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
             wanted = d.flags.ndbH, color = ui::RGB(240, 112, 0);
         if (!wanted) return;
         int x = 0, y = 0;
-        if (!Place(*d.projection, Coordinate(r, NavaidLat), Coordinate(r, NavaidLon), x, y)) return;
+        if (!Place(*d.projection, Coordinate(r, NavaidLat), Coordinate(r, NavaidLon), x, y) ||
+            !LabelReachesSurface(dc, x, y))
+            return;
         dc.SetTextColor(color);
         dc.TextOut(x, y, std::string_view(reinterpret_cast<const char*>(r + NavaidId), 4));
     });
@@ -161,6 +171,11 @@ bool Layer(DeviceContext& dc, const DafifDrawing& d, std::string_view name, std:
 }
 
 } // namespace
+
+bool LabelReachesSurface(const DeviceContext& dc, int x, int y) {
+    constexpr int margin = 256; // more than the longest label
+    return x >= -margin && y >= -margin && x <= dc.Width() + margin && y <= dc.Height() + margin;
+}
 
 void DrawDafif(DeviceContext& dc, const DafifDrawing& d, int pass, DafifShown& shown) {
     if (!d.projection) return;

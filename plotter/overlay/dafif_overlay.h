@@ -69,6 +69,11 @@ struct DafifDrawing {
 // `pass` is a bit set of DafifPass1 and DafifPass2.
 void DrawDafif(DeviceContext& dc, const DafifDrawing& d, int pass, DafifShown& shown);
 
+// Whether a label at the point can show on the surface. The layers keep points up to two map
+// sizes away, which over a world-wide extract is most of it; what cannot reach the surface
+// would be clipped anyway and is left out of the drawing.
+bool LabelReachesSurface(const DeviceContext& dc, int x, int y);
+
 // The ORTCA layer from an open text stream.
 void DrawOrtca(DeviceContext& dc, const DafifDrawing& d, std::istream& in);
 

@@ -14,17 +14,28 @@ namespace plotter {
 
 namespace {
 
-// The next piece of the file as a reader of 99 characters at a time takes it: up to and with
-// the line feed, or 99 characters of a longer line.
-bool NextPiece(std::istream& in, std::string& piece) {
-    piece.clear();
-    char c = 0;
-    while (piece.size() < 99 && in.get(c)) {
-        piece += c;
-        if (c == '\n') break;
+// The file's lines as a reader of 99 characters at a time takes them: a line with its line
+// feed, and a longer line in pieces of 99 characters, each read as a line of its own.
+class Pieces {
+public:
+    explicit Pieces(std::istream& in) : in_(in) {}
+    bool Next(std::string& piece) {
+        if (at_ >= line_.size()) {
+            if (!std::getline(in_, line_)) return false;
+            if (!in_.eof()) line_ += '\n';
+            at_ = 0;
+            if (line_.empty()) return false; // the end of a file without a last line feed
+        }
+        piece.assign(line_, at_, 99);
+        at_ += piece.size();
+        return true;
     }
-    return !piece.empty();
-}
+
+private:
+    std::istream& in_;
+    std::string line_;
+    std::size_t at_ = 0;
+};
 
 } // namespace
 
@@ -37,7 +48,8 @@ void DrawOrtca(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
     const int wanted = d.map_range > 300 ? 5 : 1;
     bool in_section = false;
     std::string line;
-    while (NextPiece(in, line)) {
+    Pieces pieces(in);
+    while (pieces.Next(line)) {
         if (line[0] == '#') continue;
         TrimRight(line);
         if (line.empty()) continue;
@@ -59,7 +71,9 @@ void DrawOrtca(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         // A position the text does not give is skipped rather than drawn at the marker's place.
         if (at.lat == InvalidCoordinate || at.lon == InvalidCoordinate) continue;
         int x = 0, y = 0;
-        if (!p.LatLongToScreen(at.lat, at.lon, x, y) || !p.IsNearScreen(x, y, 2)) continue;
+        if (!p.LatLongToScreen(at.lat, at.lon, x, y) || !p.IsNearScreen(x, y, 2) ||
+            !LabelReachesSurface(dc, x, y))
+            continue;
         const int value = TextToInteger(value_text);
         dc.SetTextAlign(AlignRight | AlignTop);
         dc.SelectFont(d.fonts.large);
