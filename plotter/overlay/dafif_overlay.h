@@ -3,6 +3,7 @@
 // repaint, record by record, and nothing of them stays in memory.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string_view>
@@ -13,26 +14,27 @@ namespace plotter {
 
 class Projection;
 
-// The eighteen layer switches of the Dafif menu.
+// The eighteen layer switches of the Dafif menu, each a byte 0 or 1 like the map window's other
+// options.
 struct DafifFlags {
-    bool airports7000 = false; // class 7000 and above
-    bool airports5000 = false; // 5000 to 6999
-    bool airports3000 = false; // 3000 to 4999
-    bool airports0 = false;    // 2999 and below
-    bool atsBoth = false;
-    bool atsHigh = false;
-    bool atsLow = false;
-    bool ortca = false;
-    bool vorHA = false;
-    bool vorL = false;
-    bool vorT = false;
-    bool ndbH = false;  // every navaid class but HA, L, T and MH
-    bool ndbMH = false; // MH
-    bool wptB = false;
-    bool wptH = false;
-    bool wptL = false;
-    bool wptR = false;
-    bool wptT = false;
+    std::uint8_t airports7000 = 0; // class 7000 and above
+    std::uint8_t airports5000 = 0; // 5000 to 6999
+    std::uint8_t airports3000 = 0; // 3000 to 4999
+    std::uint8_t airports0 = 0;    // 2999 and below
+    std::uint8_t atsBoth = 0;
+    std::uint8_t atsHigh = 0;
+    std::uint8_t atsLow = 0;
+    std::uint8_t ortca = 0;
+    std::uint8_t vorHA = 0;
+    std::uint8_t vorL = 0;
+    std::uint8_t vorT = 0;
+    std::uint8_t ndbH = 0;  // every navaid class but HA, L, T and MH
+    std::uint8_t ndbMH = 0; // MH
+    std::uint8_t wptB = 0;
+    std::uint8_t wptH = 0;
+    std::uint8_t wptL = 0;
+    std::uint8_t wptR = 0;
+    std::uint8_t wptT = 0;
 };
 
 // Opens a data file from the plotter's data folders; `shown` is the file's own shown-once flag

@@ -77,7 +77,7 @@ TEST(DafifOverlay, AirportClassesBySwitch) {
                             AirportRecordOf("A299", 2999, 5300, -4000) +
                             AirportRecordOf("OUT1", 7000, 9100, -1000) + // beyond the pole
                             std::string(20, 'x'));                       // a cut record
-    const std::pair<bool plotter::DafifFlags::*, const char*> switches[] = {
+    const std::pair<std::uint8_t plotter::DafifFlags::*, const char*> switches[] = {
         {&plotter::DafifFlags::airports7000, "A700"},
         {&plotter::DafifFlags::airports5000, "A699"},
         {&plotter::DafifFlags::airports3000, "A400"},
@@ -85,7 +85,7 @@ TEST(DafifOverlay, AirportClassesBySwitch) {
     };
     for (const auto& [flag, shown] : switches) {
         Overlay p(&o);
-        p.d.flags.*flag = true;
+        p.d.flags.*flag = 1;
         p.Draw(plotter::DafifPass2);
         const auto texts = p.Texts();
         ASSERT_EQ(texts.size(), 1u) << shown;
@@ -104,9 +104,9 @@ TEST(DafifOverlay, NavaidAndWaypointClasses) {
     o.Write("DAFW.BIN", WaypointRecordOf("AB", 'B', 5000, -1000) +
                             WaypointRecordOf("TTTTT", 'T', 5000, -2000) +
                             WaypointRecordOf("QQQ", 'Q', 5000, -3000));
-    o.d.flags.ndbH = true;
-    o.d.flags.wptB = true;
-    o.d.flags.wptT = true;
+    o.d.flags.ndbH = 1;
+    o.d.flags.wptB = 1;
+    o.d.flags.wptT = 1;
     o.Draw(plotter::DafifPass2);
     const auto texts = o.Texts();
     const std::map<std::string, ui::Color> expected = {{"NHH ", ui::RGB(240, 112, 0)},
@@ -117,8 +117,8 @@ TEST(DafifOverlay, NavaidAndWaypointClasses) {
     EXPECT_EQ(texts, expected);
 
     Overlay mh(&o);
-    mh.d.flags.ndbMH = true;
-    mh.d.flags.vorHA = true;
+    mh.d.flags.ndbMH = 1;
+    mh.d.flags.vorHA = 1;
     mh.Draw(plotter::DafifPass2);
     const std::map<std::string, ui::Color> only = {{"NMH ", ui::RGB(255, 128, 0)},
                                                    {"VHA ", ui::RGB(0, 0, 224)}};
@@ -131,7 +131,7 @@ TEST(DafifOverlay, RouteLevelsAndTheOtherLetterInBlack) {
                             RouteRecordOf('H', 5000, -2000, 5100, -3000) +
                             RouteRecordOf('L', 5000, -3000, 5100, -4000) +
                             RouteRecordOf('X', 4800, -1000, 4900, -2000));
-    o.d.flags.atsHigh = true;
+    o.d.flags.atsHigh = 1;
     o.Draw(plotter::DafifPass1);
     const std::vector<ui::LineItem> lines = o.Lines();
     ASSERT_EQ(lines.size(), 2u);
@@ -149,9 +149,9 @@ TEST(DafifOverlay, AMissingFileIsShownOnceAndEndsThePass) {
     Overlay o;
     o.Write("DAFA.BIN", AirportRecordOf("A700", 7000, 5300, -1000));
     o.Write("DAFN.BIN", NavaidRecordOf("NMH", "MH", 5300, -3500));
-    o.d.flags.wptB = true;
-    o.d.flags.airports7000 = true;
-    o.d.flags.ndbMH = true;
+    o.d.flags.wptB = 1;
+    o.d.flags.airports7000 = 1;
+    o.d.flags.ndbMH = 1;
     o.Draw(plotter::DafifPass2);
     o.Draw(plotter::DafifPass2);
     EXPECT_EQ(o.messages, std::vector<std::string>{"DAFW.BIN"});
@@ -159,9 +159,9 @@ TEST(DafifOverlay, AMissingFileIsShownOnceAndEndsThePass) {
 
     // A missing ORTCA file skips only its own layer; a missing route file the whole pass.
     Overlay r(&o);
-    r.d.flags.ortca = true;
+    r.d.flags.ortca = 1;
     r.Draw(plotter::DafifPass1);
-    r.d.flags.atsLow = true;
+    r.d.flags.atsLow = 1;
     r.Draw(plotter::DafifPass1);
     EXPECT_EQ(r.messages, (std::vector<std::string>{"DAFORTCA.TXT", "DAFR.BIN"}));
 }
@@ -186,7 +186,7 @@ TEST(DafifOverlay, OrtcaFiguresAndSections) {
     for (const Case& c : cases) {
         Overlay o;
         o.Write("DAFORTCA.TXT", grid);
-        o.d.flags.ortca = true;
+        o.d.flags.ortca = 1;
         o.d.map_range = c.range;
         o.Draw(plotter::DafifPass1);
         std::vector<std::string> large, medium;
