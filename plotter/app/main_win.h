@@ -13,6 +13,8 @@
 #include "plotter/data/ps1_procedure.h"
 #include "plotter/data/user_flight_plan.h"
 #include "plotter/geo/position.h"
+#include "plotter/overlay/dafif_overlay.h"
+#include "plotter/overlay/terminator.h"
 
 namespace plotter {
 
@@ -111,11 +113,23 @@ public:
     // The print orientation: landscape at start, while neither item is checked.
     Flag landscape = 1;
 
+    // The DAFIF layer switches, their files' shown-once flags for the run, and the terminator
+    // with its start instant.
+    DafifFlags Dafif;
+    DafifShown DafifOnce;
+    TTerminator Terminator;
+
     // The folders and filters of the three file dialogs.
     std::string track_dir, procedure_dir, route_dir;
     std::string track_filter, procedure_filter, route_filter;
 
+    // The UTC seconds of the plotter's clock.
+    std::int64_t ClockSeconds() const;
+
 private:
+    // A DAFIF layer command: toggles its switch; false for any other command.
+    bool DafifCommand(int command);
+    void SetStartHourCommand();
     void ChartCommand(int row);
     void ReadTracksCommand();
     void ReadProcedureCommand();
