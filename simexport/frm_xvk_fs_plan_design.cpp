@@ -45,19 +45,18 @@ void frm_XVK_FS::Layout_Plan() {
     }
     add(Lbl_PLN_Desc, "Lbl_PLN_Desc");
     add(Txt_PLN_Desc, "Txt_PLN_Desc");
-    // Beside the caption of the copy boxes.
-    Lbl_CopyCap.Width(2295);
+    // The GPS plan's options, above its button beside the plan's name.
     add(Chk_Proc, "Chk_Proc");
-    Put_In(Chk_Proc, Picture3, 2640, 4170, 1575, 285);
+    Put_In(Chk_Proc, Picture3, 240, 4860, 1575, 315);
     Chk_Proc.Caption("Add SID/STAR");
     Chk_Proc.ToolTipText("Add the departure and arrival procedures to the GPS Flightplan..");
     Chk_Proc.Value(ui::vbChecked);
     add(Chk_VFR, "Chk_VFR");
-    Put_In(Chk_VFR, Picture3, 4320, 4170, 1455, 285);
+    Put_In(Chk_VFR, Picture3, 1860, 4860, 1215, 315);
     Chk_VFR.Caption("&VFR Rules");
     Chk_VFR.ToolTipText("GPS Flightplan under visual flight rules..");
     add(Txt_Sel_Flightplan, "Txt_Sel_Flightplan");
-    Put_In(Txt_Sel_Flightplan, Picture3, 240, 4860, 5535, 315);
+    Put_In(Txt_Sel_Flightplan, Picture3, 3120, 4860, 2655, 315);
     Txt_Sel_Flightplan.Locked(true);
 
     Txt_PLN_Desc.on_key_down = [this](int index, int& key_code, int /*shift*/) {
