@@ -21,24 +21,24 @@ namespace {
 namespace calc = shared::calc;
 
 // The airport record's code as stored, and its name as the plan names it.
-std::string Code(const std::string& airport) {
+std::string Gps_Code(const std::string& airport) {
     return std::string(shared::Cols(airport, 1, 4));
 }
-std::string Code_Trimmed(const std::string& airport) {
+std::string Gps_Code_Trimmed(const std::string& airport) {
     return std::string(shared::RTrim(shared::Cols(airport, 1, 4)));
 }
-std::string Airport_Name(const std::string& airport) {
+std::string Gps_Airport_Name(const std::string& airport) {
     return std::string(shared::RTrim(shared::Cols(airport, 21, 49)));
 }
 
 // Columns 100-104 of a leg line: the start of its position block, blank on a leg without one.
-constexpr calc::Field kPositionStart{100, 104};
+constexpr calc::Field kGpsPositionStart{100, 104};
 
 } // namespace
 
 std::string frm_XVK_FS::Gps_Plan_Name() const {
-    return shared::Clean_File_Name(Code(Lbl_DEPAPT.Caption()) + " to " +
-                                   Code(Lbl_DESAPT.Caption()));
+    return shared::Clean_File_Name(Gps_Code(Lbl_DEPAPT.Caption()) + " to " +
+                                   Gps_Code(Lbl_DESAPT.Caption()));
 }
 
 bool frm_XVK_FS::FS_Gps() {
@@ -60,20 +60,21 @@ bool frm_XVK_FS::FS_Gps() {
     plan.line(std::string("routetype=") + route);
     plan.line("cruising_altitude=" +
               shared::Format(shared::Val(Txt_PLN_Desc(4).Text()) * 100, "0"));
-    plan.line("departure_id=" + Code(dep) + Gps_Airport_Place(dep));
-    plan.line("destination_id=" + Code(des) + Gps_Airport_Place(des));
+    plan.line("departure_id=" + Gps_Code(dep) + Gps_Airport_Place(dep));
+    plan.line("destination_id=" + Gps_Code(des) + Gps_Airport_Place(des));
     std::string position;
     if (Cbo_Pos.ListIndex() <= 0)
         position = Txt_SRWY.Text();
     else if (!Txt_Pos.Text().empty())
         position = Cbo_Pos.List(Cbo_Pos.ListIndex()) + " " + Txt_Pos.Text();
     plan.line("departure_position=" + position);
-    plan.line("departure_name=" + Airport_Name(dep));
-    plan.line("destination_name=" + Airport_Name(des));
-    plan.line("alternate_name=" +
-              (Chk_Alternate.Value() == ui::vbChecked ? Code_Trimmed(Lbl_ALTAPT.Caption()) : ""));
+    plan.line("departure_name=" + Gps_Airport_Name(dep));
+    plan.line("destination_name=" + Gps_Airport_Name(des));
+    plan.line("alternate_name=" + (Chk_Alternate.Value() == ui::vbChecked
+                                       ? Gps_Code_Trimmed(Lbl_ALTAPT.Caption())
+                                       : ""));
     plan.counter = 0;
-    Gps_Airport_Waypoint(plan, Code_Trimmed(dep), dep);
+    Gps_Airport_Waypoint(plan, Gps_Code_Trimmed(dep), dep);
 
     // The legs from the departure (after it, when the first line is the airport itself) to the
     // final approach fix; without the procedures, from the last departure-procedure line to
@@ -88,13 +89,13 @@ bool frm_XVK_FS::FS_Gps() {
     std::string previous;
     for (int i = std::max(first, 0); i <= last; ++i) {
         const std::string& line = LstFPL.List(i);
-        if (calc::blank(line, kPositionStart)) continue;
+        if (calc::blank(line, kGpsPositionStart)) continue;
         const std::string ident(calc::get(line, calc::Ident));
         if (ident == previous) continue;
         previous = ident;
         FSGps_List(line, plan);
     }
-    Gps_Airport_Waypoint(plan, Code(des), des);
+    Gps_Airport_Waypoint(plan, Gps_Code(des), des);
     return prg_.installation().write_file_atomic("Flplan\\FS2K\\" + Gps_Plan_Name() + ".PLN",
                                                  plan.text);
 }

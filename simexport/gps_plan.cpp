@@ -16,13 +16,13 @@ namespace calc = shared::calc;
 using shared::navdb::AirportRecord;
 
 // The leg line's procedure or airway name where "DIR" marks a direct leg.
-constexpr calc::Field kDirect{1, 3};
+constexpr calc::Field kGpsDirect{1, 3};
 
-std::string Number_Key(int n) {
+std::string Gps_Number_Key(int n) {
     return "waypoint." + shared::Format(n, "0") + "=";
 }
 
-std::string Trimmed(std::string_view row, calc::Field f) {
+std::string Gps_Trimmed(std::string_view row, calc::Field f) {
     return std::string(shared::RTrim(calc::get(row, f)));
 }
 
@@ -46,8 +46,8 @@ std::string Gps_Airport_Place(std::string_view airport) {
 }
 
 void Gps_Airport_Waypoint(Gps_Plan& plan, std::string_view code, std::string_view airport) {
-    plan.line(Number_Key(plan.counter) + std::string(code) + ", A" + Gps_Airport_Place(airport) +
-              ",");
+    plan.line(Gps_Number_Key(plan.counter) + std::string(code) + ", A" +
+              Gps_Airport_Place(airport) + ",");
     ++plan.counter;
 }
 
@@ -55,18 +55,19 @@ void FSGps_List(std::string_view line, Gps_Plan& plan) {
     const shared::Gps_Position p = shared::FSGps_Kord(calc::get(line, calc::Position));
     const std::string kind(calc::get(line, calc::KeyClass));
     if (kind == "A") return;
-    const std::string ident = Trimmed(line, calc::Ident);
+    const std::string ident = Gps_Trimmed(line, calc::Ident);
     const std::string place = ", " + p.lat + ", " + p.lon + ", +000000.00";
     std::string out;
     if (kind == "G") {
-        out = Number_Key(plan.counter) + ident + ", I" + place + ",";
+        out = Gps_Number_Key(plan.counter) + ident + ", I" + place + ",";
     } else {
         const std::string letter = kind == "N" || kind == "V" ? kind : "I";
-        if (calc::get(line, calc::PointKind) == "R" && calc::get(line, kDirect) != "DIR")
-            out = Number_Key(plan.counter) + std::string(calc::get(line, calc::KeyRegion)) + ident +
-                  ", " + letter + "+LOCWAY" + place + ", " + Trimmed(line, calc::TrackName);
+        if (calc::get(line, calc::PointKind) == "R" && calc::get(line, kGpsDirect) != "DIR")
+            out = Gps_Number_Key(plan.counter) + std::string(calc::get(line, calc::KeyRegion)) +
+                  ident + ", " + letter + "+LOCWAY" + place + ", " +
+                  Gps_Trimmed(line, calc::TrackName);
         else
-            out = Number_Key(plan.counter) + ident + ", " + letter + place + ",";
+            out = Gps_Number_Key(plan.counter) + ident + ", " + letter + place + ",";
     }
     plan.line(out);
     ++plan.counter;

@@ -15,9 +15,9 @@ namespace simexport {
 
 namespace {
 
-constexpr const char* kFileError = "FILE ERROR ..";
+constexpr const char* kGpsFileError = "FILE ERROR ..";
 
-bool Ticked(const ui::CheckBox& box) {
+bool Gps_Box_Ticked(const ui::CheckBox& box) {
     return box.Enabled() && box.Value() == ui::vbChecked;
 }
 
@@ -30,7 +30,7 @@ void frm_XVK_FS::Cmd_FS2K_Pref_Click() {
     const std::string source = "Flplan\\FS2K\\" + name + ".PLN";
     if (!FS_Gps()) {
         host().MsgBox("GPS Flightplan could not be written :\r" + source, ui::vbExclamation,
-                      kFileError);
+                      kGpsFileError);
         return;
     }
     // The user edits the title: as a file name it never leaves the plan folder.
@@ -41,10 +41,10 @@ void frm_XVK_FS::Cmd_FS2K_Pref_Click() {
     };
     if (inst.file_exists(source)) {
         const bool docs = !m.USER_PATH.empty();
-        if (docs && Ticked(Chk_USRFSX) && !m.USER_PATH_X.empty() &&
+        if (docs && Gps_Box_Ticked(Chk_USRFSX) && !m.USER_PATH_X.empty() &&
             inst.folder_exists(m.USER_PATH_X))
             copy(m.USER_PATH_X + "\\" + title + ".PLN");
-        if (docs && Ticked(Chk_USR2004) && !m.USER_PATH_9.empty() &&
+        if (docs && Gps_Box_Ticked(Chk_USR2004) && !m.USER_PATH_9.empty() &&
             inst.folder_exists(m.USER_PATH_9))
             copy(m.USER_PATH_9 + "\\" + title + ".PLN");
         // Whatever its box says.
@@ -57,7 +57,7 @@ void frm_XVK_FS::Cmd_FS2K_Pref_Click() {
         std::string list;
         for (const std::string& f : failed) list += "\r" + f;
         host().MsgBox("GPS Flightplan could not be copied to :" + list, ui::vbExclamation,
-                      kFileError);
+                      kGpsFileError);
     }
 }
 
