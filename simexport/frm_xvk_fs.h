@@ -23,6 +23,7 @@ namespace simexport {
 
 class Program;
 struct MDL_FS;
+class Adv_Script;
 
 inline constexpr std::string_view kMainTitle = "The XVK PC Flight Simulation Support Tool";
 
@@ -64,7 +65,8 @@ public:
     ui::CommandButton Cmd_Default, Cmd_SaveAPT, CmdADV;
     // Picture2, the general panel.
     ui::Label Lbl_GenCap;
-    ui::CheckBox Chk_ACSGPS, Chk_GpsProcs, Chk_EFIS98, Chk_EfisAlt, Chk_EfisGA, Chk_PS1, Chk_PSVIA;
+    ui::CheckBox Chk_ACSGPS, Chk_GpsProcs, Chk_EFIS98, Chk_EfisAlt, Chk_EfisGA, Chk_SQBOX, Chk_PS1,
+        Chk_PSVIA;
     ui::CommandButton Cmd_EXEC;
     // Picture3, the FS200X panel.
     ui::Label Lbl_PosCap, Lbl_CopyCap;
@@ -144,11 +146,35 @@ public:
     // in the order of the table's fields.
     std::array<ui::TextBox*, 7> Freq_Boxes(int column);
 
+    // "&PROCEED": every add-on plan whose box on the general panel is enabled and ticked.
+    void Cmd_EXEC_Click();
+    // The add-on writers "&PROCEED" runs. Each returns false when a file of it could not be
+    // written; the user has been told then, naming the file.
+    // The ACS GPS programme for the current simulator folder (MDL_FS::Cur_Sim_Path).
+    bool Acs_GpsDO();
+    // The EFIS98 flight plans.
+    bool Efpu();
+    // The SquawkBox plan Flplan\SQBOX\<Seg_Name>.sbp.
+    bool SQBox_Do();
+    // The PS1.3 route PS_PATH\ROUTES\<Seg_Name>.ROU and its airway file .VIA.
+    bool PS_Do();
+    // The "FILE ERROR .." box that names a file an add-on writer could not write.
+    void File_Error(std::string_view file);
+
     // "FS - AD&VENTURE": the checks, the script and briefing, the compiler and the copies.
     void CmdADV_Click();
     // Writes the briefing (FS2000/2) and the script of the selected target; false when a file
     // could not be read or written (the user has been told, no script is left to compile).
     bool Adv_Sub();
+    // The adventure's radio: a new FIR controller's frequency, drawn with "Auto-ATC", else asked
+    // in FrmATC, for the leg line `leg` (sets Com_Next, Com_F, Atc_Unit and the contact flag
+    // `x`); the contact block of the controller that Com_Next and Com_F name.
+    void Atc_Gen(int& x, std::string_view leg);
+    void Adv_Com(Adv_Script& out);
+    // The ground start's sections: welcome, cockpit prompt and office; the clearance with
+    // pushback and departure chat (sets Com_Next and Com_F to the first ground station).
+    void Adv_Office(Adv_Script& out);
+    void Adv_Clearance(Adv_Script& out);
 
     // A plan is loaded when the leg list holds a line: a load that stops early empties it.
     bool plan_loaded() const { return LstFPL.ListCount() > 0; }

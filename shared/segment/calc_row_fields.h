@@ -93,8 +93,18 @@ inline constexpr Field RunwayMark = From_Route(RouteRecord::RunwayMark); // "RW"
 inline constexpr Field Runway = From_Route(RouteRecord::Runway);
 inline constexpr Field FafNavaid = From_Route(RouteRecord::FafNavaid);
 
+// The fields the add-on writers of the simulator export read besides.
+inline constexpr Field AirwayName{1, 5}; // a joining point's airway, as EFIS98 names it
+// Course digits 2-3, the course letter and distance digits 1-2: the ACS GPS programme's test
+// of a leg that was flown (blank on points without a leg).
+inline constexpr Field CourseToDistance{26, 30};
+// Route-record columns 100-102: the course of a runway or approach point.
+inline constexpr Field PointCourse = From_Route(RouteRecord::Check1);
+inline constexpr Field FafNavaidHead{194, 198}; // the navaid field without its last character
+
 static_assert(OuterMarker.first == 127 && ApproachFix.first == 137 && AirwayLevel.first == 140);
 static_assert(Restriction.first == 174 && Restriction.last == 176 && FafNavaid.last == 199);
+static_assert(PointCourse.first == 150 && PointCourse.last == 152);
 static_assert(From_Route(RouteRecord::Section).first == Section.first);
 static_assert(From_Route(RouteRecord::MissedApproach).first == Missed.first);
 

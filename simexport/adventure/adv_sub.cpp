@@ -105,6 +105,10 @@ bool frm_XVK_FS::Adv_Sub() {
     m.Adf_Q = r.Adf_Q;
     // The sections from the ground start to the alternate's missed approach follow here, in
     // the order of the flight, once they are written; the script goes on with the tail.
+    if (Chk_OnGround.Value() != 0) {
+        Adv_Office(out);
+        Adv_Clearance(out);
+    }
     auto give_up = [&](const std::string& text) {
         // Whatever an earlier run left must not be compiled as this one.
         if (inst.file_exists(script)) inst.delete_file(script);

@@ -414,8 +414,11 @@ TEST_F(AdvCommandTest, EncodedLibrariesAreDecodedLineByLine) {
     Plan();
     host.queue_answer(ui::vbCancel);
     Click();
-    EXPECT_NE(Script().find("gosub init\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
+    // The sections stand between "gosub init" and the library.
+    const std::string script = Script();
+    EXPECT_NE(script.find("\r\n\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
               std::string::npos);
+    EXPECT_EQ(script.find(stored), std::string::npos);
 }
 
 TEST_F(AdvCommandTest, RandomizedFailureDrawsFromTheProgramsSequence) {

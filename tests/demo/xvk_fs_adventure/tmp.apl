@@ -122,6 +122,161 @@ alert=1
 
 ; ----------------------------------
 gosub init
+if scrollit then
+  scroll "Welcome to this ATC-controlled flight from ",
+  scroll "BOSTON LOGAN to DUBLIN"
+endif
+play "w5_hash"
+play "w2_welft"
+play "w2_k"
+play "w2_b"
+play "w2_o"
+play "w2_s"
+WAIT PLAY
+play "w2_to"
+play "w2_e"
+play "w2_i"
+play "w2_d"
+play "w2_w"
+WAIT PLAY
+wait 3,keypress
+
+gosub setup
+
+; ************************************
+checkl=10
+scroll "Press Ctrl+I for COCKPIT checklist.."
+   wait 5
+; ************************************
+
+; -------------------
+;      [OFFICE]
+; -------------------
+comnext=4
+comf=121.650
+comwset=int(2*random)+1
+sayit=comwset
+gosub groundinit
+; -------------------
+while inrange(com_freq, comf-0.02,comf+0.02) != 1  or  kmess>0
+  if kmess=1 and inrange(com_freq, comf-0.02,comf+0.02) = 1 then
+    if scrollit then
+      gosub scrollair
+      scroll "- For CLEARANCE !"
+    endif
+    gosub sayair0
+    play "w0_forcl"
+    wait 5,keypress
+    kmess=0
+  endif
+  if fmess then
+    gosub comset
+    if sayit=1 then
+      gosub sayair1
+      play "w1_rep"
+      play "w1_wrdy"
+      play "w1_forcl"
+    endif
+    if sayit=2 then
+      gosub sayair2
+      play "w2_rep"
+      play "w2_wrdy"
+      play "w2_forcl"
+    endif
+    if scrollit then
+      gosub scrollair
+      scroll " -- report when ready for CLEARANCE ! "
+    endif
+    wait 5,keypress
+    kmess=2
+    fmess=0
+  else
+    gosub tuning
+  endif
+endwhile
+navtyp=-2
+
+; -------------------
+;    [CLEARANCE]
+; -------------------
+navq1=0
+obsh1=101
+navq2=0
+adfq=0
+clralt=180
+comnext=6
+comf=121.825
+rwy=22
+lcr=3
+gosub groundinit
+; -------------------
+while inrange(com_freq, comf-0.02,comf+0.02) != 1  or trans_freq != q or fmess > 0 or rmess<3
+  if fmess then
+    if scrollit then
+      gosub scrollair
+      scroll "- cleared to DUBLIN ",
+      scroll "via BOS5 Departure - ",
+    endif
+  play "w5_hash"
+    if sayit=1 then
+      gosub sayair1
+      play "w1_clred"
+      play "w1_to"
+      play "w1_e"
+      play "w1_i"
+      play "w1_d"
+      play "w1_w"
+      WAIT PLAY
+      play "w1_via"
+      play "w1_b"
+      play "w1_o"
+      play "w1_s"
+      play "w1_5"
+      play "w1_dep"
+      WAIT PLAY
+    endif
+    if sayit=2 then
+      gosub sayair2
+      play "w2_clred"
+      play "w2_to"
+      play "w2_e"
+      play "w2_i"
+      play "w2_d"
+      play "w2_w"
+      WAIT PLAY
+      play "w2_via"
+      play "w2_b"
+      play "w2_o"
+      play "w2_s"
+      play "w2_5"
+      play "w2_dep"
+      WAIT PLAY
+    endif
+    gosub clearance
+  elseif rmess=2 then
+    if scrollit then
+      gosub scrollair
+      scroll "- cleared to DUBLIN ",
+    endif
+    gosub sayair0
+    play "w0_clred"
+    play "w0_to"
+    play "w0_e"
+    play "w0_i"
+    play "w0_d"
+    play "w0_w"
+    WAIT PLAY
+    gosub clearance2
+  else
+    gosub tuning
+  endif
+endwhile
+
+navtyp=0     ; No Pushback
+gosub startup
+chaton=1
+chx=0
+
 ; ----------------------------------
 ;            SUB2K (Travenor demo library)
 ; ----------------------------------
