@@ -29,6 +29,8 @@ struct MDL_FS {
     // -1: the script libraries are stored encoded; 0: plain.
     int Lib_Encoded = -1;
     int ACS_Flags = 0;
+    // The simulator folder the ACS GPS writer writes into: set by "&PROCEED" before each run.
+    std::string Cur_Sim_Path;
     int rte_ofs = 0;
     std::string main_title;
     std::string FreqDef_DEP, FreqDef_DES, FreqDef_ALT;
@@ -59,6 +61,10 @@ struct MDL_FS {
     double Cru_Alt = 0;           // cruise altitude in feet
     std::string Atc_Unit, Clr_Alt, Trans_Alt, Obs_H1, Nav_Q1, Nav_Q2, Adf_Q;
     std::string Com_Next, Com_F; // the last COM values a section wrote
+    // The leg writer's: 0 while legs are written, 1 after "final=1", 2 when the approach starts
+    // at or after the final approach fix; the leg's own and its aid's frequency fields.
+    int Fin_State = 0;
+    std::string Leg_Freq, Aid_Freq;
 };
 
 } // namespace simexport

@@ -38,7 +38,7 @@ bool SwitchedOn(const std::string& value) {
 
 } // namespace
 
-MainWin::MainWin() {
+MainWin::MainWin() : Terminator(120, [this] { return ClockSeconds(); }) {
     BorderStyle(0);
     BackColor(ui::vbWhite);
     canvas().ScaleMode(ui::vbPixels);

@@ -15,6 +15,8 @@
 #include "plotter/data/ps1_procedure.h"
 #include "plotter/data/user_flight_plan.h"
 #include "plotter/geo/position.h"
+#include "plotter/overlay/dafif_overlay.h"
+#include "plotter/overlay/terminator.h"
 
 namespace plotter {
 
@@ -40,6 +42,10 @@ struct LoadedState {
 };
 
 class MainWin : public ui::PictureBox {
+    // First of all members: the terminator's clock reads app_ while the members are made.
+    OrteliaApp* app_ = nullptr;
+    FrameWin* frame_ = nullptr;
+
 public:
     MainWin();
 
@@ -131,11 +137,23 @@ public:
     int ToolMode = 0;
     std::array<Position, 4> ToolPoints{};
 
+    // The DAFIF layer switches, their files' shown-once flags for the run, and the terminator
+    // with its start instant.
+    DafifFlags Dafif;
+    DafifShown DafifOnce;
+    TTerminator Terminator;
+
     // The folders and filters of the three file dialogs.
     std::string track_dir, procedure_dir, route_dir;
     std::string track_filter, procedure_filter, route_filter;
 
+    // The UTC seconds of the plotter's clock.
+    std::int64_t ClockSeconds() const;
+
 private:
+    // A DAFIF layer command: toggles its switch; false for any other command.
+    bool DafifCommand(int command);
+    void SetStartHourCommand();
     void ChartCommand(int row);
     void ReadTracksCommand();
     void ReadProcedureCommand();
@@ -160,8 +178,6 @@ private:
     std::string ToolText() const;
     bool ResolveToolFix(const std::string& text, Position& position);
 
-    OrteliaApp* app_ = nullptr;
-    FrameWin* frame_ = nullptr;
     int width_px_ = 0, height_px_ = 0;
     int position_nesting_ = 0;
     int double_clicks_ = 0;

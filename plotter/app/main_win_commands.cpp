@@ -18,6 +18,7 @@ void MainWin::Command(int command) {
     }
     if (const int row = ChartIndexOfCommand(command); row >= 0) return ChartCommand(row);
     if (const int band = BandIndexOfCommand(command); band >= 0) return SetLambertBand(band, true);
+    if (DafifCommand(command)) return;
     switch (command) {
     case cm::Redraw:
         SizeChanged();
@@ -75,13 +76,15 @@ void MainWin::Command(int command) {
         return ReadProcedureCommand();
     case cmd::ReadRoute:
         return ReadRouteCommand();
+    case cmd::SetStartHour:
+        return SetStartHourCommand();
     case cmd::Welcome:
     case cmd::AboutDafif:
     case cmd::About:
         return HelpBox(command);
     default:
-        // Printing, the printer set-up, the map tools, Set Start Hour, the DAFIF layers and
-        // Properties come with their own parts; the Special Use items and 24340 do nothing.
+        // Printing, the printer set-up, the map tools and Properties come with their own
+        // parts; the Special Use items and 24340 do nothing.
         return;
     }
 }

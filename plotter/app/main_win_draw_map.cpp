@@ -1,27 +1,13 @@
 // The map window's drawing pass: what the chart's pass reads of the window, handed over.
 #include "plotter/app/main_win.h"
 
+#include "plotter/app/main_win_layers.h"
+
 #include "plotter/app/ortelia_app.h"
 #include "plotter/chart/device_context.h"
 #include "plotter/chart/map_drawing.h"
 
 namespace plotter {
-
-namespace {
-
-// The layers the map window draws itself.
-class MainWinLayers : public MapLayers {
-public:
-    explicit MainWinLayers(MainWin& win) : win_(win) {}
-    void DrawToolLines(DeviceContext& dc, ui::Color colour) override {
-        win_.DrawToolLines(dc, colour);
-    }
-
-private:
-    MainWin& win_;
-};
-
-} // namespace
 
 void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double& min_lat,
                       double& max_lat, double& min_lon, double& max_lon) {
@@ -61,11 +47,10 @@ void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double&
     d.procedure_view = Loaded.procedure_view;
     d.route_kind = Loaded.route_kind;
     d.track_file = Loaded.track_file;
-    d.airport = Loaded.procedure.airport;
+    d.procedure_loaded = Loaded.procedure_loaded;
     d.width = x1;
     d.height = y1;
-    // The layers of the terminator, DAFIF, overlays and PS1 data draw nothing yet.
-    MainWinLayers layers(*this);
+    MainWinLayers layers(*this, *app_);
     DrawnExtent extent{min_lat, max_lat, min_lon, max_lon};
     if (!plotter::DrawMap(app_->context(), dc, d, layers, extent)) return;
     min_lat = extent.min_lat;

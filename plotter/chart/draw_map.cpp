@@ -184,7 +184,8 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
     };
     small_text(AlignLeft | AlignTop);
     layers.DrawToolLines(dc, Pick(c, ui::vbMagenta, ui::vbBlack));
-    if (d.procedure_view && d.route_kind == NoRouteLoaded && d.airport.empty()) {
+    // The procedure view with nothing loaded says how to load something, and draws no more.
+    if (d.procedure_view && d.route_kind == NoRouteLoaded && !d.procedure_loaded) {
         dc.TextOut(10 * L, 10 * C, "NO FILE SELECTED");
         dc.TextOut(10 * L, 12 * C, "TRY:  FILE | SID/STAR/APP...");
         return false;

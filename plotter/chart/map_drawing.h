@@ -64,7 +64,7 @@ struct MapDrawing {
     bool procedure_view = false;
     int route_kind = NoRouteLoaded;
     std::string track_file; // full path of the last track message read
-    std::string airport;    // the loaded procedure's or route's airport text
+    bool procedure_loaded = false;
     int width = 0, height = 0;
 };
 

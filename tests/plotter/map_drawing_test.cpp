@@ -290,7 +290,6 @@ TEST_F(PassTest, LayerOrderAndEnds) {
     // The procedure view with a PS1 route: the route layer last, the extent handed back.
     d.procedure_view = true;
     d.route_kind = plotter::Ps1RouteLoaded;
-    d.airport = "EGLL KJFK";
     extent = {};
     ASSERT_TRUE(Draw());
     EXPECT_EQ(layers.calls.back(), "procedure");
@@ -313,7 +312,7 @@ TEST_F(PassTest, DataLayersOnTheProcedureView) {
     EXPECT_TRUE(HasText("50N"));
     // A PS1 procedure on the procedure view: no grid, labels or routes.
     d.procedure_view = true;
-    d.airport = "KJFK";
+    d.procedure_loaded = true;
     ASSERT_TRUE(Draw());
     EXPECT_EQ(GreenLines(), 0);
     EXPECT_FALSE(HasText("50N"));
@@ -325,7 +324,7 @@ TEST_F(PassTest, DataLayersOnTheProcedureView) {
     EXPECT_TRUE(HasText("50N"));
     // Nothing loaded: the hint, and the pass ends.
     d.route_kind = plotter::NoRouteLoaded;
-    d.airport.clear();
+    d.procedure_loaded = false;
     EXPECT_FALSE(Draw());
     EXPECT_TRUE(HasText("NO FILE SELECTED"));
     EXPECT_TRUE(HasText("TRY:  FILE | SID/STAR/APP..."));

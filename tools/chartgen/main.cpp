@@ -2,10 +2,11 @@
 // fix section holds the demo tables' waypoints, airports and VOR and NDB stations (a few
 // waypoints marked obsolete, as a chart keeps withdrawn points); with --tables (demo/ortelia)
 // it also holds the demo FIRs as facility boundaries, the published routes and the coast
-// outline as terrain.
+// outline as terrain. With --dafif it also writes the demo's DAFIF extracts into that folder.
 #include "plotter/data/dat_file.h"
 #include "plotter/geo/angles.h"
 #include "tools/chartgen/chart_tables.h"
+#include "tools/chartgen/dafif_extracts.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -48,7 +49,8 @@ bool Add(std::vector<Fix>& fixes, const std::string& name, int kind, const std::
 
 int usage() {
     std::fputs(
-        "usage: chartgen --source NAVDATA_DIR [--tables CHART_TABLES_DIR] --out ORTELIA.DAT\n",
+        "usage: chartgen --source NAVDATA_DIR [--tables CHART_TABLES_DIR] [--dafif FOLDER] --out "
+        "ORTELIA.DAT\n",
         stderr);
     return 2;
 }
@@ -56,13 +58,15 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string source, tables, out;
+    std::string source, tables, dafif, out;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (key == "--source")
             source = argv[i + 1];
         else if (key == "--tables")
             tables = argv[i + 1];
+        else if (key == "--dafif")
+            dafif = argv[i + 1];
         else if (key == "--out")
             out = argv[i + 1];
         else
@@ -146,5 +150,13 @@ int main(int argc, char** argv) {
     }
     std::printf("chartgen: %zu fixes, %u boundaries, %u routes, %u terrain points, %zu bytes\n",
                 fixes.size(), sections[4].count, sections[5].count, sections[6].count, file.size());
+    if (!dafif.empty()) {
+        std::string error;
+        if (!chartgen::WriteDafifExtracts(source, dafif, error)) {
+            std::fprintf(stderr, "chartgen: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("chartgen: DAFIF extracts in %s\n", dafif.c_str());
+    }
     return 0;
 }

@@ -161,5 +161,35 @@ TEST_F(PropertySheetTest, AutoRedrawAndTheBoxesAroundItAllApply) {
     EXPECT_FALSE(w().drawing_color);
 }
 
+TEST_F(PropertySheetTest, SetStartTimeRunsAtOnceAndItsBoxFollows) {
+    Start();
+    ASSERT_TRUE(Checked(51760));
+    struct Case {
+        const char* typed;
+        bool ok;
+        bool current_time;
+    };
+    const Case cases[] = {
+        {"08Z 29/09/99", true, false},
+        {"NOW", true, true},
+        // Cancel keeps what the button did.
+        {"08Z 29/09/99", false, false},
+        {"NOW", false, true},
+    };
+    for (const Case& c : cases) {
+        int box = -1;
+        host.queue_input(std::string(c.typed));
+        RunSheet(
+            [&](plotter::PropertySheet& sheet) {
+                sheet.Tabs.user_choose(5);
+                static_cast<plotter::Prop_Page_5&>(sheet.Page(5)).SetStart.user_click();
+                box = sheet.Page(5).Box(108)->Value();
+            },
+            c.ok);
+        EXPECT_EQ(box, c.current_time ? ui::vbChecked : ui::vbUnchecked) << c.typed;
+        EXPECT_EQ(Checked(51760), c.current_time) << c.typed;
+    }
+}
+
 } // namespace
 } // namespace ortelia_test
