@@ -221,11 +221,11 @@ void Prop_Page_6::Build(ui::Form& sheet, int left, int top, int width, int heigh
                 ++column;
                 row = 0;
             }
-            BuildBox(sheet, boxes[i], 10 + 80 * column, 22 + 14 * row, 70);
+            BuildBox(sheet, boxes[i], 10 + 80 * column, 22 + 14 * row, 78);
             ++row;
         } else {
             const int k = static_cast<int>(i) - 18;
-            BuildBox(sheet, boxes[i], 10 + 80 * (k % 4), 124 + 14 * (k / 4), 70);
+            BuildBox(sheet, boxes[i], 10 + 80 * (k % 4), 124 + 14 * (k / 4), 78);
         }
     }
 }
