@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "plotter/app/command_ids.h"
+#include "plotter/chart/chart_colours.h"
 #include "plotter/chart/map_drawing.h"
 #include "tests/plotter/app/ortelia_fixture.h"
 
@@ -137,6 +138,26 @@ TEST_F(PrintingTest, ThePrintersColourOptionPrintsInColourAndPortraitTurnsThePag
     host.queue_answer(ui::vbCancel);
     w().Command(kPrint);
     EXPECT_EQ(host.printed().size(), 1u);
+}
+
+TEST_F(PrintingTest, TheTerminatorIsOnPaperAsOnTheScreen) {
+    Start();
+    w().Command(51734); // Printer - use color off
+    w().Command(51761); // Show Terminator
+    const auto thick = [](const ui::Canvas& c, ui::Color colour, int width) {
+        int n = 0;
+        for (const ui::DisplayItem& item : c.items())
+            if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
+                n += line->pen.color == colour && line->pen.width == width;
+        return n;
+    };
+    ui::paint_invalidated(frame());
+    EXPECT_GT(thick(w().canvas(), ui::vbYellow, 3), 0);
+    w().Command(kPrint);
+    ASSERT_EQ(host.printed().size(), 1u);
+    const ui::Canvas& page = host.printed()[0].pages.at(0);
+    EXPECT_GT(thick(page, plotter::ChartGrey, 2), 0);
+    EXPECT_EQ(thick(page, ui::vbYellow, 3), 0);
 }
 
 } // namespace
