@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(PageOutput, PaintedImageIsSavedAsPngOfItsSize) {
@@ -38,6 +40,23 @@ TEST(PageOutput, PdfHoldsThePagesPainted) {
         }));
         EXPECT_EQ(calls, pages);
         EXPECT_EQ(qtui::count_pdf_pages(path), pages);
+    }
+}
+
+TEST(PageOutput, PdfPagesTurnForLandscape) {
+    qtui_test::app();
+    const auto dir = qtui_test::out_dir("pdf_orientation");
+    for (bool landscape : {false, true}) {
+        const QString path =
+            QString::fromStdString((dir / (landscape ? "landscape.pdf" : "portrait.pdf")).string());
+        QSizeF size;
+        ASSERT_TRUE(qtui::write_pdf(
+            path, 1, [&](QPainter&, const qtui::PageInfo& info) { size = info.size_px; }, 600, {},
+            landscape));
+        // A4 at 600 dpi: about 4,961 by 7,016 pixels, turned in landscape.
+        EXPECT_EQ(size.width() > size.height(), landscape);
+        EXPECT_NEAR(std::max(size.width(), size.height()), 7016, 2);
+        EXPECT_EQ(qtui::count_pdf_pages(path), 1);
     }
 }
 
