@@ -10,9 +10,9 @@
 #include "platform/ui/picture_box.h"
 #include "plotter/app/main_options.h"
 #include "plotter/app/map_view.h"
-#include "plotter/data/ps1_procedure.h"
 #include "plotter/data/user_flight_plan.h"
 #include "plotter/geo/position.h"
+#include "plotter/ps1/procedure_file.h"
 
 namespace plotter {
 
@@ -33,6 +33,7 @@ struct LoadedState {
     Flag extent_fit = 0; // consumed by the next paint
     int runway = 36;
     int runway_side = 0;    // 0 none, 1 L, 2 C, 3 R
+    double elevation = 0;   // of the procedure's airport, kept by the view fit
     Ps1Procedure procedure; // the legs, the procedure text and the airport text
     UW_FP user_plan;
 };
@@ -108,6 +109,8 @@ public:
     Flag printing = 0;
     // The print orientation: landscape at start, while neither item is checked.
     Flag landscape = 1;
+    // Set once the missing 747WPT.DAT has been reported; never cleared.
+    bool wpt_message_shown = false;
 
     // The folders and filters of the three file dialogs.
     std::string track_dir, procedure_dir, route_dir;

@@ -1,11 +1,71 @@
 // The map window's drawing pass: what the chart's pass reads of the window, handed over.
 #include "plotter/app/main_win.h"
 
+#include <sstream>
+
+#include "plotter/app/control_keys.h"
 #include "plotter/app/ortelia_app.h"
 #include "plotter/chart/device_context.h"
 #include "plotter/chart/map_drawing.h"
+#include "plotter/ps1/label_layers.h"
+#include "plotter/ps1/procedure_drawing.h"
 
 namespace plotter {
+
+namespace {
+
+// The layers of the PS1 data and the loaded procedure or route; the terminator, DAFIF, overlay
+// and tool layers draw nothing yet.
+class MainWinLayers : public MapLayers {
+public:
+    MainWinLayers(MainWin& win, OrteliaApp& app, const MapDrawing& d)
+        : win_(win), app_(app), d_(d) {}
+
+    void DrawPs1Waypoints(DeviceContext& dc) override {
+        plotter::DrawPs1Waypoints(app_.context(), dc, app_.host(), win_.wpt_message_shown);
+    }
+    void DrawPs1Stations(DeviceContext& dc) override {
+        plotter::DrawPs1Stations(app_.context(), dc, d_.colour);
+    }
+    void DrawPs1Airports(DeviceContext& dc) override {
+        plotter::DrawPs1Airports(app_.context(), dc, d_.colour);
+    }
+    bool DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int line,
+                       int char_width) override {
+        const LoadedState& loaded = win_.Loaded;
+        if (loaded.route_kind != 0 && loaded.route_kind != 1) return true;
+        if (!loaded.procedure_loaded && !loaded.route_loaded) return true;
+        ProcedureDrawing p;
+        p.procedure = &loaded.procedure;
+        p.route_kind = loaded.route_kind;
+        p.sid_file = loaded.sid_file != 0;
+        p.runway = loaded.runway;
+        p.runway_side = loaded.runway_side;
+        p.elevation = loaded.elevation;
+        p.file_date = loaded.file_date;
+        p.file_name = loaded.procedure_file;
+        p.colour = d_.colour;
+        p.waypoint_data = d_.options.waypoint_data;
+        std::ostringstream trace;
+        if (IsDebugOptionOn(app_.control())) p.trace = &trace;
+        p.small = fonts.small;
+        p.medium = fonts.medium;
+        p.line = line;
+        p.char_width = char_width;
+        p.width = d_.width;
+        p.height = d_.height;
+        const bool ok = DrawPs1Procedure(app_.context(), dc, app_.host(), p);
+        if (p.trace) app_.dump() << trace.str();
+        return ok;
+    }
+
+private:
+    MainWin& win_;
+    OrteliaApp& app_;
+    const MapDrawing& d_;
+};
+
+} // namespace
 
 void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double& min_lat,
                       double& max_lat, double& min_lon, double& max_lon) {
@@ -48,8 +108,7 @@ void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double&
     d.airport = Loaded.procedure.airport;
     d.width = x1;
     d.height = y1;
-    // The layers of the terminator, DAFIF, overlays, PS1 data and tools draw nothing yet.
-    MapLayers layers;
+    MainWinLayers layers(*this, *app_, d);
     DrawnExtent extent{min_lat, max_lat, min_lon, max_lon};
     if (!plotter::DrawMap(app_->context(), dc, d, layers, extent)) return;
     min_lat = extent.min_lat;
