@@ -163,8 +163,13 @@ void ProcedureWalk::Turn(double target, bool right) {
     Screen(end, ex, ey);
     if ((ex != x_ || ey != y_) && Screen(centre, cx, cy)) {
         const int radius = std::max(1, static_cast<int>(std::lround(std::hypot(ex - cx, ey - cy))));
-        const double a_start = std::atan2(cy - y_, x_ - cx);
-        const double a_end = std::atan2(cy - ey, ex - cx);
+        // Angles from east in 0..2 pi: a negative one would also draw the radius.
+        const auto angle = [&](int x, int y) {
+            const double a = std::atan2(cy - y, x - cx);
+            return a < 0 ? a + 2 * M_PI : a;
+        };
+        const double a_start = angle(x_, y_);
+        const double a_end = angle(ex, ey);
         dc_.SelectPen({blue_, 1, PenSolid});
         if (right)
             dc_.Arc(cx, cy, radius, a_end, a_start);

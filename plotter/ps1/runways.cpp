@@ -73,7 +73,8 @@ bool GetRunwayCoords(Context& ctx, ui::Host& host, const WantedRunway& wanted, R
             return true;
         }
         if (first) {
-            airport = rec.pos;
+            // From here a failure tells the airport found from the runway missing.
+            airport = runway.pos = rec.pos;
             runway.elevation = rec.elevation;
             variation = IsInvalidPosition(airport) ? 0 : MagVarInRange(airport.lat, airport.lon);
         }
