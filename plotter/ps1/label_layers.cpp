@@ -1,8 +1,11 @@
 #include "plotter/ps1/label_layers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/host.h"
 #include "plotter/context.h"
@@ -21,22 +24,63 @@ std::string Folder(Context& ctx, const char* key) {
     return ctx.control ? ctx.control->CtlLookup(key) : std::string();
 }
 
+// The latitudes the widened chart rectangle (IsOnScreen's) can show, so that records far north
+// or south of it are passed over without projecting them. Parallels are arcs round the cone's
+// apex (circles round the centre of the globe's view), so the extremes lie on the rectangle's
+// border or at a pole inside it; the border is sampled finely and a degree is added each way.
+// Where a border point shows no earth the band is the whole range.
+struct LatitudeBand {
+    double low = -9000, high = 9000;
+    explicit LatitudeBand(const Projection& p) {
+        const int w = p.width(), h = p.height();
+        if (w <= 0 || h <= 0) return;
+        double lo = 9000, hi = -9000;
+        constexpr int Steps = 64;
+        for (int i = 0; i <= Steps; ++i) {
+            const int xs[] = {-w + 3 * w * i / Steps, -w + 3 * w * i / Steps, -w, 2 * w};
+            const int ys[] = {-h, 2 * h, -h + 3 * h * i / Steps, -h + 3 * h * i / Steps};
+            for (int k = 0; k < 4; ++k) {
+                double lat = 0, lon = 0;
+                p.ScreenToLatLong(xs[k], ys[k], lat, lon);
+                if (lat == InvalidCoordinate || !std::isfinite(lat)) return;
+                lo = std::min(lo, lat);
+                hi = std::max(hi, lat);
+            }
+        }
+        int x = 0, y = 0;
+        double clat = 0, clon = 0;
+        p.GetProjectionCentre(clat, clon);
+        if (p.LatLongToScreen(9000, clon, x, y) && p.IsOnScreen(x, y)) hi = 9000;
+        if (p.LatLongToScreen(-9000, clon, x, y) && p.IsOnScreen(x, y)) lo = -9000;
+        low = lo - 100;
+        high = hi + 100;
+    }
+    bool Holds(double lat) const { return lat >= low && lat <= high; }
+};
+
 // A record whose position is out of range is left out: in the Lambert view every position
 // projects, so an impossible one would put its label at a wrong place.
-void DrawLabel(Context& ctx, DeviceContext& dc, const Position& pos, std::string_view label) {
-    if (IsInvalidPosition(pos)) return;
+void DrawLabel(Context& ctx, DeviceContext& dc, const LatitudeBand& band, const Position& pos,
+               std::string_view label) {
+    if (IsInvalidPosition(pos) || !band.Holds(pos.lat)) return;
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(pos.lat, pos.lon, x, y)) return;
     if (!ctx.projection.IsOnScreen(x, y)) return;
     dc.TextOut(x, y, label);
 }
 
-// Reads whole records up to the limit; a trailing partial record is never taken.
+// Reads whole records up to the limit, in blocks of many records; a trailing partial record is
+// never taken.
 template <std::size_t N, class F> void ForEachRecord(std::ifstream& in, F&& each) {
-    unsigned char r[N];
-    for (int taken = 0; taken < Ps1MaxRecords; ++taken) {
-        if (!in.read(reinterpret_cast<char*>(r), N)) return;
-        each(r);
+    constexpr std::size_t BlockRecords = 4096;
+    std::vector<unsigned char> block(N * BlockRecords);
+    int taken = 0;
+    while (taken < Ps1MaxRecords) {
+        in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(block.size()));
+        const std::size_t records = static_cast<std::size_t>(in.gcount()) / N;
+        for (std::size_t i = 0; i < records && taken < Ps1MaxRecords; ++i, ++taken)
+            each(block.data() + i * N);
+        if (records < BlockRecords) return;
     }
 }
 
@@ -53,10 +97,11 @@ void DrawPs1Waypoints(Context& ctx, DeviceContext& dc, ui::Host& host, bool& mes
         return;
     }
     dc.SetTextAlign(AlignLeft | AlignTop);
+    const LatitudeBand band(ctx.projection);
     ForEachRecord<WptRecordBytes>(in, [&](const unsigned char* r) {
         std::string label;
         for (int i = 7; i < 12 && r[i] != 0; ++i) label += ps1::Upper(static_cast<char>(r[i]));
-        DrawLabel(ctx, dc, ps1::Ps1Position(r, r + 3), label);
+        DrawLabel(ctx, dc, band, ps1::Ps1Position(r, r + 3), label);
     });
 }
 
@@ -66,12 +111,13 @@ bool DrawPs1StationFile(Context& ctx, DeviceContext& dc, bool colour,
     if (!in) return false;
     dc.SetTextColor(colour ? ui::vbRed : ui::vbBlack);
     dc.SetTextAlign(AlignLeft | AlignTop);
+    const LatitudeBand band(ctx.projection);
     ForEachRecord<StaRecordBytes>(in, [&](const unsigned char* r) {
         std::size_t n = 3;
         if (r[2] == '_') n = r[1] == '_' ? 1 : 2;
         std::string label;
         for (std::size_t i = 0; i < n; ++i) label += ps1::Upper(static_cast<char>(r[i]));
-        DrawLabel(ctx, dc, ps1::Ps1Position(r + 7, r + 10), label);
+        DrawLabel(ctx, dc, band, ps1::Ps1Position(r + 7, r + 10), label);
     });
     return true;
 }
@@ -82,11 +128,12 @@ bool DrawPs1AirportFile(Context& ctx, DeviceContext& dc, bool colour,
     if (!in) return false;
     dc.SetTextColor(colour ? ui::RGB(165, 42, 42) : ui::vbBlack);
     dc.SetTextAlign(AlignLeft | AlignTop);
+    const LatitudeBand band(ctx.projection);
     ForEachRecord<ps1::AptRecordBytes>(in, [&](const unsigned char* r) {
         if (r[14] == '_') return;
         std::string label;
         for (int i = 14; i < 18 && r[i] != 0; ++i) label += ps1::Upper(static_cast<char>(r[i]));
-        DrawLabel(ctx, dc, ps1::Ps1Position(r, r + 3), label);
+        DrawLabel(ctx, dc, band, ps1::Ps1Position(r, r + 3), label);
     });
     return true;
 }
