@@ -1,5 +1,6 @@
 #include "ps1_writer.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -83,11 +84,18 @@ std::string PositionBytes(const LatLon& p) {
     return s;
 }
 
+// Every file carries the demo day's noon (UTC) as its date, which the plotter prints as the
+// procedure's file date: the same on every installation.
 void WriteFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+    }
+    using namespace std::chrono;
+    const sys_seconds noon = sys_days{year{2026} / December / 15} + hours{12};
+    fs::last_write_time(path, clock_cast<file_clock>(noon));
 }
 
 std::string Region(const std::string& area) {
