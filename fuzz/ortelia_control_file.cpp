@@ -16,7 +16,7 @@
 #include "plotter/app/chart_table.h"
 #include "plotter/app/control_keys.h"
 #include "plotter/app/frame_win.h"
-#include "plotter/app/map_font_sizes.h"
+#include "plotter/chart/map_font_sizes.h"
 #include "plotter/app/ortelia_app.h"
 
 namespace {

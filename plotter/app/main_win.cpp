@@ -1,5 +1,6 @@
 #include "plotter/app/main_win.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "plotter/app/command_ids.h"
 #include "plotter/app/frame_win.h"
 #include "plotter/app/ortelia_app.h"
+#include "plotter/app/procedure_file_name.h"
 #include "plotter/chart/device_context.h"
 #include "plotter/data/fix_lookup.h"
 #include "plotter/geo/coord_text.h"
@@ -20,14 +22,18 @@ namespace {
 
 constexpr char kDegree = '\xB0';
 
-bool SwitchedOn(const std::string& value) {
-    return !value.empty() && value[0] != '0';
+// printf's "%*.*f", without its cost: the read-out runs for every mouse move.
+void AppendFixed(std::string& text, double value, int width, int decimals) {
+    char buf[64];
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    const std::size_t n = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - buf) : 0;
+    if (static_cast<int>(n) < width) text.append(static_cast<std::size_t>(width) - n, ' ');
+    text.append(buf, n);
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
+bool SwitchedOn(const std::string& value) {
+    return !value.empty() && value[0] != '0';
 }
 
 } // namespace
@@ -83,7 +89,7 @@ void MainWin::SetupWindow() {
     std::string_view words = initial;
     const std::string centre(TakeFirstWord(words));
     double range = TextToDouble(TakeFirstWord(words));
-    const std::string projection = Upper(std::string(TakeFirstWord(words)));
+    const std::string projection = UpperText(std::string(TakeFirstWord(words)));
     if (Options.kilometres) range /= 1.852;
     double lat = 0, lon = 0;
     // A centre that names nothing takes the key's default centre, not the invalid marker.
@@ -217,10 +223,18 @@ std::string MainWin::StatusText(int x, int y) const {
     text += FormatLatitude(lat);
     text += '/';
     text += FormatLongitude(lon);
-    n = std::snprintf(buf, sizeof buf, "  VAR %5.1f%c%c  %6.2f%cT %6.2f%cM %8.2f %s",
-                      std::fabs(variation), kDegree, variation >= 0 ? 'W' : 'E', course, kDegree,
-                      magnetic, kDegree, km ? distance * 1.852 : distance, km ? "KM" : "NM");
-    text.append(buf, static_cast<std::size_t>(n));
+    text += "  VAR ";
+    AppendFixed(text, std::fabs(variation), 5, 1);
+    text += kDegree;
+    text += variation >= 0 ? "W  " : "E  ";
+    AppendFixed(text, course, 6, 2);
+    text += kDegree;
+    text += "T ";
+    AppendFixed(text, magnetic, 6, 2);
+    text += kDegree;
+    text += "M ";
+    AppendFixed(text, km ? distance * 1.852 : distance, 8, 2);
+    text += km ? " KM" : " NM";
     return text;
 }
 

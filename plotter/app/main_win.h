@@ -96,6 +96,8 @@ public:
     double GetMapRange() const { return View.range; }
     double GetMapCentreLatitude() const { return View.centre_lat; }
     double GetMapCentreLongitude() const { return View.centre_lon; }
+    // The centre of the last drawing's projection.
+    Position GetMapCentrePosition() const;
 
     int drawing_width() const { return width_px_; }
     int drawing_height() const { return height_px_; }

@@ -5,6 +5,7 @@
 #include "plotter/app/chart_table.h"
 #include "plotter/app/command_ids.h"
 #include "plotter/app/ortelia_app.h"
+#include "plotter/app/procedure_file_name.h"
 #include "plotter/text_numbers.h"
 
 namespace plotter {
@@ -109,10 +110,7 @@ void MainWin::CentreCommand() {
         ClearChartChecks();
         return;
     }
-    std::string shown = text;
-    for (char& c : shown)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    ShowError(shown, "FIX NOT FOUND: ");
+    ShowError(UpperText(text), "FIX NOT FOUND: ");
 }
 
 void MainWin::RangeCommand() {

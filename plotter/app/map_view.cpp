@@ -8,6 +8,7 @@
 #include "platform/ui/host.h"
 #include "plotter/app/chart_table.h"
 #include "plotter/app/ortelia_app.h"
+#include "plotter/app/procedure_file_name.h"
 #include "plotter/data/airport_lookup.h"
 #include "plotter/data/fix_lookup.h"
 #include "plotter/geo/sphere.h"
@@ -130,8 +131,7 @@ bool MainWin::FitViewToLoadedFile() {
 }
 
 bool MainWin::CentreOnText(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    text = UpperText(std::move(text));
     Context& ctx = app_->context();
     double lat = 0, lon = 0;
     if (!FindAirport747(app_->control(), ctx.working, text, lat, lon) &&
@@ -175,6 +175,12 @@ void MainWin::SetOrthographic(bool clear_charts) {
     CheckProjectionItem(Flags.orthographic_item, kOrthographicItem, clear_charts);
     Flags.lambert = 0;
     Flags.orthographic = 1;
+}
+
+Position MainWin::GetMapCentrePosition() const {
+    Position centre;
+    app_->context().projection.GetProjectionCentre(centre.lat, centre.lon);
+    return centre;
 }
 
 bool MainWin::IsNorthAtlanticView() const {

@@ -75,22 +75,19 @@ void OrteliaApp::InitMainWindow() {
 
 std::optional<std::string> OrteliaApp::state_value(std::string_view name) const {
     if (name == "DataFilePath") return context_.dat.DataFilePath();
-    if (frame_ && name.substr(0, 3) == "Map") {
+    if (frame_) {
+        // The map view; names that are none of these may still be keys (MapFont).
         const MainWin& w = frame_->Client;
         std::ostringstream out;
-        if (name == "MapName")
-            out << w.View.name;
-        else if (name == "MapRange")
-            out << w.View.range;
-        else if (name == "MapCentre")
-            out << w.View.centre_lat << " " << w.View.centre_lon;
-        else if (name == "MapParallels")
-            out << w.View.parallel1 << " " << w.View.parallel2;
-        else if (name == "MapProjection")
-            out << (w.Flags.lambert ? "LAMBERT" : "ORTHOGRAPHIC");
-        else
-            return std::nullopt;
-        return out.str();
+        if (name == "MapName") return w.View.name;
+        if (name == "DialogTrackFolder") return w.track_dir;
+        if (name == "DialogProcedureFolder") return w.procedure_dir;
+        if (name == "DialogRouteFolder") return w.route_dir;
+        if (name == "MapProjection") return w.Flags.lambert ? "LAMBERT" : "ORTHOGRAPHIC";
+        if (name == "MapRange") out << w.View.range;
+        if (name == "MapCentre") out << w.View.centre_lat << " " << w.View.centre_lon;
+        if (name == "MapParallels") out << w.View.parallel1 << " " << w.View.parallel2;
+        if (!out.str().empty()) return out.str();
     }
     if (name == "WindowState")
         return frame_ ? std::optional(std::to_string(frame_->WindowState())) : std::nullopt;

@@ -35,6 +35,20 @@ TEST_F(ChartTest, TerrainPenBytes) {
     EXPECT_EQ(Lines()[0].pen, (ui::Pen{plotter::ChartGrey, 1, plotter::PenSolid}));
 }
 
+TEST_F(ChartTest, PointsOffTheEarthAreSkipped) {
+    // A damaged file's coordinates past the poles or the date line join nothing.
+    dat_test::DatFile f;
+    f.add(Terrain, dat_test::Terrain(1, 5000, -3000));
+    f.add(Terrain, dat_test::Terrain(0, 12000, -3000));
+    f.add(Terrain, dat_test::Terrain(0, 5100, -3000));
+    f.add(Terrain, dat_test::Terrain(0, 5100, -99999));
+    f.add(Boundaries, dat_test::Boundary({{5000, -3000}, {-9500, -3000}, {5000, -2900}}));
+    WriteDat(f);
+    plotter::DrawDatTerrain(ctx, dc, true, 1);
+    plotter::DrawDatBoundaries(ctx, dc, true, 1);
+    EXPECT_TRUE(Lines().empty());
+}
+
 TEST_F(ChartTest, TerrainStartsFromZeroZero) {
     // A first record with pen 0 joins 0/0 to its point.
     dat_test::DatFile f;

@@ -2,7 +2,7 @@
 // display keys, the start options and check marks.
 #include <string>
 
-#include "plotter/app/map_font_sizes.h"
+#include "plotter/chart/map_font_sizes.h"
 #include "tests/plotter/app/ortelia_fixture.h"
 
 namespace ortelia_test {

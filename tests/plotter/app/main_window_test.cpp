@@ -292,6 +292,41 @@ TEST_F(MainWindowTest, ReadingProceduresAndRoutes) {
     EXPECT_TRUE(host.boxes().empty());
 }
 
+TEST_F(MainWindowTest, PaintPasses) {
+    Start();
+    // The test pattern: its page alone, over the drawing size.
+    w().Command(51692);
+    Paint();
+    ASSERT_EQ(w().canvas().items().size(), 1u);
+    w().Command(51692); // chosen again it stays: a chart ends it
+    EXPECT_TRUE(w().Flags.test_pattern);
+    w().Command(51683);
+    EXPECT_FALSE(w().Flags.test_pattern);
+    // A loaded route's extent is measured first; an extent that stays empty leaves the view.
+    w().Loaded.procedure_view = 1;
+    w().Loaded.route_kind = 1;
+    w().Loaded.extent_fit = 1;
+    w().Invalidate();
+    Paint();
+    EXPECT_FALSE(w().Loaded.extent_fit);
+    EXPECT_EQ(w().View.range, 1000);
+    EXPECT_EQ(w().View.centre_lat, 5000);
+    // After a printed page the screen is drawn again.
+    w().printing = 1;
+    w().Paint(w().canvas());
+    EXPECT_FALSE(w().printing);
+    EXPECT_TRUE(w().invalidated());
+    // The projection is the view's.
+    double lat = 0, lon = 0;
+    app().context().projection.GetProjectionCentre(lat, lon);
+    EXPECT_EQ(lat, 5000);
+    EXPECT_EQ(lon, -3500);
+    EXPECT_EQ(app().context().projection.type(), plotter::Lambert);
+    const plotter::Position centre = w().GetMapCentrePosition();
+    EXPECT_EQ(centre.lat, 5000);
+    EXPECT_EQ(centre.lon, -3500);
+}
+
 TEST_F(MainWindowTest, SwapDrawingSizeAndThePaintNesting) {
     Start();
     const auto before = w().SwapDrawingSize(2000, 1000);
@@ -306,8 +341,8 @@ TEST_F(MainWindowTest, SwapDrawingSizeAndThePaintNesting) {
     EXPECT_EQ(w().canvas().items().size(), items + 1);
     w().WindowPosChanged();
     EXPECT_TRUE(w().invalidated());
-    Paint();
-    EXPECT_EQ(w().canvas().items().size(), 1u);
+    Paint(); // drawn anew: the page as the first paint left it, the stray line gone
+    EXPECT_EQ(w().canvas().items().size(), items);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "plotter/chart/chart_colours.h"
 #include "plotter/chart/map_drawing.h"
 #include "plotter/context.h"
+#include "plotter/data/dat_file.h"
 #include "plotter/data/track_list.h"
 #include "tests/platform/qt/test_app.h"
 
@@ -54,9 +56,30 @@ TEST(ChartPicture, DemoNorthAtlanticWithTracks) {
                                 (dir / "ORTELIA.DAT").string() + " >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
+    // The demo file: under the 300,000 bytes the plotter reads, with the demo FIRs, routes of
+    // every group 0 to 7 in both ways of drawing, and the coast.
+    EXPECT_LT(fs::file_size(dir / "ORTELIA.DAT"), plotter::DatCacheCapacity);
     plotter::Context ctx;
     ctx.dat.working_folder = [dir] { return std::optional<std::string>(dir.string()); };
     ctx.dat.SetDataFilePath("ORTELIA.DAT");
+    ctx.dat.OpenDatSection(plotter::DatBoundarySection);
+    EXPECT_EQ(ctx.dat.records_left(), 3u); // Shanwick, Gander, Shannon
+    ctx.dat.OpenDatSection(plotter::DatRouteSection);
+    plotter::DatRouteRecord route{};
+    std::set<int> groups, ways;
+    while (ctx.dat.ReadDatRoute(route)) {
+        groups.insert(route[1] & 0x0F);
+        ways.insert(route[1] & 0xC0);
+        for (int i = 1; i < route[0]; ++i) {
+            const plotter::DatRoutePoint p = plotter::DatRoutePointAt(route, i);
+            EXPECT_GT(p.distance, 0);
+            EXPECT_NE(p.bearing, 0);
+        }
+    }
+    EXPECT_EQ(groups, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(ways, (std::set<int>{0x40, 0x80, 0xC0}));
+    ctx.dat.OpenDatSection(plotter::DatTerrainSection);
+    EXPECT_GT(ctx.dat.records_left(), 100u);
     ctx.clock = [] {
         plotter::PrintTimes t;
         t.local = t.utc = {{2026, 12, 16}, 12, 0, 0};
