@@ -53,6 +53,18 @@ bool GetRunwayCoords(Context& ctx, ui::Host& host, const WantedRunway& wanted, R
                               ui::vbOKOnly, "CAN'T FIND:");
         return false;
     }
+    // A damaged record's impossible position is never handed on as a runway.
+    const auto found = [&](const Position& pos, double heading) {
+        if (IsInvalidPosition(pos)) {
+            if (report)
+                host.MsgBoxTitled("BAD LAT/LNG IN FILE AT APT:  " + std::string(wanted.airport),
+                                  ui::vbOKOnly, "GET RWY COORDS:");
+            return false;
+        }
+        runway.pos = pos;
+        runway.heading = heading;
+        return true;
+    };
     Position airport;
     double variation = 0;
     unsigned char r[ps1::AptRecordBytes];
@@ -67,11 +79,7 @@ bool GetRunwayCoords(Context& ctx, ui::Host& host, const WantedRunway& wanted, R
             return false;
         }
         const ps1::AptRecord rec = ps1::AptRecordFromBytes(r);
-        if (!first && !rec.further) {
-            runway.pos = airport;
-            runway.heading = wanted.number * 10;
-            return true;
-        }
+        if (!first && !rec.further) return found(airport, wanted.number * 10);
         if (first) {
             // From here a failure tells the airport found from the runway missing.
             airport = runway.pos = rec.pos;
@@ -83,17 +91,10 @@ bool GetRunwayCoords(Context& ctx, ui::Host& host, const WantedRunway& wanted, R
         if (n < 1) n += 360;
         const int v = rec.RoundedDown() ? n / 10 : rec.RoundedUp() ? (n + 9) / 10 : (n + 4) / 10;
         const int code = rec.SideCode();
-        if (v == wanted.number && SideFits(code, wanted.side, false)) {
-            runway.pos = rec.pos;
-            runway.heading = n;
-            return true;
-        }
+        if (v == wanted.number && SideFits(code, wanted.side, false)) return found(rec.pos, n);
         const int other = v + 18 > 36 ? v + 18 - 36 : v + 18;
-        if (other == wanted.number && SideFits(code, wanted.side, true)) {
-            runway.pos = rec.pos;
-            runway.heading = n + 180 > 360 ? n + 180 - 360 : n + 180;
-            return true;
-        }
+        if (other == wanted.number && SideFits(code, wanted.side, true))
+            return found(rec.pos, n + 180 > 360 ? n + 180 - 360 : n + 180);
     }
 }
 

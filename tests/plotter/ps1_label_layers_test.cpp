@@ -44,6 +44,16 @@ TEST_F(Ps1Labels, SouthernWaypointAndImpossiblePositions) {
     EXPECT_EQ(Texts()[0].x, x);
     EXPECT_EQ(Texts()[0].y, y);
     EXPECT_TRUE(host.boxes().empty());
+    // In the Lambert view every position projects: an impossible longitude would land
+    // somewhere on a chart of the far side of the date line.
+    canvas.Cls();
+    ctx.projection.SetProjection(5000, -16000, 1, 4500, 6000, 0, 0, 800, 600, 1000,
+                                 plotter::Lambert);
+    ps1_test::WriteBytes(dir / "PS1/PS12/747WPT.DAT", ps1_test::Wpt(Pos(50, 0, 400, 0), "bad"));
+    ps1_test::WriteBytes(dir / "PS1/PS12/747NPO.STA", ps1_test::Sta("bad", Pos(50, 0, 400, 0)));
+    plotter::DrawPs1Waypoints(ctx, dc, host, shown);
+    plotter::DrawPs1Stations(ctx, dc, true);
+    EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(Ps1Labels, AirportFurtherRunwaysCountTowardTheLimit) {

@@ -128,6 +128,22 @@ TEST_F(Ps1Runways, WestVariationOfMinus37IsTruncated) {
     (void)lat;
 }
 
+// A damaged record's impossible position is reported, never handed on as the runway.
+TEST_F(Ps1Runways, DamagedPositionIsNoRunway) {
+    Apt a;
+    a.pos = Pos(50, 0, 400, 0); // longitude 40000
+    a.true_heading = 90;
+    Apt next;
+    next.ident = "EGKK";
+    Write("747EUR.APT", a.bytes() + next.bytes());
+    for (int number : {9, 27, 33}) {
+        plotter::RunwayInfo rw;
+        EXPECT_FALSE(Get("EGLL", number, 0, rw)) << number;
+        EXPECT_EQ(host.boxes().back().text, "BAD LAT/LNG IN FILE AT APT:  EGLL");
+        EXPECT_EQ(host.boxes().back().title, "GET RWY COORDS:");
+    }
+}
+
 TEST_F(Ps1Runways, RunwaysDrawnHalfTheirLengthEachSideAndDamagedOnesLeftOut) {
     Apt a;
     a.pos = Pos(50, 0, -30, 0);

@@ -95,7 +95,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
     }
     using namespace std::chrono;
     const sys_seconds noon = sys_days{year{2026} / December / 15} + hours{12};
-    fs::last_write_time(path, clock_cast<file_clock>(noon));
+    fs::last_write_time(path, file_clock::from_sys(noon));
 }
 
 std::string Region(const std::string& area) {
