@@ -304,8 +304,8 @@ void WriteAll(const std::string& navdata, const std::string& out) {
         }
         // The Heathrow procedures also fly a leg of every other family, ours.
         if (icao == "EGLL" && p.at("name") == "CPT5J") {
-            bytes += LegRecord(Fix(t, "OCK"), "OCK/12", 0, 250, ' ', 21, 240);
-            bytes += LegRecord(Fix(t, "CPT"), "CPT090", 0, 250, ' ', 31, 290);
+            bytes += LegRecord(Fix(t, "CPT"), "CPT/10", 0, 250, ' ', 22, 40);
+            bytes += LegRecord(Fix(t, "DTY"), "DTY200", 0, 250, ' ', 31, 330);
             bytes += LegRecord(Fix(t, "DTY"), "DTY", 600, 250, ' ', 46, 0);
         }
         if (icao == "EGLL" && p.at("name") == "I27L") {
