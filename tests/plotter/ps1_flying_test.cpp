@@ -114,9 +114,28 @@ TEST_F(Ps1Flying, TurnsDrawArcsOnlyBeyondSixDegrees) {
     }
 }
 
+// The departure starts 200 ft above the airport: at elevation 2799 the first turn flies at
+// 2999 ft and 160 knots, at 2800 at 3000 ft and 200 knots; the radius goes with the square.
 TEST_F(Ps1Flying, TurnSpeedByAltitude) {
     EXPECT_EQ(plotter::TurnSpeed(2999), 160);
     EXPECT_EQ(plotter::TurnSpeed(3000), 200);
+    ctx.projection.SetProjection(-7000, -3000, 1, -6000, -7500, 0, 0, 800, 600, 200000,
+                                 plotter::Lambert);
+    double radius[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ps1_test::Apt a;
+        a.ident = "SAAA";
+        a.pos = Pos(-70, 0, -30, 0);
+        a.true_heading = 90;
+        a.elevation = 2799 + i;
+        ps1_test::WriteBytes(dir / "PS1/PS13/747SAM.APT", a.bytes());
+        canvas.Cls();
+        procedure.legs = {Leg(12, 180, "9000")};
+        ASSERT_TRUE(Fly());
+        ASSERT_EQ(Arcs(), 1);
+        for (const auto& c : Items<ui::CircleItem>()) radius[i] = c.radius;
+    }
+    EXPECT_NEAR(radius[1] / radius[0], (200.0 * 200) / (160.0 * 160), 0.05);
 }
 
 TEST_F(Ps1Flying, UnknownTypeChangesNothingAndTextPanel) {
