@@ -319,6 +319,10 @@ void ProcedureWalk::TurnDirect(const DepArr& leg) {
 void ProcedureWalk::Leg(const DepArr& leg) {
     if (first_leg_ && !d_.sid_file) heading_ = leg.hdg;
     if (d_.route_kind == 1) first_leg_ = false;
+    // An arrival or approach starts where its first fix is: a leg flown from a heading before
+    // any fix has no place to start from, and is left out.
+    const bool direct = leg.type == 1 || leg.type == 49 || leg.type == 59 || leg.type == 89;
+    if (!direct && IsInvalidPosition(cur_)) return;
     switch (leg.type) {
     case 1:
     case 49:

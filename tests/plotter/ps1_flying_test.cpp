@@ -194,6 +194,20 @@ TEST_F(Ps1Flying, RouteFileJoinsTheFirstLegButNotTheArrival) {
     EXPECT_EQ(host.boxes().back().title, "AIRPORT NOT IN DATABASE:");
 }
 
+// An arrival has no start of its own: legs before its first fix have no place to start from.
+TEST_F(Ps1Flying, ArrivalLegsBeforeTheFirstFixAreLeftOut) {
+    d.sid_file = false;
+    procedure.legs = {Leg(11, 90, "3000"), Leg(46, 0, "", "ABC", {-7000, -2950}),
+                      Leg(1, 0, "", "DEF", {-6950, -3000}), Leg(11, 90, "3000")};
+    ASSERT_TRUE(Fly());
+    int fixes = 0;
+    for (const auto& t : TextStrings()) fixes += t.find(" [") != std::string::npos;
+    EXPECT_EQ(fixes, 2); // DEF and the climb after it
+    EXPECT_TRUE(HasText("DEF [1]"));
+    EXPECT_LT(ctx.drawn_extent.max_lat, 9000);
+    EXPECT_GE(ctx.drawn_extent.min_lat, -7000.5);
+}
+
 TEST_F(Ps1Flying, MissingRunwayEndsThePass) {
     procedure.airport = "SBBB";
     d.runway = 18; // not in the group, which ends the file
