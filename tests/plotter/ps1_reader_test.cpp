@@ -15,19 +15,19 @@ namespace {
 namespace fs = std::filesystem;
 using ps1_test::Leg;
 
-struct ReadResult {
+struct Ps1ReadResult {
     bool ok = false;
     plotter::Ps1Procedure procedure;
     std::vector<std::string> boxes; // "caption|text"
 };
 
-ReadResult Read(const std::string& bytes, const std::string& name = "EGLL/CPT5J.27R",
-                int route_kind = 0) {
+Ps1ReadResult ReadProcedureBytes(const std::string& bytes,
+                                 const std::string& name = "EGLL/CPT5J.27R", int route_kind = 0) {
     const fs::path dir =
         fs::temp_directory_path() / ("travenor_ps1_reader_" + std::to_string(::getpid()));
     const fs::path path = dir / name;
     ps1_test::WriteBytes(path, bytes);
-    ReadResult r;
+    Ps1ReadResult r;
     r.procedure.route_kind = route_kind;
     ui::TestHost host;
     std::ifstream in(path, std::ios::binary);
@@ -37,16 +37,16 @@ ReadResult Read(const std::string& bytes, const std::string& name = "EGLL/CPT5J.
     return r;
 }
 
-std::string File(std::initializer_list<shared::ps1::LegRecord> legs) {
+std::string LegFile(std::initializer_list<shared::ps1::LegRecord> legs) {
     std::string f;
     for (const auto& l : legs) shared::ps1::append(f, l);
     return f;
 }
 
 TEST(Ps1Reader, DocumentationPathsAreSkippedEvenWhenValid) {
-    const std::string valid = File({Leg(1, "abc")});
+    const std::string valid = LegFile({Leg(1, "abc")});
     for (const char* name : {"EGLL/README.27R", "EGLL/x.doc", "EGLL/NOTES.TXT", "EGLL/read.me"}) {
-        const ReadResult r = Read(valid, name);
+        const Ps1ReadResult r = ReadProcedureBytes(valid, name);
         EXPECT_FALSE(r.ok) << name;
         ASSERT_EQ(r.boxes.size(), 1u) << name;
         EXPECT_EQ(r.boxes[0].rfind("|SKIPPING TXT/DOC FILE: ", 0), 0u) << r.boxes[0];
@@ -55,12 +55,12 @@ TEST(Ps1Reader, DocumentationPathsAreSkippedEvenWhenValid) {
 }
 
 TEST(Ps1Reader, LengthsAndHeaders) {
-    const ReadResult bad = Read(std::string(45, 'a'));
+    const Ps1ReadResult bad = ReadProcedureBytes(std::string(45, 'a'));
     EXPECT_FALSE(bad.ok);
     ASSERT_EQ(bad.boxes.size(), 1u);
     EXPECT_EQ(bad.boxes[0], "|BAD SID/STAR/APP/ROUTE FILE FORMAT - WRONG RECORD LENGTH");
 
-    const ReadResult empty = Read("");
+    const Ps1ReadResult empty = ReadProcedureBytes("");
     EXPECT_TRUE(empty.ok);
     EXPECT_TRUE(empty.boxes.empty());
     EXPECT_TRUE(empty.procedure.legs.empty());
@@ -74,19 +74,19 @@ TEST(Ps1Reader, LengthsAndHeaders) {
     std::string route;
     shared::ps1::append(route, h);
     shared::ps1::append(route, Leg(1, "bgr"));
-    const ReadResult r = Read(route, "routes/KBOSEIDW.ROU", 1);
+    const Ps1ReadResult r = ReadProcedureBytes(route, "routes/KBOSEIDW.ROU", 1);
     EXPECT_TRUE(r.ok);
     ASSERT_EQ(r.procedure.legs.size(), 1u);
     EXPECT_EQ(r.procedure.legs[0].fix, "BGR");
     EXPECT_EQ(r.procedure.airport, "KBOS-EIDW");
     // A procedure file's first record is a leg.
-    const std::string two = File({Leg(1, "first"), Leg(1, "second")});
-    EXPECT_EQ(Read(two).procedure.legs.size(), 2u);
-    EXPECT_EQ(Read(two, "routes/X.ROU", 1).procedure.legs.size(), 1u);
+    const std::string two = LegFile({Leg(1, "first"), Leg(1, "second")});
+    EXPECT_EQ(ReadProcedureBytes(two).procedure.legs.size(), 2u);
+    EXPECT_EQ(ReadProcedureBytes(two, "routes/X.ROU", 1).procedure.legs.size(), 1u);
 }
 
 TEST(Ps1Reader, BadValuesUseTheAllowanceAndTheFourthGivesUp) {
-    const ReadResult r = Read(File(
+    const Ps1ReadResult r = ReadProcedureBytes(LegFile(
         {Leg(1, "a", 90), Leg(1, "b", 400), Leg(1, "c", 90, 0, 870), Leg(1, "d", 90, 0, 1000)}));
     EXPECT_TRUE(r.ok);
     ASSERT_EQ(r.procedure.legs.size(), 4u);
@@ -98,7 +98,7 @@ TEST(Ps1Reader, BadValuesUseTheAllowanceAndTheFourthGivesUp) {
               std::string::npos);
     EXPECT_NE(r.boxes[1].find("|BAD IAS IN FILE AT WPT:  D\nSET TO 250"), std::string::npos);
 
-    const ReadResult gave_up = Read(File(
+    const Ps1ReadResult gave_up = ReadProcedureBytes(LegFile(
         {Leg(1, "a", 400), Leg(1, "b", 400), Leg(1, "c", 400), Leg(1, "d", 400), Leg(1, "e", 10)}));
     EXPECT_FALSE(gave_up.ok);
     EXPECT_EQ(gave_up.procedure.legs.size(), 3u); // the legs before the error stay
@@ -110,7 +110,7 @@ TEST(Ps1Reader, BadValuesUseTheAllowanceAndTheFourthGivesUp) {
 TEST(Ps1Reader, BadPositionStopsAfterTheLegsBefore) {
     auto bad = Leg(1, "zz");
     bad.lon_degrees = 400; // 40000: beyond 180 degrees
-    const ReadResult r = Read(File({Leg(1, "a"), bad}));
+    const Ps1ReadResult r = ReadProcedureBytes(LegFile({Leg(1, "a"), bad}));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.procedure.legs.size(), 1u);
     ASSERT_EQ(r.boxes.size(), 1u);
@@ -135,11 +135,12 @@ TEST(Ps1Reader, ProcedureTextLinesAndIdents) {
         {99, 0, 0, "dty", "[99] \n"},
     };
     for (const Case& c : cases) {
-        const ReadResult r = Read(File({Leg(c.type, c.ident, c.heading, c.altitude)}));
+        const Ps1ReadResult r =
+            ReadProcedureBytes(LegFile({Leg(c.type, c.ident, c.heading, c.altitude)}));
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.procedure.text, c.line);
     }
-    const ReadResult id = Read(File({Leg(1, "ab_c___")}));
+    const Ps1ReadResult id = ReadProcedureBytes(LegFile({Leg(1, "ab_c___")}));
     ASSERT_EQ(id.procedure.legs.size(), 1u);
     EXPECT_EQ(id.procedure.legs[0].fix, "AB");
 }
