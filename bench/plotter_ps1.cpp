@@ -81,9 +81,11 @@ void BM_Ps1LabelLayers(benchmark::State& state) {
                                  plotter::Lambert);
     ui::TestHost host;
     std::size_t texts = 0;
+    // The map window's one canvas, cleared by every repaint.
+    ui::Canvas canvas(1280 * 15, 1024 * 15);
+    plotter::DeviceContext dc(canvas);
     for (auto _ : state) {
-        ui::Canvas canvas(1280 * 15, 1024 * 15);
-        plotter::DeviceContext dc(canvas);
+        canvas.Cls();
         bool shown = false;
         plotter::DrawPs1Waypoints(ctx, dc, host, shown);
         plotter::DrawPs1Stations(ctx, dc, true);

@@ -24,17 +24,35 @@ std::string Folder(Context& ctx, const char* key) {
     return ctx.control ? ctx.control->CtlLookup(key) : std::string();
 }
 
-// The latitudes the widened chart rectangle (IsOnScreen's) can show, so that records far north
-// or south of it are passed over without projecting them. Parallels are arcs round the cone's
-// apex (circles round the centre of the globe's view), so the extremes lie on the rectangle's
-// border or at a pole inside it; the border is sampled finely and a degree is added each way.
-// Where a border point shows no earth the band is the whole range.
-struct LatitudeBand {
-    double low = -9000, high = 9000;
-    explicit LatitudeBand(const Projection& p) {
+// Degrees of a ddmm.mm coordinate.
+double Degrees(double v) {
+    return std::trunc(v / 100) + std::fmod(v, 100) / 60;
+}
+
+// Where the widened chart rectangle (IsOnScreen's) can show a point: a band of latitudes and
+// one of longitudes about the centre's, so that records far from the chart are passed over
+// without projecting them. Latitude and longitude have no extremes inside a region that holds
+// no pole (parallels are arcs round the cone's apex, meridians straight lines from it; on the
+// globe's view likewise), so they lie on the rectangle's border, sampled finely with a degree
+// added each way, or at a pole inside it, which opens the bands. Where a border point shows no
+// earth nothing is passed over.
+struct ChartBand {
+    double low = -9000, high = 9000; // ddmm.mm
+    double centre_lon = 0;           // degrees
+    double west = -181, east = 181;  // degrees from the centre's longitude
+    static double FromCentre(double lon, double centre) {
+        double d = std::fmod(lon - centre, 360.0);
+        if (d > 180) d -= 360;
+        if (d <= -180) d += 360;
+        return d;
+    }
+    explicit ChartBand(const Projection& p) {
         const int w = p.width(), h = p.height();
         if (w <= 0 || h <= 0) return;
-        double lo = 9000, hi = -9000;
+        double clat = 0, clon = 0;
+        p.GetProjectionCentre(clat, clon);
+        const double centre = Degrees(clon);
+        double lo = 9000, hi = -9000, we = 180, ea = -180;
         constexpr int Steps = 64;
         for (int i = 0; i <= Steps; ++i) {
             const int xs[] = {-w + 3 * w * i / Steps, -w + 3 * w * i / Steps, -w, 2 * w};
@@ -42,27 +60,40 @@ struct LatitudeBand {
             for (int k = 0; k < 4; ++k) {
                 double lat = 0, lon = 0;
                 p.ScreenToLatLong(xs[k], ys[k], lat, lon);
-                if (lat == InvalidCoordinate || !std::isfinite(lat)) return;
+                if (lat == InvalidCoordinate || lon == InvalidCoordinate || !std::isfinite(lat) ||
+                    !std::isfinite(lon))
+                    return;
                 lo = std::min(lo, lat);
                 hi = std::max(hi, lat);
+                const double d = FromCentre(Degrees(lon), centre);
+                we = std::min(we, d);
+                ea = std::max(ea, d);
             }
         }
         int x = 0, y = 0;
-        double clat = 0, clon = 0;
-        p.GetProjectionCentre(clat, clon);
-        if (p.LatLongToScreen(9000, clon, x, y) && p.IsOnScreen(x, y)) hi = 9000;
-        if (p.LatLongToScreen(-9000, clon, x, y) && p.IsOnScreen(x, y)) lo = -9000;
+        bool pole = false;
+        if (p.LatLongToScreen(9000, clon, x, y) && p.IsOnScreen(x, y)) hi = 9000, pole = true;
+        if (p.LatLongToScreen(-9000, clon, x, y) && p.IsOnScreen(x, y)) lo = -9000, pole = true;
         low = lo - 100;
         high = hi + 100;
+        if (pole || ea - we > 300) return;
+        centre_lon = centre;
+        west = we - 1;
+        east = ea + 1;
     }
-    bool Holds(double lat) const { return lat >= low && lat <= high; }
+    bool Holds(const Position& pos) const {
+        if (pos.lat < low || pos.lat > high) return false;
+        if (west < -180 && east > 180) return true;
+        const double d = FromCentre(Degrees(pos.lon), centre_lon);
+        return d >= west && d <= east;
+    }
 };
 
 // A record whose position is out of range is left out: in the Lambert view every position
 // projects, so an impossible one would put its label at a wrong place.
-void DrawLabel(Context& ctx, DeviceContext& dc, const LatitudeBand& band, const Position& pos,
+void DrawLabel(Context& ctx, DeviceContext& dc, const ChartBand& band, const Position& pos,
                std::string_view label) {
-    if (IsInvalidPosition(pos) || !band.Holds(pos.lat)) return;
+    if (IsInvalidPosition(pos) || !band.Holds(pos)) return;
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(pos.lat, pos.lon, x, y)) return;
     if (!ctx.projection.IsOnScreen(x, y)) return;
@@ -97,7 +128,7 @@ void DrawPs1Waypoints(Context& ctx, DeviceContext& dc, ui::Host& host, bool& mes
         return;
     }
     dc.SetTextAlign(AlignLeft | AlignTop);
-    const LatitudeBand band(ctx.projection);
+    const ChartBand band(ctx.projection);
     ForEachRecord<WptRecordBytes>(in, [&](const unsigned char* r) {
         std::string label;
         for (int i = 7; i < 12 && r[i] != 0; ++i) label += ps1::Upper(static_cast<char>(r[i]));
@@ -111,7 +142,7 @@ bool DrawPs1StationFile(Context& ctx, DeviceContext& dc, bool colour,
     if (!in) return false;
     dc.SetTextColor(colour ? ui::vbRed : ui::vbBlack);
     dc.SetTextAlign(AlignLeft | AlignTop);
-    const LatitudeBand band(ctx.projection);
+    const ChartBand band(ctx.projection);
     ForEachRecord<StaRecordBytes>(in, [&](const unsigned char* r) {
         std::size_t n = 3;
         if (r[2] == '_') n = r[1] == '_' ? 1 : 2;
@@ -128,7 +159,7 @@ bool DrawPs1AirportFile(Context& ctx, DeviceContext& dc, bool colour,
     if (!in) return false;
     dc.SetTextColor(colour ? ui::RGB(165, 42, 42) : ui::vbBlack);
     dc.SetTextAlign(AlignLeft | AlignTop);
-    const LatitudeBand band(ctx.projection);
+    const ChartBand band(ctx.projection);
     ForEachRecord<ps1::AptRecordBytes>(in, [&](const unsigned char* r) {
         if (r[14] == '_') return;
         std::string label;

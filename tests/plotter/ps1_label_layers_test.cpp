@@ -89,4 +89,41 @@ TEST_F(Ps1Labels, MissingWaypointFileReportedOnceAndFolderWithoutBackslash) {
     EXPECT_EQ(TextStrings(), (std::vector<std::string>{"ABC"}));
 }
 
+// Records far from the chart are passed over before they are projected: exactly those that
+// would not have shown. A world of waypoints every 2 degrees of latitude and 3 of longitude,
+// against the projection of each one, on charts of both projections, across the date line and
+// over a pole.
+TEST_F(Ps1Labels, PassingOverFarRecordsDrawsTheSameLabels) {
+    std::string wpt;
+    std::vector<plotter::Position> all;
+    for (int lat = -80; lat <= 80; lat += 2)
+        for (int lon = -180; lon < 180; lon += 3) {
+            wpt += ps1_test::Wpt(Pos(lat, 0, lon, 0), "w");
+            all.push_back({lat * 100.0, lon * 100.0});
+        }
+    ps1_test::WriteBytes(dir / "PS1/PS12/747WPT.DAT", wpt);
+    struct View {
+        double lat, lon;
+        std::uint32_t scale;
+        int type;
+    };
+    const View views[] = {
+        {5000, -3500, 1638, plotter::Lambert}, {4000, 17500, 800, plotter::Lambert},
+        {-3330, 1500, 5000, plotter::Lambert}, {5000, -3000, 300, plotter::Orthographic},
+        {8500, 0, 400, plotter::Orthographic}, {8000, 0, 700, plotter::Lambert}};
+    for (const View& v : views) {
+        canvas.Cls();
+        ctx.projection.SetProjection(v.lat, v.lon, 1, 4500, 6000, 0, 0, 800, 600, v.scale, v.type);
+        std::size_t shown = 0;
+        for (const plotter::Position& p : all) {
+            int x = 0, y = 0;
+            shown += ctx.projection.LatLongToScreen(p.lat, p.lon, x, y) &&
+                     ctx.projection.IsOnScreen(x, y);
+        }
+        plotter::DrawPs1Waypoints(ctx, dc, host, this->shown);
+        EXPECT_EQ(Texts().size(), shown) << v.lat << " " << v.lon << " " << v.type;
+        EXPECT_GT(shown, 0u);
+    }
+}
+
 } // namespace
