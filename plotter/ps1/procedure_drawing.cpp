@@ -161,11 +161,13 @@ void ProcedureWalk::Turn(double target, bool right) {
     ComputeTurn(cur_, TrueCourse(heading_, cur_), right, target, TurnSpeed(altitude_), end, centre);
     int ex = 0, ey = 0, cx = 0, cy = 0;
     Screen(end, ex, ey);
-    if ((ex != x_ || ey != y_) && Screen(centre, cx, cy)) {
-        const int radius = std::max(1, static_cast<int>(std::lround(std::hypot(ex - cx, ey - cy))));
+    // An end that does not project (off the globe's view) has no arc to it.
+    if ((ex != x_ || ey != y_) && Screen(centre, cx, cy) && Near(x_, y_) && Near(ex, ey)) {
+        const double r = std::hypot(double(ex) - cx, double(ey) - cy);
+        const int radius = std::max(1, static_cast<int>(std::min(std::lround(r), 1L << 30)));
         // Angles from east in 0..2 pi: a negative one would also draw the radius.
         const auto angle = [&](int x, int y) {
-            const double a = std::atan2(cy - y, x - cx);
+            const double a = std::atan2(double(cy) - y, double(x) - cx);
             return a < 0 ? a + 2 * M_PI : a;
         };
         const double a_start = angle(x_, y_);
