@@ -10,11 +10,11 @@
 #include "platform/ui/picture_box.h"
 #include "plotter/app/main_options.h"
 #include "plotter/app/map_view.h"
-#include "plotter/data/ps1_procedure.h"
 #include "plotter/data/user_flight_plan.h"
 #include "plotter/geo/position.h"
 #include "plotter/overlay/dafif_overlay.h"
 #include "plotter/overlay/terminator.h"
+#include "plotter/ps1/procedure_file.h"
 
 namespace plotter {
 
@@ -35,6 +35,7 @@ struct LoadedState {
     Flag extent_fit = 0; // consumed by the next paint
     int runway = 36;
     int runway_side = 0;    // 0 none, 1 L, 2 C, 3 R
+    double elevation = 0;   // of the procedure's airport, kept by the view fit
     Ps1Procedure procedure; // the legs, the procedure text and the airport text
     UW_FP user_plan;
 };
@@ -112,6 +113,8 @@ public:
     Flag printing = 0;
     // The print orientation: landscape at start, while neither item is checked.
     Flag landscape = 1;
+    // Set once the missing 747WPT.DAT has been reported; never cleared.
+    bool wpt_message_shown = false;
 
     // The DAFIF layer switches, their files' shown-once flags for the run, and the terminator
     // with its start instant.

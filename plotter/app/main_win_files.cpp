@@ -101,7 +101,7 @@ void MainWin::ReadProcedureCommand() {
     Loaded.procedure.legs.clear();
     Loaded.procedure.text.clear();
     Loaded.procedure.route_kind = 0;
-    const bool ok = ReadPs1ProcedureFile(file, Loaded.procedure);
+    const bool ok = ReadPs1ProcedureFile(app_->host(), *chosen, path, file, Loaded.procedure);
     file.close();
     if (!ok) return;
     Loaded.procedure_loaded = 1;
@@ -138,7 +138,7 @@ void MainWin::ReadRouteCommand() {
         Loaded.user_plan.Clear();
         ok = ReadFlightPlanFile(file, Loaded.user_plan);
     } else {
-        ok = ReadPs1ProcedureFile(file, Loaded.procedure);
+        ok = ReadPs1ProcedureFile(app_->host(), *chosen, path, file, Loaded.procedure);
     }
     file.close();
     if (!ok) return;

@@ -11,7 +11,8 @@ class OrteliaApp;
 
 class MainWinLayers : public MapLayers {
 public:
-    MainWinLayers(MainWin& win, OrteliaApp& app) : win_(win), app_(app) {}
+    MainWinLayers(MainWin& win, OrteliaApp& app, const MapDrawing& d)
+        : win_(win), app_(app), d_(d) {}
 
     void DrawTerminator(DeviceContext& dc, bool terminator, bool twilight,
                         const ChartPen& terminator_pen, const ChartPen& twilight_pen, int width,
@@ -21,10 +22,15 @@ public:
                        int height, const ChartFont& font) override;
     std::optional<shared::LocalTime> TerminatorTime() override;
     void DrawDafif(DeviceContext& dc, int pass, const MapFonts& fonts) override;
+    void DrawPs1Waypoints(DeviceContext& dc) override;
+    void DrawPs1Stations(DeviceContext& dc) override;
+    void DrawPs1Airports(DeviceContext& dc) override;
+    bool DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int line, int char_width) override;
 
 private:
     MainWin& win_;
     OrteliaApp& app_;
+    const MapDrawing& d_;
 };
 
 } // namespace plotter
