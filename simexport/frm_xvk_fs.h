@@ -23,6 +23,7 @@ namespace simexport {
 
 class Program;
 struct MDL_FS;
+class Adv_Script;
 
 inline constexpr std::string_view kMainTitle = "The XVK PC Flight Simulation Support Tool";
 
@@ -138,6 +139,15 @@ public:
     // Writes the briefing (FS2000/2) and the script of the selected target; false when a file
     // could not be read or written (the user has been told, no script is left to compile).
     bool Adv_Sub();
+    // The adventure's radio: a new FIR controller's frequency, drawn with "Auto-ATC", else asked
+    // in FrmATC, for the leg line `leg` (sets Com_Next, Com_F, Atc_Unit and the contact flag
+    // `x`); the contact block of the controller that Com_Next and Com_F name.
+    void Atc_Gen(int& x, std::string_view leg);
+    void Adv_Com(Adv_Script& out);
+    // The ground start's sections: welcome, cockpit prompt and office; the clearance with
+    // pushback and departure chat (sets Com_Next and Com_F to the first ground station).
+    void Adv_Office(Adv_Script& out);
+    void Adv_Clearance(Adv_Script& out);
 
     // A plan is loaded when the leg list holds a line: a load that stops early empties it.
     bool plan_loaded() const { return LstFPL.ListCount() > 0; }
