@@ -5,17 +5,11 @@
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
+#include "simexport/adventure/runway_text.h"
 
 namespace simexport {
 
 namespace {
-
-// "0" when the text's last character is none of "LCR", else its place in them.
-std::string Landing_Lcr(std::string_view runway) {
-    if (runway.empty()) return "0";
-    const std::size_t at = std::string_view("LCR").find(runway.back());
-    return at == std::string_view::npos ? "0" : std::to_string(at + 1);
-}
 
 void Landing_Approach_Loop(const Arrival_Airport& a, const Arrival_Calls& c, const std::string& pos,
                            Adv_Script& out) {
@@ -98,8 +92,8 @@ void Write_Landing(const Arrival_Airport& a, const Arrival_Calls& c, MDL_FS& m, 
     out.Line("; -------------------");
     out.Line(a.alternate ? ";    [CROSS - ALT]" : ";    [CROSSDES]");
     out.Line("; -------------------");
-    out.Line("crwy=" + shared::Format(shared::Val(a.cross), "00"));
-    out.Line("clcr=" + Landing_Lcr(a.cross));
+    out.Line("crwy=" + Rwy_Number(a.cross));
+    out.Line("clcr=" + Rwy_Lcr(a.cross));
     if (a.crossdes)
         for (const std::string& l : *a.crossdes) out.Line(l);
 }
