@@ -59,6 +59,10 @@ struct MDL_FS {
     double Cru_Alt = 0;           // cruise altitude in feet
     std::string Atc_Unit, Clr_Alt, Trans_Alt, Obs_H1, Nav_Q1, Nav_Q2, Adf_Q;
     std::string Com_Next, Com_F; // the last COM values a section wrote
+    // The leg writer's: 0 while legs are written, 1 after "final=1", 2 when the approach starts
+    // at or after the final approach fix; the leg's own and its aid's frequency fields.
+    int Fin_State = 0;
+    std::string Leg_Freq, Aid_Freq;
 };
 
 } // namespace simexport

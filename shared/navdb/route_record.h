@@ -25,16 +25,17 @@ struct RouteRecord : Record, WaypointLine {
     static constexpr Field AirportLeg{84, 1}; // "G" on a procedure point at the airport or runway
     static constexpr Field MissedApproach{86, 1};
     static constexpr Field ApproachFix{87, 1}; // "I" initial, "F" final approach fix
-    static constexpr Field Turn{88, 1};
+    static constexpr Field NoVectors{82, 1};   // "D": the leg is never flown by vectors
+    static constexpr Field Turn{88, 1};        // "L" or "R"
     static constexpr Field Attribute{89, 1};
     static constexpr Field AirwayLevel{90, 1}; // "V", "L" low, "H" high, "B" both
     static constexpr Field CruiseTable{92, 2};
-    static constexpr Field Kind{94, 1};    // "V", "I", "N", "W", "G"
-    static constexpr Field Role{95, 1};    // "A", "W", "T", "F", "E", "D", "R"
-    static constexpr Field Section{96, 1}; // "1" departure, "2" arrival, "3" enroute, "4", "5"
-    static constexpr Field LegCode{99, 1}; // "T", "P", "O"
-    static constexpr Field Check1{100, 3};
-    static constexpr Field Check2{104, 3};
+    static constexpr Field Kind{94, 1};        // "V", "I", "N", "W", "G"
+    static constexpr Field Role{95, 1};        // "A", "W", "T", "F", "E", "D", "R"
+    static constexpr Field Section{96, 1};     // "1" departure, "2" arrival, "3" enroute, "4", "5"
+    static constexpr Field LegCode{99, 1};     // "T", "P", "O"
+    static constexpr Field Check1{100, 3};     // course or heading of a turn or outbound leg
+    static constexpr Field Check2{104, 3};     // 0 when an outbound leg has no altitude handling
     static constexpr Field Elevation{100, 5};  // on an airport point of the terminal sections
     static constexpr Field TurnCourse{100, 4}; // course and "*" on a turn leg without constraint
     static constexpr Field Area{112, 3};

@@ -93,10 +93,28 @@ inline constexpr Field RunwayMark = From_Route(RouteRecord::RunwayMark); // "RW"
 inline constexpr Field Runway = From_Route(RouteRecord::Runway);
 inline constexpr Field FafNavaid = From_Route(RouteRecord::FafNavaid);
 
+// What the adventure's leg writer reads besides: the position block in its four number parts,
+// the point's handling and its FIR.
+inline constexpr Field LatDegrees{100, 102}; // sign and two degree digits
+inline constexpr Field LatFraction{103, 107};
+inline constexpr Field LonDegrees{108, 111}; // sign and three degree digits
+inline constexpr Field LonFraction{112, 116};
+inline constexpr Field IdentFreqBlock{14, 20};   // the frequency and level-kind columns
+inline constexpr Field ScrollFreqMark{105, 105}; // "D": the point's scroll names that block first
+inline constexpr Field NoVectors = From_Route(RouteRecord::NoVectors);
+inline constexpr Field Turn = From_Route(RouteRecord::Turn);
+inline constexpr Field Role = From_Route(RouteRecord::Role);       // "D" or "F": a vector leg
+inline constexpr Field LegCode = From_Route(RouteRecord::LegCode); // "O", "P", "T", "R"
+inline constexpr Field LegCourse = From_Route(RouteRecord::Check1);
+inline constexpr Field OutboundAlt = From_Route(RouteRecord::Check2);
+inline constexpr Field Fir = From_Route(RouteRecord::Fir);
+
 static_assert(OuterMarker.first == 127 && ApproachFix.first == 137 && AirwayLevel.first == 140);
 static_assert(Restriction.first == 174 && Restriction.last == 176 && FafNavaid.last == 199);
 static_assert(From_Route(RouteRecord::Section).first == Section.first);
 static_assert(From_Route(RouteRecord::MissedApproach).first == Missed.first);
+static_assert(NoVectors.first == 132 && Role.first == 145 && LegCode.first == 149);
+static_assert(LegCourse.first == 150 && OutboundAlt.first == 154 && Fir.first == 165);
 
 // Reads and writes a field (see shared/text/columns.h for the rules at the row's end).
 std::string_view get(std::string_view row, Field f);

@@ -9,6 +9,8 @@
 #include "simexport/adventure/adv_script.h"
 #include "simexport/adventure/adventure_files.h"
 #include "simexport/adventure/briefing.h"
+#include "simexport/adventure/departure_sections.h"
+#include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/library_copy.h"
 #include "simexport/adventure/script_frame.h"
 #include "simexport/frm_xvk_fs.h"
@@ -103,13 +105,21 @@ bool frm_XVK_FS::Adv_Sub() {
     m.Nav_Q1 = r.Nav_Q1;
     m.Nav_Q2 = r.Nav_Q2;
     m.Adf_Q = r.Adf_Q;
-    // The sections from the ground start to the alternate's missed approach follow here, in
-    // the order of the flight, once they are written; the script goes on with the tail.
     auto give_up = [&](const std::string& text) {
         // Whatever an earlier run left must not be compiled as this one.
         if (inst.file_exists(script)) inst.delete_file(script);
         return fail(text);
     };
+    // The sections in the order of the flight, from the gate to the alternate's missed
+    // approach; the script goes on with the tail.
+    Leg_Writer legs(prg_, out);
+    if (Chk_OnGround.Value() != 0) {
+        if (auto failed = Write_Crossing_Taxi(prg_, out)) return give_up(Not_Readable(*failed));
+    } else {
+        Write_Direct_Start(prg_, out);
+    }
+    Write_Takeoff(prg_, out);
+    Write_Main_Legs(prg_, legs);
     const std::optional<std::vector<std::string>> sub =
         Read_Library(inst, "SUB", m.Lib_Ext, m.Lib_Encoded);
     if (!sub) return give_up(Not_Readable(inst.suite_path(Library_File("SUB", m.Lib_Ext))));

@@ -42,6 +42,7 @@ protected:
         Compiler(sfs::path(aplc32_) / "APLC32.exe");
         Library("SUB2K.lib", "; sub 2k\r\ninit:\r\nreturn\r\n");
         Library("SUB.lib", "; sub\r\ninit:\r\nreturn\r\n");
+        for (const char* taxi : {"TAXI2K.lib", "TAXI.lib"}) Library(taxi, "; taxi\r\n");
     }
     void TearDown() override {
         ::unsetenv("TRAVENOR_APLC_FAIL");
@@ -409,12 +410,14 @@ TEST_F(AdvCommandTest, EncodedLibrariesAreDecodedLineByLine) {
     for (const std::string& l : sub) stored += shared::ENCOUT(l, 0, -1) + "\r\n";
     Library("SUB.lib", stored);
     Library("SUB2K.lib", stored);
+    Library("TAXI2K.lib", shared::ENCOUT("; encoded taxi", 0, -1) + "\r\n");
     Start_Sims();
     ASSERT_EQ(m().Lib_Encoded, -1);
     Plan();
     host.queue_answer(ui::vbCancel);
     Click();
-    EXPECT_NE(Script().find("gosub init\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
+    EXPECT_NE(Script().find("\r\n; encoded taxi\r\n"), std::string::npos);
+    EXPECT_NE(Script().find("\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
               std::string::npos);
 }
 
