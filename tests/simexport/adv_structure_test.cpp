@@ -2,6 +2,8 @@
 // rules, then on the demo flight's expected scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,27 @@ TEST(AdvStructure, FindsEachKindOfFault) {
          {"line 2: gosub cht2 not defined", "line 1: gosub comset not defined"}},
     };
     for (const auto& c : cases) EXPECT_EQ(script_check::Problems(c.script), c.problems);
+}
+
+} // namespace
+
+namespace {
+
+// The demo flight's expected scripts, which the demo check compares with what is written.
+TEST(AdvStructure, DemoFlightScriptsAreSound) {
+    for (const char* name : {"tmp.apl", "tmp.txt"}) {
+        std::string text;
+        ASSERT_TRUE(platform::fs::read_file(
+            std::filesystem::path(TRAVENOR_SOURCE_DIR "/tests/demo/xvk_fs_adventure") / name, text))
+            << name;
+        const Lines lines = script_check::Split_Lines(text);
+        EXPECT_EQ(script_check::Problems(lines), Lines{}) << name;
+        // The whole adventure: both arrivals down to the alternate's missed approach.
+        for (const char* label :
+             {"final:", "welcome:", "misap:", "alternate:", "finala:", "welcomea:", "misapa:"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), label), lines.end())
+                << name << " " << label;
+    }
 }
 
 } // namespace
