@@ -12,12 +12,6 @@ std::string FREQOUT(double f) {
     return text;
 }
 
-std::string ATC_FREQ(std::string_view text) {
-    std::string t = FREQOUT(shared::Val(text));
-    if (t.size() == 7 && (t[5] == '2' || t[5] == '7')) t[6] = '5';
-    return t;
-}
-
 void CheckFreq(std::string& text) {
     const double f = shared::Val(text);
     text = f >= 118 && f < 136 ? FREQOUT(f) : std::string();

@@ -3,16 +3,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace simexport {
 
 // The number formatted "000.000" with its fourth character forced to ".".
 std::string FREQOUT(double f);
-
-// The frequency text an adventure script tunes: FREQOUT of the leading number, with the 25 kHz
-// channel's last digit put back where the second decimal is 2 or 7 (118.12 gives 118.125).
-std::string ATC_FREQ(std::string_view text);
 
 // The text becomes FREQOUT of its leading number when that lies in the airband
 // (118 <= f < 136), else it becomes empty.

@@ -3,8 +3,10 @@
 #include "shared/numbers/format.h"
 #include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
+#include "simexport/adventure/atc_com.h"
 #include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/library_copy.h"
+#include "simexport/adventure/runway_text.h"
 #include "simexport/freq_text.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
@@ -21,7 +23,7 @@ void Section_Head(Adv_Script& out, int hyphens, std::string_view title) {
 }
 
 // A COM switch: the station's number and frequency, then the library's tuning.
-void Com_Switch(MDL_FS& m, std::string_view title, std::string_view next, const std::string& freq,
+void Com_Switch(MDL_FS& m, std::string_view title, std::string_view next, std::string freq,
                 Adv_Script& out) {
     out.Line("");
     Section_Head(out, 20, title);
@@ -51,9 +53,9 @@ std::optional<std::string> Write_Crossing_Taxi(Program& prg, Adv_Script& out) {
     if (!cross.empty()) {
         Section_Head(out, 19, ";    [CROSSRWY]");
         out.Line("rwy=" + Rwy_Number(rwy));
-        out.Line("lcr=" + Rwy_Position(rwy));
+        out.Line("lcr=" + Rwy_Lcr(rwy));
         out.Line("crwy=" + Rwy_Number(cross));
-        out.Line("clcr=" + Rwy_Position(cross));
+        out.Line("clcr=" + Rwy_Lcr(cross));
         if (auto failed = copy("CROSS", !m.S_Via.empty())) return failed;
     }
     if (m.Com_Next == "6" && shared::Round_Even(shared::Val(w.Txt_FreqSGrd.Text())) != 0)
@@ -63,7 +65,7 @@ std::optional<std::string> Write_Crossing_Taxi(Program& prg, Adv_Script& out) {
     Section_Head(out, 17, ";      TAXI");
     out.Line("xmess=2");
     out.Line("rwy=" + Rwy_Number(rwy));
-    out.Line("lcr=" + Rwy_Position(rwy));
+    out.Line("lcr=" + Rwy_Lcr(rwy));
     // With a crossing the via and to texts were given there.
     return copy("TAXI", !m.S_Via.empty() && cross.empty());
 }
@@ -90,7 +92,7 @@ void Write_Takeoff(Program& prg, Adv_Script& out) {
     out.Line(w.Chk_Nav2.Value() != 0 ? "navq2=" + m.Nav_Q1 : "navq2=0");
     out.Line("adfq=" + m.Adf_Q);
     out.Line("rwy=" + Rwy_Number(rwy));
-    out.Line("lcr=" + Rwy_Position(rwy));
+    out.Line("lcr=" + Rwy_Lcr(rwy));
     out.Line("clralt=" + m.Clr_Alt);
     out.Line("transalt=" + m.Trans_Alt);
     out.Line("ahdg=" + m.Obs_H1);

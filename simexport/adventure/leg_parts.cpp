@@ -8,6 +8,7 @@
 #include "shared/text/trim.h"
 #include "simexport/adventure/leg_fields.h"
 #include "simexport/adventure/leg_writer.h"
+#include "simexport/adventure/runway_text.h"
 #include "simexport/freq_text.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
@@ -67,20 +68,10 @@ std::string Rounded_Level(double v) {
     return Whole(std::floor((v + 5) / 10) * 10);
 }
 
-std::string Rwy_Number(std::string_view rwy) {
-    return shared::Format(shared::Val(rwy), "00");
-}
-
-std::string Rwy_Position(std::string_view rwy) {
-    if (rwy.empty()) return "0";
-    const std::size_t at = std::string_view("LCR").find(rwy.back());
-    return at == std::string_view::npos ? "0" : std::to_string(at + 1);
-}
-
 void Leg_Writer::Runway_Lines() {
     const std::string rwy = alternate() ? w_.Txt_ARWY.Text() : w_.Txt_DRWY.Text();
     out_.Line("rwy=" + Rwy_Number(rwy));
-    out_.Line("lcr=" + Rwy_Position(rwy));
+    out_.Line("lcr=" + Rwy_Lcr(rwy));
 }
 
 void Leg_Writer::Ind_WPT(std::string_view L) {

@@ -7,6 +7,7 @@
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/segment/calc_row_fields.h"
+#include "simexport/adventure/atc_com.h"
 #include "simexport/adventure/leg_fields.h"
 #include "simexport/freq_text.h"
 #include "simexport/frm_xvk_fs.h"
@@ -34,7 +35,8 @@ void Leg_Writer::Adv_Gen(int n) {
     bool contact = false;
     auto approach = [&](const ui::TextBox& app, const std::string& airport) {
         m_.Com_Next = "2";
-        m_.Com_F = ATC_FREQ(app.Text());
+        std::string f = app.Text();
+        m_.Com_F = ATC_FREQ(f);
         m_.Atc_Unit = airport.substr(0, 4);
         using shared::navdb::AirportRecord;
         const std::string ta = shared::navdb::get(airport, AirportRecord::TransitionAltitude);
@@ -46,7 +48,8 @@ void Leg_Writer::Adv_Gen(int n) {
     if (n == m_.Enroute_Start) {
         if (shared::Val(w_.Txt_FreqSDep.Text()) != 0) {
             m_.Com_Next = "1";
-            m_.Com_F = ATC_FREQ(w_.Txt_FreqSDep.Text());
+            std::string f = w_.Txt_FreqSDep.Text();
+            m_.Com_F = ATC_FREQ(f);
             out_.Line("");
             out_.Line("; -------------------------");
             out_.Line(";      COM-Departure");
@@ -66,11 +69,11 @@ void Leg_Writer::Adv_Gen(int n) {
         const std::string fir = Leg_Text(L, calc::Fir);
         if (n < landing && !Vector_Leg(L) && !Blank_Text(fir) && fir != m_.Atc_Unit) {
             int x = 0;
-            if (Atc_Gen) Atc_Gen(x, L);
+            w_.Atc_Gen(x, L);
             contact = x != 0;
         }
     }
-    if (contact && Adv_Com) Adv_Com();
+    if (contact) w_.Adv_Com(out_);
 
     // The approach chatter, three legs before an approach start or a route's end.
     if (w_.Chk_ChAPP.Value() == 1 && n > 5 &&

@@ -5,7 +5,6 @@
 // approach all run through it, told apart by Alt_Choice (3: the alternate).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,11 +34,6 @@ public:
     void Turn_HDG(std::string_view L);
     void Rest_Alt(std::string_view L);
 
-    // The controller part: the new en-route controller at a FIR boundary (sets its flag to 1
-    // when there is one to contact) and the radar/approach contact block.
-    std::function<void(int& contact, const std::string& L)> Atc_Gen;
-    std::function<void()> Adv_Com;
-
 private:
     bool alternate() const;
     void Vector_Or_Waypoint(std::string_view L);
@@ -56,8 +50,5 @@ private:
 std::string Leg_Position(std::string_view L);
 // A level or constraint in hundreds of feet to the nearest ten, halves up: 233 gives 230.
 std::string Rounded_Level(double v);
-// A runway box's number, "00", and its last character's place in "LCR" (0 when none).
-std::string Rwy_Number(std::string_view rwy);
-std::string Rwy_Position(std::string_view rwy);
 
 } // namespace simexport
