@@ -116,6 +116,8 @@ bool frm_XVK_FS::Adv_Sub() {
     // approach; the script goes on with the tail.
     Leg_Writer legs(prg_, out);
     if (Chk_OnGround.Value() != 0) {
+        Adv_Office(out);
+        Adv_Clearance(out);
         if (auto failed = Write_Crossing_Taxi(prg_, out)) return give_up(Not_Readable(*failed));
     } else {
         Write_Direct_Start(prg_, out);

@@ -6,7 +6,10 @@
 #   flights\fs2kadv and FS2000 ADV\OTHER folders equal to xvk_fs_adventure/tmp.apl (the script
 #   as the stand-in copied it), with TVA_52.BRF beside each equal to xvk_fs_adventure/TVA_52.BRF;
 # - fs98.xvk must print xvk_fs_adventure/fs98.out, and FS98's ADV\TVA_52.adv must equal
-#   xvk_fs_adventure/tmp.txt.
+#   xvk_fs_adventure/tmp.txt;
+# - fs2k_drawn.xvk and fs98_drawn.xvk empty the delivery box first, so the office frequency is
+#   the program's first draw: their scripts must equal xvk_fs_adventure/tmp_drawn.apl and
+#   tmp_drawn.txt.
 # The installation's folder prints as INSTALL.
 #   xvk_fs_adventure.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -42,5 +45,10 @@ run fs98
 sims=$inst/Simulators
 same "$here/tmp.txt" "$sims/FS98/ADV/TVA_52.adv"
 [ ! -e "$sims/APLC32/tmp.adv" ] || fail "the compiled file was left in the APLC32 folder"
+run fs2k_drawn
+same "$here/tmp_drawn.apl" "$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv"
+
+run fs98_drawn
+same "$here/tmp_drawn.txt" "$inst/Simulators/FS98/ADV/TVA_52.adv"
 echo "xvk_fs_adventure: TVA 0052 compiled by the stand-in and copied for FS2000/2 with its" \
-    "briefing and for FS98"
+    "briefing and for FS98, with the table's delivery frequency and with a drawn one"

@@ -416,9 +416,12 @@ TEST_F(AdvCommandTest, EncodedLibrariesAreDecodedLineByLine) {
     Plan();
     host.queue_answer(ui::vbCancel);
     Click();
-    EXPECT_NE(Script().find("\r\n; encoded taxi\r\n"), std::string::npos);
-    EXPECT_NE(Script().find("\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
+    // The sections stand between "gosub init" and the library.
+    const std::string script = Script();
+    EXPECT_NE(script.find("\r\n; encoded taxi\r\n"), std::string::npos);
+    EXPECT_NE(script.find("\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
               std::string::npos);
+    EXPECT_EQ(script.find(stored), std::string::npos);
 }
 
 TEST_F(AdvCommandTest, RandomizedFailureDrawsFromTheProgramsSequence) {
