@@ -419,7 +419,7 @@ TEST_F(AdvCommandTest, EncodedLibrariesAreDecodedLineByLine) {
     // The sections stand between "gosub init" and the library.
     const std::string script = Script();
     EXPECT_NE(script.find("\r\n; encoded taxi\r\n"), std::string::npos);
-    EXPECT_NE(script.find("\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
+    EXPECT_NE(script.find("\r\n\r\n; encoded demo\r\ninit:\r\nreturn\r\n\r\n; -----"),
               std::string::npos);
     EXPECT_EQ(script.find(stored), std::string::npos);
 }

@@ -199,6 +199,7 @@ protected:
         // A plain SUB.lib makes the libraries count as plain.
         Put(inst() / "UtLib" / "SUB.lib", "; sub\r\ninit:\r\nreturn\r\n");
         Put(inst() / "UtLib" / "SUB2K.lib", "; sub 2k\r\ninit:\r\nreturn\r\n");
+        Put(inst() / "UtLib" / "TAXI2K.lib", "; taxi 2k\r\n");
         Registry({}, "", drive_c_);
         User_Ini({{"PS_PATH", Folder("PS13", {"PS.exe"})}});
         Start();
@@ -240,16 +241,23 @@ TEST_F(GroundStartTest, WrittenAfterGosubInitInTheFlightsOrder) {
     EXPECT_EQ(*(init + 76), ";    [CLEARANCE]");
     EXPECT_NE(std::find(init, l.end(), "comnext=7"), l.end());
     EXPECT_NE(std::find(init, l.end(), "comf=121.925"), l.end());
-    // The clearance's station is what the taxi goes on from; the boxes keep what was typed.
-    EXPECT_EQ(m().Com_Next, "7");
-    EXPECT_EQ(m().Com_F, "121.925");
+    // The clearance's station is what the taxi goes on from, and the tower comes after it; the
+    // boxes keep what was typed.
+    const auto chat = std::find(init, l.end(), "chx=0");
+    ASSERT_NE(chat, l.end());
+    EXPECT_EQ(*(chat + 1), "");
+    EXPECT_EQ(*(chat + 3), "; -----------------");
+    EXPECT_EQ(*(chat + 4), ";      TAXI");
+    EXPECT_NE(std::find(chat, l.end(), ";      COM-TWR"), l.end());
+    EXPECT_EQ(m().Com_Next, "3");
+    EXPECT_EQ(m().Com_F, "118.100");
     EXPECT_EQ(w().Txt_FreqSDlv.Text(), "121.52");
     EXPECT_EQ(w().Txt_FreqSGrd.Text(), "121.92");
-    // The library follows the ground start.
+    // The library follows the departure.
     const auto sub = std::find(init, l.end(), "; sub 2k");
     ASSERT_NE(sub, l.end());
     EXPECT_EQ(*(sub - 1), "");
-    EXPECT_EQ(*(sub - 2), "chx=0");
+    EXPECT_EQ(*(sub - 2), "chaton=" + std::to_string(w().Chk_chatMain.Value()));
 }
 
 TEST_F(GroundStartTest, NothingOfItWithoutGroundControl) {
@@ -260,14 +268,15 @@ TEST_F(GroundStartTest, NothingOfItWithoutGroundControl) {
     const Lines l = Script();
     const auto init = std::find(l.begin(), l.end(), "gosub init");
     ASSERT_NE(init, l.end());
-    EXPECT_EQ(*(init + 1), "; sub 2k");
+    // The start without ground control stands in its place.
+    EXPECT_EQ(*(init + 1), "gosub setup");
     for (auto it = init; it != l.end(); ++it) {
         const std::string& line = *it;
         EXPECT_EQ(line.find("OFFICE"), std::string::npos) << line;
         EXPECT_EQ(line.find("CLEARANCE"), std::string::npos) << line;
-        EXPECT_EQ(line.find("comnext"), std::string::npos) << line;
+        EXPECT_EQ(line.find("TAXI"), std::string::npos) << line;
     }
-    EXPECT_EQ(m().Com_Next, "9");
+    EXPECT_EQ(m().Com_Next, "3");
 }
 
 } // namespace
