@@ -22,6 +22,16 @@ std::string Position_Text(std::string_view leg, int rte_ofs) {
     return rec(50, 52) + "." + rec(53, 57) + "," + rec(58, 61) + "." + rec(62, 66);
 }
 
+std::string Record_Name(std::string_view record) {
+    return std::string(shared::RTrim(shared::Cols(record, 21, 49)));
+}
+
+std::string Alternate_Row_Name(std::string_view row) {
+    constexpr std::size_t width = 29;
+    if (row.empty() || row.back() == '<' || row.size() < 50 + width) return Record_Name(row);
+    return std::string(shared::RTrim(row.substr(row.size() - width)));
+}
+
 int Approach_Kind_Of(std::string_view leg) {
     constexpr std::string_view kinds = "NQFDESVBKJIL";
     if (leg.empty()) return 0;

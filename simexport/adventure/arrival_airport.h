@@ -14,7 +14,8 @@ namespace simexport {
 
 struct Arrival_Airport {
     bool alternate = false;
-    std::string record; // airport record: ICAO code 1-4, name 21-49
+    std::string record; // airport record or alternate row: ICAO code 1-4
+    std::string name;   // the airport's name, as the welcome names it
     // Leg indexes into the plan's leg lines (-1 when unset).
     int appr_start = -1, faf = -1, landing = -1, missed_end = -1;
     // Text of the tower, apron, ground and approach boxes.
@@ -49,6 +50,13 @@ struct Arrival_Calls {
 // The position block (record columns 50-71) as the script's radial and distance functions
 // take it; empty when the block is blank.
 std::string Position_Text(std::string_view leg, int rte_ofs);
+
+// The name of an airport record: columns 21-49 without trailing blanks.
+std::string Record_Name(std::string_view record);
+// The name of an alternate row: the last 29 characters, which the row carries behind the airport
+// record (its columns 21-49 hold the alternate's fuel, time and level); a record taken whole,
+// ending in "<", keeps its name at 21-49.
+std::string Alternate_Row_Name(std::string_view row);
 
 // 1-12: the first character of a leg line in "NQFDESVBKJIL"; 0 otherwise.
 int Approach_Kind_Of(std::string_view leg);

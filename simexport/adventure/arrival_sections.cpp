@@ -35,6 +35,7 @@ std::optional<std::string> Write_Arrival_Sections(Program& prg, Leg_Writer& legs
 
     Arrival_Airport des;
     des.record = w.Lbl_DESAPT.Caption();
+    des.name = Record_Name(des.record);
     des.appr_start = k[kMarkApprStart];
     des.faf = k[kMarkFaf];
     des.landing = k[kMarkLanding];
@@ -51,6 +52,7 @@ std::optional<std::string> Write_Arrival_Sections(Program& prg, Leg_Writer& legs
     Arrival_Airport alt;
     alt.alternate = true;
     alt.record = c.alternate_record;
+    alt.name = Alternate_Row_Name(alt.record);
     alt.appr_start = k[kMarkAltApprStart];
     alt.faf = k[kMarkAltFaf];
     alt.landing = k[kMarkAltLanding];

@@ -18,7 +18,7 @@ std::string Welcome_Taxi_Part(const Arrival_Airport& a, const char* gate, const 
 } // namespace
 
 std::string Welcome_Text(const Arrival_Airport& a) {
-    return "Welcome to " + std::string(shared::RTrim(shared::Cols(a.record, 21, 49))) + " Airport" +
+    return "Welcome to " + a.name + " Airport" +
            Welcome_Taxi_Part(a, " - Taxi to Gate ", " - Taxi to Stand ");
 }
 

@@ -42,6 +42,7 @@ Lines Both_Legs() {
 Arrival_Airport Des() {
     Arrival_Airport a;
     a.record = Airport("EGLL", "LONDON HEATHROW");
+    a.name = "LONDON HEATHROW";
     a.appr_start = 2;
     a.faf = 3;
     a.landing = 4;
@@ -57,6 +58,7 @@ Arrival_Airport Alt() {
     Arrival_Airport a;
     a.alternate = true;
     a.record = Airport("LFPG", "PARIS CDG");
+    a.name = "PARIS CDG";
     a.appr_start = 8;
     a.faf = 9;
     a.landing = 10;

@@ -33,6 +33,7 @@ Lines Plan_Legs() {
 Arrival_Airport Destination() {
     Arrival_Airport a;
     a.record = Airport("EGLL", "LONDON HEATHROW");
+    a.name = "LONDON HEATHROW";
     a.appr_start = 2;
     a.faf = 3;
     a.landing = 4;

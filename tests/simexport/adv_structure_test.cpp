@@ -44,7 +44,7 @@ namespace {
 
 // The demo flight's expected scripts, which the demo check compares with what is written.
 TEST(AdvStructure, DemoFlightScriptsAreSound) {
-    for (const char* name : {"tmp.apl", "tmp.txt"}) {
+    for (const char* name : {"tmp.apl", "tmp.txt", "tmp_drawn.apl", "tmp_drawn.txt"}) {
         std::string text;
         ASSERT_TRUE(platform::fs::read_file(
             std::filesystem::path(TRAVENOR_SOURCE_DIR "/tests/demo/xvk_fs_adventure") / name, text))

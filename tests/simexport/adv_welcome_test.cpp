@@ -16,6 +16,7 @@ using simexport::MDL_FS;
 Arrival_Airport Destination(const std::string& via, const std::string& to, bool gate) {
     Arrival_Airport a;
     a.record = Airport("EGLL", "LONDON HEATHROW");
+    a.name = "LONDON HEATHROW";
     a.appr_start = 2;
     a.faf = 3;
     a.landing = 4;
@@ -173,6 +174,15 @@ TEST(AdvWelcome, TextsOfTheTaxiInstruction) {
         EXPECT_EQ(simexport::Welcome_Text(a), c.welcome) << c.via << "/" << c.to;
         EXPECT_EQ(simexport::Taxi_Text(a), c.taxi) << c.via << "/" << c.to;
     }
+}
+
+TEST(AdvWelcome, AirportNames) {
+    std::string row = Put(std::string(160, ' '), 1, "EINN 202.2 001987 00.35 120");
+    EXPECT_EQ(simexport::Alternate_Row_Name(row + " SHANNON" + std::string(22, ' ')), "SHANNON");
+    // A record taken whole into the row keeps its own name.
+    EXPECT_EQ(simexport::Alternate_Row_Name(Put(row, 21, "SHANNON INTL") + "<"), "SHANNON INTL");
+    EXPECT_EQ(simexport::Alternate_Row_Name("EINN"), "");
+    EXPECT_EQ(simexport::Record_Name(Airport("EIDW", "DUBLIN")), "DUBLIN");
 }
 
 Lines Voice(const Arrival_Airport& a, const std::string& voice, bool fs2k = true) {

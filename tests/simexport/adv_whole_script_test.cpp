@@ -22,6 +22,19 @@ std::string Airport_Record(const std::string& icao, const std::string& name) {
     return arrival_test::Put(arrival_test::Airport(icao, name), 130, "05000");
 }
 
+// An alternate row: the slot's distance, fuel, time and level over columns 6-27 of the record,
+// its name behind it.
+std::string Alternate_Row(const std::string& icao, const std::string& name) {
+    std::string row = arrival_test::Put(std::string(160, ' '), 1, icao);
+    for (const auto& [col, text] : {std::pair<int, std::string>{6, "202.2"},
+                                    {12, "001987"},
+                                    {19, "00.35"},
+                                    {25, "120"},
+                                    {130, "05000"}})
+        row = arrival_test::Put(row, col, text);
+    return row + " " + (name + std::string(29, ' ')).substr(0, 29);
+}
+
 class AdvWholeScriptTest : public FsTest {
 protected:
     void SetUp() override {
@@ -56,7 +69,7 @@ protected:
         w().Lbl_FLEET.Caption("TV-ABC");
         w().Lbl_DEPAPT.Caption(Airport_Record("LSZH", "ZURICH"));
         w().Lbl_DESAPT.Caption(Airport_Record("EGLL", "LONDON HEATHROW"));
-        w().Lbl_ALTAPT.Caption(Airport_Record("LFPG", "PARIS CDG"));
+        w().Lbl_ALTAPT.Caption(Alternate_Row("LFPG", "PARIS CDG"));
         const Lines legs = {
             Leg().track("APT").ident("LSZH").at(29, "000.0"),
             Leg().track("DCT").ident("WPA").at(21, "350").at(29, "100.0"),
