@@ -16,6 +16,7 @@
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "shared/segment/calc_row_fields.h"
+#include "simexport/adventure/adventure_files.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
 
@@ -63,7 +64,7 @@ bool Adventure_Output(const std::string& entry) {
     return entry.rfind("xvk_fs_tool.log|", 0) == 0;
 }
 
-void Run_Adventures(const fuzz::Scratch& s, Program& p) {
+void Run_Adventures(const fuzz::Scratch& s, Program& p, const ui::TestHost& host) {
     frm_XVK_FS& w = p.main();
     MDL_FS& m = p.fs;
     const std::string sims = s.install().folder() + "/Sims/";
@@ -81,7 +82,12 @@ void Run_Adventures(const fuzz::Scratch& s, Program& p) {
     const std::set<std::string> before = Files_Of(s.install().root());
     for (bool fs2k : {true, false}) {
         (fs2k ? w.Opt_FS2k : w.Opt_FS98).Value(true);
-        w.Adv_Sub();
+        const std::size_t boxes = host.boxes().size();
+        const bool written = w.Adv_Sub();
+        // A script stands exactly when the run says so; a failed run tells the user.
+        if (written != s.install().file_exists(Script_File(m, fs2k)))
+            fuzz::fail("the adventure's result and its script disagree");
+        if (!written && host.boxes().size() == boxes) fuzz::fail("a failed adventure said nothing");
     }
     for (const std::string& f : Files_Of(s.install().root()))
         if (!before.count(f) && !Adventure_Output(f)) {
@@ -125,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m.Seg_Name.find_first_of("\\/:*?\"<>|") != std::string::npos)
             fuzz::fail("the plan's name is no plain file name");
         if (!w.Cmd_FS2K_Pref.Enabled()) fuzz::fail("a loaded plan without its plan button");
-        Run_Adventures(s, p);
+        Run_Adventures(s, p, host);
     }
     s.check_contained();
     return 0;
