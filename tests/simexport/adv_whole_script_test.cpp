@@ -432,3 +432,23 @@ TEST_F(AdvWholeScriptTest, UnreadableCrossingLibraryLeavesNoScript) {
 
 } // namespace
 } // namespace fs_test
+
+namespace fs_test {
+namespace {
+
+// The label the missed approach jumps back to stands at the leg after the mark of the part flown
+// again; a mark outside the legs the main loop writes leaves it undefined, as the plan has it.
+TEST_F(AdvWholeScriptTest, AMissedApproachMarkOutsideTheMainLegsLeavesFinalUndefined) {
+    Plan();
+    m().FPL_Marks[simexport::kMarkMissedFrom] = -1;
+    m().FPL_Marks[simexport::kMarkAltMissedFrom] = 6;
+    const Lines l = Script(true);
+    ASSERT_FALSE(l.empty());
+    const Lines problems = script_check::Problems(l);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("goto final has 0 labels"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("goto finala has 0 labels"), std::string::npos) << problems[1];
+}
+
+} // namespace
+} // namespace fs_test
