@@ -13,8 +13,7 @@
 namespace fs_test {
 namespace {
 
-using arrival_test::Leg;
-using arrival_test::Lines;
+using Lines = std::vector<std::string>;
 
 const char* const kDemoLibraries = TRAVENOR_SOURCE_DIR "/demo/install/UtLib";
 
@@ -71,10 +70,10 @@ protected:
         w().Lbl_DESAPT.Caption(Airport_Record("EGLL", "LONDON HEATHROW"));
         w().Lbl_ALTAPT.Caption(Alternate_Row("LFPG", "PARIS CDG"));
         const Lines legs = {
-            Leg().track("APT").ident("LSZH").at(29, "000.0"),
-            Leg().track("DCT").ident("WPA").at(21, "350").at(29, "100.0"),
-            Leg().track("I27L").ident("IAF01").at(21, "050").at(29, "020.0"),
-            Leg()
+            arrival_test::Leg().track("APT").ident("LSZH").at(29, "000.0"),
+            arrival_test::Leg().track("DCT").ident("WPA").at(21, "350").at(29, "100.0"),
+            arrival_test::Leg().track("I27L").ident("IAF01").at(21, "050").at(29, "020.0"),
+            arrival_test::Leg()
                 .track("I27L")
                 .ident("FF27L")
                 .freq("109.50")
@@ -82,8 +81,8 @@ protected:
                 .position("05128500-0002780000020")
                 .course("270")
                 .altitude("03000"),
-            Leg().track("I27L").ident("RW27L").course("273"),
-            Leg()
+            arrival_test::Leg().track("I27L").ident("RW27L").course("273"),
+            arrival_test::Leg()
                 .track("N09")
                 .ident("IAF02")
                 .freq("110.90")
@@ -91,7 +90,7 @@ protected:
                 .position("04900000000250000-0010")
                 .course("087")
                 .altitude("04000"),
-            Leg().track("N09").ident("RW09").course("094"),
+            arrival_test::Leg().track("N09").ident("RW09").course("094"),
         };
         for (const std::string& l : legs) w().LstFPL.AddItem(l);
         simexport::Fpl_Marks& k = m().FPL_Marks;
