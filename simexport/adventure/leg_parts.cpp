@@ -19,8 +19,6 @@ namespace calc = shared::calc;
 
 namespace {
 
-constexpr char kQuote = '"';
-
 std::string Whole(double v) {
     return shared::Format(v, "0");
 }

@@ -18,7 +18,7 @@ namespace simexport {
 namespace calc = shared::calc;
 
 Leg_Writer::Leg_Writer(Program& prg, Adv_Script& out)
-    : prg_(prg), w_(prg.main()), m_(prg.fs), out_(out) {}
+    : w_(prg.main()), m_(prg.fs), out_(out) {}
 
 bool Leg_Writer::alternate() const {
     return m_.Alt_Choice == 3;

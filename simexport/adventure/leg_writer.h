@@ -40,7 +40,6 @@ private:
     // "rwy=" and "lcr=" of the runway box of the airport flown to.
     void Runway_Lines();
 
-    Program& prg_;
     frm_XVK_FS& w_;
     MDL_FS& m_;
     Adv_Script& out_;

@@ -9,7 +9,10 @@
 #   xvk_fs_adventure/tmp.txt;
 # - fs2k_drawn.xvk and fs98_drawn.xvk empty the delivery box first, so the office frequency is
 #   the program's first draw: their scripts must equal xvk_fs_adventure/tmp_drawn.apl and
-#   tmp_drawn.txt.
+#   tmp_drawn.txt;
+# - fs2k_atc.xvk clears "Auto-ATC" and answers FrmATC at each of the six FIR changes: it must
+#   print xvk_fs_adventure/fs2k_atc.out (the dialog's captions name the FIRs in route order) and
+#   each contact block must tune the frequency typed for it, on its 25 kHz channel.
 # The installation's folder prints as INSTALL.
 #   xvk_fs_adventure.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -50,5 +53,13 @@ same "$here/tmp_drawn.apl" "$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv"
 
 run fs98_drawn
 same "$here/tmp_drawn.txt" "$inst/Simulators/FS98/ADV/TVA_52.adv"
+run fs2k_atc
+# Each FIR's contact block tunes what was typed for it, on its channel; the approach follows.
+tuned=$(grep -A5 "COM-Radar/Approach" "$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv" |
+    grep "^comf=" | tr -d '\r' | tr '\n' ' ')
+[ "$tuned" = "comf=127.325 comf=128.575 comf=131.175 comf=135.525 comf=129.100 comf=124.725 comf=121.100 " ] ||
+    fail "the contact blocks tune $tuned"
+
 echo "xvk_fs_adventure: TVA 0052 compiled by the stand-in and copied for FS2000/2 with its" \
-    "briefing and for FS98, with the table's delivery frequency and with a drawn one"
+    "briefing and for FS98, with the table's delivery frequency and with a drawn one, and with" \
+    "the FIR frequencies asked at each controller change"

@@ -62,7 +62,7 @@ protected:
     }
 };
 
-bool Has(const Lines& lines, const std::string& line) {
+bool Holds(const Lines& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
@@ -164,11 +164,11 @@ TEST_F(DepartureTest, AnEmptyViaDropsEveryViaLineFromBothLibraries) {
     m().S_To = "H1";
     const Lines l = Taxi();
     for (const std::string& line : l) EXPECT_EQ(line.find("VIA"), std::string::npos) << line;
-    EXPECT_TRUE(Has(l, "; CROSS2K"));
-    EXPECT_TRUE(Has(l, "; taxi via the route"));
+    EXPECT_TRUE(Holds(l, "; CROSS2K"));
+    EXPECT_TRUE(Holds(l, "; taxi via the route"));
     EXPECT_EQ(std::count(l.begin(), l.end(), "; taxi via the route"), 2);
-    EXPECT_TRUE(Has(l, "crwy=18"));
-    EXPECT_TRUE(Has(l, "clcr=0"));
+    EXPECT_TRUE(Holds(l, "crwy=18"));
+    EXPECT_TRUE(Holds(l, "clcr=0"));
 }
 
 TEST_F(DepartureTest, Fs98LibrariesAndSounds) {
@@ -176,9 +176,9 @@ TEST_F(DepartureTest, Fs98LibrariesAndSounds) {
     w().Txt_SCross.Text("07");
     const Lines l = Taxi(false);
     EXPECT_EQ(l[7], "; CROSS");
-    EXPECT_TRUE(Has(l, "; TAXI"));
-    EXPECT_TRUE(Has(l, "      play \"w1_a.wav\""));
-    EXPECT_FALSE(Has(l, "      WAIT PLAY"));
+    EXPECT_TRUE(Holds(l, "; TAXI"));
+    EXPECT_TRUE(Holds(l, "      play \"w1_a.wav\""));
+    EXPECT_FALSE(Holds(l, "      WAIT PLAY"));
 }
 
 TEST_F(DepartureTest, AMissingLibraryIsNamed) {
@@ -204,7 +204,7 @@ TEST_F(DepartureTest, WhichFrequencySwitchesAreWritten) {
         m().Com_F = "121.700";
         w().Txt_FreqSGrd.Text(c.ground);
         const Lines taxi = Taxi();
-        EXPECT_EQ(Has(taxi, ";      COM-GRD"), c.grd) << c.com_next << "/" << c.ground;
+        EXPECT_EQ(Holds(taxi, ";      COM-GRD"), c.grd) << c.com_next << "/" << c.ground;
         if (c.grd) {
             const auto at = std::find(taxi.begin(), taxi.end(), ";      COM-GRD");
             EXPECT_EQ(Lines(at - 2, at + 6), (Lines{"", "; --------------------", ";      COM-GRD",
@@ -213,7 +213,7 @@ TEST_F(DepartureTest, WhichFrequencySwitchesAreWritten) {
             EXPECT_EQ(m().Com_Next, "7");
         }
         const Lines t = Takeoff();
-        EXPECT_EQ(Has(t, ";      COM-TWR"), c.twr) << c.com_next << "/" << c.ground;
+        EXPECT_EQ(Holds(t, ";      COM-TWR"), c.twr) << c.com_next << "/" << c.ground;
         if (c.twr) {
             EXPECT_EQ(
                 Lines(t.begin(), t.begin() + 8),
@@ -264,9 +264,9 @@ TEST_F(DepartureTest, TheStartWithoutGroundControl) {
                                   "navtyp=0", "comnext=7"}));
     EXPECT_EQ(m().Com_Next, "7");
     const Lines t = Takeoff();
-    EXPECT_TRUE(Has(t, ";      COM-TWR"));
-    EXPECT_TRUE(Has(t, "gosub dirdep"));
-    EXPECT_FALSE(Has(t, "gosub grounddep"));
+    EXPECT_TRUE(Holds(t, ";      COM-TWR"));
+    EXPECT_TRUE(Holds(t, "gosub dirdep"));
+    EXPECT_FALSE(Holds(t, "gosub grounddep"));
 }
 
 TEST_F(DepartureTest, TheLegLoopRunsToTheApproachStart) {
@@ -290,11 +290,11 @@ TEST_F(DepartureTest, TheLegLoopRunsToTheApproachStart) {
     const Lines& l = out.lines();
     // Legs 1 to 3 as waypoints, then the approach start; nothing of legs 5 and 6.
     EXPECT_EQ(std::count(l.begin(), l.end(), ";        WAYPOINT"), 3);
-    EXPECT_TRUE(Has(l, "      scroll \"P3\""));
-    EXPECT_TRUE(Has(l, ";   INITIONAL/FINAL-FIX"));
-    EXPECT_TRUE(Has(l, "      scroll \"P4\""));
-    EXPECT_FALSE(Has(l, "      scroll \"P5\""));
-    EXPECT_FALSE(Has(l, "      scroll \"P0\""));
+    EXPECT_TRUE(Holds(l, "      scroll \"P3\""));
+    EXPECT_TRUE(Holds(l, ";   INITIONAL/FINAL-FIX"));
+    EXPECT_TRUE(Holds(l, "      scroll \"P4\""));
+    EXPECT_FALSE(Holds(l, "      scroll \"P5\""));
+    EXPECT_FALSE(Holds(l, "      scroll \"P0\""));
 
     // A final fix before the first leg: no leg at all.
     k[simexport::kMarkDepApt] = 3;
