@@ -7,6 +7,7 @@
 #include "simexport/adventure/arrival.h"
 #include "simexport/adventure/landing.h"
 #include "simexport/adventure/missed_approach.h"
+#include "simexport/adventure/welcome.h"
 #include "tests/simexport/arrival_fixture.h"
 
 namespace arrival_test {
@@ -300,6 +301,33 @@ TEST(AdvAlternate, MissedApproachAtTheAlternate) {
         EXPECT_TRUE(Has(l, "comf=ATC[125.82]"));
         EXPECT_EQ(Slice(l, "#FIN 0"), c.legs) << c.last_ident;
     }
+}
+
+TEST(AdvAlternate, WelcomeAtTheAlternateWithAnInnerRouteToAGate) {
+    Arrival_Airport a = Alt();
+    a.via = "B<2";
+    a.to = "A12";
+    a.gate = true;
+    MDL_FS m;
+    m.Atc_Unit = "    ";
+    Stand_Ins s(true, Both_Legs());
+    simexport::Write_Welcome(a, m, s.out);
+    const Lines& l = s.lines();
+    EXPECT_EQ(m.Atc_Unit, "LFPG");
+    EXPECT_TRUE(
+        Has(l, "      scroll \"Welcome to PARIS CDG Airport - Taxi to Gate A12 via B<INNER>2 \""));
+    EXPECT_TRUE(Has(l, "      scroll \" - Taxiing to Gate A12 via B<INNER>2 \""));
+    EXPECT_EQ(Slice(l, "      play \"w1_welct\"", "    endif"),
+              (Lines{"      play \"w1_welct\"", "      WAIT PLAY", "      play \"w1_l\"",
+                     "      play \"w1_f\"", "      play \"w1_p\"", "      play \"w1_g\"",
+                     "      play \"w1_aptxi\"", "      play \"w1_gate\"", "      WAIT PLAY",
+                     "      play \"w1_a\"", "      play \"w1_1\"", "      play \"w1_2\"",
+                     "      WAIT PLAY", "      play \"w1_via\"", "      play \"w1_b\"",
+                     "      play \"w1_inner\"", "      play \"w1_2\"", "      WAIT PLAY"}));
+    // The heading and every literal line are the destination's.
+    EXPECT_TRUE(Has(l, ";     [WELCOME]"));
+    EXPECT_TRUE(Has(l, "while xmess       ; never ending!"));
+    EXPECT_TRUE(Has(l, "; !!! end manually !!! ----------------------"));
 }
 
 Lines Arrival(bool with_alternate, bool fs2k, MDL_FS& m) {
