@@ -344,13 +344,18 @@ TEST_F(LegWriterTest, WithoutAutoAtcTheDialogAsksAtTheFirChange) {
     w().Chk_Atc.Value(ui::vbUnchecked);
     Plan(10, {{3, Leg("ENE").set(calc::Fir, "CZQX")}});
     std::string caption;
+    int chosen = -1;
     host.queue_modal([&](ui::Form&) {
         caption = p().atc().Caption();
+        chosen = w().LstFPL.ListIndex();
         p().atc().Txt_ATC.user_edit("127.32");
         p().atc().Cmd_AtcOK.user_click();
     });
     const Lines l = Gen(3);
     EXPECT_EQ(caption, "Set ATC-Frequency of FIR : CZQX");
+    // The leg is the list's choice while the question is up, and no longer afterwards.
+    EXPECT_EQ(chosen, 3);
+    EXPECT_EQ(w().LstFPL.ListIndex(), -1);
     EXPECT_EQ(l[4], "comnext=0");
     EXPECT_EQ(l[5], "comf=127.325");
     EXPECT_TRUE(Has(l, "    play \"w0_c\""));
