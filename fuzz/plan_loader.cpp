@@ -2,9 +2,14 @@
 // with "&OPEN FLIGHTPLAN" in a window started afresh for each input. After each load either a whole
 // plan stands (its leg lines wide enough for the phase digit, every mark of the plan an index
 // into LstFPL or unset) or none at all, the plan's name can stand as a plain file name, and
-// nothing is written beside the installation folder. A plan that loads is made an adventure for
-// both targets ("Auto-ATC" on, a fixed sequence of random numbers): no crash, and nothing is
-// written but the scripts, the briefings, Flplan\FS2K and the program's log.
+// nothing is written beside the installation folder. A loaded plan is then written as the
+// SquawkBox plan and the PS1.3 route: each writer succeeds, writes its own files only, and the
+// route's two files hold whole records, the route file at least its header. It is written as ACS
+// GPS programme and EFIS98 plans too, with every option on and off: each file only where it
+// belongs.
+// Last it is made an adventure for both targets ("Auto-ATC" on, a fixed sequence of random
+// numbers): no crash, and nothing is written but the scripts, the briefings, Flplan\FS2K and
+// the program's log.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +19,9 @@
 
 #include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
+#include "platform/fs/files.h"
 #include "platform/ui/test_host.h"
+#include "shared/ps1/ps1_records.h"
 #include "shared/segment/calc_row_fields.h"
 #include "simexport/adventure/adventure_files.h"
 #include "simexport/frm_xvk_fs.h"
@@ -40,6 +47,62 @@ void check_marks(const MDL_FS& m, int lines) {
     for (Fpl_Mark k : alt)
         if (m.FPL_Marks[k] < 0 || m.FPL_Marks[k] >= lines)
             fuzz::fail("a mark of the alternate lies outside");
+}
+
+// The ACS GPS and EFIS98 writers over the loaded plan, with every combination of their options.
+void run_acs_and_efis(Program& p, const platform::fs::Installation& inst) {
+    frm_XVK_FS& w = p.main();
+    MDL_FS& m = p.fs;
+    const int alt_choice = m.Alt_Choice;
+    ui::CheckBox* boxes[] = {&w.Chk_Alternate, &w.Chk_GpsProcs, &w.Chk_EfisAlt, &w.Chk_EfisGA};
+    for (int bits = 0; bits < 16; ++bits) {
+        for (int b = 0; b < 4; ++b)
+            boxes[b]->Value((bits >> b) & 1 ? ui::vbChecked : ui::vbUnchecked);
+        m.Alt_Choice = alt_choice;
+        m.Cur_Sim_Path = m.FS2004_PATH;
+        if (!w.Acs_GpsDO()) fuzz::fail("the ACS GPS programme was not written");
+        if (!w.Efpu()) fuzz::fail("the EFIS98 plans were not written");
+        if (w.Chk_Alternate.Value() == ui::vbChecked && m.Alt_Choice != 2)
+            fuzz::fail("Alt_Choice not 2 after an alternate file");
+    }
+    const auto only = [&](const char* folder, std::initializer_list<std::string> names) {
+        for (const auto& e : std::filesystem::directory_iterator(inst.resolve(folder))) {
+            const std::string name = e.path().filename().string();
+            bool known = false;
+            for (const std::string& n : names) known = known || n == name;
+            if (!known) fuzz::fail("a writer left a file of another name in its folder");
+        }
+    };
+    only("Sims\\FS9\\ACS-GPS\\Programs", {m.Seg_Name + ".prg"});
+    only("Sims\\EFIS\\FlightPlans", {m.Seg_Name + ".efpu", m.Seg_Name + "_ALT.efpu"});
+    if (!inst.file_exists("Sims\\FS9\\ACS-GPS\\Programs\\" + m.Seg_Name + ".prg"))
+        fuzz::fail("no ACS GPS programme under the plan's name");
+}
+
+std::size_t file_count(const platform::fs::Installation& inst, const std::string& folder) {
+    return inst.list(folder, "*", platform::fs::Kind::Files).size() +
+           inst.list(folder, "*", platform::fs::Kind::Folders).size();
+}
+
+// The two add-on writers that need no outside program, on what the load left.
+void write_addons(const platform::fs::Installation& inst, frm_XVK_FS& w, MDL_FS& m) {
+    if (m.Seg_Name.empty()) return;
+    const std::string ps = "Sims\\PS13";
+    if (!inst.make_folder(ps + "\\ROUTES")) fuzz::fail("the ROUTES folder cannot be made");
+    m.PS_PATH = inst.suite_path(ps);
+    if (!w.SQBox_Do()) fuzz::fail("the SquawkBox plan was not written");
+    if (!w.PS_Do()) fuzz::fail("the PS1.3 route was not written");
+    if (file_count(inst, "Flplan\\SQBOX") != 1 || file_count(inst, ps + "\\ROUTES") != 2)
+        fuzz::fail("a writer left another file than its own");
+    std::string rou, via;
+    if (!inst.read_file(ps + "\\ROUTES\\" + m.Seg_Name + ".ROU", rou) ||
+        !inst.read_file(ps + "\\ROUTES\\" + m.Seg_Name + ".VIA", via))
+        fuzz::fail("the route files are not under the plan's name");
+    if (rou.size() < shared::ps1::kRouteRecordBytes ||
+        rou.size() % shared::ps1::kRouteRecordBytes || via.size() % shared::ps1::kViaRecordBytes)
+        fuzz::fail("a route file of broken records");
+    if (shared::ps1::via_record_count(via) >= shared::ps1::route_record_count(rou))
+        fuzz::fail("more airway segments than waypoints");
 }
 
 // Every file below the installation with its size and time, by relative path.
@@ -102,6 +165,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Scratch& s = fuzz::scratch();
     const auto& inst = s.fresh();
     s.write("Sims\\FS9\\FS9.exe", "stand-in");
+    s.write("Sims\\FS9\\ACSGPSda.exe", "stand-in");
+    inst.make_folder("Sims\\FS9\\ACS-GPS\\Programs");
+    s.write("Sims\\EFIS\\EFIS98.exe", "stand-in");
+    inst.make_folder("Sims\\EFIS\\FlightPlans");
+    // Every key there, as the utility leaves the file: a missing one would read "0".
+    std::string ini = "[SYSTEM]\r\n\r\n[USER]\r\n";
+    for (const char* k : {"FS98_PATH", "FS2000_PATH", "FS2002_PATH", "FS2004_PATH", "FSX_PATH",
+                          "APLC32_PATH", "PS_PATH", "USER_PATH", "USER_PATH_X", "USER_PATH_9"})
+        ini += std::string(k) + "=\r\n";
+    s.write("XVK_FS.ini", ini + "EFIS_PATH=" + inst.folder() + "/Sims/EFIS\r\n");
     s.write("registry.ini", "[Simulators]\r\nFS2004=" + inst.folder() + "/Sims/FS9\\\r\n");
     s.write("Flplan\\Segment\\FUZZ.RLS", fuzz::as_text(data, size));
     s.copy_source("demo/install/UtLib", "UtLib");
@@ -115,7 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.queue_file(inst.suite_path("Flplan\\Segment\\FUZZ.RLS"));
     frm_XVK_FS& w = p.main();
     w.CmdLoad.user_click();
-    const MDL_FS& m = p.fs;
+    MDL_FS& m = p.fs;
     const int lines = w.LstFPL.ListCount();
     if (lines == 0) {
         for (int k = 0; k < kMarkCount; ++k)
@@ -131,6 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (m.Seg_Name.find_first_of("\\/:*?\"<>|") != std::string::npos)
             fuzz::fail("the plan's name is no plain file name");
         if (!w.Cmd_FS2K_Pref.Enabled()) fuzz::fail("a loaded plan without its plan button");
+        write_addons(inst, w, m);
+        if (!m.Seg_Name.empty()) run_acs_and_efis(p, inst);
         Run_Adventures(s, p, host);
     }
     s.check_contained();

@@ -65,7 +65,8 @@ public:
     ui::CommandButton Cmd_Default, Cmd_SaveAPT, CmdADV;
     // Picture2, the general panel.
     ui::Label Lbl_GenCap;
-    ui::CheckBox Chk_ACSGPS, Chk_GpsProcs, Chk_EFIS98, Chk_EfisAlt, Chk_EfisGA, Chk_PS1, Chk_PSVIA;
+    ui::CheckBox Chk_ACSGPS, Chk_GpsProcs, Chk_EFIS98, Chk_EfisAlt, Chk_EfisGA, Chk_SQBOX, Chk_PS1,
+        Chk_PSVIA;
     ui::CommandButton Cmd_EXEC;
     // Picture3, the FS200X panel.
     ui::Label Lbl_PosCap, Lbl_CopyCap;
@@ -133,6 +134,21 @@ public:
     // The seven frequency boxes of an airport column (0 departure, 1 destination, 2 alternate)
     // in the order of the table's fields.
     std::array<ui::TextBox*, 7> Freq_Boxes(int column);
+
+    // "&PROCEED": every add-on plan whose box on the general panel is enabled and ticked.
+    void Cmd_EXEC_Click();
+    // The add-on writers "&PROCEED" runs. Each returns false when a file of it could not be
+    // written; the user has been told then, naming the file.
+    // The ACS GPS programme for the current simulator folder (MDL_FS::Cur_Sim_Path).
+    bool Acs_GpsDO();
+    // The EFIS98 flight plans.
+    bool Efpu();
+    // The SquawkBox plan Flplan\SQBOX\<Seg_Name>.sbp.
+    bool SQBox_Do();
+    // The PS1.3 route PS_PATH\ROUTES\<Seg_Name>.ROU and its airway file .VIA.
+    bool PS_Do();
+    // The "FILE ERROR .." box that names a file an add-on writer could not write.
+    void File_Error(std::string_view file);
 
     // "FS - AD&VENTURE": the checks, the script and briefing, the compiler and the copies.
     void CmdADV_Click();

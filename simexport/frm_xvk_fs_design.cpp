@@ -141,13 +141,14 @@ void frm_XVK_FS::Layout_Panels() {
         int left, top;
     };
     const Box general[] = {
-        {Chk_ACSGPS, "Chk_ACSGPS", "ACS GPS", 480, 600},
-        {Chk_GpsProcs, "Chk_GpsProcs", "GPS Procedures", 3120, 600},
-        {Chk_EFIS98, "Chk_EFIS98", "EFIS98", 480, 1080},
-        {Chk_EfisAlt, "Chk_EfisAlt", "EFIS Alternate", 480, 1440},
-        {Chk_EfisGA, "Chk_EfisGA", "EFIS Go Around", 480, 1800},
-        {Chk_PS1, "Chk_PS1", "PS1.3 Route", 3120, 1080},
-        {Chk_PSVIA, "Chk_PSVIA", "PS1.3 Airways", 3120, 1440},
+        {Chk_ACSGPS, "Chk_ACSGPS", "ACSGPS.PRG", 480, 600},
+        {Chk_GpsProcs, "Chk_GpsProcs", "Add Procs to GPS", 3120, 600},
+        {Chk_EFIS98, "Chk_EFIS98", "EFIS 98.EFPU", 480, 1080},
+        {Chk_EfisAlt, "Chk_EfisAlt", "Use Altitudes in EFIS", 480, 1440},
+        {Chk_EfisGA, "Chk_EfisGA", "Add GA in EFIS", 480, 1800},
+        {Chk_PS1, "Chk_PS1", "PS1.3", 3120, 1080},
+        {Chk_PSVIA, "Chk_PSVIA", "Add Procs to PS", 3120, 1440},
+        {Chk_SQBOX, "Chk_SQBOX", "SQUAWKBOX", 3120, 1800},
     };
     for (const Box& b : general) {
         add(b.box, b.name);
@@ -157,6 +158,7 @@ void frm_XVK_FS::Layout_Panels() {
     add(Cmd_EXEC, "Cmd_EXEC");
     Put_In(Cmd_EXEC, Picture2, 3840, 5280, 1935, 615);
     Cmd_EXEC.Caption("&PROCEED");
+    Cmd_EXEC.ToolTipText("Procced selected EFIS/GPS Fligtplans..");
 
     // Picture3, the FS200X panel.
     add(Lbl_PosCap, "Lbl_PosCap");
@@ -224,6 +226,7 @@ void frm_XVK_FS::Wire() {
     on_key_press = [this](int& key_ascii) { Form_KeyPress(key_ascii); };
     TabStrip1.on_click = [this] { TabStrip1_Click(); };
     CmdLoad.on_click = [this] { CmdLoad_Click(); };
+    Cmd_EXEC.on_click = [this] { Cmd_EXEC_Click(); };
     mnu_Fpload.on_click = [this] { CmdLoad_Click(); };
     Cmd_End.on_click = [this] { Cmd_End_Click(); };
     mnuEnd.on_click = [this] { Unload(); };

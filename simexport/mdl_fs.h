@@ -29,6 +29,8 @@ struct MDL_FS {
     // -1: the script libraries are stored encoded; 0: plain.
     int Lib_Encoded = -1;
     int ACS_Flags = 0;
+    // The simulator folder the ACS GPS writer writes into: set by "&PROCEED" before each run.
+    std::string Cur_Sim_Path;
     int rte_ofs = 0;
     std::string main_title;
     std::string FreqDef_DEP, FreqDef_DES, FreqDef_ALT;

@@ -2,6 +2,7 @@
 
 #include "plotter/geo/angles.h"
 #include "plotter/geo/ellipsoid.h"
+#include "plotter/geo/extended_trig.h"
 
 #include <cmath>
 
@@ -31,14 +32,16 @@ void Destination(double lat, double lon, double course, double distance, double&
     const Extended phi1 = DdmmToRadians(lat);
     const Extended lambda1 = DdmmToRadians(lon);
     const Extended delta = distance * Extended{1 / NmPerDegree} * PiExtended / 180;
-    double s = static_cast<double>(std::sin(phi1) * std::cos(delta) +
-                                   std::cos(phi1) * std::sin(delta) * std::cos(c));
+    Extended sin_c, cos_c, sin_phi1, cos_phi1, sin_delta, cos_delta;
+    SinCosExtended(c, sin_c, cos_c);
+    SinCosExtended(phi1, sin_phi1, cos_phi1);
+    SinCosExtended(delta, sin_delta, cos_delta);
+    double s = static_cast<double>(sin_phi1 * cos_delta + cos_phi1 * sin_delta * cos_c);
     if (s > 1) s = 1;
     if (s < -1) s = -1;
     const Extended phi2 = std::asin(Extended{s});
-    const Extended y = std::sin(c) * std::sin(delta);
-    const Extended x =
-        std::cos(phi1) * std::cos(delta) - std::sin(phi1) * std::sin(delta) * std::cos(c);
+    const Extended y = sin_c * sin_delta;
+    const Extended x = cos_phi1 * cos_delta - sin_phi1 * sin_delta * cos_c;
     const Extended change = (y == 0 && x == 0) ? 0 : std::atan2(y, x);
     Extended lambda2 = lambda1 + change;
     if (lambda2 > PiExtended)
@@ -68,15 +71,30 @@ void GreatCircle(double lat1, double lon1, double lat2, double lon2, double& cou
         distance = static_cast<double>((phi2 - phi1) * nm_per_radian);
         return;
     }
-    const Extended a = std::sin((phi1 - phi2) / 2);
-    const Extended b = std::sin((lambda1 - lambda2) / 2);
-    Extended h = a * a + std::cos(phi1) * std::cos(phi2) * b * b;
-    // Rounding can push the term past 1 for nearly antipodal points: half the circumference.
-    if (h > 1) h = 1;
-    distance = static_cast<double>(std::asin(std::sqrt(h)) * Extended{HaversineFactor});
-    const Extended y = std::sin(lambda2 - lambda1) * std::cos(phi2);
-    const Extended x = std::cos(phi1) * std::sin(phi2) -
-                       std::sin(phi1) * std::cos(phi2) * std::cos(lambda2 - lambda1);
+    Extended sin_phi1, cos_phi1, sin_phi2, cos_phi2;
+    SinCosExtended(phi1, sin_phi1, cos_phi1);
+    SinCosExtended(phi2, sin_phi2, cos_phi2);
+    const Extended a = SinExtended((phi1 - phi2) / 2);
+    Extended b, cos_b;
+    SinCosExtended((lambda1 - lambda2) / 2, b, cos_b);
+    // The longitude difference's own sine and cosine from its half, by the double-angle rules.
+    const Extended sin_dl = -2 * b * cos_b;
+    const Extended cos_dl = (cos_b - b) * (cos_b + b);
+    const Extended h = a * a + cos_phi1 * cos_phi2 * b * b;
+    Extended half_angle;
+    if (h <= 0.5) {
+        half_angle = std::asin(std::sqrt(h));
+    } else {
+        // Towards the antipode the term nears 1, where the arc sine of its root turns a last-bit
+        // rounding into metres: measure from the other point's antipode instead.
+        const Extended e = SinExtended((phi1 + phi2) / 2);
+        Extended g = e * e + cos_phi1 * cos_phi2 * cos_b * cos_b;
+        if (g > 1) g = 1;
+        half_angle = PiExtended / 2 - std::asin(std::sqrt(g));
+    }
+    distance = static_cast<double>(half_angle * Extended{HaversineFactor});
+    const Extended y = sin_dl * cos_phi2;
+    const Extended x = cos_phi1 * sin_phi2 - sin_phi1 * cos_phi2 * cos_dl;
     Extended c = (y == 0 && x == 0) ? 0 : std::atan2(y, x) * DegreesPerRadianExtended;
     if (c < 0) c += 360;
     // A course just below 0 can round to 360 itself.

@@ -19,13 +19,18 @@ std::string Kord_Str(std::string_view block) {
     return out;
 }
 
+std::string Gps_Minutes(std::string_view fraction) {
+    std::string minutes = Format(Val(fraction) * 3 / 5000, "0.00");
+    if (Val(minutes) > 59.989) minutes = "59.99";
+    return minutes;
+}
+
 namespace {
 
 // One axis: the sign column, then the degree and fraction fields.
 std::string Gps_Axis(std::string_view block, int sign, int deg_first, int deg_last, char positive,
                      char negative) {
-    std::string minutes = Format(Cols_Val(block, deg_last + 1, deg_last + 5) * 3 / 5000, "0.00");
-    if (Val(minutes) > 59.989) minutes = "59.99";
+    const std::string minutes = Gps_Minutes(Cols(block, deg_last + 1, deg_last + 5));
     const char letter = Cols(block, sign, sign) == "-" ? negative : positive;
     return letter + Format(Cols_Val(block, deg_first, deg_last), "0") + "* " + minutes + "'";
 }

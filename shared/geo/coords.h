@@ -19,6 +19,12 @@ std::string Kord_Str(std::string_view block);
 // "-" latitude sign, "W" for a "-" longitude sign, else "N" and "E"), whole degrees without
 // leading zeros, "* ", the minutes with two decimals and "." whatever the locale, and "'":
 // "N51* 17.10'". Minutes above 59.989 read "59.99", never "60.00". A blank block gives zeros.
+// The minutes of one axis from the five fraction digits of its degree field (1/100000 degree):
+// fraction x 3 / 5000 with two decimals and "." whatever the locale; "59.99" above 59.989, so a
+// point never reads 60 minutes. The rule of every GPS position text (FSGps_Kord, the ACS GPS
+// programmes).
+std::string Gps_Minutes(std::string_view fraction);
+
 struct Gps_Position {
     std::string lon, lat;
 };

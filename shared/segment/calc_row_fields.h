@@ -93,6 +93,16 @@ inline constexpr Field RunwayMark = From_Route(RouteRecord::RunwayMark); // "RW"
 inline constexpr Field Runway = From_Route(RouteRecord::Runway);
 inline constexpr Field FafNavaid = From_Route(RouteRecord::FafNavaid);
 
+// The fields the add-on writers of the simulator export read besides.
+inline constexpr Field AirwayName{1, 5}; // a joining point's airway, as EFIS98 names it
+// Course digits 2-3, the course letter and distance digits 1-2: the ACS GPS programme's test
+// of a leg that was flown (blank on points without a leg).
+inline constexpr Field CourseToDistance{26, 30};
+// Route-record columns 100-102: the course of a runway or approach point, the heading of a
+// turn or outbound leg.
+inline constexpr Field PointCourse = From_Route(RouteRecord::Check1);
+inline constexpr Field FafNavaidHead{194, 198}; // the navaid field without its last character
+
 // What the adventure's leg writer reads besides: the position block in its four number parts,
 // the point's handling and its FIR.
 inline constexpr Field LatDegrees{100, 102}; // sign and two degree digits
@@ -105,16 +115,16 @@ inline constexpr Field NoVectors = From_Route(RouteRecord::NoVectors);
 inline constexpr Field Turn = From_Route(RouteRecord::Turn);
 inline constexpr Field Role = From_Route(RouteRecord::Role);       // "D" or "F": a vector leg
 inline constexpr Field LegCode = From_Route(RouteRecord::LegCode); // "O", "P", "T", "R"
-inline constexpr Field LegCourse = From_Route(RouteRecord::Check1);
 inline constexpr Field OutboundAlt = From_Route(RouteRecord::Check2);
 inline constexpr Field Fir = From_Route(RouteRecord::Fir);
 
 static_assert(OuterMarker.first == 127 && ApproachFix.first == 137 && AirwayLevel.first == 140);
 static_assert(Restriction.first == 174 && Restriction.last == 176 && FafNavaid.last == 199);
+static_assert(PointCourse.first == 150 && PointCourse.last == 152);
 static_assert(From_Route(RouteRecord::Section).first == Section.first);
 static_assert(From_Route(RouteRecord::MissedApproach).first == Missed.first);
 static_assert(NoVectors.first == 132 && Role.first == 145 && LegCode.first == 149);
-static_assert(LegCourse.first == 150 && OutboundAlt.first == 154 && Fir.first == 165);
+static_assert(OutboundAlt.first == 154 && Fir.first == 165);
 
 // Reads and writes a field (see shared/text/columns.h for the rules at the row's end).
 std::string_view get(std::string_view row, Field f);

@@ -114,7 +114,7 @@ void Leg_Writer::Ind_Final(std::string_view L) {
     Block_Head(out_, ";   INITIONAL/FINAL-FIX");
     m_.Aid_Freq = Leg_Text(F, calc::FafNavaid);
     m_.Leg_Freq = Leg_Text(F, calc::Freq);
-    m_.Obs_H1 = Whole(calc::get_val(F, calc::LegCourse));
+    m_.Obs_H1 = Whole(calc::get_val(F, calc::PointCourse));
     NavfreqSet();
     out_.Line("obsh1=" + m_.Obs_H1);
     const double level = calc::get_val(L, calc::Level);
@@ -195,10 +195,10 @@ void Leg_Writer::Waypoint_DO(std::string_view L) {
 void Leg_Writer::Outbound_DO(std::string_view L) {
     const std::string P = Leg_Position(L);
     Block_Head(out_, ";   Outbound - WAYPOINT");
-    m_.Obs_H1 = Whole(calc::get_val(L, calc::LegCourse));
+    m_.Obs_H1 = Whole(calc::get_val(L, calc::PointCourse));
     out_.Line("navq1=" + m_.Nav_Q1);
     out_.Line("obsh1=" + m_.Obs_H1);
-    out_.Line("o=" + Leg_Text(L, calc::LegCourse));
+    out_.Line("o=" + Leg_Text(L, calc::PointCourse));
     out_.Line("j=" + Turn_Digit(L));
     const std::string leave = "while ground_distance(" + P + ")<1.5*velocity/60";
     if (calc::get_val(L, calc::OutboundAlt) == 0) {
@@ -222,7 +222,7 @@ void Leg_Writer::Outbound_DO(std::string_view L) {
 
 void Leg_Writer::Turn_HDG(std::string_view L) {
     Block_Head(out_, ";        TURN - HDG");
-    out_.Line("o=" + Leg_Text(L, calc::LegCourse));
+    out_.Line("o=" + Leg_Text(L, calc::PointCourse));
     out_.Line("j=" + Turn_Digit(L));
     if (calc::get_val(L, calc::Restriction) == 0) {
         out_.Line("clralt=" + m_.Clr_Alt);
@@ -244,8 +244,8 @@ void Leg_Writer::Turn_HDG(std::string_view L) {
 
 void Leg_Writer::Rest_Alt(std::string_view L) {
     Block_Head(out_, ";        HDG to ALT");
-    out_.Line("o=" + (calc::get_val(L, calc::LegCourse) != 0 ? Leg_Text(L, calc::LegCourse)
-                                                             : std::string("0")));
+    out_.Line("o=" + (calc::get_val(L, calc::PointCourse) != 0 ? Leg_Text(L, calc::PointCourse)
+                                                               : std::string("0")));
     out_.Line("j=0");
     // Without a constraint there is no altitude to hold: no loop, and so no loop end either.
     if (calc::get_val(L, calc::Restriction) == 0) return;

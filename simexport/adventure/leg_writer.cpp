@@ -17,8 +17,7 @@ namespace simexport {
 
 namespace calc = shared::calc;
 
-Leg_Writer::Leg_Writer(Program& prg, Adv_Script& out)
-    : w_(prg.main()), m_(prg.fs), out_(out) {}
+Leg_Writer::Leg_Writer(Program& prg, Adv_Script& out) : w_(prg.main()), m_(prg.fs), out_(out) {}
 
 bool Leg_Writer::alternate() const {
     return m_.Alt_Choice == 3;

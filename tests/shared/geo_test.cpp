@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -168,4 +169,15 @@ TEST(FSGpsKord, HemispheresDegreesAndMinutes) {
         EXPECT_EQ(p.lat, c.lat) << c.block;
         EXPECT_EQ(p.lon, c.lon) << c.block;
     }
+}
+
+TEST(GpsMinutes, FractionTimesThreeFifthsOfAThousandthCappedBelowSixty) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"47500", "28.50"}, {"45000", "27.00"}, {"00000", "0.00"},  {"", "0.00"},
+        {"     ", "0.00"},  {"99983", "59.99"}, {"99982", "59.99"}, // 59.9892 and 59.9898
+        {"99980", "59.99"}, {"99965", "59.98"}, {"99992", "59.99"}, // 59.995 never 60.00
+        {"99999", "59.99"}, {"00001", "0.00"},  {"00009", "0.01"},
+    };
+    for (const auto& [fraction, minutes] : cases)
+        EXPECT_EQ(shared::Gps_Minutes(fraction), minutes) << fraction;
 }

@@ -419,7 +419,7 @@ TEST_F(LegWriterTest, TheDescentCallOnlyForMediumAndHeavyAircraft) {
 
 TEST_F(LegWriterTest, TheApproachStartBeforeTheFinalFix) {
     Plan(12, {{7, Leg("DW410").fl(40)},
-              {9, Leg("FD28").set(calc::Freq, "109.50").set(calc::LegCourse, "278")}});
+              {9, Leg("FD28").set(calc::Freq, "109.50").set(calc::PointCourse, "278")}});
     marks()[simexport::kMarkApprStart] = 7;
     marks()[simexport::kMarkFaf] = 9;
     w().Txt_FreqDApn.Text("121.8");
@@ -638,7 +638,7 @@ TEST_F(LegWriterTest, OutboundTurnAndAltitudeForms) {
     for (const auto& c : cases) {
         Plan(5, {{2, Leg("ENE")
                          .set(calc::Turn, c.turn)
-                         .set(calc::LegCourse, c.course)
+                         .set(calc::PointCourse, c.course)
                          .set(calc::OutboundAlt, c.alt)
                          .set(calc::RestrictionMark, c.mark)
                          .restriction(c.constraint)}});

@@ -1,6 +1,7 @@
 // The main window with a loaded plan, drawn by the Qt backend: the leg list in Courier New, the
 // plan's labels, the title and description boxes of the FS200X panel and the runway boxes of
-// the adventure panel; PNG files kept in the temporary folder for a look, every caption whole.
+// the adventure panel, the general panel with "&PROCEED"; PNG files kept in the temporary folder
+// for a look, every caption whole.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -70,6 +71,8 @@ TEST(PlanShot, LoadedPlanOnBothPanels) {
         Shoot_Plan(host, w, "frm_XVK_FS_plan_fs200x");
         w.TabStrip1.user_choose(3);
         Shoot_Plan(host, w, "frm_XVK_FS_plan_adventure");
+        w.TabStrip1.user_choose(2);
+        Shoot_Plan(host, w, "frm_XVK_FS_plan_general");
     }
     prg.reset();
     fs::remove_all(dir);
