@@ -6,7 +6,7 @@
 // SquawkBox plan and the PS1.3 route: each writer succeeds, writes its own files only, and the
 // route's two files hold whole records, the route file at least its header. It is written as ACS
 // GPS programme and EFIS98 plans too, with every option on and off: each file only where it
-// belongs.
+// belongs; and as the GPS plan of "PROCEED GPS  &PLAN".
 // Last it is made an adventure for both targets ("Auto-ATC" on, a fixed sequence of random
 // numbers): no crash, and nothing is written but the scripts, the briefings, Flplan\FS2K and
 // the program's log.
@@ -16,13 +16,16 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/fs/files.h"
+#include "platform/text/lines.h"
 #include "platform/ui/test_host.h"
 #include "shared/ps1/ps1_records.h"
 #include "shared/segment/calc_row_fields.h"
+#include "shared/text/trim.h"
 #include "simexport/adventure/adventure_files.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
@@ -103,6 +106,34 @@ void write_addons(const platform::fs::Installation& inst, frm_XVK_FS& w, MDL_FS&
         fuzz::fail("a route file of broken records");
     if (shared::ps1::via_record_count(via) >= shared::ps1::route_record_count(rou))
         fuzz::fail("more airway segments than waypoints");
+}
+
+// "PROCEED GPS  &PLAN" on what was loaded: the plan file stands in Flplan\FS2K under its
+// plain name, with its thirteen heading lines and then waypoints numbered from 0 without a gap,
+// the departure first and the destination last.
+void check_gps_plan(Program& p) {
+    frm_XVK_FS& w = p.main();
+    w.Cmd_FS2K_Pref_Click();
+    const std::string name = w.Gps_Plan_Name();
+    if (name.find_first_of("\\/:*?\"<>|") != std::string::npos)
+        fuzz::fail("the GPS plan's name is no plain file name");
+    std::string text;
+    if (!p.installation().read_file("Flplan\\FS2K\\" + name + ".PLN", text))
+        fuzz::fail("no GPS plan written");
+    const std::vector<std::string> lines = platform::text::split_lines(text).lines;
+    if (lines.size() < 15 || lines[0] != "[flightplan]" || lines[1] != "AppXVK=True")
+        fuzz::fail("the GPS plan's heading lines are not whole");
+    for (std::size_t i = 13; i < lines.size(); ++i) {
+        const std::string key = "waypoint." + std::to_string(i - 13) + "=";
+        if (lines[i].compare(0, key.size(), key) != 0)
+            fuzz::fail("the GPS plan's waypoints are not numbered on");
+    }
+    const std::string dep = std::string(shared::RTrim(w.Lbl_DEPAPT.Caption().substr(0, 4)));
+    if (lines[13].compare(11, dep.size() + 4, dep + ", A,") != 0 ||
+        lines.back().find(", A, ") == std::string::npos)
+        fuzz::fail("the GPS plan does not begin and end at the airports");
+    if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0)
+        fuzz::fail("the GPS plan's last line has no CR LF");
 }
 
 // Every file below the installation with its size and time, by relative path.
@@ -206,6 +237,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!w.Cmd_FS2K_Pref.Enabled()) fuzz::fail("a loaded plan without its plan button");
         write_addons(inst, w, m);
         if (!m.Seg_Name.empty()) run_acs_and_efis(p, inst);
+        check_gps_plan(p);
         Run_Adventures(s, p, host);
     }
     s.check_contained();

@@ -73,6 +73,8 @@ public:
     ui::ComboBox Cbo_Pos;
     ui::TextBox Txt_Pos;
     ui::CheckBox Chk_USR2002, Chk_USR2004, Chk_USRFSX;
+    // The GPS plan's options: its flight rules, and the departure and arrival procedures.
+    ui::CheckBox Chk_VFR, Chk_Proc;
     ui::CommandButton Cmd_FS2K_Pref, Cmd_FS_FLT;
     // The simulator plan's title and description, rebuilt from boxes 1-6 of Txt_PLN_Desc.
     ui::Label Lbl_PosNr, Lbl_PLN_Title;
@@ -106,6 +108,15 @@ public:
     void CmdLoad_Click();
     // "&CUSTOM FLIGHTS".
     void Cmd_FS_FLT_Click();
+    // "PROCEED GPS  &PLAN": the GPS plan in Flplan\FS2K and its copies in the simulators'
+    // plan folders.
+    void Cmd_FS2K_Pref_Click();
+    // Writes the GPS plan of the loaded plan anew; false when the file could not be written.
+    bool FS_Gps();
+    // The GPS plan's name: the departure and destination codes, made a plain file name.
+    std::string Gps_Plan_Name() const;
+    // The departure-position choice.
+    void Cbo_Pos_Click();
 
     // Reads a segment file into the loaded plan; `path` is emptied when the file is damaged.
     void Load_FLP(std::string& path);

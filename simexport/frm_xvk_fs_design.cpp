@@ -230,7 +230,6 @@ void frm_XVK_FS::Wire() {
     mnu_Fpload.on_click = [this] { CmdLoad_Click(); };
     Cmd_End.on_click = [this] { Cmd_End_Click(); };
     mnuEnd.on_click = [this] { Unload(); };
-    Cbo_Pos.on_click = [this] { Make_PLN_Pos(); };
     Cmd_FS_FLT.on_click = [this] { Cmd_FS_FLT_Click(); };
     // The copy boxes set the custom-flights button on every change, whatever the new value.
     Chk_USR2002.on_click = [this] { Cmd_FS_FLT.Enabled(true); };

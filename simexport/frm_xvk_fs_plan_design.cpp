@@ -2,6 +2,7 @@
 // departure position on the FS200X panel, and the wiring of their handlers.
 #include "simexport/frm_xvk_fs.h"
 
+#include "platform/ui/types.h"
 #include "simexport/design_place.h"
 
 namespace simexport {
@@ -44,8 +45,18 @@ void frm_XVK_FS::Layout_Plan() {
     }
     add(Lbl_PLN_Desc, "Lbl_PLN_Desc");
     add(Txt_PLN_Desc, "Txt_PLN_Desc");
+    // The GPS plan's options, above its button beside the plan's name.
+    add(Chk_Proc, "Chk_Proc");
+    Put_In(Chk_Proc, Picture3, 240, 4860, 1575, 315);
+    Chk_Proc.Caption("Add SID/STAR");
+    Chk_Proc.ToolTipText("Add the departure and arrival procedures to the GPS Flightplan..");
+    Chk_Proc.Value(ui::vbChecked);
+    add(Chk_VFR, "Chk_VFR");
+    Put_In(Chk_VFR, Picture3, 1860, 4860, 1215, 315);
+    Chk_VFR.Caption("&VFR Rules");
+    Chk_VFR.ToolTipText("GPS Flightplan under visual flight rules..");
     add(Txt_Sel_Flightplan, "Txt_Sel_Flightplan");
-    Put_In(Txt_Sel_Flightplan, Picture3, 240, 4860, 5535, 315);
+    Put_In(Txt_Sel_Flightplan, Picture3, 3120, 4860, 2655, 315);
     Txt_Sel_Flightplan.Locked(true);
 
     Txt_PLN_Desc.on_key_down = [this](int index, int& key_code, int /*shift*/) {
@@ -54,6 +65,8 @@ void frm_XVK_FS::Layout_Plan() {
     Txt_PLN_Desc.on_lost_focus = [this](int index) { Txt_PLN_Desc_LostFocus(index); };
     Txt_Pos.on_key_down = [this](int& key_code, int /*shift*/) { Txt_Pos_KeyDown(key_code); };
     Txt_Pos.on_lost_focus = [this] { Txt_Pos_LostFocus(); };
+    Cbo_Pos.on_click = [this] { Cbo_Pos_Click(); };
+    Cmd_FS2K_Pref.on_click = [this] { Cmd_FS2K_Pref_Click(); };
 }
 
 } // namespace simexport

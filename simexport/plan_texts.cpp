@@ -49,6 +49,10 @@ void frm_XVK_FS::Make_PLN_Pos() {
     Make_PLN_Desc();
 }
 
+void frm_XVK_FS::Cbo_Pos_Click() {
+    Make_PLN_Pos();
+}
+
 void frm_XVK_FS::Txt_PLN_Desc_KeyDown(int index, int key_code) {
     if (key_code != kEnter) return;
     if (index <= 5)

@@ -1,7 +1,7 @@
 // The main window with a loaded plan, drawn by the Qt backend: the leg list in Courier New, the
 // plan's labels, the title and description boxes of the FS200X panel and the runway boxes of
-// the adventure panel, the general panel with "&PROCEED"; PNG files kept in the temporary folder
-// for a look, every caption whole.
+// the adventure panel, the general panel with "&PROCEED", and the FS200X panel after the GPS
+// plan was written; PNG files kept in the temporary folder for a look, every caption whole.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -69,6 +69,12 @@ TEST(PlanShot, LoadedPlanOnBothPanels) {
         w.Load_FLP(path);
         ASSERT_EQ(w.LstFPL.ListCount(), 17);
         Shoot_Plan(host, w, "frm_XVK_FS_plan_fs200x");
+        // "PROCEED GPS  &PLAN" at a gate: the plan's name beside its options, the status.
+        w.Txt_Pos.Text("A 12");
+        w.Cbo_Pos.ListIndex(2);
+        w.Cmd_FS2K_Pref_Click();
+        ASSERT_EQ(w.Txt_Sel_Flightplan.Text(), "TVA52 - KBOS to EIDW.PLN");
+        Shoot_Plan(host, w, "frm_XVK_FS_plan_gps_written");
         w.TabStrip1.user_choose(3);
         Shoot_Plan(host, w, "frm_XVK_FS_plan_adventure");
         w.TabStrip1.user_choose(2);
