@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/host.h"
+#include "plotter/chart/chart_band.h"
 #include "plotter/context.h"
 #include "plotter/data/plotter_paths.h"
 #include "plotter/ps1/apt_record.h"
@@ -23,71 +24,6 @@ constexpr std::size_t StaRecordBytes = 14;
 std::string Folder(Context& ctx, const char* key) {
     return ctx.control ? ctx.control->CtlLookup(key) : std::string();
 }
-
-// Degrees of a ddmm.mm coordinate.
-double Degrees(double v) {
-    return std::trunc(v / 100) + std::fmod(v, 100) / 60;
-}
-
-// Where the widened chart rectangle (IsOnScreen's) can show a point: a band of latitudes and
-// one of longitudes about the centre's, so that records far from the chart are passed over
-// without projecting them. Latitude and longitude have no extremes inside a region that holds
-// no pole (parallels are arcs round the cone's apex, meridians straight lines from it; on the
-// globe's view likewise), so they lie on the rectangle's border, sampled finely with a degree
-// added each way, or at a pole inside it, which opens the bands. Where a border point shows no
-// earth nothing is passed over.
-struct ChartBand {
-    double low = -9000, high = 9000; // ddmm.mm
-    double centre_lon = 0;           // degrees
-    double west = -181, east = 181;  // degrees from the centre's longitude
-    static double FromCentre(double lon, double centre) {
-        double d = std::fmod(lon - centre, 360.0);
-        if (d > 180) d -= 360;
-        if (d <= -180) d += 360;
-        return d;
-    }
-    explicit ChartBand(const Projection& p) {
-        const int w = p.width(), h = p.height();
-        if (w <= 0 || h <= 0) return;
-        double clat = 0, clon = 0;
-        p.GetProjectionCentre(clat, clon);
-        const double centre = Degrees(clon);
-        double lo = 9000, hi = -9000, we = 180, ea = -180;
-        constexpr int Steps = 64;
-        for (int i = 0; i <= Steps; ++i) {
-            const int xs[] = {-w + 3 * w * i / Steps, -w + 3 * w * i / Steps, -w, 2 * w};
-            const int ys[] = {-h, 2 * h, -h + 3 * h * i / Steps, -h + 3 * h * i / Steps};
-            for (int k = 0; k < 4; ++k) {
-                double lat = 0, lon = 0;
-                p.ScreenToLatLong(xs[k], ys[k], lat, lon);
-                if (lat == InvalidCoordinate || lon == InvalidCoordinate || !std::isfinite(lat) ||
-                    !std::isfinite(lon))
-                    return;
-                lo = std::min(lo, lat);
-                hi = std::max(hi, lat);
-                const double d = FromCentre(Degrees(lon), centre);
-                we = std::min(we, d);
-                ea = std::max(ea, d);
-            }
-        }
-        int x = 0, y = 0;
-        bool pole = false;
-        if (p.LatLongToScreen(9000, clon, x, y) && p.IsOnScreen(x, y)) hi = 9000, pole = true;
-        if (p.LatLongToScreen(-9000, clon, x, y) && p.IsOnScreen(x, y)) lo = -9000, pole = true;
-        low = lo - 100;
-        high = hi + 100;
-        if (pole || ea - we > 300) return;
-        centre_lon = centre;
-        west = we - 1;
-        east = ea + 1;
-    }
-    bool Holds(const Position& pos) const {
-        if (pos.lat < low || pos.lat > high) return false;
-        if (west < -180 && east > 180) return true;
-        const double d = FromCentre(Degrees(pos.lon), centre_lon);
-        return d >= west && d <= east;
-    }
-};
 
 // A record whose position is out of range is left out: in the Lambert view every position
 // projects, so an impossible one would put its label at a wrong place.
