@@ -234,66 +234,6 @@ MDL_FS Missed_Held() {
     return m;
 }
 
-const Lines kClimbOut2k = {
-    "xmess=1",
-    "navtyp=6",
-    "autopilot_approach_hold=0",
-    "autopilot_localizer_hold=0",
-    "if fstatus=1 then",
-    "  autopilot_master=1",
-    "  autopilot_heading_hold=1",
-    "  autopilot_heading=ahdg",
-    "  autopilot_altitude_hold=1",
-    "  autopilot_altitude=clralt*100",
-    "endif",
-    "gosub wpinit",
-    "; -------------------",
-    "while rmess<3",
-    "  gosub fcheck",
-    "  if wmess then",
-    "    if scrollit or rmess=2 then",
-    "      gosub scrollair",
-    "      scroll \" - Confirmed missed Approach - Climb on runway heading \"",
-    "    endif",
-    "    if rmess=2 then",
-    "      play \"w0_ga.wav\"",
-    "      WAIT PLAY",
-    "      gosub sayair0",
-    "    else",
-    "      play \"w5_hash\"",
-    "      WAIT PLAY",
-    "      if sayit=1 then",
-    "        gosub sayair1",
-    "        play \"w1_ga\"",
-    "        WAIT PLAY",
-    "      endif",
-    "      if sayit=2 then",
-    "        gosub sayair2",
-    "        play \"w2_ga\"",
-    "        WAIT PLAY",
-    "      endif",
-    "    endif",
-    "    wait 8,keypress",
-    "    wmess=2",
-    "  endif",
-    "  gosub fout",
-    "  if xmess then",
-    "",
-    "; *********************************************",
-    "checkl=3",
-    "scroll \"Press Ctrl+I for CLIMB checklist..\"",
-    "   wait 5",
-    "; *********************************************",
-    "",
-    "    xmess=0",
-    "  endif",
-    "endwhile",
-    "",
-    "gosub chinit",
-    "",
-    "",
-};
-
 Lines Missed(const Arrival_Airport& a, MDL_FS& m, Lines legs = Missed_Legs(), bool fs2k = true) {
     Stand_Ins s(fs2k, std::move(legs));
     simexport::Write_Missed_Approach(a, s.calls, m, s.out);
@@ -304,7 +244,7 @@ TEST(AdvMissed, DestinationMissedApproachWhole) {
     MDL_FS m = Missed_Held();
     Lines expected = {"misap:", "",      "navq1=113.40", "obsh1=278", "adfq=0",
                       "h=278",  "o=278", "ahdg=278",     "clralt=40"};
-    expected.insert(expected.end(), kClimbOut2k.begin(), kClimbOut2k.end());
+    expected.insert(expected.end(), Climb_Out_2k().begin(), Climb_Out_2k().end());
     for (const char* l :
          {"; ----------------------", ";   Back to Approach", "; ----------------------",
           "comnext=5", "comf=ATC[119.20]", "gosub comset", "", "navtyp=4", "transalt=060", "",

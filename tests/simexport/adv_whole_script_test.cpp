@@ -293,67 +293,6 @@ Lines Arrival_2k() {
     return l;
 }
 
-// The climb-out and CLIMB checklist of both missed approaches.
-Lines Climb_2k() {
-    return {"xmess=1",
-            "navtyp=6",
-            "autopilot_approach_hold=0",
-            "autopilot_localizer_hold=0",
-            "if fstatus=1 then",
-            "  autopilot_master=1",
-            "  autopilot_heading_hold=1",
-            "  autopilot_heading=ahdg",
-            "  autopilot_altitude_hold=1",
-            "  autopilot_altitude=clralt*100",
-            "endif",
-            "gosub wpinit",
-            "; -------------------",
-            "while rmess<3",
-            "  gosub fcheck",
-            "  if wmess then",
-            "    if scrollit or rmess=2 then",
-            "      gosub scrollair",
-            "      scroll \" - Confirmed missed Approach - Climb on runway heading \"",
-            "    endif",
-            "    if rmess=2 then",
-            "      play \"w0_ga.wav\"",
-            "      WAIT PLAY",
-            "      gosub sayair0",
-            "    else",
-            "      play \"w5_hash\"",
-            "      WAIT PLAY",
-            "      if sayit=1 then",
-            "        gosub sayair1",
-            "        play \"w1_ga\"",
-            "        WAIT PLAY",
-            "      endif",
-            "      if sayit=2 then",
-            "        gosub sayair2",
-            "        play \"w2_ga\"",
-            "        WAIT PLAY",
-            "      endif",
-            "    endif",
-            "    wait 8,keypress",
-            "    wmess=2",
-            "  endif",
-            "  gosub fout",
-            "  if xmess then",
-            "",
-            "; *********************************************",
-            "checkl=3",
-            "scroll \"Press Ctrl+I for CLIMB checklist..\"",
-            "   wait 5",
-            "; *********************************************",
-            "",
-            "    xmess=0",
-            "  endif",
-            "endwhile",
-            "",
-            "gosub chinit",
-            "",
-            ""};
-}
-
 // The FS2000/2 lines for a target: FS98 has no WAIT lines and ends every sound name in ".wav".
 Lines For_Target(const Lines& l2k, bool fs2k, const std::string& crossdes) {
     Lines out;
@@ -363,7 +302,7 @@ Lines For_Target(const Lines& l2k, bool fs2k, const std::string& crossdes) {
             continue;
         }
         if (s == "@CLIMB") {
-            const Lines climb = For_Target(Climb_2k(), fs2k, crossdes);
+            const Lines climb = For_Target(arrival_test::Climb_Out_2k(), fs2k, crossdes);
             out.insert(out.end(), climb.begin(), climb.end());
             continue;
         }
