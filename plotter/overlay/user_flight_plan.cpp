@@ -159,7 +159,7 @@ bool ReadFlightPlanFile(std::istream& in, UW_FP& plan, ui::Host* host) {
         }
     }
     if (!header) {
-        if (host) host->MsgBox("[flightplan] header not found", ui::vbOKOnly, "");
+        if (host) host->MsgBoxTitled("[flightplan] header not found", ui::vbOKOnly, "");
         return false;
     }
     plan.SetHeader(std::move(title), std::move(altitude), std::move(departure),
