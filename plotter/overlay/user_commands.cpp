@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "plotter/chart/font_angle.h"
 #include "plotter/chart/route_legs.h"
 #include "plotter/context.h"
 #include "plotter/data/fix_lookup.h"
@@ -22,8 +21,9 @@ namespace plotter {
 namespace {
 
 std::string_view CutAtLineEnd(std::string_view s) {
-    const std::size_t end = s.find_first_of("\r\n");
-    return end == std::string_view::npos ? s : s.substr(0, end);
+    std::size_t end = 0;
+    while (end < s.size() && s[end] != '\r' && s[end] != '\n') ++end;
+    return s.substr(0, end);
 }
 
 std::string_view SkipBlanks(std::string_view s) {
@@ -69,11 +69,16 @@ void SetColour(UserCommandState& st, DeviceContext& dc, std::string_view args) {
 void SetAlign(UserCommandState& st, std::string_view args) {
     while (!args.empty()) {
         const std::string w = UpperCopy(TakeFirstWord(args));
-        if (w == "LEFT") st.horizontal = AlignLeft;
-        else if (w == "CENTER") st.horizontal = AlignCenter;
-        else if (w == "RIGHT") st.horizontal = AlignRight;
-        else if (w == "TOP") st.vertical = AlignTop;
-        else if (w == "BOTTOM") st.vertical = AlignBottom;
+        if (w == "LEFT")
+            st.horizontal = AlignLeft;
+        else if (w == "CENTER")
+            st.horizontal = AlignCenter;
+        else if (w == "RIGHT")
+            st.horizontal = AlignRight;
+        else if (w == "TOP")
+            st.vertical = AlignTop;
+        else if (w == "BOTTOM")
+            st.vertical = AlignBottom;
         if (w.empty()) break;
     }
 }
@@ -138,28 +143,30 @@ void WriteAlong(Context& ctx, UserCommandState& st, DeviceContext& dc, std::stri
     if (d == 0) d = D / 2;
     Position s;
     double slat = 0, slon = 0;
-    DestinationPointGeodesic(p1.lat, p1.lon, c, d, slat, slon, back);
+    // Only the point: its final course would cost a second inverse.
+    DestinationsFrom(p1.lat, p1.lon, d).Point(c, slat, slon);
     SetPosition(s, slat, slon);
     int xs = 0, ys = 0;
     if (!ctx.projection.LatLongToScreen(s.lat, s.lon, xs, ys)) return;
     st.stack_x = xs;
     st.stack_y = ys;
     if (!ctx.projection.IsNearScreen(xs, ys, 2)) return;
-    dc.SelectFont(font);
     dc.SetTextAlign(AlignBottom | AlignCenter);
-    FontAngle fonts(dc);
     double c2 = 0, d2 = 0;
     GeodesicInverse(s.lat, s.lon, p2.lat, p2.lon, c2, d2, back);
     double tlat = 0, tlon = 0;
-    DestinationPointGeodesic(s.lat, s.lon, c2, map_range, tlat, tlon, back);
+    DestinationsFrom(s.lat, s.lon, map_range).Point(c2, tlat, tlon);
     int xt = 0, yt = 0;
     ctx.projection.LatLongToScreen(tlat, tlon, xt, yt);
-    const double a = std::atan2(static_cast<double>(xs) - xt, static_cast<double>(yt) - ys) *
-                     180 / Pi;
+    const double a =
+        std::atan2(static_cast<double>(xs) - xt, static_cast<double>(yt) - ys) * 180 / Pi;
     int tenths = 900 - static_cast<int>(std::trunc(10 * a));
     if (tenths > 900) tenths -= 1800;
     if (tenths < -900) tenths += 1800;
-    fonts.SetAngle(tenths);
+    // A turned-font cache made for one text holds just this angle: the font turned by it.
+    ChartFont turned = font;
+    turned.escapement = tenths < 0 ? tenths + 3600 : tenths;
+    dc.SelectFont(turned);
     double b = 90 - a;
     if (b > 90) b -= 180;
     if (b < -90) b += 180;
@@ -190,8 +197,7 @@ void WriteAlong(Context& ctx, UserCommandState& st, DeviceContext& dc, std::stri
     Polygon(dc, ix, iy);
 }
 
-void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc,
-                     std::string_view args) {
+void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_view args) {
     const std::string style = std::string(TakeFirstWord(args));
     Position p1, p2;
     if (!ParseCommandPosition(TakeFirstWord(args), p1)) return;
@@ -201,10 +207,14 @@ void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc,
         !ctx.projection.LatLongToScreen(p2.lat, p2.lon, x, y))
         return;
     int pen = PenSolid;
-    if (style == "DASH") pen = PenDash;
-    else if (style == "DOT") pen = PenDot;
-    else if (style == "DASHDOT") pen = PenDashDot;
-    else if (style == "DASHDOTDOT") pen = PenDashDotDot;
+    if (style == "DASH")
+        pen = PenDash;
+    else if (style == "DOT")
+        pen = PenDot;
+    else if (style == "DASHDOT")
+        pen = PenDashDot;
+    else if (style == "DASHDOTDOT")
+        pen = PenDashDotDot;
     dc.SelectPen({st.color, 1, pen});
     DrawLeg(ctx, dc, GreatCircleLine, p1, p2, 100, 0);
 }
@@ -226,12 +236,13 @@ void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(centre.lat, centre.lon, x, y)) return;
     dc.SelectPen({st.color, 1, PenSolid});
-    double lat = 0, lon = 0, back = 0;
-    DestinationPoint(centre.lat, centre.lon, from, radius, lat, lon, back);
+    const DestinationsFrom around(centre.lat, centre.lon, radius);
+    double lat = 0, lon = 0;
+    around.Point(from, lat, lon);
     if (!ctx.projection.LatLongToScreen(lat, lon, x, y)) return;
     for (double bearing = from + 10; bearing <= to; bearing += 10) {
         int nx = 0, ny = 0;
-        DestinationPoint(centre.lat, centre.lon, bearing, radius, lat, lon, back);
+        around.Point(bearing, lat, lon);
         if (!ctx.projection.LatLongToScreen(lat, lon, nx, ny)) return;
         dc.MoveTo(x, y);
         dc.LineTo(nx, ny);
@@ -245,8 +256,8 @@ void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_
 ChartFont UserCommandState::Font(int pixels_per_inch) const {
     ChartFont f;
     if (char_height != 0)
-        f.face.size = -static_cast<double>(char_height) * 72.0 /
-                      (pixels_per_inch > 0 ? pixels_per_inch : 96);
+        f.face.size =
+            -static_cast<double>(char_height) * 72.0 / (pixels_per_inch > 0 ? pixels_per_inch : 96);
     return f;
 }
 
@@ -260,29 +271,42 @@ bool ParseCommandPosition(std::string_view word, Position& position) {
     return false;
 }
 
-void RunUserCommands(Context& ctx, UserCommandState& st, DeviceContext& dc,
-                     std::string_view line, double map_range) {
+void RunUserCommands(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_view line,
+                     double map_range) {
     if (line.empty()) return;
-    const std::string upper = UpperCopy(SkipBlanks(CutAtLineEnd(line)));
-    std::string_view a = upper;
     std::string_view b = SkipBlanks(CutAtLineEnd(line));
+    const std::string upper = UpperCopy(b);
+    std::string_view a = upper;
     if (!a.empty() && a.front() == '#') return;
     const std::string_view keyword = TakeFirstWord(a);
     TakeFirstWord(b);
-    if (keyword == "NODRAW") st.drawing = false;
-    else if (keyword == "DRAW") st.drawing = true;
+    if (keyword == "NODRAW")
+        st.drawing = false;
+    else if (keyword == "DRAW")
+        st.drawing = true;
     if (!st.drawing) return;
-    if (keyword == "FONTSIZE") SetFontSize(st, dc, TextToInteger(a));
-    else if (keyword == "COLOR") SetColour(st, dc, a);
-    else if (keyword == "ALIGN") SetAlign(st, b);
-    else if (keyword == "TEXT") WriteText(ctx, st, dc, b, TextKind::Plain);
-    else if (keyword == "TEXTBOX") WriteText(ctx, st, dc, b, TextKind::Box);
-    else if (keyword == "TEXTSTACK") WriteText(ctx, st, dc, b, TextKind::Stack);
-    else if (keyword == "STACK") WriteStacked(st, dc, b);
-    else if (keyword == "TEXTR") WriteAlong(ctx, st, dc, b, false, map_range);
-    else if (keyword == "TEXTBOXR") WriteAlong(ctx, st, dc, b, true, map_range);
-    else if (keyword == "LINE") DrawCommandLine(ctx, st, dc, a);
-    else if (keyword == "ARC") DrawArc(ctx, st, dc, b);
+    if (keyword == "FONTSIZE")
+        SetFontSize(st, dc, TextToInteger(a));
+    else if (keyword == "COLOR")
+        SetColour(st, dc, a);
+    else if (keyword == "ALIGN")
+        SetAlign(st, b);
+    else if (keyword == "TEXT")
+        WriteText(ctx, st, dc, b, TextKind::Plain);
+    else if (keyword == "TEXTBOX")
+        WriteText(ctx, st, dc, b, TextKind::Box);
+    else if (keyword == "TEXTSTACK")
+        WriteText(ctx, st, dc, b, TextKind::Stack);
+    else if (keyword == "STACK")
+        WriteStacked(st, dc, b);
+    else if (keyword == "TEXTR")
+        WriteAlong(ctx, st, dc, b, false, map_range);
+    else if (keyword == "TEXTBOXR")
+        WriteAlong(ctx, st, dc, b, true, map_range);
+    else if (keyword == "LINE")
+        DrawCommandLine(ctx, st, dc, a);
+    else if (keyword == "ARC")
+        DrawArc(ctx, st, dc, b);
 }
 
 void DrawUserTextFile(Context& ctx, UserCommandState& st, DeviceContext& dc,

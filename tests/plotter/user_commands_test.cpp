@@ -32,20 +32,20 @@ struct DrawCase {
 
 TEST_F(UserCommands, EachLineDrawsWhatItCan) {
     const DrawCase cases[] = {
-        {"text 5530N hello", 1, 0},           // the keyword in any case
-        {"TEXT 5530n hello", 0, 0},           // the position's letter must be upper case
-        {"TEXT KJFK hello", 0, 0},            // no fix names
-        {"TEXT N9500.00/W03000.00 x", 0, 0},  // off the earth
-        {"LINE 5530N 5030N", 0, 0},           // 5530N taken as the style
-        {"LINE SOLID 5530N", 0, 0},           // second position missing
-        {"# TEXT 5530N hello", 0, 0},         // a comment
-        {"   #TEXT 5530N hello", 0, 0},       // a comment after blanks
-        {"\tTEXT 5530N hello", 0, 0},         // a tab makes the keyword empty
-        {"WIBBLE 5530N hello", 0, 0},         // unknown keyword
-        {"TEXTBOX", 0, 0},                    // no arguments
-        {"ARC NAN 1 0 360", 0, 0},            // no position
-        {"TEXTR 5530N NAN 0 x", 0, 0},        // second position is none
-        {"COLOR NAN 1e999 -5", 0, 0},         // colours draw nothing
+        {"text 5530N hello", 1, 0},          // the keyword in any case
+        {"TEXT 5530n hello", 0, 0},          // the position's letter must be upper case
+        {"TEXT KJFK hello", 0, 0},           // no fix names
+        {"TEXT N9500.00/W03000.00 x", 0, 0}, // off the earth
+        {"LINE 5530N 5030N", 0, 0},          // 5530N taken as the style
+        {"LINE SOLID 5530N", 0, 0},          // second position missing
+        {"# TEXT 5530N hello", 0, 0},        // a comment
+        {"   #TEXT 5530N hello", 0, 0},      // a comment after blanks
+        {"\tTEXT 5530N hello", 0, 0},        // a tab makes the keyword empty
+        {"WIBBLE 5530N hello", 0, 0},        // unknown keyword
+        {"TEXTBOX", 0, 0},                   // no arguments
+        {"ARC NAN 1 0 360", 0, 0},           // no position
+        {"TEXTR 5530N NAN 0 x", 0, 0},       // second position is none
+        {"COLOR NAN 1e999 -5", 0, 0},        // colours draw nothing
         {"FONTSIZE 99999999999999999999", 0, 0},
     };
     for (const DrawCase& c : cases) {
@@ -81,9 +81,12 @@ TEST_F(UserCommands, TextKeepsItsCaseAndTrailingBlanks) {
 
 TEST_F(UserCommands, LineWithAStyleDrawsTheGreatCircle) {
     const std::pair<const char*, int> styles[] = {
-        {"LINE SOLID 5530N 5030N", ui::vbSolid},       {"LINE DASH 5530N 5030N", ui::vbDash},
-        {"LINE dot 5530N 5030N", ui::vbDot},           {"LINE DASHDOT 5530N 5030N", ui::vbDashDot},
-        {"LINE DASHDOTDOT 5530N 5030N", ui::vbDashDotDot}, {"LINE ANY 5530N 5030N", ui::vbSolid},
+        {"LINE SOLID 5530N 5030N", ui::vbSolid},
+        {"LINE DASH 5530N 5030N", ui::vbDash},
+        {"LINE dot 5530N 5030N", ui::vbDot},
+        {"LINE DASHDOT 5530N 5030N", ui::vbDashDot},
+        {"LINE DASHDOTDOT 5530N 5030N", ui::vbDashDotDot},
+        {"LINE ANY 5530N 5030N", ui::vbSolid},
     };
     for (const auto& [line, style] : styles) {
         canvas.Cls();
@@ -104,12 +107,9 @@ TEST_F(UserCommands, LineWithAStyleDrawsTheGreatCircle) {
 
 TEST_F(UserCommands, ColourComponentsStayWithinTheirByte) {
     const std::pair<const char*, ui::Color> cases[] = {
-        {"COLOR 300 0 0", ui::RGB(44, 0, 0)},
-        {"COLOR -1 0 0", ui::RGB(255, 0, 0)},
-        {"COLOR 0 -1 0", ui::RGB(0, 255, 0)},
-        {"COLOR 0 0 -257", ui::RGB(0, 0, 255)},
-        {"COLOR 206 047 202", ui::RGB(206, 47, 202)},
-        {"COLOR 12", ui::RGB(12, 0, 0)},
+        {"COLOR 300 0 0", ui::RGB(44, 0, 0)},         {"COLOR -1 0 0", ui::RGB(255, 0, 0)},
+        {"COLOR 0 -1 0", ui::RGB(0, 255, 0)},         {"COLOR 0 0 -257", ui::RGB(0, 0, 255)},
+        {"COLOR 206 047 202", ui::RGB(206, 47, 202)}, {"COLOR 12", ui::RGB(12, 0, 0)},
     };
     for (const auto& [line, colour] : cases) {
         Run(line);
@@ -189,7 +189,7 @@ TEST_F(UserCommands, StackAfterTextsThatDoNotProject) {
     Orthographic();
     Run("ALIGN LEFT TOP");
     Run("TEXTSTACK 5530N first");
-    Run("TEXT S4000/E14000 far");  // the far side: the stack point stays
+    Run("TEXT S4000/E14000 far"); // the far side: the stack point stays
     Run("STACK second");
     int x, y;
     Project(5500, -3000, x, y);
@@ -279,8 +279,8 @@ TEST(CommandPosition, WordsThatArePositions) {
 }
 
 struct UserTextFile : OverlayFixture {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("h84-user-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("h84-user-" + std::to_string(::getpid()));
     void SetUp() override {
         OverlayFixture::SetUp();
         std::filesystem::create_directories(dir);

@@ -18,34 +18,33 @@ bool Read(const std::string& text, UW_FP& plan, ui::Host* host = nullptr) {
 }
 
 // The main program's own "_E" plan, as it writes it (CR LF).
-const char* const SimPlan =
-    "[flightplan]\r\n"
-    "title=KBOS to EIDW\r\n"
-    "description=KBOS, EIDW\r\n"
-    "type=IFR\r\n"
-    "routetype=2\r\n"
-    "cruising_altitude=35000\r\n"
-    "departure_id=KBOS, N42* 21.86', W71* 0.31', +000020.00\r\n"
-    "departure_position=04R\r\n"
-    "destination_id=EIDW, N53* 25.27', W6* 16.20', +000242.00\r\n"
-    "departure_name=BOSTON\r\n"
-    "destination_name=DUBLIN\r\n"
-    "waypoint.0=KBOS, A, N42* 21.86', W71* 0.31', +000020.00,\r\n"
-    "waypoint.1=YYT, V, N47* 37.10', W52* 44.50', +035000.00,\r\n"
-    "waypoint.2=EIDW, A, N53* 25.27', W6* 16.20', +000242.00,\r\n"
-    "\r\n"
-    "Color 206 047 202\r\n"
-    "TextBox  N4221.86/W07100.31  KBOS\r\n"
-    "# note\r\n"
-    "Arc  N4221.86/W07100.31  0350  360  360\r\n"
-    "Line  Dot  N4221.86/W07100.31  N4640.20/W06352.20\r\n"
-    "title=LATE TITLE\r\n"
-    "Text  N4640.20/W06352.20  ETP\r\n";
+const char* const SimPlan = "[flightplan]\r\n"
+                            "title=KBOS to EIDW\r\n"
+                            "description=KBOS, EIDW\r\n"
+                            "type=IFR\r\n"
+                            "routetype=2\r\n"
+                            "cruising_altitude=35000\r\n"
+                            "departure_id=KBOS, N42* 21.86', W71* 0.31', +000020.00\r\n"
+                            "departure_position=04R\r\n"
+                            "destination_id=EIDW, N53* 25.27', W6* 16.20', +000242.00\r\n"
+                            "departure_name=BOSTON\r\n"
+                            "destination_name=DUBLIN\r\n"
+                            "waypoint.0=KBOS, A, N42* 21.86', W71* 0.31', +000020.00,\r\n"
+                            "waypoint.1=YYT, V, N47* 37.10', W52* 44.50', +035000.00,\r\n"
+                            "waypoint.2=EIDW, A, N53* 25.27', W6* 16.20', +000242.00,\r\n"
+                            "\r\n"
+                            "Color 206 047 202\r\n"
+                            "TextBox  N4221.86/W07100.31  KBOS\r\n"
+                            "# note\r\n"
+                            "Arc  N4221.86/W07100.31  0350  360  360\r\n"
+                            "Line  Dot  N4221.86/W07100.31  N4640.20/W06352.20\r\n"
+                            "title=LATE TITLE\r\n"
+                            "Text  N4640.20/W06352.20  ETP\r\n";
 
 TEST(FlightPlanFile, WaypointLineFields) {
     UW_FP plan;
-    ASSERT_TRUE(Read("[flightplan]\nwaypoint.0=KJFK, A, N40* 38.40', W73* 46.68', +000013.00,\n",
-                     plan));
+    ASSERT_TRUE(
+        Read("[flightplan]\nwaypoint.0=KJFK, A, N40* 38.40', W73* 46.68', +000013.00,\n", plan));
     ASSERT_EQ(plan.waypoints().size(), 1u);
     const plotter::UW_Wpt& w = plan.waypoints()[0];
     EXPECT_EQ(w.number, 0);
@@ -66,15 +65,14 @@ TEST(FlightPlanFile, KeysInAnyCaseAndTheDrawingLinesInFileOrder) {
     EXPECT_EQ(plan.destination_name(), "DUBLIN");
     std::vector<std::string> order;
     for (const auto& w : plan.waypoints()) order.push_back(w.IsText() ? w.extra : w.ident);
-    const std::vector<std::string> expected = {
-        "KBOS",
-        "YYT",
-        "EIDW",
-        "Color 206 047 202",
-        "TextBox  N4221.86/W07100.31  KBOS",
-        "Arc  N4221.86/W07100.31  0350  360  360",
-        "Line  Dot  N4221.86/W07100.31  N4640.20/W06352.20",
-        "Text  N4640.20/W06352.20  ETP"};
+    const std::vector<std::string> expected = {"KBOS",
+                                               "YYT",
+                                               "EIDW",
+                                               "Color 206 047 202",
+                                               "TextBox  N4221.86/W07100.31  KBOS",
+                                               "Arc  N4221.86/W07100.31  0350  360  360",
+                                               "Line  Dot  N4221.86/W07100.31  N4640.20/W06352.20",
+                                               "Text  N4640.20/W06352.20  ETP"};
     EXPECT_EQ(order, expected);
     Position first, last;
     ASSERT_TRUE(plan.GetExtent(first, last));
@@ -90,8 +88,8 @@ TEST(FlightPlanFile, HeaderInUpperCase) {
 TEST(FlightPlanFile, NoHeaderSaysSo) {
     ui::TestHost host;
     UW_FP plan;
-    EXPECT_FALSE(Read("title=X\nwaypoint.0=A, A, N1* 0.00', W1* 0.00', +0,\nColor 1 2 3\n", plan,
-                      &host));
+    EXPECT_FALSE(
+        Read("title=X\nwaypoint.0=A, A, N1* 0.00', W1* 0.00', +0,\nColor 1 2 3\n", plan, &host));
     ASSERT_EQ(host.boxes().size(), 1u);
     EXPECT_EQ(host.boxes()[0].text, "[flightplan] header not found");
     EXPECT_EQ(host.boxes()[0].title, "");
@@ -109,12 +107,12 @@ TEST(FlightPlanFile, LongLineInTwo) {
 
 TEST(FlightPlanFile, WaypointLinesThatCannotGiveAPointAreLeftOut) {
     const char* const lines[] = {
-        "waypoint.1=A, A, N40* 38.40', W73* 46.68'",         // four fields
-        "waypoint.1=A, A, N40 38.40', W73* 46.68', +0,",      // no "*"
-        "waypoint.1=A, A, N* ', W73* 46.68', +0,",            // no digits
-        "waypoint.1=A, A, N40* x', W73* 46.68', +0,",         // no minutes
-        "waypoint.1=A, A, N95* 0.00', W73* 46.68', +0,",      // off the earth
-        "waypoint.1=A, A, N40* 38.40', W190* 0.00', +0,",     // off the earth
+        "waypoint.1=A, A, N40* 38.40', W73* 46.68'",      // four fields
+        "waypoint.1=A, A, N40 38.40', W73* 46.68', +0,",  // no "*"
+        "waypoint.1=A, A, N* ', W73* 46.68', +0,",        // no digits
+        "waypoint.1=A, A, N40* x', W73* 46.68', +0,",     // no minutes
+        "waypoint.1=A, A, N95* 0.00', W73* 46.68', +0,",  // off the earth
+        "waypoint.1=A, A, N40* 38.40', W190* 0.00', +0,", // off the earth
         "waypoint.",
     };
     for (const char* line : lines) {
@@ -157,9 +155,7 @@ struct UserRoute : OverlayFixture {
     UW_FP plan;
     const plotter::ChartPen leg{ui::vbBlue, 2, plotter::PenSolid};
     const plotter::ChartPen closing{ui::vbBlue, 1, plotter::PenDash};
-    void Draw() {
-        plotter::DrawUserRoute(ctx, state, plan, dc, leg, closing, 12, 4, 1000);
-    }
+    void Draw() { plotter::DrawUserRoute(ctx, state, plan, dc, leg, closing, 12, 4, 1000); }
     std::size_t LinesOf(const plotter::ChartPen& pen) const {
         std::size_t n = 0;
         for (const auto& l : Lines())
@@ -198,7 +194,7 @@ TEST_F(UserRoute, LegsLabelsAndTheDrawingLinesInOrder) {
     const std::vector<std::pair<std::string, ui::Color>> expected = {
         {"KBOS", black}, {"YYT", black}, {"EIDW", black}, {"KBOS", pink}, {"ETP", pink}};
     EXPECT_EQ(texts, expected);
-    EXPECT_GT(LinesOf({pink, 1, plotter::PenDot}), 0u);  // the dotted line
+    EXPECT_GT(LinesOf({pink, 1, plotter::PenDot}), 0u);         // the dotted line
     EXPECT_GE(LinesOf({pink, 1, plotter::PenSolid}), 36u + 4u); // the circle and the frame
 }
 
