@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <limits>
 #include <string>
 
 #include "plotter/chart/route_legs.h"
@@ -19,6 +18,8 @@
 namespace plotter {
 
 namespace {
+
+constexpr std::int64_t MaxFontHeight = 32767;
 
 std::string_view CutAtLineEnd(std::string_view s) {
     std::size_t end = 0;
@@ -48,8 +49,10 @@ int ColourComponent(int value) {
 void SetFontSize(UserCommandState& st, DeviceContext& dc, int size) {
     if (size < 0) return;
     const std::int64_t height = -(static_cast<std::int64_t>(dc.PixelsPerInchX()) * size) / 72;
-    // A size whose height no font can hold is ignored, as a negative one.
-    if (height < std::numeric_limits<int>::min()) return;
+    // A size whose height does not fit the device's coordinates (the range the projection
+    // clamps its points to) is ignored, as a negative one: the frames and line heights built
+    // from it could no longer be counted in pixels.
+    if (height < -MaxFontHeight) return;
     st.font_size = size;
     st.char_height = static_cast<int>(height);
     dc.SelectFont(st.Font(dc.PixelsPerInchX()));

@@ -205,7 +205,8 @@ TEST_F(UserCommands, StackAfterTextsThatDoNotProject) {
 
 TEST_F(UserCommands, FontSizeIgnoresNegativeAndOversizedSizes) {
     const int height = state.char_height;
-    for (const char* line : {"FONTSIZE -3", "FONTSIZE 2000000000", "FONTSIZE 99999999999"}) {
+    for (const char* line :
+         {"FONTSIZE -3", "FONTSIZE 2000000000", "FONTSIZE 99999999999", "FONTSIZE 24577"}) {
         Run(line);
         EXPECT_EQ(state.font_size, 10) << line;
         EXPECT_EQ(state.char_height, height) << line;
@@ -214,6 +215,8 @@ TEST_F(UserCommands, FontSizeIgnoresNegativeAndOversizedSizes) {
     EXPECT_EQ(state.font_size, 0);
     Run("FONTSIZE 72");
     EXPECT_EQ(state.char_height, -96); // 96 pixels per inch
+    Run("FONTSIZE 24575");             // the tallest that fits: 32766 pixels
+    EXPECT_EQ(state.char_height, -32766);
 }
 
 TEST_F(UserCommands, TextBoxFramesTheText) {
