@@ -1,7 +1,9 @@
 // The plotter's start over any bytes as ORTELIA.CTL: the control-file reader, then every key
-// the start reads. Keys are stored in upper case and once each, a key with the upper-case flag
-// holds an upper-case value, the folder keys end as the start leaves them, and nothing is
-// written outside the scratch folder (the debug dump, when the input switches it on, inside).
+// the start reads, the map window's set-up on what was read, its first paint and a mouse move. Keys
+// are stored in upper case and once each, a key with the upper-case flag holds an upper-case value,
+// the folder keys end as the start leaves them, and nothing is written outside the scratch folder
+// (the debug dump, when the input switches it on, inside).
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +13,10 @@
 #include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
+#include "plotter/app/chart_table.h"
 #include "plotter/app/control_keys.h"
 #include "plotter/app/frame_win.h"
+#include "plotter/chart/map_font_sizes.h"
 #include "plotter/app/ortelia_app.h"
 
 namespace {
@@ -56,6 +60,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (state != (plotter::RunMaximizedOn(store) ? 2 : 0)) fuzz::fail("the window state");
     if (app.frame()->MessageBar.Font().name.empty()) fuzz::fail("a status line without a face");
     if (!host.boxes().empty()) fuzz::fail("the start showed a box");
+    // The map window's set-up: a view inside its limits, one projection.
+    plotter::MainWin& w = app.frame()->Client;
+    if (!(w.View.range >= plotter::kMinRange && w.View.range <= plotter::kMaxRange))
+        fuzz::fail("a range outside its limits");
+    if (!(std::fabs(w.View.centre_lat) <= 9000 && std::fabs(w.View.centre_lon) <= 18000))
+        fuzz::fail("a centre that is no position");
+    if (w.Flags.lambert == w.Flags.orthographic) fuzz::fail("not exactly one projection");
+    int items = w.Flags.orthographic_item;
+    for (auto b : w.Flags.bands) items += b;
+    if (items != 1) fuzz::fail("not exactly one projection item checked");
+    const int video = plotter::MapFontVideoSize(store),
+              printer = plotter::MapFontPrinterSize(store);
+    if (video < 1 || video > 71 || printer < 1 || printer > 72) fuzz::fail("a map font size");
+    ui::paint_invalidated(*app.frame());
+    w.MouseMove(w.drawing_width() / 3, w.drawing_height() / 3);
+    if (!host.boxes().empty()) fuzz::fail("the first paint showed a box");
     s.check_contained();
     return 0;
 }

@@ -99,8 +99,11 @@ public:
     virtual std::optional<std::string> masked_input_box(const std::string& prompt,
                                                         const std::string& title,
                                                         const std::string& default_text) = 0;
-    // The chosen full path, nullopt when cancelled.
+    // The chosen full path, nullopt when cancelled or when the dialog failed.
     virtual std::optional<std::string> file_dialog(const FileDialogRequest& request) = 0;
+    // Whether the last file dialog failed (it could not be shown, or reported an error)
+    // rather than being cancelled.
+    bool file_dialog_failed() const { return file_dialog_failed_; }
     // False when cancelled.
     virtual bool font_dialog(FontDialogRequest& request) = 0;
     virtual bool printer_dialog(PrinterDialogRequest& request) = 0;
@@ -144,7 +147,11 @@ public:
     virtual int screen_height() const = 0;
     virtual const FontMetrics& font_metrics() const { return fixed_font_metrics(); }
 
+protected:
+    void file_dialog_failed(bool failed) { file_dialog_failed_ = failed; }
+
 private:
+    bool file_dialog_failed_ = false;
     std::unique_ptr<platform::process::SystemLauncher> system_launcher_;
     std::string app_title_;
     int mouse_pointer_ = vbDefault;

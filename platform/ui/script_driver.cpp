@@ -278,10 +278,12 @@ struct ScriptDriver::Impl {
             fail("the running task did not reach its " + std::string(next_word(rest)) +
                  "th pending-event call");
         if (cmd == "file-cancel") return host.queue_file(std::nullopt);
+        if (cmd == "file-error") return host.queue_file_failure();
         if (cmd == "font") return host.queue_font(std::string(rest));
         if (cmd == "dump") return do_dump(next_word(rest));
         if (cmd == "dump-files") return do_dump_files(next_word(rest));
         if (cmd == "dump-state") return do_dump_state(next_word(rest));
+        if (cmd == "dump-texts") return do_dump_texts(next_word(rest));
         if (cmd == "quit") {
             stopped = true;
             return;
@@ -460,6 +462,25 @@ struct ScriptDriver::Impl {
         require_loaded(t);
         if (t.control->kind() != ControlKind::Timer) fail(t.name + " is not a timer");
         host.tick(*static_cast<Timer*>(t.control));
+    }
+
+    // A picture box's texts only, in the order drawn: a chart holds thousands of lines, its
+    // words are what a script checks.
+    void do_dump_texts(std::string_view spec) {
+        if (spec.empty()) fail("dump-texts needs FORM.CONTROL");
+        for (Form* f : program.forms()) paint_invalidated(*f);
+        Target t = target(spec, false);
+        if (!t.control || t.control->kind() != ControlKind::PictureBox)
+            fail(std::string(spec) + " is not a picture box");
+        auto& p = static_cast<PictureBox&>(*t.control);
+        std::vector<const TextItem*> texts;
+        for (const DisplayItem& item : p.canvas().items())
+            if (const auto* text = std::get_if<TextItem>(&item.shape)) texts.push_back(text);
+        out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control)
+            << " items=" << p.canvas().items().size() << " texts=" << texts.size() << '\n';
+        // Without their places: a right-aligned text that names a path lies where the path's
+        // length puts it.
+        for (const TextItem* text : texts) out << "  TEXT " << event_text(text->text) << '\n';
     }
 
     void do_dump(std::string_view spec) {

@@ -122,6 +122,7 @@ std::optional<std::string> TestHost::file_dialog(const FileDialogRequest& reques
     std::optional<std::string> answer;
     std::string note = " (default)";
     std::optional<std::string> shown;
+    bool failed = false;
     if (!files_.empty()) {
         answer = files_.front();
         files_.pop_front();
@@ -129,11 +130,20 @@ std::optional<std::string> TestHost::file_dialog(const FileDialogRequest& reques
             shown = shown_files_.front();
             shown_files_.pop_front();
         }
+        if (!file_failures_.empty()) {
+            failed = file_failures_.front();
+            file_failures_.pop_front();
+        }
         note.clear();
     }
     if (!shown) shown = answer;
+    file_dialog_failed(failed);
     record(std::string("DIALOG ") + dialog_kind_name(request.kind) + "|" +
-           event_text(request.title) + " -> " + (shown ? event_text(*shown) : "Cancel") + note);
+           event_text(request.title) + " -> " +
+           (failed  ? "Failed"
+            : shown ? event_text(*shown)
+                    : "Cancel") +
+           note);
     return answer;
 }
 

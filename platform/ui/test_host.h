@@ -45,12 +45,20 @@ public:
     void queue_file(std::optional<std::string> path) {
         files_.push_back(std::move(path));
         shown_files_.push_back(std::nullopt);
+        file_failures_.push_back(false);
+    }
+    // The next file dialog fails: neither a file nor a cancel.
+    void queue_file_failure() {
+        files_.push_back(std::nullopt);
+        shown_files_.push_back(std::nullopt);
+        file_failures_.push_back(true);
     }
     // A file answer recorded as `shown` (the path as a script wrote it) while the program
     // receives `path`.
     void queue_file(std::string path, std::string shown) {
         files_.push_back(std::move(path));
         shown_files_.push_back(std::move(shown));
+        file_failures_.push_back(false);
     }
     std::size_t pending_answers() const { return answers_.size(); }
     // The font name that the next confirmed font dialog returns; without one the dialog
@@ -150,6 +158,7 @@ private:
     std::ostream* log_ = nullptr;
     std::vector<MessageRequest> boxes_;
     std::vector<FileDialogRequest> file_dialogs_;
+    std::deque<bool> file_failures_;
     std::vector<std::string> started_;
     std::vector<Printed> printed_;
     std::vector<std::string> fonts_;

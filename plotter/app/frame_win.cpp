@@ -160,8 +160,10 @@ void FrameWin::LayoutClient() {
         bottom = std::max(top, height - kStatusTwips);
         MessageBar.Move(0, bottom, width, kStatusTwips);
     }
+    // The move is one window-position change: the map window paints once, after it.
+    Client.WindowPosChanging();
     Client.Move(0, top, width, bottom - top);
-    Client.SizeChanged();
+    Client.WindowPosChanged();
 }
 
 } // namespace plotter

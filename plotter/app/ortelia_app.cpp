@@ -1,6 +1,7 @@
 #include "plotter/app/ortelia_app.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/ui/host.h"
 #include "plotter/app/control_keys.h"
@@ -27,7 +28,13 @@ OrteliaApp::OrteliaApp(const ui::ProgramOptions& options, const platform::fs::Pa
       control_(*options.host),
       time_bias_(platform::fs::Installation(options.install_dir).resolve("registry.ini")) {
     context_.control = &control_;
+    context_.working = working_.root();
     context_.dat.host = options.host;
+    // A driven run stands both clocks of the PRINTED line at its fixed moment.
+    if (options.local_time) {
+        const shared::LocalTime at = shared::Local_Of_Calendar_Seconds(*options.local_time);
+        context_.clock = [at] { return PrintTimes{at, at}; };
+    }
     context_.dat.working_folder = [this]() -> std::optional<std::string> {
         return working_.folder();
     };
@@ -37,6 +44,9 @@ OrteliaApp::~OrteliaApp() = default;
 
 void OrteliaApp::start() {
     InitMainWindow();
+    // The frame's own set-up makes the map window, which reads the keys it needs.
+    frame_->Client.Create(*this, *frame_);
+    frame_->Client.SetupWindow();
     frame_->Show();
 }
 
@@ -65,6 +75,20 @@ void OrteliaApp::InitMainWindow() {
 
 std::optional<std::string> OrteliaApp::state_value(std::string_view name) const {
     if (name == "DataFilePath") return context_.dat.DataFilePath();
+    if (frame_) {
+        // The map view; names that are none of these may still be keys (MapFont).
+        const MainWin& w = frame_->Client;
+        std::ostringstream out;
+        if (name == "MapName") return w.View.name;
+        if (name == "DialogTrackFolder") return w.track_dir;
+        if (name == "DialogProcedureFolder") return w.procedure_dir;
+        if (name == "DialogRouteFolder") return w.route_dir;
+        if (name == "MapProjection") return w.Flags.lambert ? "LAMBERT" : "ORTHOGRAPHIC";
+        if (name == "MapRange") out << w.View.range;
+        if (name == "MapCentre") out << w.View.centre_lat << " " << w.View.centre_lon;
+        if (name == "MapParallels") out << w.View.parallel1 << " " << w.View.parallel2;
+        if (!out.str().empty()) return out.str();
+    }
     if (name == "WindowState")
         return frame_ ? std::optional(std::to_string(frame_->WindowState())) : std::nullopt;
     if (const CtlData* e = control_.find(name)) return e->value;

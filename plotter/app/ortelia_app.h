@@ -28,10 +28,12 @@ public:
     ~OrteliaApp() override;
 
     std::string name() const override { return "ortelia"; }
-    // InitMainWindow, then the frame is shown.
+    // InitMainWindow, the map window's construction and set-up, then the frame is shown.
     void start() override;
-    // Every key of the control store by its name, WindowState of the frame and the chart data
-    // file's DataFilePath.
+    // Every key of the control store by its name, WindowState of the frame, the chart data
+    // file's DataFilePath, the map view (MapName, MapRange, MapCentre, MapParallels and
+    // MapProjection) and the start folders of the file dialogs (DialogTrackFolder,
+    // DialogProcedureFolder, DialogRouteFolder).
     std::optional<std::string> state_value(std::string_view name) const override;
 
     // The start: the defaults, the control file, RunFolder, the frame and its bars.

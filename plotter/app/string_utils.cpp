@@ -1,13 +1,8 @@
 #include "plotter/app/string_utils.h"
 
+#include "plotter/text_words.h"
+
 namespace plotter {
-namespace {
-
-bool IsWordEnd(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-} // namespace
 
 void TrimLeft(std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');

@@ -52,9 +52,12 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
     canvas_.FontTransparent(transparent_);
     canvas_.ForeColor(text_color_);
     // The offset of the top-left corner in the text's own frame, then turned with it.
-    const double w = canvas_.TextWidth(text), h = canvas_.TextHeight("X");
+    // Left-top text needs no measures (most of the chart's names).
+    const bool centred = (align_ & (AlignRight | AlignCenter)) != 0;
+    const double w = centred ? canvas_.TextWidth(text) : 0;
+    const double h = (align_ & AlignBottom) ? canvas_.TextHeight("X") : 0;
     const double lx = (align_ & AlignRight) ? -w : (align_ & AlignCenter) ? -w / 2 : 0;
-    const double ly = (align_ & AlignBottom) ? -h : 0;
+    const double ly = -h;
     const double a = font_.escapement / 10.0 * 3.141592653589793 / 180;
     const double c = std::cos(a), s = std::sin(a);
     canvas_.CurrentX(x + lx * c + ly * s);

@@ -22,19 +22,6 @@ bool IsPole(double lat) {
     return lat == 9000 || lat == -9000;
 }
 
-// The text angle of a leg between two screen points, in tenths, kept within +-90 degrees so
-// that labels never stand on their heads.
-int TextAngle(int dx, int dy) {
-    if (dx < 0) {
-        dx = -dx;
-        dy = -dy;
-    }
-    int angle = static_cast<int>(std::atan2(dy, dx) * 57.29577951308232 * -10);
-    if (angle > 900) angle -= 1800;
-    if (angle < -900) angle += 1800;
-    return angle;
-}
-
 void DrawStraight(Context& ctx, DeviceContext& dc, const Position& from, const Position& to,
                   int near_factor, int offset, bool far_side_test) {
     int x1, y1, x2, y2;
@@ -42,11 +29,7 @@ void DrawStraight(Context& ctx, DeviceContext& dc, const Position& from, const P
         !ctx.projection.LatLongToScreen(to.lat, to.lon, x2, y2))
         return;
     if (far_side_test) {
-        double clat, clon, c1, d1, c2, d2;
-        ctx.projection.GetProjectionCentre(clat, clon);
-        GreatCircle(clat, clon, from.lat, from.lon, c1, d1);
-        GreatCircle(clat, clon, to.lat, to.lon, c2, d2);
-        if (d1 > FarSideDistance && d2 > FarSideDistance && ((c1 < 180) != (c2 < 180))) return;
+        if (BehindTheGlobe(ctx, from.lat, from.lon, to.lat, to.lon)) return;
     }
     if (!ctx.projection.IsNearScreen(x1, y1, near_factor) ||
         !ctx.projection.IsNearScreen(x2, y2, near_factor))
@@ -101,6 +84,47 @@ void WriteLabels(Context& ctx, DeviceContext& dc, const Position& from, const Po
 }
 
 } // namespace
+
+void CentreCourse(Context& ctx, double lat, double lon, double& course, double& distance) {
+    double clat, clon;
+    ctx.projection.GetProjectionCentre(clat, clon);
+    for (const CentreCourseMemo& m : ctx.centre_memo)
+        if (m.valid && m.lat == lat && m.lon == lon && m.centre_lat == clat &&
+            m.centre_lon == clon) {
+            course = m.course;
+            distance = m.distance;
+            return;
+        }
+    GreatCircle(clat, clon, lat, lon, course, distance);
+    CentreCourseMemo& m = ctx.centre_memo[static_cast<std::size_t>(ctx.centre_memo_next)];
+    ctx.centre_memo_next = 1 - ctx.centre_memo_next;
+    m = {clat, clon, lat, lon, course, distance, true};
+}
+
+bool BehindTheGlobe(Context& ctx, double lat1, double lon1, double lat2, double lon2) {
+    double clat, clon;
+    ctx.projection.GetProjectionCentre(clat, clon);
+    // A quick distance in double precision settles most ends well within the horizon.
+    constexpr double margin = 1;
+    if (GreatCircleDistance(clat, clon, lat1, lon1) < FarSideDistance - margin ||
+        GreatCircleDistance(clat, clon, lat2, lon2) < FarSideDistance - margin)
+        return false;
+    double c1, d1, c2, d2;
+    CentreCourse(ctx, lat1, lon1, c1, d1);
+    CentreCourse(ctx, lat2, lon2, c2, d2);
+    return d1 > FarSideDistance && d2 > FarSideDistance && ((c1 < 180) != (c2 < 180));
+}
+
+int TextAngle(int dx, int dy) {
+    if (dx < 0) {
+        dx = -dx;
+        dy = -dy;
+    }
+    int angle = static_cast<int>(std::atan2(dy, dx) * 57.29577951308232 * -10);
+    if (angle > 900) angle -= 1800;
+    if (angle < -900) angle += 1800;
+    return angle;
+}
 
 std::string BearingLabel(std::int16_t bearing_value) {
     const int degrees = std::abs(static_cast<int>(bearing_value)) / 10;
@@ -158,6 +182,13 @@ void DrawLabelledLeg(Context& ctx, DeviceContext& dc, int kind, const Position& 
         DrawStraight(ctx, dc, from, to, near_factor, offset, true);
         return;
     }
+    // Most legs of the data layers are short: a quick distance in double precision tells, with
+    // a margin, that the leg is one straight piece.
+    if (!IsPole(from.lat) &&
+        GreatCircleDistance(from.lat, from.lon, to.lat, to.lon) < GreatCircleStep - 1) {
+        DrawLeg(ctx, dc, StraightLine, from, to, near_factor, offset);
+        return;
+    }
     double course, distance;
     GreatCircle(from.lat, from.lon, to.lat, to.lon, course, distance);
     if (distance <= GreatCircleStep && IsPole(from.lat)) {
@@ -171,6 +202,11 @@ void DrawLabelledLeg(Context& ctx, DeviceContext& dc, int kind, const Position& 
         const Position near_pole{sign * 8959, to_lon};
         DrawLeg(ctx, dc, StraightLine, {from.lat, 0}, near_pole, near_factor, offset);
         DrawLeg(ctx, dc, GreatCircleLine, near_pole, to, near_factor, offset);
+        return;
+    }
+    if (distance <= GreatCircleStep) {
+        // One piece: straight to the end itself rather than to the end worked out again.
+        DrawLeg(ctx, dc, StraightLine, from, to, near_factor, offset);
         return;
     }
     Position previous = from;

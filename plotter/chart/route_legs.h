@@ -57,6 +57,17 @@ void DrawLeg(Context& ctx, DeviceContext& dc, int kind, const Position& from, co
 void DrawParallel(Context& ctx, DeviceContext& dc, double lat, double from, double to, double step,
                   int near_factor, int offset);
 
+// GreatCircle from the projection centre to the point, remembered for the next calls.
+void CentreCourse(Context& ctx, double lat, double lon, double& course, double& distance);
+
+// True when both ends lie beyond a quarter of the earth from the projection centre and on either
+// side of the meridian behind it: a line between their projections would cut across the chart.
+bool BehindTheGlobe(Context& ctx, double lat1, double lon1, double lat2, double lon2);
+
+// The text angle of a leg between two screen points, in tenths, kept within +-90 degrees so
+// that labels never stand on their heads.
+int TextAngle(int dx, int dy);
+
 // The bearing label's text: " 045\xB0 " (magnetic) or " 312\xB0T " (true).
 std::string BearingLabel(std::int16_t bearing_value);
 

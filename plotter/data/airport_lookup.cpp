@@ -43,12 +43,14 @@ bool FindAirportInFile(const platform::fs::Path& path, std::string_view identifi
     return false;
 }
 
-bool FindAirport747(ControlStore& control, std::string_view identifier, double& lat, double& lon) {
+bool FindAirport747(ControlStore& control, const platform::fs::Path& working,
+                    std::string_view identifier, double& lat, double& lon) {
     static constexpr const char* Files[] = {"747NAM.APT", "747NPO.APT", "747EUR.APT", "747SAM.APT",
                                             "747AFR.APT", "747ASI.APT", "747SPA.APT"};
     const std::string folder = control.CtlLookup("PS12Dir");
     for (const char* file : Files)
-        if (FindAirportInFile(PlotterFilePath(folder + file), identifier, lat, lon)) return true;
+        if (FindAirportInFile(PlotterFilePath(folder + file, working), identifier, lat, lon))
+            return true;
     return false;
 }
 

@@ -54,7 +54,9 @@ bool DatReader::OpenStream() {
     stream_.close();
     stream_.clear();
     if (path_.empty()) return false;
-    stream_.open(PlotterFilePath(path_), std::ios::binary | std::ios::in);
+    // The path holds the working folder in front, unless that could not be read: then the bare
+    // name is all there is, and the process's folder is the only one left to try.
+    stream_.open(PlotterFilePath(path_, platform::fs::Path(".")), std::ios::binary | std::ios::in);
     return stream_.is_open();
 }
 

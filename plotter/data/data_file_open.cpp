@@ -6,8 +6,8 @@
 namespace plotter {
 
 bool OpenDataFile(
-    ControlStore& control, std::ifstream& stream, std::string_view name, std::ios::openmode mode,
-    std::string_view default_folder, bool& shown,
+    ControlStore& control, const platform::fs::Path& working, std::ifstream& stream,
+    std::string_view name, std::ios::openmode mode, std::string_view default_folder, bool& shown,
     const std::function<void(const std::string& text, const std::string& caption)>& message_box) {
     if (stream.is_open()) stream.close();
     stream.clear();
@@ -15,7 +15,7 @@ bool OpenDataFile(
                                    std::string(default_folder)};
     for (const std::string& folder : folders) {
         if (folder.empty()) continue;
-        stream.open(PlotterFilePath(folder + std::string(name)), mode | std::ios::in);
+        stream.open(PlotterFilePath(folder + std::string(name), working), mode | std::ios::in);
         if (stream.good()) return true;
         stream.close();
         stream.clear();

@@ -6,12 +6,10 @@
 
 namespace plotter {
 
-platform::fs::Path PlotterFilePath(std::string_view name) {
+platform::fs::Path PlotterFilePath(std::string_view name, const platform::fs::Path& working) {
     if (!name.empty() && (name[0] == '/' || name[0] == '\\'))
         return platform::fs::resolve_under(platform::fs::Path("/"), name.substr(1));
-    std::error_code ec;
-    const platform::fs::Path cwd = std::filesystem::current_path(ec);
-    return platform::fs::resolve_under(ec ? platform::fs::Path(".") : cwd, name);
+    return platform::fs::resolve_under(working, name);
 }
 
 std::optional<std::string> CurrentWorkingFolder() {

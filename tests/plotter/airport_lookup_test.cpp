@@ -89,17 +89,30 @@ TEST_F(AirportLookupTest, TheNorthAmericanFileFirst) {
     Store store;
     store.values["PS12Dir"] = dir.string() + "\\ps12\\";
     double lat = 0, lon = 0;
-    ASSERT_TRUE(plotter::FindAirport747(store, "KJFK", lat, lon));
+    ASSERT_TRUE(plotter::FindAirport747(store, "/", "KJFK", lat, lon));
     EXPECT_DOUBLE_EQ(lat, 4038.0);
     EXPECT_DOUBLE_EQ(lon, -7346.8);
-    ASSERT_TRUE(plotter::FindAirport747(store, "LFPG", lat, lon));
+    ASSERT_TRUE(plotter::FindAirport747(store, "/", "LFPG", lat, lon));
     EXPECT_DOUBLE_EQ(lat, 4901.0);
-    ASSERT_TRUE(plotter::FindAirport747(store, "NZAA", lat, lon));
+    ASSERT_TRUE(plotter::FindAirport747(store, "/", "NZAA", lat, lon));
     EXPECT_DOUBLE_EQ(lon, 17447.4);
-    EXPECT_FALSE(plotter::FindAirport747(store, "ZZZZ", lat, lon));
+    EXPECT_FALSE(plotter::FindAirport747(store, "/", "ZZZZ", lat, lon));
     // Without the final backslash the file name is appended directly and nothing is found.
     store.values["PS12Dir"] = dir.string() + "\\PS12";
-    EXPECT_FALSE(plotter::FindAirport747(store, "KJFK", lat, lon));
+    EXPECT_FALSE(plotter::FindAirport747(store, "/", "KJFK", lat, lon));
+}
+
+// A relative PS12Dir lies under the plotter's working folder, wherever the process was
+// started from.
+TEST_F(AirportLookupTest, ARelativeFolderLiesUnderTheWorkingFolder) {
+    WriteFile("747NAM.APT", Airport("KJFK", 40, 380, -73, -468));
+    ASSERT_NE(fs::current_path(), dir);
+    Store store;
+    store.values["PS12Dir"] = "ps12\\";
+    double lat = 0, lon = 0;
+    ASSERT_TRUE(plotter::FindAirport747(store, dir, "KJFK", lat, lon));
+    EXPECT_DOUBLE_EQ(lat, 4038.0);
+    EXPECT_FALSE(plotter::FindAirport747(store, dir / "PS12", "KJFK", lat, lon));
 }
 
 } // namespace

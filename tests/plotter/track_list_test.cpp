@@ -219,22 +219,36 @@ TEST_F(TrackTest, OpenDataFileFolders) {
     const auto box = [this](const std::string& text, const std::string& caption) {
         boxes.push_back(caption + ":" + text);
     };
-    EXPECT_TRUE(
-        plotter::OpenDataFile(control, stream, "ortelia.dat", std::ios::binary, "", shown, box));
+    EXPECT_TRUE(plotter::OpenDataFile(control, "/", stream, "ortelia.dat", std::ios::binary, "",
+                                      shown, box));
     EXPECT_TRUE(stream.is_open());
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(shown);
-    EXPECT_FALSE(plotter::OpenDataFile(control, stream, "MISSING.DAT", std::ios::binary,
+    EXPECT_FALSE(plotter::OpenDataFile(control, "/", stream, "MISSING.DAT", std::ios::binary,
                                        dir.string() + "/", shown, box));
     EXPECT_FALSE(stream.is_open());
-    EXPECT_FALSE(
-        plotter::OpenDataFile(control, stream, "MISSING.DAT", std::ios::binary, "", shown, box));
+    EXPECT_FALSE(plotter::OpenDataFile(control, "/", stream, "MISSING.DAT", std::ios::binary, "",
+                                       shown, box));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "CAN'T OPEN FILE:MISSING.DAT");
     // DataFolder comes first.
     control.values["DataFolder"] = "/nonexistent/";
-    EXPECT_TRUE(
-        plotter::OpenDataFile(control, stream, "ORTELIA.DAT", std::ios::binary, "", shown, box));
+    EXPECT_TRUE(plotter::OpenDataFile(control, "/", stream, "ORTELIA.DAT", std::ios::binary, "",
+                                      shown, box));
+}
+
+// A relative folder lies under the plotter's working folder, not the process's current one.
+TEST_F(TrackTest, OpenDataFileRelativeFolders) {
+    MapStore control;
+    control.values["DataFolder"] = "data\\";
+    fs::create_directories(dir / "DATA");
+    std::ofstream(dir / "DATA" / "DAFW.BIN") << "x";
+    ASSERT_NE(fs::current_path(), dir);
+    std::ifstream stream;
+    bool shown = false;
+    EXPECT_TRUE(plotter::OpenDataFile(control, dir, stream, "DAFW.BIN", std::ios::binary, "", shown,
+                                      nullptr));
+    EXPECT_FALSE(shown);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // chartgen: writes the plotter's chart data file ORTELIA.DAT for the demo installation. Its
 // fix section holds the demo tables' waypoints, airports and VOR and NDB stations (a few
-// waypoints marked obsolete, as a chart keeps withdrawn points); the other sections are empty.
+// waypoints marked obsolete, as a chart keeps withdrawn points); with --tables (demo/ortelia)
+// it also holds the demo FIRs as facility boundaries, the published routes and the coast
+// outline as terrain.
+#include "plotter/data/dat_file.h"
 #include "plotter/geo/angles.h"
+#include "tools/chartgen/chart_tables.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,33 +32,6 @@ const std::set<std::string> ObsoleteWaypoints = {"VEXOR", "MERAK", "FALCA"};
 const Fix ExtraStations[] = {{"TIR", 2, 0, 0}};
 constexpr double TireeLat = 56.49167, TireeLon = -6.87667;
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> out;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, ',')) out.push_back(field);
-    return out;
-}
-
-// The data rows of a CSV table: comment lines and the header line left out.
-std::vector<std::vector<std::string>> Rows(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::vector<std::string>> rows;
-    if (!in) return rows;
-    std::string line;
-    bool header = true;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        if (header) {
-            header = false;
-            continue;
-        }
-        rows.push_back(Split(line));
-    }
-    return rows;
-}
-
 bool Number(const std::string& text, double& v) {
     char* end = nullptr;
     v = std::strtod(text.c_str(), &end);
@@ -69,34 +46,23 @@ bool Add(std::vector<Fix>& fixes, const std::string& name, int kind, const std::
     return true;
 }
 
-std::string Le32(std::uint32_t v) {
-    std::string s;
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-}
-
-// The five most significant bytes of the double, little-endian.
-std::string Packed(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof v);
-    std::string s;
-    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return s;
-}
-
 int usage() {
-    std::fputs("usage: chartgen --source NAVDATA_DIR --out ORTELIA.DAT\n", stderr);
+    std::fputs(
+        "usage: chartgen --source NAVDATA_DIR [--tables CHART_TABLES_DIR] --out ORTELIA.DAT\n",
+        stderr);
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string source, out;
+    std::string source, tables, out;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (key == "--source")
             source = argv[i + 1];
+        else if (key == "--tables")
+            tables = argv[i + 1];
         else if (key == "--out")
             out = argv[i + 1];
         else
@@ -107,13 +73,12 @@ int main(int argc, char** argv) {
     std::vector<Fix> fixes;
     int bad = 0;
     const auto table = [&](const char* file) {
-        auto rows = Rows(source + "/" + file);
+        auto rows = chartgen::CsvRows(source + "/" + file);
         if (rows.empty()) std::fprintf(stderr, "chartgen: no rows in %s\n", file);
         return rows;
     };
     for (const auto& r : table("waypoints.csv"))
-        if (r.size() < 7 ||
-            !Add(fixes, r[0], ObsoleteWaypoints.count(r[0]) ? 5 : 0, r[5], r[6]))
+        if (r.size() < 7 || !Add(fixes, r[0], ObsoleteWaypoints.count(r[0]) ? 5 : 0, r[5], r[6]))
             ++bad;
     for (const auto& r : table("airports.csv"))
         if (r.size() < 9 || !Add(fixes, r[0], 1, r[7], r[8])) ++bad;
@@ -129,16 +94,41 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::string file = "ORTELIA chart data of the demo installation: made-up and rounded public "
-                       "figures, not for navigation.\r\n";
-    file += '\x1A';
-    const std::uint32_t offset = static_cast<std::uint32_t>(file.size() + 7 * 8);
-    file += Le32(offset) + Le32(static_cast<std::uint32_t>(fixes.size()));
-    for (int i = 1; i < 7; ++i) file += Le32(0) + Le32(0);
+    chartgen::Section sections[7];
     for (const Fix& f : fixes) {
         std::string name = f.name;
         name.resize(5, '\0');
-        file += name + static_cast<char>(f.kind) + Packed(f.lat) + Packed(f.lon);
+        sections[0].bytes += name + static_cast<char>(f.kind) + chartgen::PackedBytes(f.lat) +
+                             chartgen::PackedBytes(f.lon);
+        ++sections[0].count;
+    }
+    if (!tables.empty()) {
+        std::vector<chartgen::NamedFix> named;
+        for (const Fix& f : fixes) named.push_back({f.name, f.lat, f.lon});
+        std::string error;
+        if (!chartgen::BoundarySection(source + "/firs.csv", sections[4], error) ||
+            !chartgen::RouteSection(tables + "/routes.csv", named, sections[5], error) ||
+            !chartgen::TerrainSection(tables + "/coast.csv", sections[6], error)) {
+            std::fprintf(stderr, "chartgen: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    std::string file = "ORTELIA chart data of the demo installation: made-up and rounded public "
+                       "figures, not for navigation.\r\n";
+    file += '\x1A';
+    std::uint32_t offset = static_cast<std::uint32_t>(file.size() + 7 * 8);
+    std::string body;
+    for (const chartgen::Section& s : sections) {
+        file += chartgen::Le32Bytes(s.count ? offset : 0) + chartgen::Le32Bytes(s.count);
+        offset += static_cast<std::uint32_t>(s.bytes.size());
+        body += s.bytes;
+    }
+    file += body;
+    // The plotter reads the file's first 300,000 bytes only.
+    if (file.size() > plotter::DatCacheCapacity) {
+        std::fprintf(stderr, "chartgen: %zu bytes, more than the plotter reads\n", file.size());
+        return 1;
     }
     const std::string temp = out + ".tmp";
     {
@@ -154,6 +144,7 @@ int main(int argc, char** argv) {
         std::remove(temp.c_str());
         return 1;
     }
-    std::printf("chartgen: %zu fixes, %zu bytes\n", fixes.size(), file.size());
+    std::printf("chartgen: %zu fixes, %u boundaries, %u routes, %u terrain points, %zu bytes\n",
+                fixes.size(), sections[4].count, sections[5].count, sections[6].count, file.size());
     return 0;
 }

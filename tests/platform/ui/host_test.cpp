@@ -99,6 +99,24 @@ TEST(TestHost, CommonDialogCancelEndsTheCommandWithNothingChanged) {
     EXPECT_EQ(host.file_dialogs()[0].filter, "Segment (*.seg)|*.seg");
 }
 
+TEST(TestHost, AFailedFileDialogIsToldApartFromACancel) {
+    ui::TestHost host;
+    ui::FileDialogRequest request;
+    request.title = "T";
+    host.queue_file_failure();
+    host.queue_file(std::nullopt);
+    host.queue_file("/inst/a.txt");
+    EXPECT_FALSE(host.file_dialog(request));
+    EXPECT_TRUE(host.file_dialog_failed());
+    EXPECT_FALSE(host.file_dialog(request));
+    EXPECT_FALSE(host.file_dialog_failed());
+    EXPECT_EQ(host.file_dialog(request), "/inst/a.txt");
+    EXPECT_FALSE(host.file_dialog_failed());
+    EXPECT_EQ(host.events(),
+              (std::vector<std::string>{"DIALOG open|T -> Failed", "DIALOG open|T -> Cancel",
+                                        "DIALOG open|T -> /inst/a.txt"}));
+}
+
 struct Picker : ui::Form {
     ui::TextBox Txt_ICAO;
     ui::CommandButton Cmd_OK;

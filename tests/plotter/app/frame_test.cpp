@@ -125,7 +125,8 @@ TEST_F(OrteliaTest, TheAcceleratorsRunTheirCommands) {
         });
         EXPECT_TRUE(found) << k.command;
     }
-    // F5 redraws: the map window asks for its paint, which clears the page to white.
+    // F5 redraws: the map window asks for its paint, which clears the page to white and draws
+    // the chart over it.
     ui::PictureBox& map = frame().Client;
     ui::paint_invalidated(frame());
     map.canvas().Cls();
@@ -134,7 +135,10 @@ TEST_F(OrteliaTest, TheAcceleratorsRunTheirCommands) {
     EXPECT_TRUE(map.invalidated());
     ui::paint_invalidated(frame());
     EXPECT_FALSE(map.invalidated());
-    ASSERT_EQ(map.canvas().items().size(), 1u);
+    ASSERT_GT(map.canvas().items().size(), 1u);
+    const auto* page = std::get_if<ui::BoxItem>(&map.canvas().items()[0].shape);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pen.color, ui::vbWhite);
     // A key without an accelerator does nothing; Alt+F4 closes the frame.
     frame().user_key_down('X', ui::vbCtrlMask);
     EXPECT_TRUE(frame().Loaded());

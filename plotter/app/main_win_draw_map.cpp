@@ -1,0 +1,61 @@
+// The map window's drawing pass: what the chart's pass reads of the window, handed over.
+#include "plotter/app/main_win.h"
+
+#include "plotter/app/ortelia_app.h"
+#include "plotter/chart/device_context.h"
+#include "plotter/chart/map_drawing.h"
+
+namespace plotter {
+
+void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double& min_lat,
+                      double& max_lat, double& min_lon, double& max_lon) {
+    (void)x0;
+    (void)y0;
+    MapDrawing d;
+    MapOptions& o = d.options;
+    const MainWinOptions& w = Options;
+    o.terrain = w.terrain;
+    o.grid = w.grid;
+    o.labels = w.labels;
+    o.boundaries = w.boundaries;
+    o.terminator = w.terminator;
+    o.civil_twilight = w.civil_twilight;
+    o.next_hours = w.next_six_hours;
+    for (std::size_t i = 0; i < 8; ++i) o.route_groups[i] = w.route_groups[i];
+    o.route_distances = w.route_distances;
+    o.route_bearings = w.route_bearings;
+    o.kilometres = w.kilometres;
+    o.fix_symbols = w.fix_symbols;
+    o.waypoint_data = w.waypoint_data;
+    o.variation = w.variation;
+    o.ortelia_waypoints = w.ortelia_waypoints;
+    o.ortelia_stations = w.ortelia_stations;
+    o.ortelia_airports = w.ortelia_airports;
+    o.obsolete_waypoints = w.obsolete_waypoints;
+    o.ps1_waypoints = w.wpt_dat;
+    o.ps1_stations = w.sta_files;
+    o.ps1_airports = w.apt_files;
+    o.show_user_text = w.show_user;
+    o.show_parameters = w.show_parameters;
+    o.lambert = Flags.lambert;
+    d.view = {View.name,      View.range,     View.centre_lat,     View.centre_lon,
+              View.parallel1, View.parallel2, View.label_meridian, View.label_parallel};
+    d.printing = printing;
+    d.colour = printing ? Options.printer_color != 0 : drawing_color != 0;
+    d.procedure_view = Loaded.procedure_view;
+    d.route_kind = Loaded.route_kind;
+    d.track_file = Loaded.track_file;
+    d.procedure_loaded = Loaded.procedure_loaded;
+    d.width = x1;
+    d.height = y1;
+    // The layers of the terminator, DAFIF, overlays, PS1 data and tools draw nothing yet.
+    MapLayers layers;
+    DrawnExtent extent{min_lat, max_lat, min_lon, max_lon};
+    if (!plotter::DrawMap(app_->context(), dc, d, layers, extent)) return;
+    min_lat = extent.min_lat;
+    max_lat = extent.max_lat;
+    min_lon = extent.min_lon;
+    max_lon = extent.max_lon;
+}
+
+} // namespace plotter

@@ -1,0 +1,155 @@
+// The map window's three file commands: the day's track message, a PS1 procedure, a route.
+#include "plotter/app/main_win.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/ui/host.h"
+#include "plotter/app/chart_table.h"
+#include "plotter/app/control_keys.h"
+#include "plotter/app/ortelia_app.h"
+#include "plotter/app/procedure_file_name.h"
+#include "plotter/data/plotter_paths.h"
+#include "plotter/data/track_list.h"
+
+namespace plotter {
+namespace {
+
+// The file date of the procedure and route files: "16 DEC 2026".
+std::string FileDateText(const platform::fs::Path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return "CAN'T DETERMINE";
+    const auto stamp = std::filesystem::last_write_time(path, ec);
+    if (ec) return "CAN'T DETERMINE!";
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(stamp));
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return "CAN'T DETERMINE!";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d %s %04d", local.tm_mday,
+                  MonthAbbreviation(local.tm_mon + 1), local.tm_year + 1900);
+    return buf;
+}
+
+} // namespace
+
+std::optional<std::string> MainWin::AskFile(const std::string& folder, const std::string& filter) {
+    ui::Host& host = app_->host();
+    ui::FileDialogRequest request;
+    request.kind = ui::DialogKind::Open;
+    request.init_dir = folder;
+    request.filter = filter;
+    request.default_ext = "*";
+    std::optional<std::string> chosen = host.file_dialog(request);
+    if (!chosen && host.file_dialog_failed())
+        host.MsgBoxTitled("FILE OPEN DIALOG ERROR - CAN'T ACCESS FILE",
+                          ui::vbOKOnly | ui::vbCritical, "WARNING:");
+    return chosen;
+}
+
+void MainWin::ReadTracksCommand() {
+    const std::optional<std::string> chosen = AskFile(track_dir, track_filter);
+    if (!chosen) return;
+    Context& ctx = app_->context();
+    std::ifstream file(PlotterFilePath(*chosen, ctx.working), std::ios::binary);
+    if (!file) return ShowError(*chosen, "CAN'T OPEN FILE:");
+    Loaded.track_file = *chosen;
+    track_dir = FileFolder(*chosen);
+    ui::Host& host = app_->host();
+    host.mouse_pointer(ui::vbHourglass);
+    // Read as a text stream: the reader sees a line feed for every line end.
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') lines += text[i];
+    std::istringstream in(lines);
+    TrackReading reading{ctx.dat, ctx.tracks, IsDebugOptionOn(app_->control()),
+                         [&host](const std::string& message, const std::string& caption) {
+                             host.MsgBoxTitled(message, ui::vbOKOnly, caption);
+                         }};
+    const int kind = ReadTrackMessage(reading, in, FileExtension(*chosen));
+    file.close();
+    host.mouse_pointer(ui::vbDefault);
+    Loaded.procedure_view = 0;
+    if (kind == NatTrackMessage)
+        ChartCommand(ChartIndex("NAT"));
+    else if (kind == PacotsTrackMessage)
+        ChartCommand(ChartIndex("KZOA"));
+    Invalidate();
+}
+
+void MainWin::ReadProcedureCommand() {
+    const std::optional<std::string> chosen = AskFile(procedure_dir, procedure_filter);
+    if (!chosen) return;
+    const platform::fs::Path path = PlotterFilePath(*chosen, app_->context().working);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return ShowError(*chosen, "CAN'T OPEN FILE:");
+    ClearChartChecks();
+    Loaded.file_date = FileDateText(path);
+    procedure_dir = FileFolder(*chosen);
+    Loaded.procedure_file = UpperText(FileNameWithExtension(*chosen));
+    const std::string extension = UpperText(FileExtension(*chosen));
+    Loaded.sid_file = IsSidExtension(extension) ? 1 : 0;
+    Loaded.route_kind = 0;
+    Loaded.procedure.airport = UpperText(FolderName(*chosen));
+    SidRunway(Loaded.sid_file != 0, extension, Loaded.runway, Loaded.runway_side);
+    Loaded.procedure.legs.clear();
+    Loaded.procedure.text.clear();
+    Loaded.procedure.route_kind = 0;
+    const bool ok = ReadPs1ProcedureFile(file, Loaded.procedure);
+    file.close();
+    if (!ok) return;
+    Loaded.procedure_loaded = 1;
+    Loaded.route_loaded = 0;
+    const bool fitted = FitViewToLoadedFile();
+    Loaded.extent_fit = 1;
+    Loaded.procedure_view = 1;
+    if (fitted)
+        SelectChartItem(Flags.sid_star_app, cmd::SidStarApp, false);
+    else
+        Loaded.procedure.airport.clear();
+    Invalidate();
+}
+
+void MainWin::ReadRouteCommand() {
+    const std::optional<std::string> chosen = AskFile(route_dir, route_filter);
+    if (!chosen) return;
+    const platform::fs::Path path = PlotterFilePath(*chosen, app_->context().working);
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return ShowError(*chosen, "CAN'T OPEN FILE");
+    ClearChartChecks();
+    Loaded.file_date = FileDateText(path);
+    route_dir = FileFolder(*chosen);
+    Loaded.procedure_file = UpperText(FileNameWithExtension(*chosen));
+    Loaded.sid_file = 0;
+    const std::string extension = UpperText(FileExtension(*chosen));
+    Loaded.route_kind = extension == ".ROU" ? 1 : extension == ".PLN" ? 2 : 0;
+    Loaded.procedure.airport.clear();
+    Loaded.procedure.legs.clear();
+    Loaded.procedure.text.clear();
+    Loaded.procedure.route_kind = Loaded.route_kind;
+    bool ok = false;
+    if (Loaded.route_kind == 2) {
+        Loaded.user_plan.Clear();
+        ok = ReadFlightPlanFile(file, Loaded.user_plan);
+    } else {
+        ok = ReadPs1ProcedureFile(file, Loaded.procedure);
+    }
+    file.close();
+    if (!ok) return;
+    Loaded.route_loaded = 1;
+    Loaded.procedure_loaded = 0;
+    Loaded.procedure_view = 1;
+    if (FitViewToLoadedFile())
+        SelectChartItem(Flags.sid_star_app, cmd::SidStarApp, false);
+    else
+        Loaded.procedure.airport.clear();
+    Invalidate();
+}
+
+} // namespace plotter

@@ -1,0 +1,118 @@
+// The one drawing pass of the chart: map fonts, projection, every enabled layer in its fixed
+// order, the parameter block and the right-hand column. What it reads of the map window comes
+// in a MapDrawing; the layers of later parts of the plotter come through MapLayers.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "plotter/chart/device_context.h"
+#include "plotter/chart/print_clock.h"
+
+namespace plotter {
+
+struct Context;
+struct DrawnExtent;
+
+// The map window's display options the pass reads (start values as after start-up).
+struct MapOptions {
+    bool terrain = true;
+    bool grid = true;
+    bool labels = true;
+    bool boundaries = true;
+    bool terminator = false;
+    bool civil_twilight = false;
+    bool next_hours = false;
+    // "&1 Nat/Pacots Eastbound Routes" ... "&8 Eur/Asia/Afr Routes".
+    std::array<bool, 8> route_groups{true, true, true, true, true, true, true, true};
+    bool route_distances = false;
+    bool route_bearings = false;
+    bool kilometres = false;
+    bool fix_symbols = true;
+    bool waypoint_data = false;
+    bool variation = false;
+    bool ortelia_waypoints = true;
+    bool ortelia_stations = true;
+    bool ortelia_airports = false;
+    bool obsolete_waypoints = false;
+    bool ps1_waypoints = false;
+    bool ps1_stations = false;
+    bool ps1_airports = false;
+    bool show_user_text = false;
+    bool show_parameters = true;
+    bool lambert = true;
+};
+
+// The map view: chart name, range (NM), centre, standard parallels and label lines (ddmm.mm).
+struct MapViewValues {
+    std::string name;
+    double range = 1.0;
+    double centre_lat = 0, centre_lon = 0;
+    double parallel1 = 1500, parallel2 = 3000;
+    double label_meridian = 0, label_parallel = 0;
+};
+
+// Route kinds of what is loaded on the procedure view.
+enum MapRouteKind : int { NoRouteLoaded = 0, Ps1RouteLoaded = 1, FlightPlanLoaded = 2 };
+
+struct MapDrawing {
+    MapOptions options;
+    MapViewValues view;
+    bool printing = false;
+    bool colour = true; // the current drawing-colour flag
+    bool procedure_view = false;
+    int route_kind = NoRouteLoaded;
+    std::string track_file; // full path of the last track message read
+    bool procedure_loaded = false;
+    int width = 0, height = 0;
+};
+
+// The three map fonts of a pass.
+struct MapFonts {
+    ChartFont small, medium, large;
+};
+
+// Their sizes: points from the control keys, heights in pixels for the device's resolution.
+struct MapFontSizes {
+    int small_points = 0, medium_points = 0, large_points = 0;
+    int small_height = 0, medium_height = 0, large_height = 0; // negative: character height
+};
+// MapFontVideoSize is taken from 1 to 71 (else 7), MapFontPrinterSize from 1 to 72 (else 6).
+MapFontSizes ComputeMapFontSizes(Context& ctx, bool printing, int pixels_per_inch);
+
+// The layers that later parts of the plotter draw. Each draws nothing here.
+class MapLayers {
+public:
+    virtual ~MapLayers() = default;
+    virtual void DrawTerminator(DeviceContext&, bool /*terminator*/, bool /*twilight*/,
+                                const ChartPen&, const ChartPen&, int /*width*/, int /*height*/,
+                                bool /*labels*/, const ChartFont&) {}
+    virtual void DrawNextHours(DeviceContext&, int /*count*/, bool /*terminator*/,
+                               bool /*twilight*/, bool /*labels*/, const ChartPen&, const ChartPen&,
+                               int /*width*/, int /*height*/, const ChartFont&) {}
+    // The terminator's set time (UTC); none: the PRINTED line's UTC.
+    virtual std::optional<shared::LocalTime> TerminatorTime() { return std::nullopt; }
+    virtual void DrawDafif(DeviceContext&, int /*pass*/, const MapFonts&) {}
+    virtual void DrawToolLines(DeviceContext&, ui::Color) {}
+    virtual void DrawPs1Waypoints(DeviceContext&) {}
+    virtual void DrawPs1Stations(DeviceContext&) {}
+    virtual void DrawPs1Airports(DeviceContext&) {}
+    virtual void DrawUserTextFile(DeviceContext&) {}
+    virtual void DrawUserRoute(DeviceContext&, const ChartPen&, const ChartPen&, int /*line*/,
+                               int /*char_width*/) {}
+    // The loaded PS1 procedure or route with its text panel; false ends the pass early.
+    virtual bool DrawProcedure(DeviceContext&, int /*line*/, int /*char_width*/) { return true; }
+};
+
+// Draws the chart onto the device context over (0, 0, width, height). `extent` gives the extent
+// to start from and, on a normal end, receives what the procedure and route layers drew; an
+// early end leaves it as it was. Returns false on an early end.
+bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& drawing, MapLayers& layers,
+             DrawnExtent& extent);
+
+// The parameter block's texts.
+std::string RangeText(double range_nm, bool kilometres);
+std::string ProjectionText(bool lambert, double parallel1, double parallel2);
+
+} // namespace plotter

@@ -1,0 +1,349 @@
+// The map window: the status line and the clicks, Auto Redraw, the route groups, the file
+// commands and their names, and the help boxes.
+#include <string>
+
+#include "plotter/app/procedure_file_name.h"
+#include "tests/plotter/app/ortelia_fixture.h"
+
+namespace ortelia_test {
+namespace {
+
+class MainWindowTest : public OrteliaTest {
+protected:
+    plotter::MainWin& w() { return frame().Client; }
+    bool Checked(int command) { return frame().MenuItem(command)->Checked(); }
+    // Paints, so that the projection is that of the view.
+    void Paint() { ui::paint_invalidated(frame()); }
+    int cx() { return w().drawing_width() / 2; }
+    int cy() { return w().drawing_height() / 2; }
+    std::string Status() { return frame().MessageBar.Caption(); }
+};
+
+TEST(ProcedureFileName, SidRunwayFromTheExtension) {
+    struct Case {
+        const char* extension;
+        bool sid;
+        int runway, side;
+    };
+    const Case cases[] = {
+        {".04L", true, 4, 1},
+        {".27", true, 27, 0},
+        {".09C", true, 9, 2},
+        {".36R", true, 36, 3},
+        {".27X", true, 27, 0},
+        {".A", true, 36, 0},
+        {".", true, 36, 0},
+        {"", true, 36, 0},
+        // Not two digits after the dot: no runway number from character codes.
+        {".SID", true, 36, 0},
+        {".2L", true, 36, 0},
+        {".04L", false, 36, 0},
+    };
+    for (const Case& c : cases) {
+        int runway = -1, side = -1;
+        plotter::SidRunway(c.sid, c.extension, runway, side);
+        EXPECT_EQ(runway, c.runway) << c.extension;
+        EXPECT_EQ(side, c.side) << c.extension;
+    }
+    EXPECT_TRUE(plotter::IsSidExtension(".SID"));
+    EXPECT_TRUE(plotter::IsSidExtension(".04L"));
+    for (const char* e : {".APP", ".ARR", ".ROU"}) EXPECT_FALSE(plotter::IsSidExtension(e));
+}
+
+TEST(ProcedureFileName, ThePartsOfTheName) {
+    EXPECT_EQ(plotter::FileFolder("C:\\PS13\\deparr\\EGLL\\BPK7F.27"), "C:\\PS13\\deparr\\EGLL\\");
+    EXPECT_EQ(plotter::FileNameWithExtension("/x/y\\BPK7F.27"), "BPK7F.27");
+    EXPECT_EQ(plotter::FileExtension("/x/y.d\\BPK7F"), "");
+    EXPECT_EQ(plotter::FileExtension("a\\b.c.04L"), ".04L");
+    EXPECT_EQ(plotter::FolderName("C:\\PS13\\deparr\\egll\\BPK7F.27"), "egll");
+    EXPECT_EQ(plotter::FolderName("/tmp/demo\\PS1\\EGLL\\X.SID"), "EGLL");
+    // A file in a root folder has no folder name.
+    EXPECT_EQ(plotter::FolderName("C:\\BPK7F.27"), "");
+    EXPECT_EQ(plotter::FolderName("\\BPK7F.27"), "");
+    EXPECT_EQ(plotter::FolderName("BPK7F.27"), "");
+    EXPECT_EQ(std::string(plotter::MonthAbbreviation(12)), "DEC");
+    EXPECT_EQ(std::string(plotter::MonthAbbreviation(13)), "");
+    EXPECT_EQ(std::string(plotter::MonthAbbreviation(0)), "???");
+}
+
+TEST_F(MainWindowTest, TheStatusLine) {
+    Start();
+    Paint();
+    w().MouseMove(cx(), cy());
+    // The map centre: no distance.
+    const std::string centre = Status();
+    EXPECT_EQ(centre.substr(0, 31), " 508: 332  N5000.00/W03500.00  ");
+    EXPECT_NE(centre.find("0.00 NM"), std::string::npos) << centre;
+    EXPECT_EQ(centre.substr(centre.size() - 11), "    0.00 NM");
+    w().MouseMove(cx() + 100, cy());
+    const std::string east = Status();
+    EXPECT_EQ(east.substr(0, 11), " 608: 332  ");
+    EXPECT_NE(east.find("  VAR "), std::string::npos);
+    EXPECT_NE(east.find("\xB0W  "), std::string::npos) << east; // west variation there
+    w().Command(51733);                                         // Kilometer Distances
+    w().MouseMove(cx() + 100, cy());
+    EXPECT_EQ(Status().substr(Status().size() - 3), " KM");
+    // The test pattern shows only the pixel part.
+    w().Command(51692);
+    w().MouseMove(3, 4);
+    EXPECT_EQ(Status(), "   3:   4  ");
+    // Off the globe in the orthographic view: only the pixel part too.
+    w().Command(51732);
+    Paint();
+    w().MouseMove(2, 2);
+    EXPECT_EQ(Status(), "   2:   2  ");
+    w().MouseMove(cx(), cy());
+    EXPECT_GT(Status().size(), 11u);
+}
+
+TEST_F(MainWindowTest, ClicksAddPositionsAndRightClickRecentres) {
+    Start();
+    Paint();
+    w().LeftButtonDown(cx(), cy());
+    EXPECT_EQ(app().GetPositionText(), " N5000.00/W03500.00");
+    // A double click: its first press adds the position, the one after the double click is
+    // ignored.
+    app().ClearPositionText();
+    w().LeftButtonDown(cx(), cy());
+    w().LeftDoubleClick();
+    w().LeftButtonDown(cx(), cy());
+    EXPECT_EQ(app().GetPositionText(), " N5000.00/W03500.00");
+    w().LeftButtonDown(cx(), cy());
+    EXPECT_EQ(app().GetPositionText(), " N5000.00/W03500.00 N5000.00/W03500.00");
+    // The right button re-centres, keeps the range and clears the chart's check.
+    EXPECT_TRUE(Checked(51683));
+    w().RightButtonUp(cx() + 200, cy());
+    EXPECT_GT(w().View.centre_lon, -3500);
+    EXPECT_EQ(w().View.range, 1000);
+    EXPECT_FALSE(Checked(51683));
+    EXPECT_TRUE(Checked(51694));
+    EXPECT_TRUE(w().invalidated());
+}
+
+TEST_F(MainWindowTest, MouseEventsOfTheBox) {
+    Start();
+    Paint();
+    w().user_mouse_move(0, 0, cx(), cy());
+    EXPECT_EQ(Status().substr(0, 11), " 508: 332  ");
+    w().user_mouse_down(ui::vbLeftButton, 0, cx(), cy());
+    EXPECT_EQ(app().GetPositionText(), " N5000.00/W03500.00");
+    w().user_mouse_down(ui::vbRightButton, 0, cx(), cy()); // only the left button adds
+    EXPECT_EQ(app().GetPositionText(), " N5000.00/W03500.00");
+}
+
+TEST_F(MainWindowTest, AutoRedrawOffChangesOnlyCheckMarksUntilRedraw) {
+    Start();
+    Paint();
+    ASSERT_FALSE(w().invalidated());
+    w().Command(51731); // Variation
+    w().Command(51697); // Lat/Long Grid off
+    EXPECT_TRUE(Checked(51731));
+    EXPECT_FALSE(Checked(51697));
+    EXPECT_FALSE(w().invalidated());
+    w().Command(51682); // Redraw
+    EXPECT_TRUE(w().invalidated());
+    Paint();
+    w().Command(51717); // Auto Redraw on
+    EXPECT_TRUE(w().invalidated());
+    Paint();
+    w().Command(51697);
+    EXPECT_TRUE(w().invalidated());
+    // Video colour carries into the drawing colour.
+    w().Command(51706);
+    EXPECT_FALSE(w().drawing_color);
+    w().Command(51706);
+    EXPECT_TRUE(w().drawing_color);
+}
+
+TEST_F(MainWindowTest, AllRoutesOnAndOff) {
+    Put("ORTELIA.CTL", "ROUTEDISPLAY 0\r\n");
+    Start();
+    const int groups[] = {51688, 51689, 51735, 51690, 51700, 51691, 51737, 51738};
+    w().Command(51735);
+    w().Command(51738);
+    w().Command(51722);
+    for (int g : groups) EXPECT_TRUE(Checked(g)) << g;
+    for (auto f : w().Options.route_groups) EXPECT_EQ(f, 1);
+    w().Command(51689);
+    w().Command(51723);
+    for (int g : groups) EXPECT_FALSE(Checked(g)) << g;
+    for (auto f : w().Options.route_groups) EXPECT_EQ(f, 0);
+}
+
+TEST_F(MainWindowTest, HelpBoxes) {
+    Start();
+    w().Command(51713);
+    w().Command(11852);
+    w().Command(51712);
+    ASSERT_EQ(host.boxes().size(), 3u);
+    EXPECT_EQ(host.boxes()[0].title, "WELCOME");
+    EXPECT_EQ(host.boxes()[0].text,
+              "Help will be here sometime ...\nFor now, see file ORTELIA.DOC");
+    EXPECT_EQ(host.boxes()[1].title, "ABOUT DAFIF");
+    EXPECT_EQ(host.boxes()[1].text.rfind("This product was developed using DAFIF(tm), a product "
+                                         "of the\nNational Imagery and Mapping Agency.",
+                                         0),
+              0u);
+    EXPECT_NE(host.boxes()[1].text.find("(10 U.S.C. 425)\n\nYou can download the DAFIF database "
+                                        "from "),
+              std::string::npos);
+    EXPECT_EQ(host.boxes()[1].text.substr(host.boxes()[1].text.size() - 38),
+              "\n - about 20 Mb, or 75 minutes at 56K.");
+    EXPECT_EQ(host.boxes()[2].title, "ABOUT");
+    EXPECT_EQ(host.boxes()[2].text.rfind("ORTELIA version 17.\n", 0), 0u);
+    EXPECT_NE(host.boxes()[2].text.find("\nPS1(tm) data, and DAFIF(tm) data."), std::string::npos);
+    for (const auto& b : host.boxes()) EXPECT_EQ(b.style, ui::vbOKOnly);
+}
+
+TEST_F(MainWindowTest, ReadingTracks) {
+    Put("ORTELIA.CTL", "NatTrackDir " + dir().string() + "\\TRACKS\r\n");
+    sfs::create_directories(dir() / "TRACKS");
+    std::ofstream(dir() / "TRACKS" / "TODAY.TXT", std::ios::binary)
+        << "EASTBOUND TRACKS FLS 310/390 INCLUSIVE\r\nDEC 16/0100Z TO DEC 16/0800Z\r\n"
+           "V 55/20 56/30 57/40\r\n";
+    Start();
+    w().Command(51753);
+    w().Command(51711);
+    ASSERT_TRUE(w().Loaded.procedure_view);
+    host.queue_file(dir().string() + "\\tracks\\today.txt");
+    w().Command(24332);
+    ASSERT_EQ(host.file_dialogs().size(), 1u);
+    EXPECT_EQ(host.file_dialogs()[0].init_dir, dir().string() + "\\TRACKS\\");
+    EXPECT_EQ(host.file_dialogs()[0].filter,
+              "HTML (*.HTM;*.HTML)|*.HTM;*.HTML|TEXT (*.TXT)|*.TXT|ALL FILES (*.*)|*.*");
+    EXPECT_EQ(host.file_dialogs()[0].default_ext, "*");
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(app().context().tracks.routes['V' - 'A'], "55/20 56/30 57/40");
+    EXPECT_EQ(w().Loaded.track_file, dir().string() + "\\tracks\\today.txt");
+    EXPECT_EQ(w().track_dir, dir().string() + "\\tracks\\");
+    EXPECT_FALSE(w().Loaded.procedure_view);
+    // A North Atlantic message selects and checks that chart.
+    EXPECT_EQ(w().View.name, "NAT");
+    EXPECT_TRUE(Checked(51683));
+    EXPECT_FALSE(Checked(51753));
+    EXPECT_FALSE(Checked(51711));
+    // The drawing shows the track.
+    Paint();
+    EXPECT_GT(w().canvas().items().size(), 1u);
+}
+
+TEST_F(MainWindowTest, FileDialogOutcomes) {
+    Start();
+    host.queue_file(std::nullopt);
+    w().Command(24332);
+    EXPECT_TRUE(host.boxes().empty());
+    host.queue_file_failure();
+    w().Command(51710);
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "FILE OPEN DIALOG ERROR - CAN'T ACCESS FILE");
+    EXPECT_EQ(host.boxes()[0].title, "WARNING:");
+    EXPECT_EQ(host.boxes()[0].style, ui::vbOKOnly | ui::vbCritical);
+    host.queue_file(dir().string() + "\\NONE.TXT");
+    w().Command(24332);
+    host.queue_file(dir().string() + "\\NONE.ROU");
+    w().Command(51728);
+    ASSERT_EQ(host.boxes().size(), 3u);
+    EXPECT_EQ(host.boxes()[1].title, "CAN'T OPEN FILE:");
+    EXPECT_EQ(host.boxes()[1].text, dir().string() + "\\NONE.TXT");
+    EXPECT_EQ(host.boxes()[2].title, "CAN'T OPEN FILE"); // the route's, without a colon
+    EXPECT_TRUE(Checked(51683));                         // nothing changed
+    EXPECT_EQ(w().Loaded.track_file, "");
+}
+
+TEST_F(MainWindowTest, ReadingProceduresAndRoutes) {
+    sfs::create_directories(dir() / "DEPARR" / "egll");
+    std::ofstream(dir() / "DEPARR" / "egll" / "BPK7F.27L", std::ios::binary)
+        << std::string(22, 'x');
+    std::ofstream(dir() / "DEPARR" / "egll" / "ARR.arr", std::ios::binary) << std::string(22, 'x');
+    std::ofstream(dir() / "PLAN.TXT", std::ios::binary) << std::string(22, 'x');
+    std::ofstream(dir() / "PLAN.PLN", std::ios::binary) << "[flightplan]\r\n";
+    Start();
+    host.queue_file(dir().string() + "\\DEPARR\\egll\\bpk7f.27l");
+    w().Command(51710);
+    EXPECT_TRUE(host.boxes().empty());
+    const plotter::LoadedState& l = w().Loaded;
+    EXPECT_EQ(l.procedure_file, "BPK7F.27L");
+    EXPECT_TRUE(l.sid_file);
+    EXPECT_EQ(l.runway, 27);
+    EXPECT_EQ(l.runway_side, 1);
+    EXPECT_EQ(l.procedure.airport, "EGLL");
+    EXPECT_EQ(l.route_kind, 0);
+    EXPECT_EQ(w().procedure_dir, dir().string() + "\\DEPARR\\egll\\");
+    EXPECT_EQ(l.file_date.size(), 11u) << l.file_date; // "16 DEC 2026"
+    EXPECT_FALSE(Checked(51683));                      // the chart checks are cleared
+    // The procedure reader reads nothing yet: the loaded flags keep their values.
+    EXPECT_FALSE(l.procedure_loaded);
+    EXPECT_FALSE(l.procedure_view);
+    host.queue_file(dir().string() + "\\DEPARR\\egll\\ARR.arr");
+    w().Command(51710);
+    EXPECT_FALSE(l.sid_file);
+    EXPECT_EQ(l.runway, 36);
+    // A route file of another extension is a PS1 route of kind 0.
+    host.queue_file(dir().string() + "\\PLAN.TXT");
+    w().Command(51728);
+    EXPECT_EQ(l.route_kind, 0);
+    EXPECT_FALSE(l.sid_file);
+    EXPECT_EQ(l.procedure.airport, "");
+    EXPECT_EQ(l.procedure_file, "PLAN.TXT");
+    EXPECT_EQ(w().route_dir, dir().string() + "\\");
+    host.queue_file(dir().string() + "\\PLAN.PLN");
+    w().Command(51728);
+    EXPECT_EQ(l.route_kind, 2);
+    EXPECT_TRUE(host.boxes().empty());
+}
+
+TEST_F(MainWindowTest, PaintPasses) {
+    Start();
+    // The test pattern: its page alone, over the drawing size.
+    w().Command(51692);
+    Paint();
+    ASSERT_EQ(w().canvas().items().size(), 1u);
+    w().Command(51692); // chosen again it stays: a chart ends it
+    EXPECT_TRUE(w().Flags.test_pattern);
+    w().Command(51683);
+    EXPECT_FALSE(w().Flags.test_pattern);
+    // A loaded route's extent is measured first; an extent that stays empty leaves the view.
+    w().Loaded.procedure_view = 1;
+    w().Loaded.route_kind = 1;
+    w().Loaded.extent_fit = 1;
+    w().Invalidate();
+    Paint();
+    EXPECT_FALSE(w().Loaded.extent_fit);
+    EXPECT_EQ(w().View.range, 1000);
+    EXPECT_EQ(w().View.centre_lat, 5000);
+    // After a printed page the screen is drawn again.
+    w().printing = 1;
+    w().Paint(w().canvas());
+    EXPECT_FALSE(w().printing);
+    EXPECT_TRUE(w().invalidated());
+    // The projection is the view's.
+    double lat = 0, lon = 0;
+    app().context().projection.GetProjectionCentre(lat, lon);
+    EXPECT_EQ(lat, 5000);
+    EXPECT_EQ(lon, -3500);
+    EXPECT_EQ(app().context().projection.type(), plotter::Lambert);
+    const plotter::Position centre = w().GetMapCentrePosition();
+    EXPECT_EQ(centre.lat, 5000);
+    EXPECT_EQ(centre.lon, -3500);
+}
+
+TEST_F(MainWindowTest, SwapDrawingSizeAndThePaintNesting) {
+    Start();
+    const auto before = w().SwapDrawingSize(2000, 1000);
+    EXPECT_EQ(before, std::make_pair(1016, 664));
+    EXPECT_EQ(w().SwapDrawingSize(before.first, before.second), std::make_pair(2000, 1000));
+    Paint();
+    w().WindowPosChanging();
+    w().Invalidate();
+    const std::size_t items = w().canvas().items().size();
+    w().canvas().Line(0, 0, 1, 1);
+    Paint(); // while the window moves nothing is drawn
+    EXPECT_EQ(w().canvas().items().size(), items + 1);
+    w().WindowPosChanged();
+    EXPECT_TRUE(w().invalidated());
+    Paint(); // drawn anew: the page as the first paint left it, the stray line gone
+    EXPECT_EQ(w().canvas().items().size(), items);
+}
+
+} // namespace
+} // namespace ortelia_test
