@@ -11,8 +11,9 @@
 #include "plotter/app/main_options.h"
 #include "plotter/app/map_view.h"
 #include "plotter/data/ps1_procedure.h"
-#include "plotter/data/user_flight_plan.h"
 #include "plotter/geo/position.h"
+#include "plotter/overlay/user_commands.h"
+#include "plotter/overlay/user_flight_plan.h"
 
 namespace plotter {
 
@@ -105,6 +106,9 @@ public:
     ViewFlags Flags;
     MapView View;
     LoadedState Loaded;
+    // The drawing commands' state, kept from line to line, source to source and repaint to
+    // repaint.
+    UserCommandState user_commands;
     // The current drawing-colour flag and the printer-drawing flag.
     Flag drawing_color = 0;
     Flag printing = 0;

@@ -1,5 +1,6 @@
 // The map window's drawing pass: what the chart's pass reads of the window, handed over.
 #include "plotter/app/main_win.h"
+#include "plotter/app/main_win_layers.h"
 
 #include "plotter/app/ortelia_app.h"
 #include "plotter/chart/device_context.h"
@@ -48,8 +49,8 @@ void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double&
     d.procedure_loaded = Loaded.procedure_loaded;
     d.width = x1;
     d.height = y1;
-    // The layers of the terminator, DAFIF, overlays, PS1 data and tools draw nothing yet.
-    MapLayers layers;
+    // The layers of the terminator, DAFIF, PS1 data and tools draw nothing yet.
+    MainWinLayers layers(*this, app_->context());
     DrawnExtent extent{min_lat, max_lat, min_lon, max_lon};
     if (!plotter::DrawMap(app_->context(), dc, d, layers, extent)) return;
     min_lat = extent.min_lat;
