@@ -12,7 +12,7 @@ namespace {
 using plotter::Position;
 using plotter::UW_FP;
 
-bool Read(const std::string& text, UW_FP& plan, ui::Host* host = nullptr) {
+bool ReadPlan(const std::string& text, UW_FP& plan, ui::Host* host = nullptr) {
     std::istringstream in(text);
     return plotter::ReadFlightPlanFile(in, plan, host);
 }
@@ -43,8 +43,8 @@ const char* const SimPlan = "[flightplan]\r\n"
 
 TEST(FlightPlanFile, WaypointLineFields) {
     UW_FP plan;
-    ASSERT_TRUE(
-        Read("[flightplan]\nwaypoint.0=KJFK, A, N40* 38.40', W73* 46.68', +000013.00,\n", plan));
+    ASSERT_TRUE(ReadPlan(
+        "[flightplan]\nwaypoint.0=KJFK, A, N40* 38.40', W73* 46.68', +000013.00,\n", plan));
     ASSERT_EQ(plan.waypoints().size(), 1u);
     const plotter::UW_Wpt& w = plan.waypoints()[0];
     EXPECT_EQ(w.number, 0);
@@ -58,7 +58,7 @@ TEST(FlightPlanFile, WaypointLineFields) {
 
 TEST(FlightPlanFile, KeysInAnyCaseAndTheDrawingLinesInFileOrder) {
     UW_FP plan;
-    ASSERT_TRUE(Read(SimPlan, plan));
+    ASSERT_TRUE(ReadPlan(SimPlan, plan));
     EXPECT_EQ(plan.cruising_altitude(), "35000");
     EXPECT_EQ(plan.title(), "LATE TITLE"); // a title= line among the drawing lines still counts
     EXPECT_EQ(plan.departure_name(), "BOSTON");
@@ -82,14 +82,14 @@ TEST(FlightPlanFile, KeysInAnyCaseAndTheDrawingLinesInFileOrder) {
 
 TEST(FlightPlanFile, HeaderInUpperCase) {
     UW_FP plan;
-    EXPECT_TRUE(Read("  [FLIGHTPLAN]\r\n", plan));
+    EXPECT_TRUE(ReadPlan("  [FLIGHTPLAN]\r\n", plan));
 }
 
 TEST(FlightPlanFile, NoHeaderSaysSo) {
     ui::TestHost host;
     UW_FP plan;
-    EXPECT_FALSE(
-        Read("title=X\nwaypoint.0=A, A, N1* 0.00', W1* 0.00', +0,\nColor 1 2 3\n", plan, &host));
+    EXPECT_FALSE(ReadPlan("title=X\nwaypoint.0=A, A, N1* 0.00', W1* 0.00', +0,\nColor 1 2 3\n",
+                          plan, &host));
     ASSERT_EQ(host.boxes().size(), 1u);
     EXPECT_EQ(host.boxes()[0].text, "[flightplan] header not found");
     EXPECT_EQ(host.boxes()[0].title, "");
@@ -99,7 +99,7 @@ TEST(FlightPlanFile, NoHeaderSaysSo) {
 
 TEST(FlightPlanFile, LongLineInTwo) {
     UW_FP plan;
-    ASSERT_TRUE(Read("[flightplan]\n" + std::string(300, 'x') + "\n", plan));
+    ASSERT_TRUE(ReadPlan("[flightplan]\n" + std::string(300, 'x') + "\n", plan));
     ASSERT_EQ(plan.waypoints().size(), 2u);
     EXPECT_EQ(plan.waypoints()[0].extra.size(), 253u);
     EXPECT_EQ(plan.waypoints()[1].extra.size(), 47u);
@@ -117,7 +117,7 @@ TEST(FlightPlanFile, WaypointLinesThatCannotGiveAPointAreLeftOut) {
     };
     for (const char* line : lines) {
         UW_FP plan;
-        ASSERT_TRUE(Read(std::string("[flightplan]\n") + line + "\n", plan)) << line;
+        ASSERT_TRUE(ReadPlan(std::string("[flightplan]\n") + line + "\n", plan)) << line;
         EXPECT_TRUE(plan.waypoints().empty()) << line;
         Position first, last;
         EXPECT_FALSE(plan.GetExtent(first, last)) << line;
@@ -126,7 +126,7 @@ TEST(FlightPlanFile, WaypointLinesThatCannotGiveAPointAreLeftOut) {
 
 TEST(FlightPlanFile, ExtentOfTextEntriesAloneIsZero) {
     UW_FP plan;
-    ASSERT_TRUE(Read("[flightplan]\nColor 1 2 3\n", plan));
+    ASSERT_TRUE(ReadPlan("[flightplan]\nColor 1 2 3\n", plan));
     Position first{1, 1}, last{1, 1};
     ASSERT_TRUE(plan.GetExtent(first, last));
     EXPECT_DOUBLE_EQ(first.lat, 0);
@@ -171,7 +171,8 @@ TEST_F(UserRoute, EmptyPlanDrawsNothing) {
 }
 
 TEST_F(UserRoute, OneWaypointDrawsItsMarkAndLabelOnly) {
-    ASSERT_TRUE(Read("[flightplan]\nwaypoint.0=CYQX, A, N48* 56.80', W54* 34.10', +0,\n", plan));
+    ASSERT_TRUE(
+        ReadPlan("[flightplan]\nwaypoint.0=CYQX, A, N48* 56.80', W54* 34.10', +0,\n", plan));
     Draw();
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
@@ -183,7 +184,7 @@ TEST_F(UserRoute, OneWaypointDrawsItsMarkAndLabelOnly) {
 }
 
 TEST_F(UserRoute, LegsLabelsAndTheDrawingLinesInOrder) {
-    ASSERT_TRUE(Read(SimPlan, plan));
+    ASSERT_TRUE(ReadPlan(SimPlan, plan));
     Draw();
     EXPECT_GT(LinesOf(leg), 2u);
     EXPECT_GT(LinesOf(closing), 0u);
@@ -199,9 +200,9 @@ TEST_F(UserRoute, LegsLabelsAndTheDrawingLinesInOrder) {
 }
 
 TEST_F(UserRoute, DrawingLinesChangeTheLabelsAfterThem) {
-    ASSERT_TRUE(Read("[flightplan]\nwaypoint.0=A, A, N50* 0.00', W35* 0.00', +0,\n"
-                     "COLOR 255 0 0\nwaypoint.1=B, A, N51* 0.00', W30* 0.00', +0,\n",
-                     plan));
+    ASSERT_TRUE(ReadPlan("[flightplan]\nwaypoint.0=A, A, N50* 0.00', W35* 0.00', +0,\n"
+                         "COLOR 255 0 0\nwaypoint.1=B, A, N51* 0.00', W30* 0.00', +0,\n",
+                         plan));
     Draw();
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 2u);
