@@ -112,6 +112,11 @@ void DestinationsFrom::Point(double course, double& lat2, double& lon2) const {
     const Extended c = course * PiExtended / 180;
     Extended sin_c, cos_c;
     SinCosExtended(c, sin_c, cos_c);
+    PointFromSinCos(sin_c, cos_c, lat2, lon2);
+}
+
+void DestinationsFrom::PointFromSinCos(Extended sin_c, Extended cos_c, double& lat2,
+                                       double& lon2) const {
     double s = static_cast<double>(sin_phi1_ * cos_delta_ + cos_phi1_ * sin_delta_ * cos_c);
     if (s > 1) s = 1;
     if (s < -1) s = -1;

@@ -28,6 +28,9 @@ class DestinationsFrom {
 public:
     DestinationsFrom(double lat, double lon, double distance);
     void Point(double course, double& lat2, double& lon2) const;
+    // The same from the course's sine and cosine (radians' sine and cosine), for callers that
+    // turn by a fixed step and carry them along.
+    void PointFromSinCos(long double sin_c, long double cos_c, double& lat2, double& lon2) const;
 
 private:
     long double lambda1_, sin_phi1_, cos_phi1_, sin_delta_, cos_delta_;

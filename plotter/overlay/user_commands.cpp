@@ -10,6 +10,7 @@
 #include "plotter/data/fix_lookup.h"
 #include "plotter/geo/angles.h"
 #include "plotter/geo/ellipsoid.h"
+#include "plotter/geo/extended_trig.h"
 #include "plotter/geo/sphere.h"
 #include "plotter/overlay/line_chunks.h"
 #include "plotter/text_numbers.h"
@@ -20,6 +21,7 @@ namespace plotter {
 namespace {
 
 constexpr std::int64_t MaxFontHeight = 32767;
+constexpr long double PiExtendedDegrees = 3.141592653589793238462643383279502884L / 180;
 
 std::string_view CutAtLineEnd(std::string_view s) {
     std::size_t end = 0;
@@ -243,9 +245,18 @@ void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_
     double lat = 0, lon = 0;
     around.Point(from, lat, lon);
     if (!ctx.projection.LatLongToScreen(lat, lon, x, y)) return;
+    // Each step turns the bearing's sine and cosine by 10 degrees, in extended precision: the
+    // points stay those of the bearings to far below a pixel, without a sine per point.
+    long double sin_b = 0, cos_b = 0;
+    SinCosExtended(from * PiExtendedDegrees, sin_b, cos_b);
+    long double sin_step = 0, cos_step = 0;
+    SinCosExtended(10 * PiExtendedDegrees, sin_step, cos_step);
     for (double bearing = from + 10; bearing <= to; bearing += 10) {
         int nx = 0, ny = 0;
-        around.Point(bearing, lat, lon);
+        const long double s = sin_b * cos_step + cos_b * sin_step;
+        cos_b = cos_b * cos_step - sin_b * sin_step;
+        sin_b = s;
+        around.PointFromSinCos(sin_b, cos_b, lat, lon);
         if (!ctx.projection.LatLongToScreen(lat, lon, nx, ny)) return;
         dc.MoveTo(x, y);
         dc.LineTo(nx, ny);
