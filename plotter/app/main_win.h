@@ -10,10 +10,11 @@
 #include "platform/ui/picture_box.h"
 #include "plotter/app/main_options.h"
 #include "plotter/app/map_view.h"
-#include "plotter/data/user_flight_plan.h"
 #include "plotter/geo/position.h"
 #include "plotter/overlay/dafif_overlay.h"
 #include "plotter/overlay/terminator.h"
+#include "plotter/overlay/user_commands.h"
+#include "plotter/overlay/user_flight_plan.h"
 #include "plotter/ps1/procedure_file.h"
 
 namespace plotter {
@@ -108,6 +109,9 @@ public:
     ViewFlags Flags;
     MapView View;
     LoadedState Loaded;
+    // The drawing commands' state, kept from line to line, source to source and repaint to
+    // repaint.
+    UserCommandState user_commands;
     // The current drawing-colour flag and the printer-drawing flag.
     Flag drawing_color = 0;
     Flag printing = 0;

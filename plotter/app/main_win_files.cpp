@@ -136,7 +136,7 @@ void MainWin::ReadRouteCommand() {
     bool ok = false;
     if (Loaded.route_kind == 2) {
         Loaded.user_plan.Clear();
-        ok = ReadFlightPlanFile(file, Loaded.user_plan);
+        ok = ReadFlightPlanFile(file, Loaded.user_plan, &app_->host());
     } else {
         ok = ReadPs1ProcedureFile(app_->host(), *chosen, path, file, Loaded.procedure);
     }

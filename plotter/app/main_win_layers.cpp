@@ -8,6 +8,9 @@
 #include "plotter/app/main_win.h"
 #include "plotter/app/ortelia_app.h"
 #include "plotter/data/data_file_open.h"
+#include "plotter/data/plotter_paths.h"
+#include "plotter/overlay/user_commands.h"
+#include "plotter/overlay/user_route.h"
 #include "plotter/overlay/utc_time.h"
 #include "plotter/ps1/label_layers.h"
 #include "plotter/ps1/procedure_drawing.h"
@@ -124,6 +127,18 @@ bool MainWinLayers::DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int 
     const bool ok = DrawPs1Procedure(app_.context(), dc, app_.host(), p);
     if (p.trace) app_.dump() << trace.str();
     return ok;
+}
+
+void MainWinLayers::DrawUserTextFile(DeviceContext& dc) {
+    Context& ctx = app_.context();
+    plotter::DrawUserTextFile(ctx, win_.user_commands, dc, PlotterFilePath("USER.TXT", ctx.working),
+                              win_.GetMapRange());
+}
+
+void MainWinLayers::DrawUserRoute(DeviceContext& dc, const ChartPen& leg_pen,
+                                  const ChartPen& closing_pen, int line, int char_width) {
+    plotter::DrawUserRoute(app_.context(), win_.user_commands, win_.Loaded.user_plan, dc, leg_pen,
+                           closing_pen, line, char_width, win_.GetMapRange());
 }
 
 } // namespace plotter

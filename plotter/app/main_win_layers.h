@@ -1,5 +1,6 @@
-// The later layers of the chart's drawing pass as the map window draws them: each reads the
-// window's switches and state and draws through its own part.
+// The later layers of the chart's drawing pass as the map window draws them (terminator, DAFIF,
+// PS1 data and procedures, USER.TXT and the loaded flight plan): each reads the window's
+// switches and state and draws through its own part.
 #pragma once
 
 #include "plotter/chart/map_drawing.h"
@@ -26,6 +27,9 @@ public:
     void DrawPs1Stations(DeviceContext& dc) override;
     void DrawPs1Airports(DeviceContext& dc) override;
     bool DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int line, int char_width) override;
+    void DrawUserTextFile(DeviceContext& dc) override;
+    void DrawUserRoute(DeviceContext& dc, const ChartPen& leg_pen, const ChartPen& closing_pen,
+                       int line, int char_width) override;
 
 private:
     MainWin& win_;
