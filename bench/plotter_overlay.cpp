@@ -88,9 +88,11 @@ void BM_DafifEveryLayer(benchmark::State& state) {
         return in.is_open();
     };
     std::size_t items = 0;
+    // The map window's one canvas, cleared by every repaint.
+    ui::Canvas canvas(1600 * 15, 1000 * 15);
+    plotter::DeviceContext dc(canvas);
     for (auto _ : state) {
-        ui::Canvas canvas(1600 * 15, 1000 * 15);
-        plotter::DeviceContext dc(canvas);
+        canvas.Cls();
         plotter::DafifShown shown;
         plotter::DrawDafif(dc, d, plotter::DafifPass1 | plotter::DafifPass2, shown);
         items = canvas.items().size();

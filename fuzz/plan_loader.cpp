@@ -7,10 +7,14 @@
 // route's two files hold whole records, the route file at least its header. It is written as ACS
 // GPS programme and EFIS98 plans too, with every option on and off: each file only where it
 // belongs; and as the GPS plan of "PROCEED GPS  &PLAN".
+// Last it is made an adventure for both targets ("Auto-ATC" on, a fixed sequence of random
+// numbers): no crash, and nothing is written but the scripts, the briefings, Flplan\FS2K and
+// the program's log.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "shared/ps1/ps1_records.h"
 #include "shared/segment/calc_row_fields.h"
 #include "shared/text/trim.h"
+#include "simexport/adventure/adventure_files.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
 
@@ -131,6 +136,60 @@ void check_gps_plan(Program& p) {
         fuzz::fail("the GPS plan's last line has no CR LF");
 }
 
+// Every file below the installation with its size and time, by relative path.
+std::set<std::string> Files_Of(const std::filesystem::path& root) {
+    std::set<std::string> out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const auto size = it->file_size(ec);
+        const auto time = it->last_write_time(ec).time_since_epoch().count();
+        out.insert(it->path().lexically_relative(root).generic_string() + "|" +
+                   std::to_string(size) + "|" + std::to_string(time));
+    }
+    return out;
+}
+
+bool Adventure_Output(const std::string& entry) {
+    for (const char* folder :
+         {"Sims/DriveC/", "Sims/APLC32/", "Sims/FS2002/", "Sims/FS2000/", "Flplan/FS2K/"})
+        if (entry.rfind(folder, 0) == 0) return true;
+    return entry.rfind("xvk_fs_tool.log|", 0) == 0;
+}
+
+void Run_Adventures(const fuzz::Scratch& s, Program& p, const ui::TestHost& host) {
+    frm_XVK_FS& w = p.main();
+    MDL_FS& m = p.fs;
+    const std::string sims = s.install().folder() + "/Sims/";
+    m.APLC_PATH = sims + "DriveC";
+    m.APLC32_PATH = sims + "APLC32";
+    m.FS2002_PATH = sims + "FS2002";
+    m.FS2000_PATH = sims + "FS2000";
+    m.Lib_Encoded = 0;
+    w.Chk_Atc.Value(1);
+    unsigned n = 1;
+    p.random.Replace([n]() mutable {
+        n = n * 1103515245u + 12345u;
+        return static_cast<double>((n >> 8) & 0xFFFFu) / 65536.0;
+    });
+    const std::set<std::string> before = Files_Of(s.install().root());
+    for (bool fs2k : {true, false}) {
+        (fs2k ? w.Opt_FS2k : w.Opt_FS98).Value(true);
+        const std::size_t boxes = host.boxes().size();
+        const bool written = w.Adv_Sub();
+        // A script stands exactly when the run says so; a failed run tells the user.
+        if (written != s.install().file_exists(Script_File(m, fs2k)))
+            fuzz::fail("the adventure's result and its script disagree");
+        if (!written && host.boxes().size() == boxes) fuzz::fail("a failed adventure said nothing");
+    }
+    for (const std::string& f : Files_Of(s.install().root()))
+        if (!before.count(f) && !Adventure_Output(f)) {
+            std::fprintf(stderr, "the adventure wrote %s\n", f.c_str());
+            fuzz::fail("the adventure wrote outside its folders");
+        }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -149,6 +208,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.write("XVK_FS.ini", ini + "EFIS_PATH=" + inst.folder() + "/Sims/EFIS\r\n");
     s.write("registry.ini", "[Simulators]\r\nFS2004=" + inst.folder() + "/Sims/FS9\\\r\n");
     s.write("Flplan\\Segment\\FUZZ.RLS", fuzz::as_text(data, size));
+    s.copy_source("demo/install/UtLib", "UtLib");
+    for (const char* folder : {"Sims\\DriveC\\APLC.exe", "Sims\\APLC32\\APLC32.exe",
+                               "Sims\\FS2002\\flights\\fs2kadv\\x", "Sims\\FS2000\\ADV\\OTHER\\x"})
+        s.write(folder, "stand-in");
     ui::TestHost host;
     auto program = make_program({inst.root().string(), false, &host, {}});
     program->start();
@@ -175,6 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         write_addons(inst, w, m);
         if (!m.Seg_Name.empty()) run_acs_and_efis(p, inst);
         check_gps_plan(p);
+        Run_Adventures(s, p, host);
     }
     s.check_contained();
     return 0;

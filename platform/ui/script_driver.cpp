@@ -1,5 +1,6 @@
 #include "platform/ui/script_driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -291,6 +292,7 @@ struct ScriptDriver::Impl {
         if (cmd == "dump-files") return do_dump_files(next_word(rest));
         if (cmd == "dump-state") return do_dump_state(next_word(rest));
         if (cmd == "dump-texts") return do_dump_texts(next_word(rest));
+        if (cmd == "dump-lines") return do_dump_lines(next_word(rest));
         if (cmd == "quit") {
             stopped = true;
             return;
@@ -491,6 +493,36 @@ struct ScriptDriver::Impl {
         // Without their places: a right-aligned text that names a path lies where the path's
         // length puts it.
         for (const TextItem* text : texts) out << "  TEXT " << event_text(text->text) << '\n';
+    }
+
+    // A picture box's lines by pen, in the order each pen first drew: how many a layer drew in
+    // its colour, width and style tells a script what it drew, without thousands of places.
+    void do_dump_lines(std::string_view spec) {
+        if (spec.empty()) fail("dump-lines needs FORM.CONTROL");
+        for (Form* f : program.forms()) paint_invalidated(*f);
+        Target t = target(spec, false);
+        if (!t.control || t.control->kind() != ControlKind::PictureBox)
+            fail(std::string(spec) + " is not a picture box");
+        auto& p = static_cast<PictureBox&>(*t.control);
+        std::vector<std::pair<Pen, std::size_t>> pens;
+        std::size_t lines = 0;
+        for (const DisplayItem& item : p.canvas().items()) {
+            const auto* line = std::get_if<LineItem>(&item.shape);
+            if (!line) continue;
+            ++lines;
+            auto it = std::find_if(pens.begin(), pens.end(),
+                                   [&](const auto& e) { return e.first == line->pen; });
+            if (it == pens.end())
+                pens.emplace_back(line->pen, 1);
+            else
+                ++it->second;
+        }
+        out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control)
+            << " items=" << p.canvas().items().size() << " lines=" << lines << '\n';
+        for (const auto& [pen, count] : pens)
+            out << "  LINES rgb=" << (pen.color & 255) << ',' << ((pen.color >> 8) & 255) << ','
+                << ((pen.color >> 16) & 255) << " width=" << pen.width << " style=" << pen.style
+                << " count=" << count << '\n';
     }
 
     void do_dump(std::string_view spec) {

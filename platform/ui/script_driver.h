@@ -27,6 +27,7 @@
 //                                  one (a click, a key) runs inside that call; a task that ends
 //                                  before its N-th call is a script error
 //   dump FORM[.CONTROL[(i)]]       print the control's rows, text or caption, and state
+//   dump-lines FORM.CONTROL        print a picture box's lines counted by pen
 //   dump-files GLOB                print the installation files matching GLOB with their sizes
 //   dump-state NAME                print a named value of the program's module state
 //   quit                           stop

@@ -38,7 +38,7 @@ bool SwitchedOn(const std::string& value) {
 
 } // namespace
 
-MainWin::MainWin() : Terminator(120, [this] { return ClockSeconds(); }) {
+MainWin::MainWin() : Terminator(120, nullptr) {
     BorderStyle(0);
     BackColor(ui::vbWhite);
     canvas().ScaleMode(ui::vbPixels);
@@ -58,6 +58,8 @@ MainWin::MainWin() : Terminator(120, [this] { return ClockSeconds(); }) {
 void MainWin::Create(OrteliaApp& app, FrameWin& frame) {
     app_ = &app;
     frame_ = &frame;
+    // The terminator reads the plotter's clock, which the application holds.
+    Terminator = TTerminator(120, [this] { return ClockSeconds(); });
     CtlStore& ctl = app.control();
     Options = MainWinOptions{};
     Flags = ViewFlags{};

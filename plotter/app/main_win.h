@@ -12,11 +12,12 @@
 #include "plotter/app/main_options.h"
 #include "plotter/app/map_view.h"
 #include "plotter/app/property_sheet.h"
-#include "plotter/data/ps1_procedure.h"
-#include "plotter/data/user_flight_plan.h"
 #include "plotter/geo/position.h"
 #include "plotter/overlay/dafif_overlay.h"
 #include "plotter/overlay/terminator.h"
+#include "plotter/overlay/user_commands.h"
+#include "plotter/overlay/user_flight_plan.h"
+#include "plotter/ps1/procedure_file.h"
 
 namespace plotter {
 
@@ -37,6 +38,7 @@ struct LoadedState {
     Flag extent_fit = 0; // consumed by the next paint
     int runway = 36;
     int runway_side = 0;    // 0 none, 1 L, 2 C, 3 R
+    double elevation = 0;   // of the procedure's airport, kept by the view fit
     Ps1Procedure procedure; // the legs, the procedure text and the airport text
     UW_FP user_plan;
 };
@@ -119,6 +121,9 @@ public:
     ViewFlags Flags;
     MapView View;
     LoadedState Loaded;
+    // The drawing commands' state, kept from line to line, source to source and repaint to
+    // repaint.
+    UserCommandState user_commands;
     // The current drawing-colour flag and the printer-drawing flag.
     Flag drawing_color = 0;
     Flag printing = 0;
@@ -136,6 +141,8 @@ public:
     // The map tools: 0 none, 1 Info, 2 Distance, 3 Intersection; the points they used.
     int ToolMode = 0;
     std::array<Position, 4> ToolPoints{};
+    // Set once the missing 747WPT.DAT has been reported; never cleared.
+    bool wpt_message_shown = false;
 
     // The DAFIF layer switches, their files' shown-once flags for the run, and the terminator
     // with its start instant.

@@ -50,7 +50,7 @@ void MainWin::DrawMap(DeviceContext& dc, int x0, int y0, int x1, int y1, double&
     d.procedure_loaded = Loaded.procedure_loaded;
     d.width = x1;
     d.height = y1;
-    MainWinLayers layers(*this, *app_);
+    MainWinLayers layers(*this, *app_, d);
     DrawnExtent extent{min_lat, max_lat, min_lon, max_lon};
     if (!plotter::DrawMap(app_->context(), dc, d, layers, extent)) return;
     min_lat = extent.min_lat;

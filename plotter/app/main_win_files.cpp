@@ -101,7 +101,7 @@ void MainWin::ReadProcedureCommand() {
     Loaded.procedure.legs.clear();
     Loaded.procedure.text.clear();
     Loaded.procedure.route_kind = 0;
-    const bool ok = ReadPs1ProcedureFile(file, Loaded.procedure);
+    const bool ok = ReadPs1ProcedureFile(app_->host(), *chosen, path, file, Loaded.procedure);
     file.close();
     if (!ok) return;
     Loaded.procedure_loaded = 1;
@@ -136,9 +136,9 @@ void MainWin::ReadRouteCommand() {
     bool ok = false;
     if (Loaded.route_kind == 2) {
         Loaded.user_plan.Clear();
-        ok = ReadFlightPlanFile(file, Loaded.user_plan);
+        ok = ReadFlightPlanFile(file, Loaded.user_plan, &app_->host());
     } else {
-        ok = ReadPs1ProcedureFile(file, Loaded.procedure);
+        ok = ReadPs1ProcedureFile(app_->host(), *chosen, path, file, Loaded.procedure);
     }
     file.close();
     if (!ok) return;

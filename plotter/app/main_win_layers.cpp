@@ -1,10 +1,19 @@
 #include "plotter/app/main_win_layers.h"
 
+#include <sstream>
+
+#include "plotter/app/control_keys.h"
+
 #include "platform/ui/host.h"
 #include "plotter/app/main_win.h"
 #include "plotter/app/ortelia_app.h"
 #include "plotter/data/data_file_open.h"
+#include "plotter/data/plotter_paths.h"
+#include "plotter/overlay/user_commands.h"
+#include "plotter/overlay/user_route.h"
 #include "plotter/overlay/utc_time.h"
+#include "plotter/ps1/label_layers.h"
+#include "plotter/ps1/procedure_drawing.h"
 
 namespace plotter {
 
@@ -81,6 +90,59 @@ void MainWinLayers::DrawDafif(DeviceContext& dc, int pass, const MapFonts& fonts
 
 void MainWinLayers::DrawToolLines(DeviceContext& dc, ui::Color colour) {
     win_.DrawToolLines(dc, colour);
+}
+
+void MainWinLayers::DrawPs1Waypoints(DeviceContext& dc) {
+    plotter::DrawPs1Waypoints(app_.context(), dc, app_.host(), win_.wpt_message_shown);
+}
+
+void MainWinLayers::DrawPs1Stations(DeviceContext& dc) {
+    plotter::DrawPs1Stations(app_.context(), dc, d_.colour);
+}
+
+void MainWinLayers::DrawPs1Airports(DeviceContext& dc) {
+    plotter::DrawPs1Airports(app_.context(), dc, d_.colour);
+}
+
+bool MainWinLayers::DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int line,
+                                  int char_width) {
+    const LoadedState& loaded = win_.Loaded;
+    if (loaded.route_kind != 0 && loaded.route_kind != 1) return true;
+    if (!loaded.procedure_loaded && !loaded.route_loaded) return true;
+    ProcedureDrawing p;
+    p.procedure = &loaded.procedure;
+    p.route_kind = loaded.route_kind;
+    p.sid_file = loaded.sid_file != 0;
+    p.runway = loaded.runway;
+    p.runway_side = loaded.runway_side;
+    p.elevation = loaded.elevation;
+    p.file_date = loaded.file_date;
+    p.file_name = loaded.procedure_file;
+    p.colour = d_.colour;
+    p.waypoint_data = d_.options.waypoint_data;
+    std::ostringstream trace;
+    if (IsDebugOptionOn(app_.control())) p.trace = &trace;
+    p.small = fonts.small;
+    p.medium = fonts.medium;
+    p.line = line;
+    p.char_width = char_width;
+    p.width = d_.width;
+    p.height = d_.height;
+    const bool ok = DrawPs1Procedure(app_.context(), dc, app_.host(), p);
+    if (p.trace) app_.dump() << trace.str();
+    return ok;
+}
+
+void MainWinLayers::DrawUserTextFile(DeviceContext& dc) {
+    Context& ctx = app_.context();
+    plotter::DrawUserTextFile(ctx, win_.user_commands, dc, PlotterFilePath("USER.TXT", ctx.working),
+                              win_.GetMapRange());
+}
+
+void MainWinLayers::DrawUserRoute(DeviceContext& dc, const ChartPen& leg_pen,
+                                  const ChartPen& closing_pen, int line, int char_width) {
+    plotter::DrawUserRoute(app_.context(), win_.user_commands, win_.Loaded.user_plan, dc, leg_pen,
+                           closing_pen, line, char_width, win_.GetMapRange());
 }
 
 } // namespace plotter

@@ -11,8 +11,8 @@
 #include "plotter/app/procedure_file_name.h"
 #include "plotter/data/airport_lookup.h"
 #include "plotter/data/fix_lookup.h"
-#include "plotter/data/runway_coords.h"
 #include "plotter/geo/sphere.h"
+#include "plotter/ps1/runways.h"
 
 namespace plotter {
 namespace {
@@ -115,9 +115,10 @@ bool MainWin::FitViewToLoadedFile() {
     }
     if (Loaded.procedure_loaded) {
         RunwayInfo runway;
-        if (!GetRunwayCoords(ctl, Loaded.procedure.airport, Loaded.runway, Loaded.runway_side,
-                             runway))
+        if (!GetRunwayCoords(app_->context(), host,
+                             {Loaded.procedure.airport, Loaded.runway, Loaded.runway_side}, runway))
             return false;
+        Loaded.elevation = runway.elevation;
         box[0] = std::min(box[0], runway.pos.lat);
         box[1] = std::max(box[1], runway.pos.lat);
         box[2] = std::min(box[2], runway.pos.lon);

@@ -251,7 +251,7 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
             layers.DrawUserRoute(dc, {blue, 2, PenSolid}, {blue, 1, PenDash}, L, C);
             return false;
         }
-        if (!layers.DrawProcedure(dc, L, C)) return false;
+        if (!layers.DrawProcedure(dc, fonts, L, C)) return false;
     }
     extent = ctx.drawn_extent;
     return true;

@@ -102,7 +102,9 @@ public:
     virtual void DrawUserRoute(DeviceContext&, const ChartPen&, const ChartPen&, int /*line*/,
                                int /*char_width*/) {}
     // The loaded PS1 procedure or route with its text panel; false ends the pass early.
-    virtual bool DrawProcedure(DeviceContext&, int /*line*/, int /*char_width*/) { return true; }
+    virtual bool DrawProcedure(DeviceContext&, const MapFonts&, int /*line*/, int /*char_width*/) {
+        return true;
+    }
 };
 
 // Draws the chart onto the device context over (0, 0, width, height). `extent` gives the extent

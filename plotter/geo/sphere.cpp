@@ -28,28 +28,7 @@ double FinalCourse(double back) {
 // Steps 1 to 4 of the destination: the new point on the sphere.
 void Destination(double lat, double lon, double course, double distance, double& lat2,
                  double& lon2) {
-    const Extended c = course * PiExtended / 180;
-    const Extended phi1 = DdmmToRadians(lat);
-    const Extended lambda1 = DdmmToRadians(lon);
-    const Extended delta = distance * Extended{1 / NmPerDegree} * PiExtended / 180;
-    Extended sin_c, cos_c, sin_phi1, cos_phi1, sin_delta, cos_delta;
-    SinCosExtended(c, sin_c, cos_c);
-    SinCosExtended(phi1, sin_phi1, cos_phi1);
-    SinCosExtended(delta, sin_delta, cos_delta);
-    double s = static_cast<double>(sin_phi1 * cos_delta + cos_phi1 * sin_delta * cos_c);
-    if (s > 1) s = 1;
-    if (s < -1) s = -1;
-    const Extended phi2 = std::asin(Extended{s});
-    const Extended y = sin_c * sin_delta;
-    const Extended x = cos_phi1 * cos_delta - sin_phi1 * sin_delta * cos_c;
-    const Extended change = (y == 0 && x == 0) ? 0 : std::atan2(y, x);
-    Extended lambda2 = lambda1 + change;
-    if (lambda2 > PiExtended)
-        lambda2 -= 2 * PiExtended;
-    else if (lambda2 < -PiExtended)
-        lambda2 += 2 * PiExtended;
-    lat2 = RadiansToDdmm(static_cast<double>(phi2));
-    lon2 = RadiansToDdmm(static_cast<double>(lambda2));
+    DestinationsFrom(lat, lon, distance).Point(course, lat2, lon2);
 }
 
 } // namespace
@@ -119,6 +98,39 @@ void DestinationPointGeodesic(double lat, double lon, double course, double dist
     double reverse = 0;
     GeodesicInverse(lat2, lon2, lat, lon, back, ignored, reverse);
     final_course = FinalCourse(back);
+}
+
+DestinationsFrom::DestinationsFrom(double lat, double lon, double distance) {
+    const Extended phi1 = DdmmToRadians(lat);
+    lambda1_ = DdmmToRadians(lon);
+    const Extended delta = distance * Extended{1 / NmPerDegree} * PiExtended / 180;
+    SinCosExtended(phi1, sin_phi1_, cos_phi1_);
+    SinCosExtended(delta, sin_delta_, cos_delta_);
+}
+
+void DestinationsFrom::Point(double course, double& lat2, double& lon2) const {
+    const Extended c = course * PiExtended / 180;
+    Extended sin_c, cos_c;
+    SinCosExtended(c, sin_c, cos_c);
+    PointFromSinCos(sin_c, cos_c, lat2, lon2);
+}
+
+void DestinationsFrom::PointFromSinCos(Extended sin_c, Extended cos_c, double& lat2,
+                                       double& lon2) const {
+    double s = static_cast<double>(sin_phi1_ * cos_delta_ + cos_phi1_ * sin_delta_ * cos_c);
+    if (s > 1) s = 1;
+    if (s < -1) s = -1;
+    const Extended phi2 = std::asin(Extended{s});
+    const Extended y = sin_c * sin_delta_;
+    const Extended x = cos_phi1_ * cos_delta_ - sin_phi1_ * sin_delta_ * cos_c;
+    const Extended change = (y == 0 && x == 0) ? 0 : std::atan2(y, x);
+    Extended lambda2 = lambda1_ + change;
+    if (lambda2 > PiExtended)
+        lambda2 -= 2 * PiExtended;
+    else if (lambda2 < -PiExtended)
+        lambda2 += 2 * PiExtended;
+    lat2 = RadiansToDdmm(static_cast<double>(phi2));
+    lon2 = RadiansToDdmm(static_cast<double>(lambda2));
 }
 
 double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2) {

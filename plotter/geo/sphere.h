@@ -22,6 +22,20 @@ void DestinationPoint(double lat, double lon, double course, double distance, do
 void DestinationPointGeodesic(double lat, double lon, double course, double distance, double& lat2,
                               double& lon2, double& final_course);
 
+// The points at one distance from one start on many courses (arcs round a centre): the point
+// alone, as the two above reach it, with the start's and the distance's sines taken once.
+class DestinationsFrom {
+public:
+    DestinationsFrom(double lat, double lon, double distance);
+    void Point(double course, double& lat2, double& lon2) const;
+    // The same from the course's sine and cosine (radians' sine and cosine), for callers that
+    // turn by a fixed step and carry them along.
+    void PointFromSinCos(long double sin_c, long double cos_c, double& lat2, double& lon2) const;
+
+private:
+    long double lambda1_, sin_phi1_, cos_phi1_, sin_delta_, cos_delta_;
+};
+
 // The haversine distance in double precision, without pole cases.
 double GreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
 

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "plotter/chart/chart_band.h"
 #include "plotter/data/dat_file.h"
 #include "plotter/geo/projection.h"
 #include "plotter/overlay/dafif_records.h"
@@ -22,6 +24,19 @@ bool InRange(double lat, double lon) {
 bool Place(const Projection& p, double lat, double lon, int& x, int& y) {
     return InRange(lat, lon) && p.LatLongToScreen(lat, lon, x, y) && p.IsNearScreen(x, y, 2);
 }
+
+// Labels far from the chart are passed over before projecting them: the band holds what the
+// map and its own size on every side can show, which covers the labels' margin on a map of at
+// least twice that margin.
+struct LabelBand {
+    std::optional<ChartBand> band;
+    explicit LabelBand(const DeviceContext& dc, const Projection& p) {
+        if (p.width() >= 512 && p.height() >= 512 && dc.Width() <= p.width() &&
+            dc.Height() <= p.height())
+            band.emplace(p);
+    }
+    bool MayShow(double lat, double lon) const { return !band || band->Holds({lat, lon}); }
+};
 
 bool SegmentReachesSurface(const DeviceContext& dc, int x1, int y1, int x2, int y2) {
     return !((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 > dc.Width() && x2 > dc.Width()) ||
@@ -79,6 +94,7 @@ void DrawRoutes(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
 
 void DrawWaypoints(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
     LabelStyle(dc, d);
+    const LabelBand band(dc, *d.projection);
     EachRecord<WaypointSize>(in, [&](const std::uint8_t* r) {
         ui::Color color = 0;
         switch (r[WaypointType]) {
@@ -106,9 +122,9 @@ void DrawWaypoints(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
             return;
         }
         int x = 0, y = 0;
-        if (!Place(*d.projection, Coordinate(r, WaypointLat), Coordinate(r, WaypointLon), x, y) ||
-            !LabelReachesSurface(dc, x, y))
-            return;
+        const double lat = Coordinate(r, WaypointLat), lon = Coordinate(r, WaypointLon);
+        if (!band.MayShow(lat, lon)) return;
+        if (!Place(*d.projection, lat, lon, x, y) || !LabelReachesSurface(dc, x, y)) return;
         std::string_view id(reinterpret_cast<const char*>(r + WaypointId), 5);
         while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
         dc.SetTextColor(color);
@@ -119,6 +135,7 @@ void DrawWaypoints(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
 void DrawAirports(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
     LabelStyle(dc, d);
     dc.SetTextColor(ui::RGB(165, 42, 42));
+    const LabelBand band(dc, *d.projection);
     EachRecord<AirportSize>(in, [&](const std::uint8_t* r) {
         const int cls = r[AirportClass] | (r[AirportClass + 1] << 8);
         const bool wanted = cls >= 7000   ? d.flags.airports7000
@@ -127,15 +144,16 @@ void DrawAirports(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
                                           : d.flags.airports0;
         if (!wanted) return;
         int x = 0, y = 0;
-        if (!Place(*d.projection, Coordinate(r, AirportLat), Coordinate(r, AirportLon), x, y) ||
-            !LabelReachesSurface(dc, x, y))
-            return;
+        const double lat = Coordinate(r, AirportLat), lon = Coordinate(r, AirportLon);
+        if (!band.MayShow(lat, lon)) return;
+        if (!Place(*d.projection, lat, lon, x, y) || !LabelReachesSurface(dc, x, y)) return;
         dc.TextOut(x, y, std::string_view(reinterpret_cast<const char*>(r + AirportId), 4));
     });
 }
 
 void DrawNavaids(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
     LabelStyle(dc, d);
+    const LabelBand band(dc, *d.projection);
     EachRecord<NavaidSize>(in, [&](const std::uint8_t* r) {
         const char a = static_cast<char>(r[NavaidClass]), b = static_cast<char>(r[NavaidClass + 1]);
         bool wanted = false;
@@ -152,9 +170,9 @@ void DrawNavaids(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
             wanted = d.flags.ndbH, color = ui::RGB(240, 112, 0);
         if (!wanted) return;
         int x = 0, y = 0;
-        if (!Place(*d.projection, Coordinate(r, NavaidLat), Coordinate(r, NavaidLon), x, y) ||
-            !LabelReachesSurface(dc, x, y))
-            return;
+        const double lat = Coordinate(r, NavaidLat), lon = Coordinate(r, NavaidLon);
+        if (!band.MayShow(lat, lon)) return;
+        if (!Place(*d.projection, lat, lon, x, y) || !LabelReachesSurface(dc, x, y)) return;
         dc.SetTextColor(color);
         dc.TextOut(x, y, std::string_view(reinterpret_cast<const char*>(r + NavaidId), 4));
     });

@@ -8,6 +8,7 @@
 #include "shared/text/trim.h"
 #include "simexport/adventure/adv_script.h"
 #include "simexport/adventure/adventure_files.h"
+#include "simexport/adventure/arrival_sections.h"
 #include "simexport/adventure/briefing.h"
 #include "simexport/adventure/departure_sections.h"
 #include "simexport/adventure/leg_writer.h"
@@ -41,6 +42,7 @@ int Acft_Type(const platform::fs::Installation& inst, std::string_view acft) {
 
 bool frm_XVK_FS::Adv_Sub() {
     MDL_FS& m = s();
+    const Plan_Kinds_Kept kept(m);
     const platform::fs::Installation& inst = prg_.installation();
     const std::string flight = Lbl_FLIGHT.Caption();
     m.Adv_Name = Adv_Name_Of(flight);
@@ -122,6 +124,8 @@ bool frm_XVK_FS::Adv_Sub() {
     }
     Write_Takeoff(prg_, out);
     Write_Main_Legs(prg_, legs);
+    if (auto failed = Write_Arrival_Sections(prg_, legs, out))
+        return give_up(Not_Readable(*failed));
     const std::optional<std::vector<std::string>> sub =
         Read_Library(inst, "SUB", m.Lib_Ext, m.Lib_Encoded);
     if (!sub) return give_up(Not_Readable(inst.suite_path(Library_File("SUB", m.Lib_Ext))));

@@ -54,10 +54,11 @@ same "$here/tmp_drawn.apl" "$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv"
 run fs98_drawn
 same "$here/tmp_drawn.txt" "$inst/Simulators/FS98/ADV/TVA_52.adv"
 run fs2k_atc
-# Each FIR's contact block tunes what was typed for it, on its channel; the approach follows.
+# Each FIR's contact block tunes what was typed for it, on its channel; the approach follows, and
+# on the way to the alternate its approach.
 tuned=$(grep -A5 "COM-Radar/Approach" "$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv" |
     grep "^comf=" | tr -d '\r' | tr '\n' ' ')
-[ "$tuned" = "comf=127.325 comf=128.575 comf=131.175 comf=135.525 comf=129.100 comf=124.725 comf=121.100 " ] ||
+[ "$tuned" = "comf=127.325 comf=128.575 comf=131.175 comf=135.525 comf=129.100 comf=124.725 comf=121.100 comf=120.200 " ] ||
     fail "the contact blocks tune $tuned"
 
 echo "xvk_fs_adventure: TVA 0052 compiled by the stand-in and copied for FS2000/2 with its" \

@@ -174,7 +174,7 @@ struct Recorder : plotter::MapLayers {
                        int, int) override {
         calls.push_back("plan");
     }
-    bool DrawProcedure(plotter::DeviceContext&, int, int) override {
+    bool DrawProcedure(plotter::DeviceContext&, const plotter::MapFonts&, int, int) override {
         calls.push_back("procedure");
         return procedure_result;
     }

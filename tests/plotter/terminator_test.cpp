@@ -74,6 +74,31 @@ TEST(TerminatorStart, TextsAsTheUserTypesThem) {
     }
 }
 
+TEST(UtcFields, BothSidesOf1970) {
+    struct Case {
+        int y, mo, d, h, mi, s;
+    };
+    const Case cases[] = {{1950, 1, 1, 8, 1, 1},
+                          {1969, 12, 31, 23, 59, 59},
+                          {1970, 1, 1, 0, 0, 0},
+                          {2036, 2, 29, 13, 7, 0},
+                          {1901, 3, 1, 0, 0, 1}};
+    for (const Case& c : cases) {
+        const plotter::UtcFields f =
+            plotter::UtcFieldsOf(UtcSeconds(c.y, c.mo, c.d, c.h) + c.mi * 60 + c.s);
+        EXPECT_EQ(f.year, c.y);
+        EXPECT_EQ(f.month, c.mo);
+        EXPECT_EQ(f.day, c.d);
+        EXPECT_EQ(f.hour, c.h);
+        EXPECT_EQ(f.minute, c.mi);
+        EXPECT_EQ(f.second, c.s) << c.y;
+    }
+    EXPECT_FALSE(plotter::IsCalendarDate(1999, 2, 29));
+    EXPECT_TRUE(plotter::IsCalendarDate(2000, 2, 29));
+    EXPECT_FALSE(plotter::IsCalendarDate(1900, 2, 29));
+    EXPECT_FALSE(plotter::IsCalendarDate(2026, 4, 31));
+}
+
 TEST(TerminatorStart, StepCountsAndBoundedCopy) {
     const std::pair<int, int> steps[] = {{100, 120}, {7, 7},  {120, 120}, {400, 360},
                                          {2, 2},     {-5, 2}, {3, 3},     {200, 360}};

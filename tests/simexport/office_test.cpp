@@ -248,16 +248,20 @@ TEST_F(GroundStartTest, WrittenAfterGosubInitInTheFlightsOrder) {
     EXPECT_EQ(*(chat + 1), "");
     EXPECT_EQ(*(chat + 3), "; -----------------");
     EXPECT_EQ(*(chat + 4), ";      TAXI");
-    EXPECT_NE(std::find(chat, l.end(), ";      COM-TWR"), l.end());
-    EXPECT_EQ(m().Com_Next, "3");
-    EXPECT_EQ(m().Com_F, "118.100");
+    // (The run itself ends on the values of the arrival's missed approach.)
+    const auto twr = std::find(chat, l.end(), ";      COM-TWR");
+    ASSERT_GT(l.end() - twr, 3);
+    EXPECT_EQ(*(twr + 2), "comnext=3");
+    EXPECT_EQ(*(twr + 3), "comf=118.100");
     EXPECT_EQ(w().Txt_FreqSDlv.Text(), "121.52");
     EXPECT_EQ(w().Txt_FreqSGrd.Text(), "121.92");
-    // The library follows the departure.
+    // The departure's last line before the legs, and the library after the arrival.
+    EXPECT_NE(std::find(chat, l.end(), "chaton=" + std::to_string(w().Chk_chatMain.Value())),
+              l.end());
     const auto sub = std::find(init, l.end(), "; sub 2k");
     ASSERT_NE(sub, l.end());
     EXPECT_EQ(*(sub - 1), "");
-    EXPECT_EQ(*(sub - 2), "chaton=" + std::to_string(w().Chk_chatMain.Value()));
+    EXPECT_EQ(*(sub - 2), "goto final");
 }
 
 TEST_F(GroundStartTest, NothingOfItWithoutGroundControl) {
@@ -276,7 +280,10 @@ TEST_F(GroundStartTest, NothingOfItWithoutGroundControl) {
         EXPECT_EQ(line.find("CLEARANCE"), std::string::npos) << line;
         EXPECT_EQ(line.find("TAXI"), std::string::npos) << line;
     }
-    EXPECT_EQ(m().Com_Next, "3");
+    // The tower takes over (the run itself ends on the arrival's values).
+    const auto twr = std::find(init, l.end(), ";      COM-TWR");
+    ASSERT_GT(l.end() - twr, 3);
+    EXPECT_EQ(*(twr + 2), "comnext=3");
 }
 
 } // namespace

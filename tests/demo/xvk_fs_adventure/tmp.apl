@@ -1799,6 +1799,926 @@ while plane_alt/100<10-3 or inrange(plane_heading+10,o,o+20)=0
   gosub fout
 endwhile
 
+; ---------------------
+;      [LANDING]
+; ---------------------
+navq1=108.90
+obsh1=0
+navq2=108.90
+adfq=0
+obsh1=280
+o=280
+j=0
+final=2
+gosub wpinit
+fmess=1
+while final<6
+  gosub radio
+  If On_ground Then
+    final=6
+  Else
+    if j>-1 then
+      h=radial(053.42500,-006.16000)
+    endif
+    If final=3 Then
+      j=0
+      comnext=3
+      comf=118.600
+      gosub comset
+;       *********************************************
+        checkl=7
+        scroll "Press Ctrl+I for FINAL checklist.."
+        wait 5
+;       *********************************************
+      final=4
+      navtyp=5
+      rmess=0
+      kmess=2
+      fmess=2
+    endif
+  endif
+  gosub finchek
+  gosub finout
+  if chaton then
+    on navtyp gosub cht0, cht0, cht2, cht3, cht4, cht5, cht6, cht7
+  endif
+endwhile
+
+if final=8 then
+  goto misap
+endif
+
+; *********************************************
+checkl=8
+scroll "Press Ctrl+I for AFTER LANDING checklist.."
+   wait 5
+; *********************************************
+
+play "w5_bye; "
+WAIT PLAY
+navtyp=7
+gosub touchdown
+    
+
+if crosscond=1 then
+  goto welcome
+endif
+
+
+welcome:
+
+; --------------------
+;      COM-APR
+; --------------------
+comnext=6
+comf=121.875
+gosub comset
+
+; -------------------
+;     [WELCOME]
+; -------------------
+xmess=1
+gosub groundinit
+
+; *********************************************
+checkl=9
+scroll "Press Ctrl+I for PARKING checklist.."
+   wait 5
+; *********************************************
+
+while xmess       ; never ending!
+  if fmess=1 then
+    if scrollit then
+       gosub scrollair
+      scroll "Welcome to DUBLIN Airport - Taxi to Stand  "
+    endif
+    play "w5_hash"
+    WAIT PLAY
+    if sayit=1 then
+      play "w1_welct"
+      WAIT PLAY
+      play "w1_e"
+      play "w1_i"
+      play "w1_d"
+      play "w1_w"
+      play "w1_aptxi"
+      play "w1_ramp"
+      WAIT PLAY
+    endif
+    if sayit=2 then
+      play "w2_welct"
+      WAIT PLAY
+      play "w2_e"
+      play "w2_i"
+      play "w2_d"
+      play "w2_w"
+      play "w2_aptxi"
+      play "w2_ramp"
+      WAIT PLAY
+    endif
+    fmess=0
+    rmess=1
+    gosub readback
+    wait 7,keypress
+  elseif rmess=2 then
+    if scrollit then
+      scroll " - Taxiing to Stand  "
+       gosub scrollair
+      scroll
+    endif
+      play "w0_aptxi"
+      play "w0_ramp"
+      WAIT PLAY
+    gosub sayair0
+    rmess=3
+  endif
+  if parking_brakes and xmess=1 then
+    xmess=2
+    scroll "  --  This concludes your ATC-controlled Flight - Good bye ! "
+    WAIT PLAY
+    if sayit=1 then
+      play "w1_endav"
+      WAIT PLAY
+    else
+      play "w2_endav"
+      WAIT PLAY
+    endif
+    wait 8
+    scroll "  >>> Choose other adventures or terminate this task with Ctrl+Q Key ..."
+;    end
+  endif
+endwhile
+
+; -------------------------------------------
+; !!! end manually !!! ----------------------
+; -------------------------------------------
+
+
+misap:
+
+navq1=108.90
+obsh1=280
+adfq=0
+h=280
+o=280
+ahdg=280
+clralt=050
+xmess=1
+navtyp=6
+autopilot_approach_hold=0
+autopilot_localizer_hold=0
+if fstatus=1 then
+  autopilot_master=1
+  autopilot_heading_hold=1
+  autopilot_heading=ahdg
+  autopilot_altitude_hold=1
+  autopilot_altitude=clralt*100
+endif
+gosub wpinit
+; -------------------
+while rmess<3
+  gosub fcheck
+  if wmess then
+    if scrollit or rmess=2 then
+      gosub scrollair
+      scroll " - Confirmed missed Approach - Climb on runway heading "
+    endif
+    if rmess=2 then
+      play "w0_ga.wav"
+      WAIT PLAY
+      gosub sayair0
+    else
+      play "w5_hash"
+      WAIT PLAY
+      if sayit=1 then
+        gosub sayair1
+        play "w1_ga"
+        WAIT PLAY
+      endif
+      if sayit=2 then
+        gosub sayair2
+        play "w2_ga"
+        WAIT PLAY
+      endif
+    endif
+    wait 8,keypress
+    wmess=2
+  endif
+  gosub fout
+  if xmess then
+
+; *********************************************
+checkl=3
+scroll "Press Ctrl+I for CLIMB checklist.."
+   wait 5
+; *********************************************
+
+    xmess=0
+  endif
+endwhile
+
+gosub chinit
+
+
+; ----------------------
+;   Back to Approach
+; ----------------------
+comnext=5
+comf=121.100
+gosub comset
+
+navtyp=4
+transalt=050
+
+if altnstatus<2 then
+  altnstatus=2
+  goto final
+endif
+
+; *************************************
+;          A L T E R N A T E !
+; *************************************
+
+alternate:
+final=0
+navtyp=3
+gosub groundinit
+while rmess<3
+  if fmess then
+    if scrollit then
+      gosub scrollair
+      scroll " - Proceed to EINN"
+    endif
+    if sayit=1 then
+      gosub sayair1
+      play "w1_prcto"
+      play "w1_e"
+      play "w1_i"
+      play "w1_n"
+      play "w1_n"
+      WAIT PLAY
+    endif
+    if sayit=2 then
+      gosub sayair2
+      play "w2_prcto"
+      play "w2_e"
+      play "w2_i"
+      play "w2_n"
+      play "w2_n"
+      WAIT PLAY
+    endif
+    fmess=0
+    rmess=1
+    gosub readback
+    wait 3,keypress
+  elseif rmess=2 then
+    if scrollit then
+      scroll " - Proceeding to EINN ",
+      gosub scrollair
+      scroll
+    endif
+    play "w0_prctb"
+    play "w0_e"
+    play "w0_i"
+    play "w0_n"
+    play "w0_n"
+      WAIT PLAY
+    gosub sayair0
+    rmess=3
+    wait 3,keypress
+  else
+    gosub tuning
+  endif
+endwhile
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=108.90
+adfq=0
+clralt=120
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+while ground_distance(051.84278,-008.48333)>2*velocity/100
+  h=radial(051.84278,-008.48333)
+  If jump = 1 Then
+    jump = 2
+    Set_Position 051.84278,-008.48333,100*clralt
+    wait 5
+  endif
+  gosub fcheck
+  If wmess = 1 Then
+    gosub expect
+    If scrollit Then
+      scroll "CRK"
+    endif
+    If rmess = 2 Then
+      play "w0_c"
+      play "w0_r"
+      play "w0_k"
+    else
+      If sayit = 1 Then
+        play "w1_c"
+        play "w1_r"
+        play "w1_k"
+      endif
+      If sayit = 2 Then
+        play "w2_c"
+        play "w2_r"
+        play "w2_k"
+      endif
+    endif
+    wait 4, KeyPress
+    wmess = 2
+  endif
+  gosub fout
+endwhile
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=0
+adfq=0
+clralt=50
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+while ground_distance(052.72028,-008.88528)>2*velocity/100
+  h=radial(052.72028,-008.88528)
+  If jump = 1 Then
+    jump = 2
+    Set_Position 052.72028,-008.88528,100*clralt
+    wait 5
+  endif
+  gosub fcheck
+  If wmess = 1 Then
+    gosub expect
+    If scrollit Then
+      scroll "SHA"
+    endif
+    If rmess = 2 Then
+      play "w0_s"
+      play "w0_h"
+      play "w0_a"
+    else
+      If sayit = 1 Then
+        play "w1_s"
+        play "w1_h"
+        play "w1_a"
+      endif
+      If sayit = 2 Then
+        play "w2_s"
+        play "w2_h"
+        play "w2_a"
+      endif
+    endif
+    wait 4, KeyPress
+    wmess = 2
+  endif
+  gosub fout
+endwhile
+
+
+; ----------------------------
+;     COM-Radar/Approach
+; ----------------------------
+comnext=2
+comf=120.200
+rwy=24
+lcr=0
+gosub groundinit
+; -------------------
+while inrange(com_freq, comf-0.02, comf+0.02) != 1
+  gosub contact
+endwhile
+comwset=3-comwset
+sayit=comwset
+gosub groundinit
+rmess=3
+while kmess>0
+  If tstatus And kmess > 1 Then
+    wait 2
+    kmess = 1
+  endif
+  if kmess=1 then
+    lalt=int((plane_alt+50)/100)
+    if scrollit then
+      scroll "EINN",
+      on comnext gosub cot0,cot1,cot2,cot3,cot4
+      gosub scrollair
+      scroll " with you at ",
+      gosub scrolllalt
+      scroll " ..."
+    endif 
+    play "w0_e"
+    play "w0_i"
+    play "w0_n"
+    play "w0_n"
+    on comnext gosub com0,com1,com2,com3,com4
+    WAIT PLAY
+    gosub sayair0
+    play "w0_withy"
+    play "w0_at"
+    gosub sayaltbk
+    wait 5
+    kmess=0
+  endif
+  gosub withyou
+endwhile
+if scrollit then
+  gosub scrollhello
+  gosub scrollair
+  scroll "EINN",
+  on comnext gosub cot0,cot1,cot2,cot3,cot4
+endif 
+if sayit=1 then
+  gosub sayhello1
+  gosub sayair1
+  play "w1_e"
+  play "w1_i"
+  play "w1_n"
+  play "w1_n"
+  on comnext gosub com10,com11,com12,com13,com14
+  WAIT PLAY
+endif 
+if sayit=2 then
+  gosub sayhello2
+  gosub sayair2
+  play "w2_e"
+  play "w2_i"
+  play "w2_n"
+  play "w2_n"
+  on comnext gosub com20,com21,com22,com23,com24
+  WAIT PLAY
+endif 
+navtyp=4       ; Approach
+
+; *********************************************
+checkl=6
+scroll "Press Ctrl+I for APPROACH checklist.."
+  WAIT 5
+; *********************************************
+
+gosub chinit
+altnstatus=1
+chcomfa=118.900
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=0
+adfq=0
+clralt=40
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+while ground_distance(052.75000,-008.80000)>2*velocity/100
+  h=radial(052.75000,-008.80000)
+  If jump = 1 Then
+    jump = 2
+    Set_Position 052.75000,-008.80000,100*clralt
+    wait 5
+  endif
+  gosub fcheck
+  If wmess = 1 Then
+    gosub expect
+    If scrollit Then
+      scroll "NN24F"
+    endif
+    If rmess = 2 Then
+      play "w0_n"
+      play "w0_n"
+      play "w0_2"
+      play "w0_4"
+      play "w0_f"
+    else
+      If sayit = 1 Then
+        play "w1_n"
+        play "w1_n"
+        play "w1_2"
+        play "w1_4"
+        play "w1_f"
+      endif
+      If sayit = 2 Then
+        play "w2_n"
+        play "w2_n"
+        play "w2_2"
+        play "w2_4"
+        play "w2_f"
+      endif
+    endif
+    wait 4, KeyPress
+    wmess = 2
+  endif
+  gosub fout
+endwhile
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=0
+adfq=0
+clralt=30
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+;   VECTOR: SHA
+while ground_distance(052.72028,-008.88528)>2*velocity/100
+  h=radial(052.72028,-008.88528)
+  gosub fcheck
+  gosub fout
+endwhile
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=109.50
+obsh1=0
+navq2=0
+adfq=0
+clralt=20
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+;   VECTOR: NN24F
+while ground_distance(052.75000,-008.80000)>2*velocity/100
+  h=radial(052.75000,-008.80000)
+  gosub fcheck
+  gosub fout
+endwhile
+
+chaton=1
+chx=0
+chcomft=118.600
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=109.50
+adfq=0
+clralt=10
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+;   VECTOR: EINN
+while ground_distance(052.70200,-008.92482)>2*velocity/100
+  h=radial(052.70200,-008.92482)
+  gosub fcheck
+  gosub fout
+endwhile
+
+finala:
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=0
+adfq=0
+clralt=10
+rwy=24
+lcr=0
+gosub wpinit
+
+; -------------------------
+;        TURN - HDG
+; -------------------------
+o=240
+j=1
+clralt=10
+; -------------------
+while plane_alt/100<10-3 or inrange(plane_heading+10,o,o+20)=0
+  gosub fcheck
+  gosub fout
+endwhile
+
+chaton=1
+chx=0
+chcomft=118.600
+play "w5_andsc"
+WAIT PLAY
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=0
+adfq=0
+clralt=50
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+;   VECTOR: SHN
+while ground_distance(052.72500,-008.87500)>2*velocity/100
+  h=radial(052.72500,-008.87500)
+  gosub fcheck
+  gosub fout
+endwhile
+
+
+; -------------------------
+;   INITIONAL/FINAL-FIX
+; -------------------------
+navq1=109.50
+obsh1=0
+navq2=0
+adfq=0
+obsh1=0
+clralt=50
+om=0
+k=109.50
+r=11
+ldis=4
+gosub mancont
+chcomft=118.700
+chcomfg=121.800
+chcomnx=7
+final=1
+gosub fininit
+o=0
+j=0
+; -------------------
+;   VECTOR: SHA
+while ground_distance(052.72028,-008.88528)>2*velocity/100
+  h=radial(052.72028,-008.88528)
+  gosub fcheck
+  gosub fout
+endwhile
+
+; ---------------------
+;      [LANDING - ALT]
+; ---------------------
+navq1=109.50
+obsh1=0
+navq2=109.50
+adfq=0
+obsh1=240
+o=240
+j=0
+final=2
+gosub wpinit
+fmess=1
+while final<6
+  gosub radio
+  If On_ground Then
+    final=6
+  Else
+    if j>-1 then
+      h=radial(052.75000,-008.80000)
+    endif
+    If final=3 Then
+      j=0
+      comnext=3
+      comf=118.700
+      gosub comset
+;       *********************************************
+        checkl=7
+        scroll "Press Ctrl+I for FINAL checklist.."
+        wait 5
+;       *********************************************
+      final=4
+      navtyp=5
+      rmess=0
+      kmess=2
+      fmess=2
+    endif
+  endif
+  gosub finchek
+  gosub finout
+  if chaton then
+    on navtyp gosub cht0, cht0, cht2, cht3, cht4, cht5, cht6, cht7
+  endif
+endwhile
+
+if final=8 then
+  goto misapa
+endif
+
+; *********************************************
+checkl=8
+scroll "Press Ctrl+I for AFTER LANDING checklist.."
+   wait 5
+; *********************************************
+
+play "w5_bye; "
+WAIT PLAY
+navtyp=7
+gosub touchdown
+
+
+if crosscond=1 then
+  goto welcomea
+endif
+
+
+welcomea:
+
+; --------------------
+;      COM-GRD - ALT
+; --------------------
+comnext=7
+comf=121.800
+gosub comset
+
+; -------------------
+;     [WELCOME]
+; -------------------
+xmess=1
+gosub groundinit
+
+; *********************************************
+checkl=9
+scroll "Press Ctrl+I for PARKING checklist.."
+   wait 5
+; *********************************************
+
+while xmess       ; never ending!
+  if fmess=1 then
+    if scrollit then
+       gosub scrollair
+      scroll "Welcome to SHANNON Airport - Taxi to Stand  "
+    endif
+    play "w5_hash"
+    WAIT PLAY
+    if sayit=1 then
+      play "w1_welct"
+      WAIT PLAY
+      play "w1_e"
+      play "w1_i"
+      play "w1_n"
+      play "w1_n"
+      play "w1_aptxi"
+      play "w1_ramp"
+      WAIT PLAY
+    endif
+    if sayit=2 then
+      play "w2_welct"
+      WAIT PLAY
+      play "w2_e"
+      play "w2_i"
+      play "w2_n"
+      play "w2_n"
+      play "w2_aptxi"
+      play "w2_ramp"
+      WAIT PLAY
+    endif
+    fmess=0
+    rmess=1
+    gosub readback
+    wait 7,keypress
+  elseif rmess=2 then
+    if scrollit then
+      scroll " - Taxiing to Stand  "
+       gosub scrollair
+      scroll
+    endif
+      play "w0_aptxi"
+      play "w0_ramp"
+      WAIT PLAY
+    gosub sayair0
+    rmess=3
+  endif
+  if parking_brakes and xmess=1 then
+    xmess=2
+    scroll "  --  This concludes your ATC-controlled Flight - Good bye ! "
+    WAIT PLAY
+    if sayit=1 then
+      play "w1_endav"
+      WAIT PLAY
+    else
+      play "w2_endav"
+      WAIT PLAY
+    endif
+    wait 8
+    scroll "  >>> Choose other adventures or terminate this task with Ctrl+Q Key ..."
+;    end
+  endif
+endwhile
+
+; -------------------------------------------
+; !!! end manually !!! ----------------------
+; -------------------------------------------
+
+
+misapa:
+
+navq1=109.50
+obsh1=240
+adfq=0
+h=240
+o=240
+ahdg=240
+clralt=050
+xmess=1
+navtyp=6
+autopilot_approach_hold=0
+autopilot_localizer_hold=0
+if fstatus=1 then
+  autopilot_master=1
+  autopilot_heading_hold=1
+  autopilot_heading=ahdg
+  autopilot_altitude_hold=1
+  autopilot_altitude=clralt*100
+endif
+gosub wpinit
+; -------------------
+while rmess<3
+  gosub fcheck
+  if wmess then
+    if scrollit or rmess=2 then
+      gosub scrollair
+      scroll " - Confirmed missed Approach - Climb on runway heading "
+    endif
+    if rmess=2 then
+      play "w0_ga.wav"
+      WAIT PLAY
+      gosub sayair0
+    else
+      play "w5_hash"
+      WAIT PLAY
+      if sayit=1 then
+        gosub sayair1
+        play "w1_ga"
+        WAIT PLAY
+      endif
+      if sayit=2 then
+        gosub sayair2
+        play "w2_ga"
+        WAIT PLAY
+      endif
+    endif
+    wait 8,keypress
+    wmess=2
+  endif
+  gosub fout
+  if xmess then
+
+; *********************************************
+checkl=3
+scroll "Press Ctrl+I for CLIMB checklist.."
+   wait 5
+; *********************************************
+
+    xmess=0
+  endif
+endwhile
+
+gosub chinit
+
+
+; ----------------------
+;   Back to Approach
+; ----------------------
+comnext=5
+comf=120.200
+gosub comset
+
+navtyp=4
+transalt=050
+
+goto finala
+
 ; ----------------------------------
 ;            SUB2K (Travenor demo library)
 ; ----------------------------------

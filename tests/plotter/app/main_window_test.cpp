@@ -261,7 +261,10 @@ TEST_F(MainWindowTest, ReadingProceduresAndRoutes) {
     Start();
     host.queue_file(dir().string() + "\\DEPARR\\egll\\bpk7f.27l");
     w().Command(51710);
-    EXPECT_TRUE(host.boxes().empty());
+    // The file's bytes are no position: the reader says so and the read fails.
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "BAD LAT/LNG IN FILE AT WPT:  XXXXXXX");
+    EXPECT_EQ(host.boxes()[0].title, dir().string() + "\\DEPARR\\egll\\bpk7f.27l");
     const plotter::LoadedState& l = w().Loaded;
     EXPECT_EQ(l.procedure_file, "BPK7F.27L");
     EXPECT_TRUE(l.sid_file);
@@ -272,7 +275,7 @@ TEST_F(MainWindowTest, ReadingProceduresAndRoutes) {
     EXPECT_EQ(w().procedure_dir, dir().string() + "\\DEPARR\\egll\\");
     EXPECT_EQ(l.file_date.size(), 11u) << l.file_date; // "16 DEC 2026"
     EXPECT_FALSE(Checked(51683));                      // the chart checks are cleared
-    // The procedure reader reads nothing yet: the loaded flags keep their values.
+    // The read failed: the loaded flags keep their values.
     EXPECT_FALSE(l.procedure_loaded);
     EXPECT_FALSE(l.procedure_view);
     host.queue_file(dir().string() + "\\DEPARR\\egll\\ARR.arr");
@@ -287,10 +290,12 @@ TEST_F(MainWindowTest, ReadingProceduresAndRoutes) {
     EXPECT_EQ(l.procedure.airport, "");
     EXPECT_EQ(l.procedure_file, "PLAN.TXT");
     EXPECT_EQ(w().route_dir, dir().string() + "\\");
+    ASSERT_EQ(host.boxes().size(), 3u);
+    EXPECT_EQ(host.boxes()[2].text, "SKIPPING TXT/DOC FILE: " + dir().string() + "\\PLAN.TXT");
     host.queue_file(dir().string() + "\\PLAN.PLN");
     w().Command(51728);
     EXPECT_EQ(l.route_kind, 2);
-    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(host.boxes().size(), 3u);
 }
 
 TEST_F(MainWindowTest, PaintPasses) {

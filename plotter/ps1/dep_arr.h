@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "plotter/geo/position.h"
@@ -13,7 +14,7 @@ struct DepArr {
     std::string fix;       // upper case
     Position pos{0, 0};
     std::int32_t speed = 0; // knots, or Mach x 1000 above 400
-    std::string alt;
+    std::string alt;        // "FL350" or feet
     char altRestr = ' ';
     std::int32_t hdg = 0;
     std::string hex;
@@ -23,5 +24,8 @@ struct DepArr {
 // Leg types that carry no fix position of their own (turns to headings, tracks, radials and
 // courses): the view fitted to a procedure leaves them out.
 bool LegHasOwnFix(std::int32_t type);
+
+// The leg's two dump lines.
+std::ostream& PrintDepArr(std::ostream& out, const DepArr& leg);
 
 } // namespace plotter

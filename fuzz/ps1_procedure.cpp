@@ -1,0 +1,87 @@
+// A PS1 procedure file of any bytes read by the plotter, then one drawing of the procedure as a
+// departure from a fixed airport: the read ends (true or false), the legs it kept are flown and
+// every line, arc and text lies at finite coordinates; nothing is written outside the scratch
+// folder.
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "fuzz/support/fail.h"
+#include "fuzz/support/scratch.h"
+#include "platform/ui/test_host.h"
+#include "plotter/context.h"
+#include "plotter/ps1/procedure_drawing.h"
+
+namespace {
+
+struct Store : plotter::ControlStore {
+    std::string CtlLookup(std::string_view key) override {
+        return key == "PS13Dir" || key == "PS12Dir" ? "PS13\\" : "";
+    }
+};
+
+std::string Le16(int v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)};
+}
+
+// EGLL with runway 27 (true 270), elevation 83, 10,000 ft.
+std::string Airport() {
+    std::string r;
+    r += static_cast<char>(51);
+    r += Le16(280) + Le16(0) + Le16(-277) + std::string(7, '\0') + "EGLL" + std::string(5, '\0');
+    r += std::string(3, '\0') + Le16(270) + Le16(83) + Le16(10000) + std::string(18, '\0');
+    return r;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Scratch& s = fuzz::scratch();
+    const platform::fs::Installation& inst = s.fresh();
+    s.write("PS13\\747EUR.APT", Airport());
+    const platform::fs::Path path =
+        s.write("PS13\\deparr\\EGLL\\CPT5J.27", fuzz::as_text(data, size));
+    Store store;
+    plotter::Context ctx;
+    ctx.control = &store;
+    ctx.working = inst.root();
+    ui::TestHost host;
+    plotter::Ps1Procedure procedure;
+    procedure.airport = "EGLL";
+    {
+        std::ifstream in(path, std::ios::binary);
+        plotter::ReadPs1ProcedureFile(host, path.string(), path, in, procedure);
+    }
+    ctx.projection.SetProjection(5128, -28, 1, 4500, 6000, 0, 0, 640, 480, 20000, plotter::Lambert);
+    ui::Canvas canvas(640 * 15, 480 * 15);
+    plotter::DeviceContext dc(canvas);
+    plotter::ProcedureDrawing d;
+    d.procedure = &procedure;
+    d.sid_file = true;
+    d.runway = 27;
+    d.waypoint_data = true;
+    d.line = 12;
+    d.char_width = 6;
+    d.width = 640;
+    d.height = 480;
+    std::ostringstream trace;
+    d.trace = &trace;
+    if (!plotter::DrawPs1Procedure(ctx, dc, host, d)) fuzz::fail("the runway was not found");
+    for (const ui::DisplayItem& item : canvas.items()) {
+        if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
+            if (!std::isfinite(l->x1) || !std::isfinite(l->y1) || !std::isfinite(l->x2) ||
+                !std::isfinite(l->y2))
+                fuzz::fail("a line at a coordinate that is not a number");
+        if (const auto* c = std::get_if<ui::CircleItem>(&item.shape))
+            if (!std::isfinite(c->x) || !std::isfinite(c->y) || !std::isfinite(c->radius))
+                fuzz::fail("an arc at a coordinate that is not a number");
+        if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
+            if (!std::isfinite(t->x) || !std::isfinite(t->y))
+                fuzz::fail("a text at a coordinate that is not a number");
+    }
+    s.check_contained();
+    return 0;
+}

@@ -1,0 +1,48 @@
+// The drawing-command language of USER.TXT and of a flight plan's drawing lines: text, framed
+// labels, lines and arcs at geographic positions, with a state that carries from line to line,
+// from source to source and from one repaint to the next.
+#pragma once
+
+#include <string_view>
+
+#include "platform/fs/files.h"
+#include "plotter/chart/device_context.h"
+#include "plotter/geo/position.h"
+
+namespace plotter {
+
+struct Context;
+
+struct UserCommandState {
+    bool drawing = false;
+    int font_size = 8; // points
+    // The font's character height in pixels (negative, as a character height); 0 before the
+    // first FONTSIZE.
+    int char_height = 0;
+    int average_char_width = 0;
+    int line_height = 0; // height plus external leading
+    ui::Color color = ui::RGB(255, 255, 255);
+    int horizontal = AlignLeft;
+    int vertical = AlignBottom;
+    bool stacking = false;
+    int stack_x = 0, stack_y = 0;
+
+    // The font the commands write with.
+    ChartFont Font(int pixels_per_inch) const;
+};
+
+// One command line. `map_range` is the view's range in NM (TEXTR and TEXTBOXR turn their text
+// along the line over that distance).
+void RunUserCommands(Context& ctx, UserCommandState& state, DeviceContext& dc,
+                     std::string_view line, double map_range);
+
+// Runs the file (USER.TXT in the working folder): white, 8 points, drawing on, then every line.
+// A file that cannot be opened draws nothing, silently.
+void DrawUserTextFile(Context& ctx, UserCommandState& state, DeviceContext& dc,
+                      const platform::fs::Path& file, double map_range);
+
+// A position word: 5530N, 55N30, 55/30 or N5530.50/W03000.25 (hemisphere letters upper case).
+// False, with 0/0, for anything else, also for a position off the earth.
+bool ParseCommandPosition(std::string_view word, Position& position);
+
+} // namespace plotter

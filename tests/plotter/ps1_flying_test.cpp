@@ -1,0 +1,219 @@
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/test_host.h"
+#include "plotter/chart/destination.h"
+#include "plotter/geo/sphere.h"
+#include "plotter/ps1/procedure_drawing.h"
+#include "tests/plotter/chart_fixture.h"
+#include "tests/plotter/ps1_files.h"
+
+namespace {
+
+using ps1_test::Pos;
+
+// An airport at elevation 0 at 70S 30W, where the chart takes the variation as 0, with one
+// runway 09/27 of true heading 90.
+struct Ps1Flying : chart_test::ChartTest {
+    ui::TestHost host;
+    plotter::Ps1Procedure procedure;
+    plotter::ProcedureDrawing d;
+    void SetUp() override {
+        ChartTest::SetUp();
+        ctx.working = dir;
+        store.values["PS13Dir"] = "PS1\\PS13\\";
+        store.values["PS12Dir"] = "PS1\\PS13\\";
+        ctx.projection.SetProjection(-7000, -3000, 1, -6000, -7500, 0, 0, 800, 600, 8000,
+                                     plotter::Lambert);
+        ps1_test::Apt a;
+        a.ident = "SAAA";
+        a.pos = Pos(-70, 0, -30, 0);
+        a.true_heading = 90;
+        a.elevation = 0;
+        ps1_test::Apt b = a;
+        b.ident = "SBBB";
+        b.pos = Pos(-70, 0, -29, 0);
+        ps1_test::WriteBytes(dir / "PS1/PS13/747SAM.APT", a.bytes() + b.bytes());
+        procedure.airport = "SAAA";
+        d.procedure = &procedure;
+        d.sid_file = true;
+        d.runway = 9;
+        d.line = 12;
+        d.char_width = 6;
+        d.width = 800;
+        d.height = 600;
+        d.file_date = "12/15/2026";
+        d.file_name = "TEST.09";
+    }
+    plotter::DepArr Leg(int type, int hdg, std::string alt, std::string fix = "",
+                        plotter::Position pos = {-7000, -3000}) {
+        plotter::DepArr l;
+        l.type = type;
+        l.hdg = hdg;
+        l.alt = std::move(alt);
+        l.fix = std::move(fix);
+        l.pos = pos;
+        l.speed = 250;
+        return l;
+    }
+    bool Fly() { return plotter::DrawPs1Procedure(ctx, dc, host, d); }
+    int Arcs() const {
+        int n = 0;
+        for (const auto& c : Items<ui::CircleItem>()) n += c.arc;
+        return n;
+    }
+};
+
+TEST_F(Ps1Flying, DepartureStartsHalfAMileOutAndClimbsAt400FeetPerMile) {
+    procedure.legs = {Leg(11, 90, "2000")};
+    ASSERT_TRUE(Fly());
+    const plotter::Position rw{-7000, -3000};
+    const plotter::Position b = plotter::Destination(rw, 90, 0.5);
+    const plotter::Position end = plotter::Destination(b, 90, 4.5);
+    EXPECT_TRUE(HasLine(rw.lat, rw.lon, b.lat, b.lon));
+    EXPECT_TRUE(HasLine(b.lat, b.lon, end.lat, end.lon));
+    EXPECT_EQ(Arcs(), 0);
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_NEAR(ctx.drawn_extent.max_lon, end.lon, 1e-9);
+}
+
+TEST_F(Ps1Flying, ClimbToALowerAltitudeHasNoLength) {
+    procedure.legs = {Leg(11, 90, "2000"), Leg(11, 90, "1000"), Leg(1, 90, "", "ABC")};
+    ASSERT_TRUE(Fly());
+    const plotter::Position b = plotter::Destination({-7000, -3000}, 90, 0.5);
+    const plotter::Position end = plotter::Destination(b, 90, 4.5);
+    const auto [x, y] = Screen(end.lat, end.lon);
+    int zero = 0;
+    for (const auto& l : Lines()) zero += l.x1 == x && l.x2 == x && l.y1 == y && l.y2 == y;
+    EXPECT_EQ(zero, 1); // the second leg ends where it began
+}
+
+TEST_F(Ps1Flying, TurnsDrawArcsOnlyBeyondSixDegrees) {
+    struct Case {
+        int type, hdg, arcs;
+        double span; // degrees of the arc drawn
+    };
+    const Case cases[] = {{12, 94, 0, 0}, {11, 86, 0, 0}, {12, 100, 1, 10}, {11, 100, 1, 350}};
+    // Close in, so that the turn's circle is a few hundred pixels wide.
+    ctx.projection.SetProjection(-7000, -3000, 1, -6000, -7500, 0, 0, 800, 600, 2000000,
+                                 plotter::Lambert);
+    for (const Case& c : cases) {
+        canvas.Cls();
+        procedure.legs = {Leg(c.type, c.hdg, "5000")};
+        ASSERT_TRUE(Fly());
+        ASSERT_EQ(Arcs(), c.arcs) << c.type << " " << c.hdg;
+        if (!c.arcs) continue;
+        for (const auto& a : Items<ui::CircleItem>()) {
+            double span = (a.end - a.start) * 180 / M_PI;
+            if (span < 0) span += 360;
+            EXPECT_NEAR(span, c.span, 2) << c.type << " " << c.hdg;
+        }
+    }
+}
+
+// The departure starts 200 ft above the airport: at elevation 2799 the first turn flies at
+// 2999 ft and 160 knots, at 2800 at 3000 ft and 200 knots; the radius goes with the square.
+TEST_F(Ps1Flying, TurnSpeedByAltitude) {
+    EXPECT_EQ(plotter::TurnSpeed(2999), 160);
+    EXPECT_EQ(plotter::TurnSpeed(3000), 200);
+    ctx.projection.SetProjection(-7000, -3000, 1, -6000, -7500, 0, 0, 800, 600, 200000,
+                                 plotter::Lambert);
+    double radius[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ps1_test::Apt a;
+        a.ident = "SAAA";
+        a.pos = Pos(-70, 0, -30, 0);
+        a.true_heading = 90;
+        a.elevation = 2799 + i;
+        ps1_test::WriteBytes(dir / "PS1/PS13/747SAM.APT", a.bytes());
+        canvas.Cls();
+        procedure.legs = {Leg(12, 180, "9000")};
+        ASSERT_TRUE(Fly());
+        ASSERT_EQ(Arcs(), 1);
+        for (const auto& c : Items<ui::CircleItem>()) radius[i] = c.radius;
+    }
+    EXPECT_NEAR(radius[1] / radius[0], (200.0 * 200) / (160.0 * 160), 0.05);
+}
+
+TEST_F(Ps1Flying, UnknownTypeChangesNothingAndTextPanel) {
+    procedure.legs = {Leg(99, 200, "9000", "ZZZ"), Leg(11, 90, "2000")};
+    procedure.text = "[99] \n[11] TURN LEFT HEADING 090 UNTIL 2000\nrest";
+    ASSERT_TRUE(Fly());
+    EXPECT_EQ(Arcs(), 0); // heading 090 kept: no turn
+    EXPECT_FALSE(HasText("ZZZ [99]"));
+    EXPECT_TRUE(HasText("[11] TURN LEFT HEADING 090 UNTIL 2000"));
+    EXPECT_FALSE(HasText("rest"));
+    EXPECT_TRUE(HasText("S7000.00"));
+    EXPECT_TRUE(HasText("W03000.00"));
+    EXPECT_TRUE(HasText("ELEV 0"));
+    EXPECT_TRUE(HasText("VAR 0.0 W"));
+    EXPECT_TRUE(HasText("FILE DATE:  12/15/2026"));
+    EXPECT_TRUE(HasText("SAAA"));
+    EXPECT_TRUE(HasText("TEST.09"));
+}
+
+TEST_F(Ps1Flying, DmeAndRadialMessages) {
+    procedure.legs = {Leg(21, 90, "", "NOSLASH", {-7000, -2950}),
+                      Leg(31, 90, "", "NODIGIT", {-7000, -2950})};
+    std::ostringstream trace;
+    d.trace = &trace;
+    ASSERT_TRUE(Fly());
+    ASSERT_EQ(host.boxes().size(), 2u);
+    EXPECT_EQ(host.boxes()[0].title, "DME MISSING '/' IN PROCEDURE");
+    EXPECT_EQ(host.boxes()[0].text, "NOSLASH");
+    EXPECT_EQ(host.boxes()[1].title, "NON-NUMERIC COURSE IN PROCEDURE (SET TO 0):");
+    EXPECT_NE(trace.str().find("TYPE 31 FIX NODIGIT"), std::string::npos);
+    EXPECT_NE(trace.str().find("(1) TC1 "), std::string::npos);
+    EXPECT_NE(trace.str().find("(2) TC1 "), std::string::npos);
+}
+
+TEST_F(Ps1Flying, RadialLegTakesTheNearerIntercept) {
+    // Flying east from the runway towards a station 20 NM east: the 360 radial is crossed at
+    // the station's meridian.
+    const plotter::Position station = plotter::Destination({-7000, -3000}, 90, 20);
+    procedure.legs = {Leg(31, 90, "", "VOR360", station)};
+    ASSERT_TRUE(Fly());
+    EXPECT_NEAR(ctx.drawn_extent.max_lon, station.lon, 0.2);
+}
+
+TEST_F(Ps1Flying, RouteFileJoinsTheFirstLegButNotTheArrival) {
+    d.route_kind = 1;
+    d.sid_file = false;
+    procedure.airport = "SAAA-SBBB";
+    const plotter::Position mid{-6950, -2930};
+    procedure.legs = {Leg(1, 0, "", "MID", mid)};
+    ASSERT_TRUE(Fly());
+    EXPECT_TRUE(HasLine(-7000, -3000, mid.lat, mid.lon));
+    EXPECT_FALSE(HasLine(mid.lat, mid.lon, -7000, -2900));
+    EXPECT_FALSE(HasText("ELEV 0")); // no runway block for routes
+    procedure.airport = "SAAA-SCCC";
+    EXPECT_FALSE(Fly());
+    EXPECT_EQ(host.boxes().back().title, "AIRPORT NOT IN DATABASE:");
+}
+
+// An arrival has no start of its own: legs before its first fix have no place to start from.
+TEST_F(Ps1Flying, ArrivalLegsBeforeTheFirstFixAreLeftOut) {
+    d.sid_file = false;
+    procedure.legs = {Leg(11, 90, "3000"), Leg(46, 0, "", "ABC", {-7000, -2950}),
+                      Leg(1, 0, "", "DEF", {-6950, -3000}), Leg(11, 90, "3000")};
+    ASSERT_TRUE(Fly());
+    int fixes = 0;
+    for (const auto& t : TextStrings()) fixes += t.find(" [") != std::string::npos;
+    EXPECT_EQ(fixes, 2); // DEF and the climb after it
+    EXPECT_TRUE(HasText("DEF [1]"));
+    EXPECT_LT(ctx.drawn_extent.max_lat, 9000);
+    EXPECT_GE(ctx.drawn_extent.min_lat, -7000.5);
+}
+
+TEST_F(Ps1Flying, MissingRunwayEndsThePass) {
+    procedure.airport = "SBBB";
+    d.runway = 18; // not in the group, which ends the file
+    EXPECT_FALSE(Fly());
+    ASSERT_GE(host.boxes().size(), 2u);
+    EXPECT_EQ(host.boxes().back().text, "CAN'T FIND RUNWAY INFO");
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+#include "plotter/overlay/user_commands.h"
+
+#include "plotter/geo/ellipsoid.h"
+#include "plotter/geo/sphere.h"
+#include "tests/plotter/overlay_fixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using plotter::Position;
+
+struct UserCommands : OverlayFixture {
+    void SetUp() override {
+        OverlayFixture::SetUp();
+        Run("DRAW");
+        Run("FONTSIZE 10");
+        Run("COLOR 0 0 0");
+    }
+};
+
+// What one command line draws: how many texts and lines.
+struct DrawCase {
+    const char* line;
+    std::size_t texts;
+    std::size_t lines;
+};
+
+TEST_F(UserCommands, EachLineDrawsWhatItCan) {
+    const DrawCase cases[] = {
+        {"text 5530N hello", 1, 0},          // the keyword in any case
+        {"TEXT 5530n hello", 0, 0},          // the position's letter must be upper case
+        {"TEXT KJFK hello", 0, 0},           // no fix names
+        {"TEXT N9500.00/W03000.00 x", 0, 0}, // off the earth
+        {"LINE 5530N 5030N", 0, 0},          // 5530N taken as the style
+        {"LINE SOLID 5530N", 0, 0},          // second position missing
+        {"# TEXT 5530N hello", 0, 0},        // a comment
+        {"   #TEXT 5530N hello", 0, 0},      // a comment after blanks
+        {"\tTEXT 5530N hello", 0, 0},        // a tab makes the keyword empty
+        {"WIBBLE 5530N hello", 0, 0},        // unknown keyword
+        {"TEXTBOX", 0, 0},                   // no arguments
+        {"ARC NAN 1 0 360", 0, 0},           // no position
+        {"TEXTR 5530N NAN 0 x", 0, 0},       // second position is none
+        {"COLOR NAN 1e999 -5", 0, 0},        // colours draw nothing
+        {"FONTSIZE 99999999999999999999", 0, 0},
+    };
+    for (const DrawCase& c : cases) {
+        canvas.Cls();
+        Run(c.line);
+        EXPECT_EQ(Texts().size(), c.texts) << c.line;
+        EXPECT_EQ(Lines().size(), c.lines) << c.line;
+    }
+}
+
+TEST_F(UserCommands, TextAtItsPositionInTheColour) {
+    Run("ALIGN LEFT TOP");
+    Run("COLOR 10 20 30");
+    Run("text 5530N hello");
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    int x, y;
+    Project(5500, -3000, x, y);
+    EXPECT_EQ(texts[0].text, "hello");
+    EXPECT_DOUBLE_EQ(texts[0].x, x);
+    EXPECT_DOUBLE_EQ(texts[0].y, y);
+    EXPECT_EQ(texts[0].color, ui::RGB(10, 20, 30));
+    EXPECT_EQ(state.stack_x, x);
+    EXPECT_EQ(state.stack_y, y);
+}
+
+TEST_F(UserCommands, TextKeepsItsCaseAndTrailingBlanks) {
+    Run("TEXT 55/30 Mixed Case  \r\n");
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Mixed Case  ");
+}
+
+TEST_F(UserCommands, LineWithAStyleDrawsTheGreatCircle) {
+    const std::pair<const char*, int> styles[] = {
+        {"LINE SOLID 5530N 5030N", ui::vbSolid},
+        {"LINE DASH 5530N 5030N", ui::vbDash},
+        {"LINE dot 5530N 5030N", ui::vbDot},
+        {"LINE DASHDOT 5530N 5030N", ui::vbDashDot},
+        {"LINE DASHDOTDOT 5530N 5030N", ui::vbDashDotDot},
+        {"LINE ANY 5530N 5030N", ui::vbSolid},
+    };
+    for (const auto& [line, style] : styles) {
+        canvas.Cls();
+        Run(line);
+        const auto lines = Lines();
+        ASSERT_FALSE(lines.empty()) << line;
+        int x1, y1, x2, y2;
+        Project(5500, -3000, x1, y1);
+        Project(5000, -3000, x2, y2);
+        EXPECT_DOUBLE_EQ(lines.front().x1, x1) << line;
+        EXPECT_DOUBLE_EQ(lines.front().y1, y1) << line;
+        EXPECT_DOUBLE_EQ(lines.back().x2, x2) << line;
+        EXPECT_DOUBLE_EQ(lines.back().y2, y2) << line;
+        EXPECT_EQ(lines.front().pen.style, style) << line;
+        EXPECT_EQ(lines.front().pen.width, 1) << line;
+    }
+}
+
+TEST_F(UserCommands, ColourComponentsStayWithinTheirByte) {
+    const std::pair<const char*, ui::Color> cases[] = {
+        {"COLOR 300 0 0", ui::RGB(44, 0, 0)},         {"COLOR -1 0 0", ui::RGB(255, 0, 0)},
+        {"COLOR 0 -1 0", ui::RGB(0, 255, 0)},         {"COLOR 0 0 -257", ui::RGB(0, 0, 255)},
+        {"COLOR 206 047 202", ui::RGB(206, 47, 202)}, {"COLOR 12", ui::RGB(12, 0, 0)},
+    };
+    for (const auto& [line, colour] : cases) {
+        Run(line);
+        EXPECT_EQ(state.color, colour) << line;
+        EXPECT_EQ(dc.TextColor(), colour) << line;
+        EXPECT_EQ(dc.CurrentPen().color, colour) << line;
+    }
+}
+
+TEST_F(UserCommands, FullCircleOfOneMileAndAnArcFromNorthToEast) {
+    Run("ARC 5530N 0 90 90");
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 36u);
+    double lat, lon, back;
+    plotter::DestinationPoint(5500, -3000, 0, 1, lat, lon, back);
+    int x, y;
+    Project(lat, lon, x, y);
+    EXPECT_DOUBLE_EQ(lines.front().x1, x);
+    EXPECT_DOUBLE_EQ(lines.front().y1, y);
+    EXPECT_DOUBLE_EQ(lines.back().x2, x);
+    EXPECT_DOUBLE_EQ(lines.back().y2, y);
+
+    canvas.Cls();
+    Run("ARC 5530N 60 95 0");
+    lines = Lines();
+    ASSERT_EQ(lines.size(), 9u);
+    plotter::DestinationPoint(5500, -3000, 90, 60, lat, lon, back);
+    Project(lat, lon, x, y);
+    EXPECT_DOUBLE_EQ(lines.back().x2, x);
+    EXPECT_DOUBLE_EQ(lines.back().y2, y);
+}
+
+TEST_F(UserCommands, TextAlongTheGeodesicAtItsMiddle) {
+    Run("TEXTR 5530n 5030N 0 ABC"); // TEXTR turns its positions to upper case
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "ABC");
+    double c, d, back, lat, lon;
+    plotter::GeodesicInverse(5500, -3000, 5000, -3000, c, d, back);
+    plotter::DestinationPointGeodesic(5500, -3000, c, d / 2, lat, lon, back);
+    int x, y;
+    Project(lat, lon, x, y);
+    EXPECT_EQ(state.stack_x, x);
+    EXPECT_EQ(state.stack_y, y);
+    // Due south on the chart, a little turned by the meridian's slope: near upright.
+    EXPECT_NEAR(std::fabs(std::remainder(texts[0].font.rotation, 180)), 90, 10);
+}
+
+TEST_F(UserCommands, NoDrawSilencesAllButDraw) {
+    Run("NODRAW");
+    Run("TEXT 5530N a");
+    Run("COLOR 255 0 0");
+    Run("FONTSIZE 30");
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(state.color, ui::RGB(0, 0, 0));
+    EXPECT_EQ(state.font_size, 10);
+    Run("draw");
+    Run("TEXT 5530N a");
+    EXPECT_EQ(Texts().size(), 1u);
+}
+
+TEST_F(UserCommands, StackWritesBelowTheLastStackedText) {
+    Run("ALIGN LEFT TOP");
+    Run("TEXTSTACK 5530N first");
+    Run("STACK second line");
+    int x, y;
+    Project(5500, -3000, x, y);
+    auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1].text, "second line");
+    EXPECT_DOUBLE_EQ(texts[1].x, x);
+    EXPECT_DOUBLE_EQ(texts[1].y, y + state.line_height);
+    EXPECT_GT(state.line_height, 0);
+}
+
+TEST_F(UserCommands, StackAfterTextsThatDoNotProject) {
+    Orthographic();
+    Run("ALIGN LEFT TOP");
+    Run("TEXTSTACK 5530N first");
+    Run("TEXT S4000/E14000 far"); // the far side: the stack point stays
+    Run("STACK second");
+    int x, y;
+    Project(5500, -3000, x, y);
+    auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_DOUBLE_EQ(texts[1].y, y + state.line_height);
+
+    canvas.Cls();
+    Run("TEXTSTACK S4000/E14000 far"); // a new stack that does not start: stacking off
+    Run("STACK none");
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(UserCommands, FontSizeIgnoresNegativeAndOversizedSizes) {
+    const int height = state.char_height;
+    for (const char* line :
+         {"FONTSIZE -3", "FONTSIZE 2000000000", "FONTSIZE 99999999999", "FONTSIZE 24577"}) {
+        Run(line);
+        EXPECT_EQ(state.font_size, 10) << line;
+        EXPECT_EQ(state.char_height, height) << line;
+    }
+    Run("FONTSIZE 0");
+    EXPECT_EQ(state.font_size, 0);
+    Run("FONTSIZE 72");
+    EXPECT_EQ(state.char_height, -96); // 96 pixels per inch
+    Run("FONTSIZE 24575");             // the tallest that fits: 32766 pixels
+    EXPECT_EQ(state.char_height, -32766);
+}
+
+TEST_F(UserCommands, TextBoxFramesTheText) {
+    const std::pair<const char*, int> aligns[] = {
+        {"ALIGN LEFT", 0}, {"ALIGN CENTER", 1}, {"ALIGN RIGHT", 2}};
+    for (const auto& [align, which] : aligns) {
+        canvas.Cls();
+        Run(align);
+        Run("TEXTBOX 5530N KBOS");
+        const auto lines = Lines();
+        ASSERT_EQ(lines.size(), 4u) << align;
+        int x, y;
+        Project(5500, -3000, x, y);
+        const int W = dc.TextWidth("KBOS"), w = state.average_char_width, h = state.line_height;
+        const int t = which == 0 ? 0 : which == 1 ? -W / 2 : -W;
+        EXPECT_DOUBLE_EQ(lines[0].x1, x + t - w) << align;
+        EXPECT_DOUBLE_EQ(lines[0].y1, y - h / 4) << align;
+        EXPECT_DOUBLE_EQ(lines[1].x1, x + t + W + w) << align;
+        EXPECT_DOUBLE_EQ(lines[2].y1, y + 5 * h / 4) << align;
+        EXPECT_DOUBLE_EQ(lines[3].x1, x + t - w) << align;
+        EXPECT_DOUBLE_EQ(lines[3].x2, lines[0].x1) << align;
+        EXPECT_DOUBLE_EQ(lines[3].y2, lines[0].y1) << align;
+        EXPECT_GT(W, 0);
+    }
+}
+
+TEST_F(UserCommands, TextBoxAlongAnEastWestLineIsLevel) {
+    plotter::RunUserCommands(ctx, state, dc, "TEXTBOXR N5000/W04000 N5000/W03000 0 EEP", 10);
+    const auto texts = Texts();
+    const auto lines = Lines();
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NEAR(texts[0].font.rotation, 0, 0.2);
+    const int W = dc.TextWidth("EEP"), w = state.average_char_width, h = state.line_height;
+    // K1 bottom left, K2 bottom right, K3 top right, K4 top left, centred on the middle.
+    EXPECT_NEAR(lines[0].x2 - lines[0].x1, W + w, 1);
+    EXPECT_NEAR(lines[0].y1, lines[0].y2, 1);
+    EXPECT_NEAR(lines[1].y1 - lines[1].y2, 3 * h / 2, 1);
+    EXPECT_NEAR((lines[0].x1 + lines[0].x2) / 2, state.stack_x, 1);
+    EXPECT_NEAR(lines[0].y1, state.stack_y - h / 2 + h / 4, 1);
+    EXPECT_DOUBLE_EQ(lines[3].x2, lines[0].x1);
+    EXPECT_DOUBLE_EQ(lines[3].y2, lines[0].y1);
+}
+
+TEST(CommandPosition, WordsThatArePositions) {
+    const std::tuple<const char*, bool, double, double> cases[] = {
+        {"5530N", true, 5500, -3000},
+        {"55N30", true, 5500, -13000},
+        {"55/30", true, 5500, -3000},
+        {"N5530.50/W03000.25", true, 5530.5, -3000.25},
+        {"S0500/E14512.25", true, -500, 14512.25},
+        {"5530n", false, 0, 0},
+        {"KJFK", false, 0, 0},
+        {"N9100/W03000", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const auto& [word, ok, lat, lon] : cases) {
+        Position p;
+        EXPECT_EQ(plotter::ParseCommandPosition(word, p), ok) << word;
+        EXPECT_DOUBLE_EQ(p.lat, lat) << word;
+        EXPECT_DOUBLE_EQ(p.lon, lon) << word;
+    }
+}
+
+struct UserTextFile : OverlayFixture {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("h84-user-" + std::to_string(::getpid()));
+    void SetUp() override {
+        OverlayFixture::SetUp();
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path Write(const std::string& text) {
+        const auto p = dir / "USER.TXT";
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+};
+
+TEST_F(UserTextFile, MissingFileDrawsNothing) {
+    plotter::DrawUserTextFile(ctx, state, dc, dir / "USER.TXT", 1000);
+    EXPECT_TRUE(canvas.items().empty());
+    EXPECT_FALSE(state.drawing);
+}
+
+TEST_F(UserTextFile, StartsWhiteAtEightPointsWhateverTheLastSourceLeft) {
+    Run("DRAW");
+    Run("COLOR 1 2 3");
+    Run("FONTSIZE 20");
+    Run("NODRAW");
+    plotter::DrawUserTextFile(ctx, state, dc, Write("TEXT 5530N one\r\nTEXT 5030N two\r\n"), 1000);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "one");
+    EXPECT_EQ(texts[1].text, "two");
+    EXPECT_EQ(texts[0].color, ui::RGB(255, 255, 255));
+    EXPECT_EQ(state.font_size, 8);
+    EXPECT_TRUE(dc.BkTransparent());
+}
+
+TEST_F(UserTextFile, LongLinesComeInPieces) {
+    // The rest of a 300-character line is a line of its own: here a command.
+    const std::string first = "TEXT 5530N " + std::string(253 - 11, 'x');
+    plotter::DrawUserTextFile(ctx, state, dc, Write(first + "TEXT 5030N tail\n"), 1000);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text.size(), 253u - 11);
+    EXPECT_EQ(texts[1].text, "tail");
+}
+
+} // namespace
