@@ -133,6 +133,8 @@ public:
     // The property sheet's transfer buffers, refilled at every opening, and the special-use
     // flags it shows, which nothing sets.
     PropBuffers Buffers;
+    // The buffers from the options, as the sheet opens.
+    void FillPropertyBuffers();
     std::array<Flag, 8> special_use{};
     // The check marks of Print Landscape and Print Portrait: neither at start.
     Flag print_landscape = 0;
@@ -175,7 +177,6 @@ private:
     void PrintOrientationCommand(bool landscape);
     void PrinterSetupCommand();
     void PrintCommand();
-    void FillPropertyBuffers();
     void PropertiesCommand();
     // The map tools (main_win_tools.cpp).
     void ClearTool();

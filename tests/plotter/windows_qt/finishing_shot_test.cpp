@@ -58,6 +58,7 @@ TEST(PlotterFinishingShot, ThePropertyPagesTheToolLineAndTheTestPage) {
         ui::paint_invalidated(frame);
         Shoot(host, frame, "map_distance");
         {
+            win.FillPropertyBuffers();
             plotter::PropertySheet sheet(host, win, win.Buffers);
             sheet.Load();
             for (int page : {1, 2, 3, 4, 5, 6}) {
