@@ -73,6 +73,14 @@ void QtHost::close_windows() {
     windows.clear();
 }
 
+void QtHost::form_going(ui::Form& form) {
+    // Taken out of the map first: the window may still hear of focus changes while it goes.
+    auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    std::unique_ptr<FormWindow> window = std::move(it->second);
+    windows_.erase(it);
+}
+
 FormWindow* QtHost::find_window(const ui::Form& form) const {
     auto it = windows_.find(&form);
     return it == windows_.end() ? nullptr : it->second.get();

@@ -88,6 +88,7 @@ public:
     void help(const ui::HelpRequest& request) override;
     void show_form(ui::Form& form) override;
     void hide_form(ui::Form& form) override;
+    void form_going(ui::Form& form) override;
     void run_modal(ui::Form& form) override;
     bool start_program(const std::string& path, int window_style) override;
     bool program_running(const std::string& path) override;

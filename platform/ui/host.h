@@ -129,6 +129,9 @@ public:
     // Called by Form::ShowModal after the form is shown (show_form is not called for it);
     // returns when the form is hidden or unloaded (or the program ended).
     virtual void run_modal(Form& form) = 0;
+    // A form that lives shorter than the program (a dialog made for one command) is about to
+    // go, its controls still there: whatever shows it must go first.
+    virtual void form_going(Form& /*form*/) {}
 
     // Starts a program file without waiting, with no arguments; false when it could not start.
     virtual bool start_program(const std::string& path, int window_style = vbNormalFocus) = 0;

@@ -38,6 +38,7 @@ void Program::register_form(Form& form) {
 
 void Program::unregister_form(Form& form) {
     std::erase(forms_, &form);
+    form.host().form_going(form);
 }
 
 } // namespace ui
