@@ -66,6 +66,8 @@ TEST(PlotterFinishingShot, ThePropertyPagesTheToolLineAndTheTestPage) {
                 Shoot(host, sheet, "properties_page" + std::to_string(page));
             }
             sheet.Unload();
+            // As the Properties command's dialog goes: its window with it.
+            host.form_going(sheet);
         }
         win.Command(51692);
         ui::paint_invalidated(frame);
