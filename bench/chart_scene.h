@@ -5,7 +5,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "plotter/context.h"
 
@@ -82,6 +86,20 @@ inline void AddTracks(plotter::Context& ctx) {
             route += std::to_string(45 + t + lon / 20) + "/" + std::to_string(lon) + " ";
         ctx.tracks.routes[static_cast<std::size_t>(t < 7 ? t : 13 + t)] = route;
     }
+}
+
+// The scene's data file written into a folder of its own under the temporary folder (named by
+// `name` and the process), read through `ctx`, and the tracks added; the folder is returned for
+// the benchmark to remove.
+inline std::filesystem::path OpenScene(const std::string& name, plotter::Context& ctx) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "ORTELIA.DAT", std::ios::binary) << FullChartFile();
+    ctx.dat.working_folder = [dir] { return std::optional<std::string>(dir.string()); };
+    ctx.dat.SetDataFilePath("ORTELIA.DAT");
+    AddTracks(ctx);
+    return dir;
 }
 
 } // namespace bench_chart

@@ -99,15 +99,8 @@ BENCHMARK(BM_ReadTrackMessageWebPage)->Unit(benchmark::kMillisecond);
 
 void BM_DrawNorthAtlanticChart(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::temp_directory_path() / ("travenor_bench_drawing_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string bytes = bench_chart::FullChartFile();
-    std::ofstream(dir / "ORTELIA.DAT", std::ios::binary) << bytes;
     plotter::Context ctx;
-    ctx.dat.working_folder = [dir] { return std::optional<std::string>(dir.string()); };
-    ctx.dat.SetDataFilePath("ORTELIA.DAT");
-    bench_chart::AddTracks(ctx);
+    const fs::path dir = bench_chart::OpenScene("travenor_bench_drawing", ctx);
     plotter::MapDrawing d;
     d.width = 1280;
     d.height = 1024;
@@ -125,7 +118,8 @@ void BM_DrawNorthAtlanticChart(benchmark::State& state) {
         benchmark::DoNotOptimize(plotter::DrawMap(ctx, dc, d, layers, extent));
         items = canvas.items().size();
     }
-    if (bytes.size() > plotter::DatCacheCapacity) state.SkipWithError("chart file over the cache");
+    if (fs::file_size(dir / "ORTELIA.DAT") > plotter::DatCacheCapacity)
+        state.SkipWithError("chart file over the cache");
     state.counters["items"] = static_cast<double>(items);
     fs::remove_all(dir);
 }

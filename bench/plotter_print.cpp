@@ -21,15 +21,8 @@ namespace {
 
 void BM_PrintNorthAtlanticChartPage(benchmark::State& state) {
     namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::temp_directory_path() / ("travenor_bench_print_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string bytes = bench_chart::FullChartFile();
-    std::ofstream(dir / "ORTELIA.DAT", std::ios::binary) << bytes;
     plotter::Context ctx;
-    ctx.dat.working_folder = [dir] { return std::optional<std::string>(dir.string()); };
-    ctx.dat.SetDataFilePath("ORTELIA.DAT");
-    bench_chart::AddTracks(ctx);
+    const fs::path dir = bench_chart::OpenScene("travenor_bench_print", ctx);
     // A4 landscape at 600 dpi, as the printer's page set-up gives it.
     const ui::PageSetup page{16838, 11906, 2.4, ui::OrientLandscape};
     plotter::MapDrawing d;
@@ -51,7 +44,8 @@ void BM_PrintNorthAtlanticChartPage(benchmark::State& state) {
         benchmark::DoNotOptimize(plotter::DrawMap(ctx, dc, d, layers, extent));
         items = canvas.items().size();
     }
-    if (bytes.size() > plotter::DatCacheCapacity) state.SkipWithError("chart file over the cache");
+    if (fs::file_size(dir / "ORTELIA.DAT") > plotter::DatCacheCapacity)
+        state.SkipWithError("chart file over the cache");
     state.counters["items"] = static_cast<double>(items);
     state.counters["width"] = d.width;
     fs::remove_all(dir);

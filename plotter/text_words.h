@@ -1,9 +1,17 @@
-// Words of the plotter's texts (track messages, route strings).
+// Words and letters of the plotter's texts (track messages, route strings, commands).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace plotter {
+
+// The text with its ASCII letters in upper case, whatever the locale.
+inline std::string UpperText(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
 
 inline bool IsWordEnd(char c) {
     return c == ' ' || c == '\t' || c == '\n';

@@ -7,6 +7,7 @@
 #include "plotter/app/ortelia_app.h"
 #include "plotter/app/procedure_file_name.h"
 #include "plotter/text_numbers.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
 

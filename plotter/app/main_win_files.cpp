@@ -15,6 +15,7 @@
 #include "plotter/app/procedure_file_name.h"
 #include "plotter/data/plotter_paths.h"
 #include "plotter/data/track_list.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
 namespace {

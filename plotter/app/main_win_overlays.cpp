@@ -6,7 +6,9 @@
 #include "platform/ui/host.h"
 #include "plotter/app/main_win.h"
 #include "plotter/app/ortelia_app.h"
+#include "plotter/app/string_utils.h"
 #include "plotter/overlay/utc_time.h"
+#include "plotter/text_words.h"
 #include "shared/text/trim.h"
 
 namespace plotter {
@@ -36,12 +38,6 @@ constexpr std::array<std::pair<int, std::uint8_t D::*>, 18> DafifCommands{{
     {11938, &D::wptT},
 }};
 
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 } // namespace
 
 std::int64_t MainWin::ClockSeconds() const {
@@ -67,8 +63,8 @@ void MainWin::SetStartHourCommand() {
         "NOW -or- hhZ dd-mm-(yy)yy (e.g. 08Z 29/09/99)", "TERMINATOR - START HOUR", field);
     if (!typed) return;
     std::string text = *typed;
-    const std::size_t first = text.find_first_not_of(' ');
-    text = Upper(first == std::string::npos ? std::string() : text.substr(first));
+    TrimLeft(text);
+    text = UpperText(std::move(text));
     std::string error;
     if (!Terminator.SetStartTime(text, error)) {
         app_->host().MsgBoxTitled(*typed, ui::vbOKOnly | ui::vbCritical, error);

@@ -15,6 +15,7 @@
 #include "plotter/data/fix_lookup.h"
 #include "plotter/geo/ellipsoid.h"
 #include "plotter/geo/magnetic_variation.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
 

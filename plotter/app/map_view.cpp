@@ -13,6 +13,7 @@
 #include "plotter/data/fix_lookup.h"
 #include "plotter/geo/sphere.h"
 #include "plotter/ps1/runways.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
 namespace {

@@ -35,12 +35,6 @@ std::string FolderName(std::string_view path) {
     return std::string(path.substr(before + 1, last - before - 1));
 }
 
-std::string UpperText(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 bool IsSidExtension(std::string_view extension) {
     return extension != ".APP" && extension != ".ARR" && extension != ".ROU";
 }

@@ -18,7 +18,6 @@ std::string FileExtension(std::string_view path);
 // The name of the folder that holds the file: between the last two separators. A file in a
 // root folder has none: empty.
 std::string FolderName(std::string_view path);
-std::string UpperText(std::string text);
 
 // A procedure file of an extension (upper case) other than ".APP", ".ARR" and ".ROU" is a SID.
 bool IsSidExtension(std::string_view extension);

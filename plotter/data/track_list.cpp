@@ -4,8 +4,6 @@
 #include "plotter/data/track_cleaning.h"
 #include "plotter/text_words.h"
 
-#include <cctype>
-
 namespace plotter {
 namespace {
 
@@ -14,9 +12,7 @@ bool StartsWith(std::string_view s, std::string_view p) {
 }
 
 bool IsWebPageExtension(std::string_view extension) {
-    std::string upper;
-    for (char c : extension)
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = UpperText(std::string(extension));
     return upper == ".HTM" || upper == ".HTML";
 }
 

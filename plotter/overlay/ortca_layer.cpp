@@ -1,6 +1,5 @@
 // The ORTCA grid: terrain-clearance figures (hundreds of feet) written at the centre of each
 // quadrangle, the last digit smaller to the right of the others.
-#include <cctype>
 #include <istream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "plotter/geo/projection.h"
 #include "plotter/overlay/dafif_overlay.h"
 #include "plotter/text_numbers.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
 
@@ -53,7 +53,7 @@ void DrawOrtca(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         if (line[0] == '#') continue;
         TrimRight(line);
         if (line.empty()) continue;
-        for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        line = UpperText(std::move(line));
         TrimLeft(line);
         const std::string keyword = SplitFirstWord(line);
         if (keyword.empty()) return;

@@ -1,6 +1,5 @@
 // The start the user types for the terminator: "NOW", or an hour and a day such as
 // "08Z 29/09/99".
-#include <cctype>
 #include <cstdio>
 #include <optional>
 
@@ -8,6 +7,7 @@
 #include "plotter/overlay/terminator.h"
 #include "plotter/overlay/utc_time.h"
 #include "plotter/text_numbers.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
 
@@ -46,7 +46,7 @@ std::optional<DayMonthYear> ParseDayMonthYear(const std::string& word) {
 bool TTerminator::SetStartTime(std::string_view text, std::string& error) {
     std::string rest(text);
     TrimLeft(rest);
-    for (char& c : rest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    rest = UpperText(std::move(rest));
     const std::string first = SplitFirstWord(rest);
     if (first == "NOW") {
         startText = "NOW";
