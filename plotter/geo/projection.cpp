@@ -1,6 +1,9 @@
 #include "plotter/geo/projection.h"
 
 #include "plotter/geo/angles.h"
+#include "plotter/geo/fast_exp.h"
+#include "plotter/geo/fast_trig.h"
+#include "plotter/geo/isometric_latitude.h"
 #include "plotter/geo/position.h"
 
 #include <algorithm>
@@ -28,6 +31,12 @@ int AddClamped(int origin, int offset) {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (v < -std::numeric_limits<int>::max()) return -std::numeric_limits<int>::max();
     return static_cast<int>(v);
+}
+
+// The cone's plane distance of latitude phi from its apex, rf / tan(45 + phi/2)^n. The centre's
+// distance comes from here too, so that the centre falls on the origin exactly.
+double ConeRadius(double rf, double n, double phi) {
+    return rf * ExpFast(-n * IsometricLatitude(phi));
 }
 
 double WrapPi(double a) {
@@ -72,10 +81,10 @@ void Projection::SetProjection(double centre_lat, double centre_lon, double radi
             n_ = std::log(std::cos(phi1) / std::cos(phi2)) /
                  std::log(std::tan(QuarterPi + phi2 / 2) / t1);
         f_ = std::cos(phi1) * std::pow(t1, n_) / n_;
-        rho0_ = radius_ * f_ / std::pow(std::tan(QuarterPi + phi0_ / 2), n_);
+        rho0_ = ConeRadius(radius_ * f_, n_, phi0_);
     } else if (type_ == Orthographic) {
-        cos_phi0_ = std::cos(phi0_);
-        sin_phi0_ = std::sin(phi0_);
+        // As the points are taken, so that the centre falls on the origin exactly.
+        SinCosFast(phi0_, sin_phi0_, cos_phi0_);
     }
 }
 
@@ -83,29 +92,28 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
     if (type_ == Lambert) {
         if (lat == 9000) lat = 8959.98;
         if (lat == -9000) lat = -8959.98;
-        const double phi = DdmmToRadians(lat);
-        const double rho = radius_ * f_ / std::pow(std::tan(QuarterPi + phi / 2), n_);
+        const double rho = ConeRadius(radius_ * f_, n_, DdmmToRadians(lat));
         double dl = DdmmToRadians(lon) - lambda0_;
         if (dl > Pi)
             dl -= 2 * Pi;
         else if (dl < -Pi)
             dl += 2 * Pi;
-        const double theta = n_ * dl;
-        x = rho * std::sin(theta);
-        y = rho0_ - rho * std::cos(theta);
+        double sin_theta = 0, cos_theta = 0;
+        SinCosFast(n_ * dl, sin_theta, cos_theta);
+        x = rho * sin_theta;
+        y = rho0_ - rho * cos_theta;
         return;
     }
     if (type_ == Orthographic) {
-        const double phi = DdmmToRadians(lat);
-        const double dl = DdmmToRadians(lon) - lambda0_;
-        const double cos_phi = std::cos(phi);
-        const double cos_dl = std::cos(dl);
-        if (sin_phi0_ * std::sin(phi) + cos_phi0_ * cos_phi * cos_dl <= 0) {
+        double sin_phi = 0, cos_phi = 0, sin_dl = 0, cos_dl = 0;
+        SinCosFast(DdmmToRadians(lat), sin_phi, cos_phi);
+        SinCosFast(DdmmToRadians(lon) - lambda0_, sin_dl, cos_dl);
+        if (sin_phi0_ * sin_phi + cos_phi0_ * cos_phi * cos_dl <= 0) {
             x = y = 2.0;
             return;
         }
-        x = radius_ * cos_phi * std::sin(dl);
-        y = radius_ * (cos_phi0_ * std::sin(phi) - sin_phi0_ * cos_phi * cos_dl);
+        x = radius_ * cos_phi * sin_dl;
+        y = radius_ * (cos_phi0_ * sin_phi - sin_phi0_ * cos_phi * cos_dl);
         return;
     }
     x = y = 2.0;

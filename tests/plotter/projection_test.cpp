@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,76 @@ TEST(Projection, LongitudeVisibility) {
     EXPECT_FALSE(west.IsLongitudeVisible(8500, 0, 169));
     EXPECT_TRUE(west.IsLongitudeVisible(7800, 10200, 169));
     EXPECT_TRUE(Orthographic(4500, 0).IsLongitudeVisible(18000, 18000, 169));
+}
+
+// Whole pixels of the textbook formulas, in extended precision with the library's functions:
+// every projected point lands on the same pixel unless the exact value lies within a millionth
+// of a pixel of a pixel's edge.
+TEST(Projection, PixelsOfTheTextbookFormulas) {
+    constexpr long double Pi = 3.14159265358979323846264338327950288L;
+    const auto radians = [](double ddmm) {
+        return static_cast<long double>(plotter::DdmmToRadians(ddmm));
+    };
+    struct View {
+        double lat, lon, p1, p2;
+        int type;
+        std::uint32_t k;
+    };
+    const View views[] = {{5000, -3000, 4500, 6000, plotter::Lambert, 533},
+                          {-3000, 15000, -1500, -3000, plotter::Lambert, 2000},
+                          {7800, 0, 7000, 8500, plotter::Lambert, 900},
+                          {4500, -1000, 0, 0, plotter::Orthographic, 250},
+                          {-6000, 17000, 0, 0, plotter::Orthographic, 3000}};
+    std::mt19937_64 random(4);
+    std::uniform_real_distribution<double> latitude(-8959, 8959), longitude(-17959, 17959);
+    for (const View& v : views) {
+        Projection p;
+        p.SetProjection(v.lat, v.lon, 1.0, v.p1, v.p2, 0, 0, 1600, 1000, v.k, v.type);
+        const long double phi0 = radians(v.lat), lambda0 = radians(v.lon);
+        int compared = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const double lat = latitude(random), lon = longitude(random);
+            const long double phi = radians(lat);
+            long double dl = radians(lon) - lambda0;
+            // The real pixel offsets, and the values the projection cuts to whole pixels.
+            long double cut_x = 0, cut_y = 0;
+            int base_x = 0, base_y = 0;
+            if (v.type == plotter::Lambert) {
+                if (dl > Pi) dl -= 2 * Pi;
+                if (dl < -Pi) dl += 2 * Pi;
+                const long double n = p.cone_n(), rho0 = p.cone_rho0();
+                const long double scale = rho0 * std::pow(std::tan(Pi / 4 + phi0 / 2), n);
+                const long double rho = scale / std::pow(std::tan(Pi / 4 + phi / 2), n);
+                cut_x = 800 + v.k * (rho * std::sin(n * dl));
+                cut_y = 500 - v.k * (rho0 - rho * std::cos(n * dl));
+                if (std::fabs(cut_x) >= 32767 || std::fabs(cut_y) >= 32767) continue;
+            } else {
+                const long double visible =
+                    std::sin(phi0) * std::sin(phi) + std::cos(phi0) * std::cos(phi) * std::cos(dl);
+                if (std::fabs(visible) < 1e-9) continue;
+                int x = 0, y = 0;
+                ASSERT_EQ(p.LatLongToScreen(lat, lon, x, y), visible > 0) << lat << " " << lon;
+                if (visible <= 0) continue;
+                base_x = 800;
+                base_y = 500;
+                cut_x = v.k * (std::cos(phi) * std::sin(dl));
+                cut_y = -(v.k * (std::cos(phi0) * std::sin(phi) -
+                                 std::sin(phi0) * std::cos(phi) * std::cos(dl)));
+            }
+            const auto near_edge = [](long double a) {
+                return std::fabs(a - std::round(a)) < 1e-6L;
+            };
+            if (near_edge(cut_x) || near_edge(cut_y)) continue;
+            const int px = base_x + static_cast<int>(cut_x);
+            const int py = base_y + static_cast<int>(cut_y);
+            int x = 0, y = 0;
+            ASSERT_TRUE(p.LatLongToScreen(lat, lon, x, y));
+            EXPECT_EQ(x, px) << v.lat << " " << lat << " " << lon;
+            EXPECT_EQ(y, py) << v.lat << " " << lat << " " << lon;
+            ++compared;
+        }
+        EXPECT_GT(compared, 2000) << v.lat;
+    }
 }
 
 TEST(Context, OwnsItsProjection) {

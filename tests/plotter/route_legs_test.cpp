@@ -176,8 +176,14 @@ TEST_F(LegTest, LeftwardBearingIsRightAligned) {
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, " 270\xB0 ");
-    EXPECT_NEAR(texts[0].x + canvas.TextWidth(texts[0].text), 500, 0.01);
-    EXPECT_NEAR(texts[0].y + canvas.TextHeight("X"), 300, 0.01);
+    // The read-back position may project a pixel short of 500/300: whole pixels are cut, not
+    // rounded, so the label ends where the leg's start projects.
+    int x = 0, y = 0;
+    ASSERT_TRUE(ctx.projection.LatLongToScreen(lat1, lon1, x, y));
+    EXPECT_NEAR(x, 500, 1);
+    EXPECT_NEAR(y, 300, 1);
+    EXPECT_NEAR(texts[0].x + canvas.TextWidth(texts[0].text), x, 0.01);
+    EXPECT_NEAR(texts[0].y + canvas.TextHeight("X"), y, 0.01);
     EXPECT_EQ(dc.TextAlign(), plotter::AlignBottom | plotter::AlignLeft);
 }
 
