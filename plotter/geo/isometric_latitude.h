@@ -68,29 +68,46 @@ constexpr std::array<std::array<double, Terms>, Nodes> MakeTable() {
 
 inline constexpr std::array<std::array<double, Terms>, Nodes> Table = MakeTable();
 
-} // namespace isometric
+// A latitude within the table's reach as its node and the rest of the series there:
+// ln tan(45 + phi/2) = sign * (Table[node][0] + rest).
+struct NodeSplit {
+    int node;
+    double rest;
+    double sign;
+};
 
-// ln tan(45 + phi/2) of phi in radians. Beyond the poles (a cosine below 0) not a number.
-inline double IsometricLatitude(double phi) {
-    namespace t = isometric;
+// The split of phi in radians; false beyond the table's reach (near the poles, past them, and
+// for a value that is not a number).
+inline bool SplitAtNode(double phi, NodeSplit& split) {
     const double a = std::fabs(phi);
-    if (!(a < t::Limit)) {
-        double s = 0, c = 0;
-        SinCosFast(phi, s, c);
-        // The tangent is (1 + sin)/cos, or cos/(1 - sin) where the sine is negative, so that
-        // neither form subtracts nearly equal numbers: one logarithm with the sine's sign.
-        return std::copysign(std::log((1 + std::fabs(s)) / c), s);
-    }
+    if (!(a < Limit)) return false;
     constexpr double Round = 6755399441055744.0;
-    const double node = (a * (1 / t::Step1) + Round) - Round;
-    const double d = (a - node * t::Step1) - node * t::Step2;
-    const std::array<double, t::Terms>& k = t::Table[static_cast<int>(node)];
+    const double node = (a * (1 / Step1) + Round) - Round;
+    const double d = (a - node * Step1) - node * Step2;
+    split.node = static_cast<int>(node);
+    const std::array<double, Terms>& k = Table[static_cast<std::size_t>(split.node)];
     // Estrin's form: the powers' products in parallel rather than one long chain.
     const double d2 = d * d;
     const double d4 = d2 * d2;
     const double high = (k[4] + d * k[5]) + d2 * (k[6] + d * k[7]);
-    const double psi = k[0] + (d * k[1] + (d2 * (k[2] + d * k[3]) + d4 * high));
-    return std::copysign(psi, phi);
+    split.rest = d * k[1] + (d2 * (k[2] + d * k[3]) + d4 * high);
+    split.sign = std::copysign(1.0, phi);
+    return true;
+}
+
+} // namespace isometric
+
+// ln tan(45 + phi/2) of phi in radians. Beyond the poles (a cosine below 0) not a number.
+inline double IsometricLatitude(double phi) {
+    isometric::NodeSplit split{};
+    if (isometric::SplitAtNode(phi, split))
+        return split.sign *
+               (isometric::Table[static_cast<std::size_t>(split.node)][0] + split.rest);
+    double s = 0, c = 0;
+    SinCosFast(phi, s, c);
+    // The tangent is (1 + sin)/cos, or cos/(1 - sin) where the sine is negative, so that
+    // neither form subtracts nearly equal numbers: one logarithm with the sine's sign.
+    return std::copysign(std::log((1 + std::fabs(s)) / c), s);
 }
 
 } // namespace plotter

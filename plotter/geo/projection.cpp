@@ -33,12 +33,6 @@ int AddClamped(int origin, int offset) {
     return static_cast<int>(v);
 }
 
-// The cone's plane distance of latitude phi from its apex, rf / tan(45 + phi/2)^n. The centre's
-// distance comes from here too, so that the centre falls on the origin exactly.
-double ConeRadius(double rf, double n, double phi) {
-    return rf * ExpFast(-n * IsometricLatitude(phi));
-}
-
 double WrapPi(double a) {
     if (std::fabs(a) > 100 * Pi) a = std::remainder(a, 2 * Pi);
     while (a > Pi) a -= 2 * Pi;
@@ -47,6 +41,24 @@ double WrapPi(double a) {
 }
 
 } // namespace
+
+// rf / tan(45 + phi/2)^n = rf e^(-n psi) with psi the isometric latitude: within the table's
+// reach the node's radius times e^(-n sign rest), whose exponent is under 0.01; nearer the
+// poles from the logarithm. The centre's radius comes from here too, so that the centre falls
+// on the origin exactly.
+double Projection::ConeRadius(double phi) const {
+    static_assert(ConeNodes == isometric::Nodes);
+    isometric::NodeSplit split{};
+    if (!isometric::SplitAtNode(phi, split))
+        return radius_ * f_ * ExpFast(-n_ * IsometricLatitude(phi));
+    const double node_radius =
+        cone_nodes_[static_cast<std::size_t>(2 * split.node + (split.sign < 0 ? 1 : 0))];
+    const double x = -n_ * split.sign * split.rest;
+    const double x2 = x * x;
+    const double expm1 =
+        x + x2 * ((0.5 + x * (1.0 / 6)) + x2 * ((1.0 / 24 + x * (1.0 / 120)) + x2 * (1.0 / 720)));
+    return node_radius + node_radius * expm1;
+}
 
 Projection::Projection() {
     SetProjection(0, 0, 1.0, 3000, 6000, 0, 0, 0, 0, 1, Lambert);
@@ -81,7 +93,12 @@ void Projection::SetProjection(double centre_lat, double centre_lon, double radi
             n_ = std::log(std::cos(phi1) / std::cos(phi2)) /
                  std::log(std::tan(QuarterPi + phi2 / 2) / t1);
         f_ = std::cos(phi1) * std::pow(t1, n_) / n_;
-        rho0_ = ConeRadius(radius_ * f_, n_, phi0_);
+        for (int j = 0; j < ConeNodes; ++j) {
+            const double psi = isometric::Table[static_cast<std::size_t>(j)][0];
+            cone_nodes_[static_cast<std::size_t>(2 * j)] = radius_ * f_ * std::exp(-n_ * psi);
+            cone_nodes_[static_cast<std::size_t>(2 * j + 1)] = radius_ * f_ * std::exp(n_ * psi);
+        }
+        rho0_ = ConeRadius(phi0_);
     } else if (type_ == Orthographic) {
         // As the points are taken, so that the centre falls on the origin exactly.
         SinCosFast(phi0_, sin_phi0_, cos_phi0_);
@@ -92,7 +109,7 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
     if (type_ == Lambert) {
         if (lat == 9000) lat = 8959.98;
         if (lat == -9000) lat = -8959.98;
-        const double rho = ConeRadius(radius_ * f_, n_, DdmmToRadians(lat));
+        const double rho = ConeRadius(DdmmToRadians(lat));
         double dl = DdmmToRadians(lon) - lambda0_;
         if (dl > Pi)
             dl -= 2 * Pi;

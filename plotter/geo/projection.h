@@ -3,6 +3,7 @@
 // positions (signed ddmm.mm) into device pixels with it, the mouse turns pixels back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace plotter {
@@ -57,6 +58,13 @@ public:
 private:
     // Plane coordinates of a position; (2, 2) off the globe.
     void Plane(double lat, double lon, double& x, double& y) const;
+    // The Lambert cone's plane distance of latitude phi (radians) from its apex.
+    double ConeRadius(double phi) const;
+
+    // The cone radius at each node of the isometric latitude's table, north and south, so that
+    // a point's radius is its node's times a short series.
+    static constexpr int ConeNodes = 456;
+    std::array<double, 2 * ConeNodes> cone_nodes_{};
 
     int type_ = Lambert;
     double centre_lat_ = 0;
