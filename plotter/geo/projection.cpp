@@ -1,7 +1,6 @@
 #include "plotter/geo/projection.h"
 
 #include "plotter/geo/angles.h"
-#include "plotter/geo/fast_exp.h"
 #include "plotter/geo/fast_trig.h"
 #include "plotter/geo/isometric_latitude.h"
 #include "plotter/geo/position.h"
@@ -50,7 +49,7 @@ double Projection::ConeRadius(double phi) const {
     static_assert(ConeNodes == isometric::Nodes);
     isometric::NodeSplit split{};
     if (!isometric::SplitAtNode(phi, split))
-        return radius_ * f_ * ExpFast(-n_ * IsometricLatitude(phi));
+        return radius_ * f_ * std::exp(-n_ * IsometricLatitude(phi));
     const double node_radius =
         cone_nodes_[static_cast<std::size_t>(2 * split.node + (split.sign < 0 ? 1 : 0))];
     const double x = -n_ * split.sign * split.rest;

@@ -1,6 +1,5 @@
-// The projections' own sine, cosine, exponential and isometric latitude against extended-
+// The projections' own sine, cosine and isometric latitude against extended-
 // precision references, over the angles and values a chart gives them and at their edges.
-#include "plotter/geo/fast_exp.h"
 #include "plotter/geo/fast_trig.h"
 #include "plotter/geo/isometric_latitude.h"
 
@@ -69,26 +68,6 @@ TEST(FastMath, SineAndCosineEdges) {
     EXPECT_TRUE(std::isnan(s) && std::isnan(c));
     plotter::SinCosFast(std::numeric_limits<double>::infinity(), s, c);
     EXPECT_TRUE(std::isnan(s) && std::isnan(c));
-}
-
-TEST(FastMath, ExponentialWithinOneAndAHalfUnitsInTheLastPlace) {
-    std::mt19937_64 random(2);
-    for (const double range : {0.006, 1.0, 15.0, 699.0}) {
-        std::uniform_real_distribution<double> value(-range, range);
-        double worst = 0;
-        for (int i = 0; i < 50000; ++i) {
-            const double x = value(random);
-            worst =
-                std::max(worst, Ulps(plotter::ExpFast(x), std::exp(static_cast<long double>(x))));
-        }
-        EXPECT_LT(worst, 1.5) << range;
-    }
-    EXPECT_EQ(plotter::ExpFast(0), 1);
-    EXPECT_EQ(plotter::ExpFast(-0.0), 1);
-    // Where the result would leave the normal range, the library's: 0 and infinity.
-    EXPECT_EQ(plotter::ExpFast(-800), 0);
-    EXPECT_EQ(plotter::ExpFast(800), std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(plotter::ExpFast(std::nan(""))));
 }
 
 TEST(FastMath, IsometricLatitudeWithinThreeUnitsInTheLastPlace) {
