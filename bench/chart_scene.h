@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,26 +11,13 @@
 #include <unistd.h>
 
 #include "plotter/context.h"
+#include "plotter/data/dat_bytes.h"
 
 namespace bench_chart {
 
-inline std::string Le32(std::uint32_t v) {
-    std::string s;
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-}
-
-inline std::string Packed(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof v);
-    std::string s;
-    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return s;
-}
-
-inline std::string Le16(int v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
+using plotter::Le16Bytes;
+using plotter::Le32Bytes;
+using plotter::PackedCoordinateBytes;
 
 // The chart data of the drawing benchmark, spread over the North Atlantic chart and beyond it.
 inline std::string FullChartFile() {
@@ -40,19 +26,22 @@ inline std::string FullChartFile() {
     for (int i = 0; i < 5000; ++i) {
         std::string name = "F";
         for (int k = i, j = 0; j < 4; ++j, k /= 26) name += static_cast<char>('A' + k % 26);
-        sections[0] += name + static_cast<char>(i % 6) + Packed(3000 + (i % 50) * 80) +
-                       Packed(-8000 + (i / 50) * 160);
+        sections[0] += name + static_cast<char>(i % 6) +
+                       PackedCoordinateBytes(3000 + (i % 50) * 80) +
+                       PackedCoordinateBytes(-8000 + (i / 50) * 160);
         ++counts[0];
     }
     for (int i = 0; i < 10000; ++i) {
         const double lat = 3000 + (i / 100) * 40, lon = -8000 + (i % 100) * 160;
-        sections[6] += std::string(1, static_cast<char>(i % 100 == 0)) + Packed(lat) + Packed(lon);
+        sections[6] += std::string(1, static_cast<char>(i % 100 == 0)) +
+                       PackedCoordinateBytes(lat) + PackedCoordinateBytes(lon);
         ++counts[6];
     }
     for (int b = 0; b < 40; ++b) {
         sections[4] += static_cast<char>(50);
         for (int i = 0; i < 50; ++i)
-            sections[4] += Packed(3500 + b * 75) + Packed(-7000 + i * 250 + (i % 2) * 30);
+            sections[4] += PackedCoordinateBytes(3500 + b * 75) +
+                           PackedCoordinateBytes(-7000 + i * 250 + (i % 2) * 30);
         ++counts[4];
     }
     for (int r = 0; r < 300; ++r) {
@@ -62,8 +51,9 @@ inline std::string FullChartFile() {
         for (int i = 0; i < 8; ++i) {
             const double lat = 3200 + (r % 30) * 100 + i * 30,
                          lon = -7500 + (r / 30) * 600 + i * 500;
-            sections[5] += Packed(lat) + Packed(lon) + Le16(900 + i) + Packed(lat - 15) +
-                           Packed(lon - 250) + Le16(4000) + Le16(2700 + i);
+            sections[5] += PackedCoordinateBytes(lat) + PackedCoordinateBytes(lon) +
+                           Le16Bytes(900 + i) + PackedCoordinateBytes(lat - 15) +
+                           PackedCoordinateBytes(lon - 250) + Le16Bytes(4000) + Le16Bytes(2700 + i);
         }
         ++counts[5];
     }
@@ -71,7 +61,7 @@ inline std::string FullChartFile() {
     std::uint32_t offset = static_cast<std::uint32_t>(s.size() + 7 * 8);
     std::string body;
     for (int i = 0; i < 7; ++i) {
-        s += Le32(counts[i] ? offset : 0) + Le32(counts[i]);
+        s += Le32Bytes(counts[i] ? offset : 0) + Le32Bytes(counts[i]);
         offset += static_cast<std::uint32_t>(sections[i].size());
         body += sections[i];
     }

@@ -24,8 +24,8 @@
 
 namespace {
 
-using bench_chart::Le32;
-using bench_chart::Packed;
+using plotter::Le32Bytes;
+using plotter::PackedCoordinateBytes;
 
 // 20,000 fixes of made-up names, the message's own among them at the end.
 std::string ChartFile() {
@@ -33,7 +33,7 @@ std::string ChartFile() {
     std::uint32_t n = 0;
     const auto add = [&](std::string name, double lat, double lon) {
         name.resize(5, '\0');
-        fixes += name + '\0' + Packed(lat) + Packed(lon);
+        fixes += name + '\0' + PackedCoordinateBytes(lat) + PackedCoordinateBytes(lon);
         ++n;
     };
     for (int i = 0; i < 20000; ++i) {
@@ -44,8 +44,8 @@ std::string ChartFile() {
     for (const char* name : {"PIKIL", "RESNO", "DOGAL", "MALOT", "TIR", "BEXET", "LIMRI"})
         add(name, 5500, -1500);
     std::string s = std::string("abc") + '\x1A';
-    s += Le32(static_cast<std::uint32_t>(s.size() + 7 * 8)) + Le32(n);
-    for (int i = 1; i < 7; ++i) s += Le32(0) + Le32(0);
+    s += Le32Bytes(static_cast<std::uint32_t>(s.size() + 7 * 8)) + Le32Bytes(n);
+    for (int i = 1; i < 7; ++i) s += Le32Bytes(0) + Le32Bytes(0);
     return s + fixes;
 }
 

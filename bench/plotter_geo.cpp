@@ -5,7 +5,6 @@
 // full cached fix section of the chart data file. Each figure is per call.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "plotter/data/dat_bytes.h"
 #include "plotter/data/dat_file.h"
 #include "plotter/data/fix_lookup.h"
 #include "plotter/geo/ellipsoid.h"
@@ -127,14 +127,6 @@ void BM_ScreenToLatLong(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenToLatLong)->Arg(plotter::Lambert)->Arg(plotter::Orthographic);
 
-std::string Packed(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof v);
-    std::string s;
-    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return s;
-}
-
 // 18,000 fixes of five-letter names in one cached section; the name looked up is held by three
 // fixes, the last of them the last record.
 void BM_FindFix(benchmark::State& state) {
@@ -151,7 +143,8 @@ void BM_FindFix(benchmark::State& state) {
             name[k] = static_cast<char>('A' + v % 26);
         if (i == 17 || i == 9000 || i == Fixes - 1) name = "KOPAS";
         name.resize(5, '\0');
-        body += name + '\0' + Packed(4000 + (i % 500) * 10) + Packed(-3000 + (i / 500) * 100);
+        body += name + '\0' + plotter::PackedCoordinateBytes(4000 + (i % 500) * 10) +
+                plotter::PackedCoordinateBytes(-3000 + (i / 500) * 100);
     }
     std::string head = std::string("bench") + '\x1A';
     const std::uint32_t offset = static_cast<std::uint32_t>(head.size() + 56);

@@ -12,6 +12,7 @@
 
 #include "platform/ui/test_host.h"
 #include "plotter/context.h"
+#include "plotter/data/dat_bytes.h"
 #include "plotter/ps1/label_layers.h"
 #include "plotter/ps1/procedure_drawing.h"
 
@@ -25,10 +26,6 @@ struct Store : plotter::ControlStore {
     }
 };
 
-std::string Le16(int v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
-
 // Record i's position: the files hold the whole world's data, spread from 80S to 79N and from
 // 180W to 179E, so that the chart shows the part of them that lies around the North Atlantic.
 std::string Pos(int i) {
@@ -36,8 +33,8 @@ std::string Pos(int i) {
     std::string s;
     s += static_cast<char>(lat);
     const int lat_tenths = (i * 7) % 600, lon_tenths = (i * 13) % 600;
-    s += Le16(lat < 0 ? -lat_tenths : lat_tenths) + Le16(lon) +
-         Le16(lon < 0 ? -lon_tenths : lon_tenths);
+    s += plotter::Le16Bytes(lat < 0 ? -lat_tenths : lat_tenths) + plotter::Le16Bytes(lon) +
+         plotter::Le16Bytes(lon < 0 ? -lon_tenths : lon_tenths);
     return s;
 }
 
@@ -105,8 +102,9 @@ void BM_Ps1Departure40Legs(benchmark::State& state) {
     {
         std::string r;
         r += static_cast<char>(51);
-        r += Le16(280) + Le16(0) + Le16(-277) + std::string(7, '\0') + "EGLL" +
-             std::string(8, '\0') + Le16(270) + Le16(83) + Le16(10000) + std::string(18, '\0');
+        r += plotter::Le16Bytes(280) + plotter::Le16Bytes(0) + plotter::Le16Bytes(-277) +
+             std::string(7, '\0') + "EGLL" + std::string(8, '\0') + plotter::Le16Bytes(270) +
+             plotter::Le16Bytes(83) + plotter::Le16Bytes(10000) + std::string(18, '\0');
         std::ofstream(dir / "PS13/747EUR.APT", std::ios::binary) << r;
     }
     Store store;

@@ -13,6 +13,7 @@
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "plotter/context.h"
+#include "plotter/data/dat_bytes.h"
 #include "plotter/ps1/procedure_drawing.h"
 
 namespace {
@@ -23,16 +24,14 @@ struct Store : plotter::ControlStore {
     }
 };
 
-std::string Le16(int v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)};
-}
-
 // EGLL with runway 27 (true 270), elevation 83, 10,000 ft.
 std::string Airport() {
     std::string r;
     r += static_cast<char>(51);
-    r += Le16(280) + Le16(0) + Le16(-277) + std::string(7, '\0') + "EGLL" + std::string(5, '\0');
-    r += std::string(3, '\0') + Le16(270) + Le16(83) + Le16(10000) + std::string(18, '\0');
+    r += plotter::Le16Bytes(280) + plotter::Le16Bytes(0) + plotter::Le16Bytes(-277) +
+         std::string(7, '\0') + "EGLL" + std::string(5, '\0');
+    r += std::string(3, '\0') + plotter::Le16Bytes(270) + plotter::Le16Bytes(83) +
+         plotter::Le16Bytes(10000) + std::string(18, '\0');
     return r;
 }
 

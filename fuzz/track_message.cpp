@@ -5,11 +5,11 @@
 // run on the whole input without reading outside it.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <string>
 
 #include "fuzz/support/scratch.h"
+#include "plotter/data/dat_bytes.h"
 #include "plotter/data/dat_file.h"
 #include "plotter/data/track_cleaning.h"
 #include "plotter/data/track_list.h"
@@ -20,21 +20,6 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-std::string Le32(std::uint32_t v) {
-    std::string s;
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-}
-
-std::string Packed(double v) {
-    std::uint64_t bits = 0;
-    static_assert(sizeof bits == sizeof v);
-    std::memcpy(&bits, &v, sizeof v);
-    std::string s;
-    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return s;
-}
-
 // A fix section of a few names the seeds use.
 std::string ChartFile() {
     std::string fixes;
@@ -43,13 +28,14 @@ std::string ChartFile() {
         std::string rec(name);
         rec.resize(5, '\0');
         rec += '\0';
-        fixes += rec + Packed(5000 + 100 * n) + Packed(-3000 + 200 * n);
+        fixes += rec + plotter::PackedCoordinateBytes(5000 + 100 * n) +
+                 plotter::PackedCoordinateBytes(-3000 + 200 * n);
         ++n;
     }
     std::string s = std::string("abc") + '\x1A';
     const std::uint32_t offset = static_cast<std::uint32_t>(s.size() + 7 * 8);
-    s += Le32(offset) + Le32(static_cast<std::uint32_t>(n));
-    for (int i = 1; i < 7; ++i) s += Le32(0) + Le32(0);
+    s += plotter::Le32Bytes(offset) + plotter::Le32Bytes(static_cast<std::uint32_t>(n));
+    for (int i = 1; i < 7; ++i) s += plotter::Le32Bytes(0) + plotter::Le32Bytes(0);
     return s + fixes;
 }
 

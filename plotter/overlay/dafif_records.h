@@ -3,8 +3,9 @@
 // listed are not read; the writers fill them with blanks.
 #pragma once
 
+#include "plotter/data/dat_bytes.h"
+
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,7 @@ inline constexpr std::size_t NavaidClass = 66; // 2 characters
 
 // A coordinate (signed ddmm.mm) as the five most significant bytes of a little-endian double.
 inline void PutCoordinate(std::string& record, std::size_t at, double ddmm) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &ddmm, sizeof ddmm);
-    for (int i = 0; i < 5; ++i) record[at + i] = static_cast<char>((bits >> (8 * (i + 3))) & 0xFF);
+    record.replace(at, 5, PackedCoordinateBytes(ddmm));
 }
 
 inline void PutText(std::string& record, std::size_t at, std::string_view text, std::size_t n) {

@@ -97,11 +97,11 @@ TEST_F(DatFileTest, PackedCoordinates) {
     EXPECT_EQ(plotter::PackedCoordinate(bytes), 5030.0);
     const double values[] = {-3000.5, 17959.5, 0, -9000};
     for (double v : values) {
-        const std::string p = Packed(v);
+        const std::string p = PackedCoordinateBytes(v);
         EXPECT_EQ(plotter::PackedCoordinate(reinterpret_cast<const std::uint8_t*>(p.data())), v);
     }
     // 28 bits of fraction hold a coordinate to better than 0.0001 minute.
-    const std::string p = Packed(5030.1234567);
+    const std::string p = PackedCoordinateBytes(5030.1234567);
     EXPECT_NEAR(plotter::PackedCoordinate(reinterpret_cast<const std::uint8_t*>(p.data())),
                 5030.1234567, 1e-4);
     // Bytes that are no number read as the invalid marker, never as NaN.
@@ -233,7 +233,7 @@ TEST_F(DatFileTest, DamagedDirectoryAndRecords) {
             g.sections[6].count = 5;
             std::string b = g.build();
             // Entry 6 points at 0xFFFFFFF0.
-            b.replace(head.size() + 48, 4, Le32(0xFFFFFFF0u));
+            b.replace(head.size() + 48, 4, Le32Bytes(0xFFFFFFF0u));
             DatReader r;
             Prepare(r);
             if (!cached) Uncache(r);
@@ -262,7 +262,7 @@ TEST_F(DatFileTest, DamagedDirectoryAndRecords) {
 // the section.
 TEST_F(DatFileTest, CachedAsTheFirst300000Bytes) {
     const std::string head = std::string("abc") + '\x1A';
-    std::string bytes = head + Le32(299976) + Le32(2) + std::string(48, '\0');
+    std::string bytes = head + Le32Bytes(299976) + Le32Bytes(2) + std::string(48, '\0');
     bytes.resize(299976, '\0');
     bytes += Fix("FIRST", 0, 1, 2) + Fix("CUT", 0, 3, 4) + std::string(1000, '\0');
     WriteDat(bytes);

@@ -2,45 +2,32 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "plotter/data/dat_bytes.h"
+
 namespace dat_test {
 
-// The five most significant bytes of the double, little-endian.
-inline std::string Packed(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof v);
-    std::string s;
-    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return s;
-}
-
-inline std::string Le16(int v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
-
-inline std::string Le32(std::uint32_t v) {
-    std::string s;
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-}
+using plotter::Le16Bytes;
+using plotter::Le32Bytes;
+using plotter::PackedCoordinateBytes;
 
 // A 16-byte fix record; the name is padded with NUL bytes (or taken as written when 5 long).
 inline std::string Fix(const std::string& name, int kind, double lat, double lon) {
     std::string s = name.substr(0, 5);
     s.resize(5, '\0');
     s += static_cast<char>(kind);
-    return s + Packed(lat) + Packed(lon);
+    return s + PackedCoordinateBytes(lat) + PackedCoordinateBytes(lon);
 }
 
 inline std::string Boundary(const std::vector<std::pair<double, double>>& points, int n = -1) {
     std::string s(1, static_cast<char>(n < 0 ? points.size() : n));
-    for (const auto& [lat, lon] : points) s += Packed(lat) + Packed(lon);
+    for (const auto& [lat, lon] : points)
+        s += PackedCoordinateBytes(lat) + PackedCoordinateBytes(lon);
     return s;
 }
 
@@ -60,13 +47,15 @@ inline std::string Route(int flags, const std::string& name, const std::vector<R
     nm.resize(7, '\0');
     s += nm;
     for (const RoutePoint& p : pts)
-        s += Packed(p.lat) + Packed(p.lon) + Le16(p.bearing) + Packed(p.label_lat) +
-             Packed(p.label_lon) + Le16(p.distance) + Le16(p.reverse);
+        s += PackedCoordinateBytes(p.lat) + PackedCoordinateBytes(p.lon) + Le16Bytes(p.bearing) +
+             PackedCoordinateBytes(p.label_lat) + PackedCoordinateBytes(p.label_lon) +
+             Le16Bytes(p.distance) + Le16Bytes(p.reverse);
     return s;
 }
 
 inline std::string Terrain(int pen, double lat, double lon) {
-    return std::string(1, static_cast<char>(pen)) + Packed(lat) + Packed(lon);
+    return std::string(1, static_cast<char>(pen)) + PackedCoordinateBytes(lat) +
+           PackedCoordinateBytes(lon);
 }
 
 // The text part, the mark, a directory of 7 entries and the sections after it; each section
@@ -89,7 +78,7 @@ struct DatFile {
         std::uint32_t offset = static_cast<std::uint32_t>(s.size() + 7 * 8);
         std::string dir, body;
         for (const Section& sec : sections) {
-            dir += Le32(sec.bytes.empty() ? 0 : offset) + Le32(sec.count);
+            dir += Le32Bytes(sec.bytes.empty() ? 0 : offset) + Le32Bytes(sec.count);
             offset += static_cast<std::uint32_t>(sec.bytes.size());
             body += sec.bytes;
         }

@@ -365,7 +365,7 @@ TEST_F(PassTest, ClearedWhiteAndMonochrome) {
 TEST_F(PassTest, DamagedDataFileEndsItsSections) {
     // Every section promises far more records than the file holds, over bytes of every kind.
     std::string bytes = "abc\x1A";
-    for (int i = 0; i < 7; ++i) bytes += dat_test::Le32(60) + dat_test::Le32(0xFFFFFFFF);
+    for (int i = 0; i < 7; ++i) bytes += dat_test::Le32Bytes(60) + dat_test::Le32Bytes(0xFFFFFFFF);
     for (int i = 0; i < 4000; ++i) bytes += static_cast<char>((i * 37 + 11) & 0xFF);
     dat_test::Write(dir / "ORTELIA.DAT", bytes);
     d.options.route_bearings = d.options.route_distances = true;

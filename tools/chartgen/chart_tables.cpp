@@ -2,17 +2,21 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "plotter/chart/destination.h"
+#include "plotter/data/dat_bytes.h"
 #include "plotter/geo/angles.h"
 #include "plotter/geo/ellipsoid.h"
 #include "plotter/geo/magnetic_variation.h"
 #include "plotter/geo/sphere.h"
 
 namespace chartgen {
+
+using plotter::Le16Bytes;
+using plotter::PackedCoordinateBytes;
+
 namespace {
 
 bool ReadNumber(const std::string& text, double& v) {
@@ -62,24 +66,6 @@ std::vector<std::string> Words(const std::string& text) {
 
 } // namespace
 
-std::string PackedBytes(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof v);
-    std::string s;
-    for (int i = 3; i < 8; ++i) s += static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return s;
-}
-
-std::string Le16Bytes(int v) {
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
-
-std::string Le32Bytes(std::uint32_t v) {
-    std::string s;
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-}
-
 std::vector<std::vector<std::string>> CsvRows(const std::string& path) {
     std::ifstream in(path);
     std::vector<std::vector<std::string>> rows;
@@ -120,7 +106,7 @@ bool BoundarySection(const std::string& firs_csv, Section& out, std::string& err
         }
         out.bytes += static_cast<char>(points.size());
         for (const plotter::Position& p : points)
-            out.bytes += PackedBytes(p.lat) + PackedBytes(p.lon);
+            out.bytes += PackedCoordinateBytes(p.lat) + PackedCoordinateBytes(p.lon);
         ++out.count;
     }
     if (out.count == 0) error = "no boundaries in " + firs_csv;
@@ -176,8 +162,9 @@ bool RouteSection(const std::string& routes_csv, const std::vector<NamedFix>& fi
                 plotter::GreatCircle(from.lat, from.lon, to.lat, to.lon, sc, sd);
                 label = plotter::Destination(from, sc, sd / 2);
             }
-            out.bytes += PackedBytes(to.lat) + PackedBytes(to.lon) + Le16Bytes(bearing) +
-                         PackedBytes(label.lat) + PackedBytes(label.lon) + Le16Bytes(distance) +
+            out.bytes += PackedCoordinateBytes(to.lat) + PackedCoordinateBytes(to.lon) +
+                         Le16Bytes(bearing) + PackedCoordinateBytes(label.lat) +
+                         PackedCoordinateBytes(label.lon) + Le16Bytes(distance) +
                          Le16Bytes(reverse);
         }
         ++out.count;
@@ -198,8 +185,8 @@ bool TerrainSection(const std::string& coast_csv, Section& out, std::string& err
         const bool new_line = out.count == 0 || r[0] != part;
         part = r[0];
         out.bytes += static_cast<char>(new_line ? 1 : 0);
-        out.bytes +=
-            PackedBytes(plotter::DegreesToDdmm(a)) + PackedBytes(plotter::DegreesToDdmm(b));
+        out.bytes += PackedCoordinateBytes(plotter::DegreesToDdmm(a)) +
+                     PackedCoordinateBytes(plotter::DegreesToDdmm(b));
         ++out.count;
     }
     if (out.count == 0) error = "no coast in " + coast_csv;

@@ -27,11 +27,6 @@ bool RouteSection(const std::string& routes_csv, const std::vector<NamedFix>& fi
 // coast.csv: part,lat,lon (degrees); a new part starts a new line.
 bool TerrainSection(const std::string& coast_csv, Section& out, std::string& error);
 
-// The five most significant bytes of the double, little-endian; little-endian integers.
-std::string PackedBytes(double v);
-std::string Le16Bytes(int v);
-std::string Le32Bytes(std::uint32_t v);
-
 // The data rows of a CSV table: comment lines and the header line left out.
 std::vector<std::vector<std::string>> CsvRows(const std::string& path);
 

@@ -3,6 +3,7 @@
 // waypoints marked obsolete, as a chart keeps withdrawn points); with --tables (demo/ortelia)
 // it also holds the demo FIRs as facility boundaries, the published routes and the coast
 // outline as terrain. With --dafif it also writes the demo's DAFIF extracts into that folder.
+#include "plotter/data/dat_bytes.h"
 #include "plotter/data/dat_file.h"
 #include "plotter/geo/angles.h"
 #include "tools/chartgen/chart_tables.h"
@@ -102,8 +103,9 @@ int main(int argc, char** argv) {
     for (const Fix& f : fixes) {
         std::string name = f.name;
         name.resize(5, '\0');
-        sections[0].bytes += name + static_cast<char>(f.kind) + chartgen::PackedBytes(f.lat) +
-                             chartgen::PackedBytes(f.lon);
+        sections[0].bytes += name + static_cast<char>(f.kind) +
+                             plotter::PackedCoordinateBytes(f.lat) +
+                             plotter::PackedCoordinateBytes(f.lon);
         ++sections[0].count;
     }
     if (!tables.empty()) {
@@ -124,7 +126,7 @@ int main(int argc, char** argv) {
     std::uint32_t offset = static_cast<std::uint32_t>(file.size() + 7 * 8);
     std::string body;
     for (const chartgen::Section& s : sections) {
-        file += chartgen::Le32Bytes(s.count ? offset : 0) + chartgen::Le32Bytes(s.count);
+        file += plotter::Le32Bytes(s.count ? offset : 0) + plotter::Le32Bytes(s.count);
         offset += static_cast<std::uint32_t>(s.bytes.size());
         body += s.bytes;
     }
