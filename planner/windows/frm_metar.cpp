@@ -272,6 +272,10 @@ void Frm_METAR::OUT_DO(const std::string& file_name, const std::string& kind) {
                                                                     : " can not be read !     "),
                       ui::vbCritical, "OPEN FILE ERROR!");
         box.Value(0);
+        // The header names the newest download; it must not stand over a text that file
+        // could not give.
+        if (&box == &Chk_METAR && file_name == prg_.fman.metar_newest)
+            Lbl_LastDLOAD.Caption(::planner::METAR_Last(ld_) + kUnreadableDownload);
         return;
     }
     std::string out = Txt_METAR.Text();

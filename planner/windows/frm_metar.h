@@ -26,6 +26,8 @@ class Program;
 class Loading;
 
 inline constexpr const char* kMetarFolder = "Weather\\METAR";
+// Behind the download label when the newest METAR file holds no report that can be read.
+inline constexpr const char* kUnreadableDownload = " - NOT READABLE";
 inline constexpr const char* kAirportSetFolder = "Weather\\METAR\\SETS";
 
 class Frm_METAR : public ui::Form {

@@ -12,6 +12,7 @@
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/fs/wildcard.h"
+#include "platform/text/cp1252.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/file_list.h"
@@ -137,7 +138,32 @@ struct ScriptDriver::Impl {
         if (!std::getline(*in, line)) return false;
         ++line_no;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        line = suite_text(line);
         return true;
+    }
+
+    // A script is UTF-8 text; the programs read Windows-1252. A line the code page cannot
+    // hold is refused rather than played with characters changed.
+    std::string suite_text(const std::string& utf8) {
+        if (std::all_of(utf8.begin(), utf8.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return utf8;
+        if (!platform::text::is_valid_utf8(utf8)) fail("the line is not UTF-8 text");
+        std::string text = platform::text::utf8_to_cp1252(utf8, '\0');
+        if (text.find('\0') != std::string::npos && utf8.find('\0') == std::string::npos)
+            fail("the line holds a character that Windows-1252 has not");
+        return text;
+    }
+
+    // After the program ended: whether the script still has a line to play (blank and
+    // comment lines do not count).
+    bool lines_left() {
+        std::string line;
+        while (read_line(line)) {
+            const std::size_t at = line.find_first_not_of(" \t");
+            if (at != std::string::npos && line[at] != '#') return true;
+        }
+        return false;
     }
 
     // Reads and runs lines until `done` holds, the script ends or the program ends.
@@ -708,7 +734,21 @@ int ScriptDriver::run(std::istream& script) {
         d.err << "xvk-drive: line " << d.line_no << ": the program failed: " << e.what() << '\n';
         status = 1;
     }
-    if (status == 0 && d.program.finished()) d.out << "END\n";
+    if (status == 0 && d.program.finished()) {
+        d.out << "END\n";
+        if (!d.stopped) {
+            try {
+                if (d.lines_left()) {
+                    d.err << "xvk-drive: line " << d.line_no
+                          << ": the program ended before this line could be played\n";
+                    status = 3;
+                }
+            } catch (const ScriptError& e) {
+                d.err << "xvk-drive: line " << d.line_no << ": " << e.what() << '\n';
+                status = 2;
+            }
+        }
+    }
     d.host.modal_runner = nullptr;
     d.host.events_hook = nullptr;
     d.host.set_log(nullptr);

@@ -33,6 +33,8 @@
 //   quit                           stop
 // Lines read while a modal form is up drive that form; the script goes on with the caller's
 // code when the form hides. The script ends early when the program ends (the line "END").
+// Scripts are UTF-8; each line reaches the program in Windows-1252, and a line holding a
+// character that code page lacks is a script error.
 #pragma once
 
 #include <istream>
@@ -50,9 +52,10 @@ public:
     ScriptDriver(Program& program, TestHost& host, std::ostream& out, std::ostream& err);
     ~ScriptDriver();
     // Starts the program and plays the script. Returns the exit status: 0 when the script
-    // ran to its end, 2 after a script error (unknown form, control or command, bad
-    // argument; reported with its line number on err), 1 when the program raised an
-    // exception.
+    // ran to its end (or to "quit"), 2 after a script error (unknown form, control or command,
+    // bad argument, a line that is not UTF-8 or holds a character Windows-1252 lacks; reported
+    // with its line number on err), 1 when the program raised an exception, 3 when the program
+    // ended while the script still had lines to play (the first of them named on err).
     int run(std::istream& script);
 
 private:

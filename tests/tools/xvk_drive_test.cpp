@@ -95,11 +95,66 @@ TEST(XvkDrive, FolderWithoutTheProgramIsNoInstallation) {
         EXPECT_EQ(names_in(dir), std::vector<std::string>{"sub"}) << args;
         EXPECT_TRUE(fs::is_empty(dir / "sub")) << args;
     }
-    // The folder holding the program file is taken as its installation, in any letter case.
+    // A program file alone (a build's bin folder) is no installation: nothing is written.
     std::ofstream(dir / "sub" / "xvk_navind.EXE") << "";
+    const Result alone = drive("sub/XVK_NAVIND.exe", "", dir);
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.err,
+              "xvk-drive: sub is no installation (no XVK.INI beside XVK_NAVIND); name one with "
+              "--install DIR\n");
+    EXPECT_EQ(alone.out, "");
+    EXPECT_EQ(names_in(dir / "sub"), std::vector<std::string>{"xvk_navind.EXE"});
+    // With the shared settings file beside it, the folder holding the program file is taken as
+    // its installation, in any letter case.
+    std::ofstream(dir / "sub" / "xvk.ini") << "";
     const Result r = drive("sub/XVK_NAVIND.exe", "", dir);
     EXPECT_EQ(r.err.find("is no installation"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("SHOW "), std::string::npos) << r.out;
+    fs::remove_all(dir);
+}
+
+// An installation in which the main program's start-up ends at once with its box.
+fs::path empty_installation(const std::string& tag) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("xvk_drive_" + tag + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+TEST(XvkDrive, AProgramThatEndsBeforeItsScriptExitsWithThree) {
+    const fs::path dir = empty_installation("ended");
+    const std::string args = "--install '" + dir.string() + "' XVK2003";
+    // XVK2003 ends at start-up without its index files; blank and comment lines left over are
+    // no lines to play.
+    const Result done = drive(args, "\n# nothing more\n");
+    EXPECT_EQ(done.status, 0) << done.err;
+    EXPECT_NE(done.out.find("END\n"), std::string::npos) << done.out;
+    const Result cut = drive(args, "# then\n\nclick frm_MANAGER.Cmd_Calc\n");
+    EXPECT_EQ(cut.status, 3);
+    EXPECT_NE(cut.out.find("END\n"), std::string::npos) << cut.out;
+    EXPECT_EQ(cut.err, "xvk-drive: line 3: the program ended before this line could be played\n");
+    fs::remove_all(dir);
+}
+
+// A line that is not UTF-8, or that holds a character the suite's code page lacks, is refused
+// before any of it is played (tests/tools/scripts/xvk2003_utf8_script.xvk shows one that plays).
+TEST(XvkDrive, ScriptLinesAreUtf8) {
+    const fs::path dir = empty_installation("utf8");
+    const std::string args = "--install '" + dir.string() + "' ortelia";
+    struct Case {
+        std::string line, err;
+    };
+    const std::vector<Case> refused = {
+        {"dump FrameWin.Lbl_\xC5\x91",
+         "xvk-drive: line 1: the line holds a character that Windows-1252 has not\n"},
+        {"dump FrameWin.Lbl_\xE9", "xvk-drive: line 1: the line is not UTF-8 text\n"},
+    };
+    for (const Case& c : refused) {
+        const Result r = drive(args, c.line + "\n");
+        EXPECT_EQ(r.status, 2) << c.line;
+        EXPECT_EQ(r.err, c.err) << c.line;
+    }
     fs::remove_all(dir);
 }
 

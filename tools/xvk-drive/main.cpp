@@ -7,11 +7,13 @@
 // compilers) and waits for it to end, so that the script's next step finds what it left.
 // Without --install the installation is the folder of PROGRAM (the current folder for a bare
 // name), which must hold that program file. Output is UTF-8.
-// Exit status: 0 done, 1 the program failed, 2 usage or script error.
+// Scripts are read as UTF-8. Exit status: 0 done, 1 the program failed, 2 usage or script
+// error, 3 the program ended before the script.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -44,14 +46,28 @@ bool same_no_case(std::string_view a, std::string_view b) {
     return true;
 }
 
-// True when `folder` holds the program file `name` (or NAME.exe), in any letter case.
-bool holds_program(const std::filesystem::path& folder, std::string_view name) {
+// True when `folder` holds a file named one of `names`, in any letter case.
+bool holds_file(const std::filesystem::path& folder, std::initializer_list<std::string> names) {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
         const std::string file = e.path().filename().string();
-        if (same_no_case(file, name) || same_no_case(file, std::string(name) + ".exe")) return true;
+        for (const std::string& name : names)
+            if (same_no_case(file, name)) return true;
     }
     return false;
+}
+
+// True when `folder` holds the program file `name` (or NAME.exe).
+bool holds_program(const std::filesystem::path& folder, std::string_view name) {
+    return holds_file(folder, {std::string(name), std::string(name) + ".exe"});
+}
+
+// The settings file that makes `folder` an installation of `program` beside the program file
+// itself, or empty when it is there: the programs share XVK.INI (a new installation holds the
+// set-up file XVK.CFG instead). The plotter runs on its defaults in any folder holding it.
+std::string missing_settings(const std::filesystem::path& folder, std::string_view program) {
+    if (same_no_case(program, "ortelia")) return "";
+    return holds_file(folder, {"XVK.INI", "XVK.CFG"}) ? "" : "XVK.INI";
 }
 
 } // namespace
@@ -117,6 +133,14 @@ int main(int argc, char** argv) {
         if (std::filesystem::is_directory(install) && !holds_program(install, entry->name)) {
             std::cerr << "xvk-drive: " << install << " is no installation (no " << entry->name
                       << " in it); name one with --install DIR\n";
+            return 2;
+        }
+        // A program file alone (a build's bin folder) is no installation either: the program
+        // would write its log and boxes there.
+        const std::string missing = missing_settings(install, entry->name);
+        if (std::filesystem::is_directory(install) && !missing.empty()) {
+            std::cerr << "xvk-drive: " << install << " is no installation (no " << missing
+                      << " beside " << entry->name << "); name one with --install DIR\n";
             return 2;
         }
     }

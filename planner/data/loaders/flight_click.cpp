@@ -122,10 +122,13 @@ void Loading::Lst_COMP_Click() {
         m.Chk_FAST.Enabled(true);
     }
 
+    unread_route.clear();
+    bool any_loaded = false;
     for (int i = 0; i < m.Lst_COMP.ListCount(); ++i) {
         if (!m.Lst_COMP.Selected(i)) continue;
         const std::int16_t loaded = RTE_Load(*this, static_cast<std::int16_t>(i));
         if (loaded < 0) {
+            if (unread_route.empty()) unread_route = m.Lst_COMP.List(i);
             // A file that could not be read has said so itself; only a refused route is a
             // mismatch of its data.
             if (loaded == kRouteRefused)
@@ -149,6 +152,14 @@ void Loading::Lst_COMP_Click() {
             m.Chk_SelFL.Value(0);
         }
         if (m.Cbo_FLProf.ListCount() > 0) m.Cbo_FLProf.ListIndex(0);
+        Cmd_Calc.Enabled(true);
+        m.Toolbar1.ButtonVisible(25, true);
+        any_loaded = true;
+    }
+    // A comparison goes on without a route that could not be loaded; when none could,
+    // CALCULATION says so when it is pressed.
+    if (any_loaded) unread_route.clear();
+    if (!unread_route.empty()) {
         Cmd_Calc.Enabled(true);
         m.Toolbar1.ButtonVisible(25, true);
     }

@@ -61,6 +61,10 @@ public:
     // The default alternates file whose unreadable slots were last reported, with its lines:
     // a flight set up again on the same file does not repeat the box. Empty: none reported.
     std::string alt_reported;
+    // The selected route the last route-list click could not load (its own box said why) when
+    // no selected route loaded, so the set-up does not load it again and CALCULATION can say
+    // why it does not calculate. Empty: a selected route loaded.
+    std::string unread_route;
 
     // The handlers of the main window's lists that the set-up chains run through.
     void Cbo_AIRLN_Click();

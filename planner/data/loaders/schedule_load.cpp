@@ -207,8 +207,11 @@ void FLT_Select(Loading& ld) {
     if (!routes.empty()) {
         for (const std::string& r : routes) m.Lst_COMP.AddItem(r);
         m.Frame_COMP.Enabled(true);
+        ld.unread_route.clear();
         m.Lst_COMP.Selected(0, true);
-        RTE_Load(ld, 0);
+        // The route list's click has loaded route 0; a file it could not read has said so
+        // once and is not read again.
+        if (ld.unread_route.empty()) RTE_Load(ld, 0);
         m.Lbl_PBR.Caption("");
         m.Lbl_DESPT.Caption("");
         m.Txt_WC.Text("");

@@ -201,6 +201,18 @@ bool CALC_Run(Calc_Context& cx, CalcNeighbours& nb) {
     return done;
 }
 
+namespace {
+
+// Whether a route the route list could not load is still among the selected ones.
+bool Unread_Route_Selected(const Loading& ld, const frm_MANAGER& m) {
+    if (ld.unread_route.empty()) return false;
+    for (int i = 0; i < m.Lst_COMP.ListCount(); ++i)
+        if (m.Lst_COMP.Selected(i) && m.Lst_COMP.List(i) == ld.unread_route) return true;
+    return false;
+}
+
+} // namespace
+
 void CALC_Start(Calc_Context& cx, CalcNeighbours& nb) {
     Program& prg = cx.prg;
     MDL_FMAN& s = prg.fman;
@@ -210,6 +222,13 @@ void CALC_Start(Calc_Context& cx, CalcNeighbours& nb) {
     if (m.Lst_COMP.SelCount() == 0) {
         prg.host().MsgBox("Select Route to calculate !   ", ui::vbOKOnly | ui::vbCritical,
                           "CALCULATION ERROR !");
+        return;
+    }
+    if (Unread_Route_Selected(cx.ld, m)) {
+        prg.host().MsgBox("Flightplan " + cx.ld.unread_route +
+                              " could not be loaded : nothing to calculate !   \r\rSelect "
+                              "another Route or repair the file ..",
+                          ui::vbOKOnly | ui::vbCritical, "CALCULATION ERROR !");
         return;
     }
     if (rep.Lst_ALTWARN) cx.Lst_ALTWARN = rep.Lst_ALTWARN;

@@ -210,7 +210,10 @@ TEST_F(DamagedTest, RouteListShowsOnlyTheReadingsMessage) {
         host().clear_events();
         m().Lst_COMP.Selected(0, true);
         EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
-        EXPECT_FALSE(ld().Cmd_Calc.Enabled());
+        // CALCULATION stays to be pressed and then says why it calculates nothing
+        // (tests/tools/scripts/xvk2003_cut_route.xvk shows its box).
+        EXPECT_TRUE(ld().Cmd_Calc.Enabled());
+        EXPECT_EQ(ld().unread_route, c.name);
     }
 }
 

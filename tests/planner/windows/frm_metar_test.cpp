@@ -211,6 +211,10 @@ TEST(MetarWindow, ACutReportIsMarkedAndAFileWithoutReportsIsNamed) {
         EXPECT_EQ(m.Txt_METAR.Text(), c.text);
         EXPECT_EQ(w.Boxes(" File 20261215.18M can not be read !     "), c.text.empty() ? 1 : 0);
         EXPECT_EQ(m.Chk_METAR.Value(), c.text.empty() ? 0 : 1);
+        // The header says when the newest download gave nothing.
+        EXPECT_EQ(m.Lbl_LastDLOAD.Caption(),
+                  std::string("LAST METAR DOWNLOAD: 15.12.2026 - 18 Zulu") +
+                      (c.text.empty() ? " - NOT READABLE" : ""));
     }
 }
 

@@ -157,7 +157,8 @@ TEST(ScriptDriver, PlaysAScriptAndPrintsTheEvents) {
                                    "dump Frm_PICK.Lst_APT\n"
                                    "menu frm_MAIN.mnu_Exit\n"
                                    "click frm_MAIN.Cmd_Find\n");
-    EXPECT_EQ(r.status, 0) << r.err;
+    // The program ended with a line left to play: the run says so.
+    EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_EQ(r.out, "SHOW frm_MAIN\n"
                      "DUMP frm_MAIN.Lbl_Status Label enabled=1 visible=1 caption=typed EGLL\n"
                      "BOX XVK|Question|YesNo|Use EGLL ? -> Yes\n"
@@ -178,7 +179,7 @@ TEST(ScriptDriver, PlaysAScriptAndPrintsTheEvents) {
                      "  [1]* LSZH Zurich\n"
                      "HIDE frm_MAIN\n"
                      "END\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "xvk-drive: line 24: the program ended before this line could be played\n");
 }
 
 TEST(ScriptDriver, ScriptErrorsNameTheLineAndExitWithTwo) {
