@@ -28,9 +28,11 @@ void frm_ACFTED::Form_Load() {
     const auto& d = prg_.dictionary;
     if (!d || (d->main_items.empty() && d->fleet_items.empty() && d->erops_items.empty() &&
                d->perf_templates.empty())) {
-        // Without the dictionary no record screen and no new aircraft can be built.
+        // Without the dictionary no record screen and no new aircraft can be built. A file that
+        // is there but defines nothing is damaged, not missing.
+        const char* what = d ? "damaged" : "not found";
         prg_.dictionary.reset();
-        host().MsgBox("Incomplete Installation : File ACFTED.CFG not found !   ",
+        host().MsgBox(std::string("Incomplete Installation : File ACFTED.CFG ") + what + " !   ",
                       ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
         prg_.frm_new().Unload();
         host().end_program();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "aircraft_editor/aircraft_export_entries.h"
 #include "aircraft_editor/frm_acfted.h"
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/program.h"
@@ -28,19 +29,34 @@ std::vector<std::string> Names_Ending(const platform::fs::Installation& inst,
     return names;
 }
 
-// The export file of the aircraft; false when anything could not be read or written, and then
-// the older export file stays as it was.
-bool Write_Export(const platform::fs::Installation& inst, const std::string& id) {
+// One file into the export file as `relative`: empty when it went in, else why not. A link
+// that leads out of the installation is not the aircraft's to pack.
+std::string Add_File(const platform::fs::Installation& inst,
+                     shared::container::ContainerWriter& out, const std::string& relative,
+                     const platform::fs::Path& source) {
+    if (!inst.holds(source)) return relative + " is a link that leads out of the installation";
+    if (out.add_file(relative, source)) return {};
+    if (out.holds_header_line()) return relative + " holds a line beginning with XVX= or XVP=";
+    return relative + " cannot be read or is empty";
+}
+
+// The export file of the aircraft: empty when written, else why not, and then the older export
+// file stays as it was.
+std::string Write_Export(const platform::fs::Installation& inst, const std::string& id) {
     const std::string p = "\\" + aircraft::Aircraft_Folder(id);
     const platform::fs::Path folder = inst.resolve(aircraft::Aircraft_Folder(id));
-    if (!platform::fs::folder_exists(folder)) return false;
+    if (!platform::fs::folder_exists(folder)) return "folder " + p + " missing";
     shared::container::ContainerWriter out;
     if (!out.open(inst.resolve(aircraft::Aircraft_Folder(id) + ".XVX"), false) ||
-        !out.add_folder(p) || !out.add_file(p + ".AIR", inst.resolve(aircraft::Aircraft_File(id))))
-        return false;
-    for (const std::string& name : platform::fs::list(folder, "*"))
-        if (!out.add_file(p + "\\" + name, folder / name)) return false;
-    return out.commit();
+        !out.add_folder(p))
+        return p + ".XVX cannot be written";
+    std::string why = Add_File(inst, out, p + ".AIR", inst.resolve(aircraft::Aircraft_File(id)));
+    for (const std::string& name : platform::fs::list(folder, "*")) {
+        if (!why.empty()) return why;
+        why = Add_File(inst, out, p + "\\" + name, folder / name);
+    }
+    if (!why.empty()) return why;
+    return out.commit() ? "" : p + ".XVX cannot be written";
 }
 
 } // namespace
@@ -57,8 +73,11 @@ void frm_ACFTED::mnu_AcftEXP_Click() {
     if (id.empty()) return;
     const std::string p = "\\" + aircraft::Aircraft_Folder(id);
     // A cut export file would be imported elsewhere as a whole aircraft: it is never left.
-    if (!aircraft::Is_Usable_ID(id) || !Write_Export(inst, id)) {
-        host().MsgBox("Export Error! File " + p + ".XVX not written, older file kept ..!  ",
+    const std::string why =
+        aircraft::Is_Usable_ID(id) ? Write_Export(inst, id) : "the ID cannot name a file";
+    if (!why.empty()) {
+        host().MsgBox("Export Error! File " + p + ".XVX not written, older file kept ..!  \r\r" +
+                          why,
                       ui::vbCritical, "FILE ERROR...");
         return;
     }
@@ -75,14 +94,21 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
     dlg.Run(kImportCaption);
     const std::string name = Lbl_EXP.Caption();
     if (name.empty()) return;
-    // The whole file is checked before anything is written, and then written all or nothing.
-    const bool done =
-        platform::fs::is_plain_name(name) &&
-        shared::container::import_container(inst, inst.resolve("Aircraft\\" + name + ".XVX"))
-                .outcome == shared::container::ImportOutcome::Completed;
-    if (!done) {
-        host().MsgBox("Import Error! Please remove incomplete Aircraft..!  ", ui::vbCritical,
-                      "FILE ERROR...");
+    // The whole file is checked before anything is written, and then written all or nothing;
+    // it may carry its one aircraft and nothing else.
+    Aircraft_Export_Entries entries;
+    const std::string why = !platform::fs::is_plain_name(name)
+                                ? name + ".XVX cannot be read"
+                                : shared::container::import_container(
+                                      inst, inst.resolve("Aircraft\\" + name + ".XVX"), nullptr,
+                                      [&entries](std::string_view path, bool folder) {
+                                          return entries.Check(path, folder);
+                                      })
+                                      .reason;
+    if (!why.empty()) {
+        host().MsgBox("Import Error! Please remove incomplete Aircraft..!  \r\r" + why +
+                          " - nothing was imported.",
+                      ui::vbCritical, "FILE ERROR...");
         return;
     }
     host().MsgBox("File import completed!   ", ui::vbExclamation, "IMPORT FILE ..");

@@ -99,7 +99,7 @@ void Frm_DataSet::Import_File(int& result, const std::string& container_path) {
         const int answer = host().MsgBox(container_path + " done !\r\rRemove File ?",
                                          ui::vbYesNo | ui::vbQuestion);
         if (answer == ui::vbYes &&
-            !(inst().may_change(container) && platform::fs::delete_file(container)))
+            !(inst().may_replace(container) && platform::fs::delete_file(container)))
             return;
     }
     result = 0;

@@ -63,7 +63,7 @@ void Frm_DataSet::remove_old_folder(std::string_view sub) {
     if (!std::filesystem::is_symlink(native, ec))
         for (const std::string& name : inst().list(sub))
             inst().delete_file(std::string(sub) + "\\" + name);
-    if (!inst().holds(native) || !std::filesystem::remove(native, ec) || ec)
+    if (!inst().holds_folder_of(native) || !std::filesystem::remove(native, ec) || ec)
         status("Folder " + folder() + std::string(sub) + " kept ..");
 }
 

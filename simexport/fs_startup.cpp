@@ -45,7 +45,7 @@ void frm_XVK_FS::Form_Load() {
     const platform::fs::Installation& inst = prg_.installation();
     m.main_title = Caption();
     prg_.library().set_program_version(version_text());
-    prg_.log().file(inst.resolve(kLogName));
+    prg_.log().file(inst, inst.resolve(kLogName));
     Log("!");
     Log(m.main_title + " Debug Log\r\n");
     if (prg_.library().set_working_folder(inst.folder()) < 0)

@@ -89,7 +89,7 @@ void Program::Disp_Name(std::string name) {
 
 void Program::Debug_Log(std::string_view text) const {
     if (fman.log_name.empty()) return;
-    shared::Debug_Log(install_.resolve(fman.log_name), text);
+    shared::Debug_Log(install_, install_.resolve(fman.log_name), text);
 }
 
 std::string Program::User_Name() const {

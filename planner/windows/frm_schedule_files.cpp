@@ -134,7 +134,7 @@ void Frm_SCHEDULE::mnu_Delete_Click() {
     // Never through a link that leads out of the installation; a link itself goes as a link.
     const platform::fs::Path native = prg_.install().resolve(*path);
     std::error_code ec;
-    if (prg_.install().may_change(native)) std::filesystem::remove(native, ec);
+    if (prg_.install().may_replace(native)) std::filesystem::remove(native, ec);
 }
 
 void Frm_SCHEDULE::Save_Actual() {

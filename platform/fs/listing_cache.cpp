@@ -48,7 +48,7 @@ void ListingCache::added(const Path& folder, const std::string& native) {
 
 bool ListingCache::holds(const Path& native) {
     const auto [it, fresh] = held_.try_emplace(native.parent_path().string(), false);
-    if (fresh) it->second = inst_.holds(native);
+    if (fresh) it->second = inst_.holds_folder_of(native);
     return it->second;
 }
 

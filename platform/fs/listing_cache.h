@@ -22,7 +22,7 @@ public:
     std::optional<Path> resolve_inside(std::string_view relative);
     // The name `native` now stands in `folder`.
     void added(const Path& folder, const std::string& native);
-    // inst.holds(native), asked once per folder.
+    // inst.holds_folder_of(native), asked once per folder: entries are renamed into place.
     bool holds(const Path& native);
 
 private:

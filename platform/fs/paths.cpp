@@ -119,11 +119,30 @@ std::optional<Path> Installation::resolve_inside(std::string_view folder,
     return resolve_under(resolve(folder), relative);
 }
 
+bool Installation::holds_folder_of(const Path& native) const {
+    return lies_inside(native.parent_path());
+}
+
 bool Installation::holds(const Path& native) const {
+    if (!holds_folder_of(native)) return false;
+    // A link in the last place is followed by whatever opens it: what it leads to must lie
+    // inside too, also when it leads nowhere yet (opening it would create the file there).
+    Path p = native;
+    std::error_code ec;
+    for (int hops = 0; fsys::is_symlink(p, ec); ++hops) {
+        if (hops == 40) return false; // a loop of links
+        const Path to = fsys::read_symlink(p, ec);
+        if (ec) return false;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return lies_inside(p);
+}
+
+bool Installation::lies_inside(const Path& native) const {
     std::error_code ec;
     const Path root = fsys::weakly_canonical(root_, ec);
     if (ec) return false;
-    const Path folder = fsys::weakly_canonical(native.parent_path(), ec);
+    const Path folder = fsys::weakly_canonical(native, ec);
     if (ec) return false;
     auto f = folder.begin();
     for (const Path& part : root) {
@@ -134,15 +153,23 @@ bool Installation::holds(const Path& native) const {
     return true;
 }
 
-bool Installation::may_change(const Path& native) const {
+bool Installation::is_installation_path(const Path& native) const {
     const Path n = native.lexically_normal();
     auto it = n.begin();
     for (const Path& part : root_) {
         if (part.empty()) continue;
-        if (it == n.end() || *it != part) return true; // not a path of the installation
+        if (it == n.end() || *it != part) return false;
         ++it;
     }
-    return holds(native);
+    return true;
+}
+
+bool Installation::may_change(const Path& native) const {
+    return !is_installation_path(native) || holds(native);
+}
+
+bool Installation::may_replace(const Path& native) const {
+    return !is_installation_path(native) || holds_folder_of(native);
 }
 
 bool Installation::make_folder(std::string_view p) const {
@@ -162,28 +189,28 @@ bool Installation::copy_folder(std::string_view from, std::string_view to) const
 
 bool Installation::move(std::string_view from, std::string_view to) const {
     const Path a = resolve(from), b = resolve(to);
-    return may_change(a) && may_change(b) && fs::move(a, b);
+    return may_replace(a) && may_replace(b) && fs::move(a, b);
 }
 
 bool Installation::delete_file(std::string_view p) const {
     const Path n = resolve(p);
-    return may_change(n) && fs::delete_file(n);
+    return may_replace(n) && fs::delete_file(n);
 }
 
 bool Installation::delete_folder(std::string_view p) const {
     const Path n = resolve(p);
-    return may_change(n) && fs::delete_folder(n);
+    return may_replace(n) && fs::delete_folder(n);
 }
 
 bool Installation::write_file_atomic(std::string_view p, std::string_view data) const {
     const Path n = resolve(p);
-    return may_change(n) && fs::write_file_atomic(n, data);
+    return may_replace(n) && fs::write_file_atomic(n, data);
 }
 
 bool Installation::write_lines_atomic(std::string_view p,
                                       const std::vector<std::string>& lines) const {
     const Path n = resolve(p);
-    return may_change(n) && fs::write_lines_atomic(n, lines);
+    return may_replace(n) && fs::write_lines_atomic(n, lines);
 }
 
 } // namespace platform::fs

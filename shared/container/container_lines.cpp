@@ -37,6 +37,22 @@ bool is_program_name(std::string_view name, std::string_view program) {
 constexpr std::array<std::string_view, 7> kPrograms = {
     "XVK2003", "XVK2003_L", "XVK_ROUT", "XVK_DSET", "XVK_NAVIND", "XVK_ACED", "XVK_FS"};
 
+// The extensions under which a system of the suite's home runs a file as a program.
+constexpr std::array<std::string_view, 7> kProgramExtensions = {".exe", ".com", ".bat", ".cmd",
+                                                                ".dll", ".scr", ".pif"};
+
+// The settings files that name the programs the suite starts (the simulators, the adventure
+// compiler): whoever writes them chooses what runs.
+constexpr std::array<std::string_view, 2> kProgramSettings = {"registry.ini", "XVK_FS.ini"};
+
+bool has_program_extension(std::string_view name) {
+    for (std::string_view ext : kProgramExtensions)
+        if (name.size() > ext.size() &&
+            platform::text::equal_nocase(name.substr(name.size() - ext.size()), ext))
+            return true;
+    return false;
+}
+
 } // namespace
 
 LineKind line_kind(std::string_view line) {
@@ -47,8 +63,10 @@ LineKind line_kind(std::string_view line) {
 
 bool is_protected_file(std::string_view relative) {
     const auto parts = components(relative);
+    if (!parts.empty() && has_program_extension(parts.back())) return true;
     if (parts.size() == 1) {
-        if (platform::text::equal_nocase(parts[0], "registry.ini")) return true;
+        for (std::string_view p : kProgramSettings)
+            if (platform::text::equal_nocase(parts[0], p)) return true;
         for (std::string_view p : kPrograms)
             if (is_program_name(parts[0], p)) return true;
     }
@@ -56,6 +74,13 @@ bool is_protected_file(std::string_view relative) {
         is_program_name(parts[1], "ortelia"))
         return true;
     return false;
+}
+
+bool starts_like_program(std::string_view first_line) {
+    return first_line.substr(0, 2) == "MZ" || first_line.substr(0, 2) == "#!" ||
+           first_line.substr(0, 4) == std::string_view("\x7f"
+                                                       "ELF",
+                                                       4);
 }
 
 std::optional<platform::fs::Path> entry_target(platform::fs::ListingCache& folders,

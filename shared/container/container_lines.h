@@ -27,14 +27,19 @@ inline std::string_view line_path(std::string_view line) {
 // Where a folder line (`folder` true) or a file line leads under the installation folder, or
 // nothing when the path may not be used: it does not begin with a backslash (it would name a
 // sibling of the installation folder), begins with two (a network path), holds a drive, a
-// parent step or a NUL, names no file (file lines), names one of the suite's program files
-// or registry.ini, which a container must never replace, or leads through a link out of the
-// installation. `folders` resolves the path and keeps the listings it read.
+// parent step or a NUL, names no file (file lines), names a file a container must never write
+// (is_protected_file), or leads through a link out of the installation. `folders` resolves the
+// path and keeps the listings it read.
 std::optional<platform::fs::Path> entry_target(platform::fs::ListingCache& folders,
                                                std::string_view path, bool folder);
 
-// Whether a path relative to the installation folder names a program file of the suite (with
-// or without ".exe") or registry.ini, without regard to case.
+// Whether a path relative to the installation folder names a file that a container must never
+// write, without regard to case: a program (a name ending in ".exe", ".com", ".bat", ".cmd",
+// ".dll", ".scr" or ".pif", or one of the suite's program files, also without ".exe") or a
+// settings file that names the programs the suite starts (registry.ini, XVK_FS.ini).
 bool is_protected_file(std::string_view relative);
+
+// Whether a file's first line begins as a program does: "MZ", "#!" or the ELF magic bytes.
+bool starts_like_program(std::string_view first_line);
 
 } // namespace shared::container

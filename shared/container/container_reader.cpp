@@ -32,6 +32,12 @@ bool name_fits(const platform::fs::Path& target) {
     return true;
 }
 
+// An existing file that may be run as a program (any execute bit set).
+bool is_program_file(const platform::fs::Path& target) {
+    struct stat st {};
+    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0;
+}
+
 // What the check pass found the import will do, in the container's order: the folders to make
 // and the target of every file line.
 struct Plan {
@@ -41,7 +47,7 @@ struct Plan {
 
 // The check pass: everything the write pass would fail on, short of the disk filling up.
 std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& container,
-                  Plan& plan) {
+                  const EntryCheck& entry_check, Plan& plan) {
     platform::fs::LineStream in;
     if (!platform::fs::file_exists(container) || !in.open(container))
         return "the container cannot be read";
@@ -49,7 +55,8 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
     std::map<std::string, bool> writable;                           // existing folders asked once
     std::map<std::string, std::pair<std::string, long long>> first; // target -> spelling, line
     std::string piece;
-    bool more = false, line_start = true, any = false, in_file = false;
+    bool more = false, line_start = true, any = false, in_file = false, first_content = false;
+    std::string file_shown; // the file line's path whose content comes
     long long n = 0;
     auto is_folder = [&](const platform::fs::Path& p) {
         return made.count(p.string()) || platform::fs::folder_exists(p);
@@ -64,6 +71,10 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
         case LineKind::Folder: {
             if (more) return at_line(n) + "name too long";
             const std::string shown(line_path(piece));
+            if (entry_check) {
+                const std::string why = entry_check(shown, true);
+                if (!why.empty()) return at_line(n) + "folder " + shown + " " + why;
+            }
             const auto target = entry_target(cache, line_path(piece), true);
             if (!target) return at_line(n) + "folder " + shown + " may not be used";
             if (is_folder(*target)) {
@@ -83,10 +94,15 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
         case LineKind::File: {
             if (more) return at_line(n) + "name too long";
             const std::string shown(line_path(piece));
+            if (entry_check) {
+                const std::string why = entry_check(shown, false);
+                if (!why.empty()) return at_line(n) + shown + " " + why;
+            }
             const auto target = entry_target(cache, line_path(piece), false);
             if (!target) return at_line(n) + shown + " may not be written";
             if (!name_fits(*target)) return at_line(n) + "name " + shown + " too long";
             if (is_folder(*target)) return at_line(n) + shown + " is a folder";
+            if (is_program_file(*target)) return at_line(n) + shown + " is a program";
             const platform::fs::Path folder = target->parent_path();
             if (!is_folder(folder)) return at_line(n) + "folder of " + shown + " missing";
             if (!made.count(folder.string())) {
@@ -103,11 +119,16 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
                        std::to_string(it->second.second);
             cache.added(folder, target->filename().string());
             plan.files.push_back(*target);
-            in_file = true;
+            in_file = first_content = true;
+            file_shown = shown;
             break;
         }
         case LineKind::Content:
             if (!in_file) return at_line(n) + "content before the first file";
+            // A program carried as a file, under any name, is never unpacked.
+            if (first_content && starts_like_program(piece))
+                return at_line(n) + file_shown + " holds a program";
+            first_content = false;
             break;
         }
     }
@@ -120,18 +141,19 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
 } // namespace
 
 std::string check_container(const platform::fs::Installation& inst,
-                            const platform::fs::Path& container) {
+                            const platform::fs::Path& container, const EntryCheck& entry_check) {
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    return check(cache, container, plan);
+    return check(cache, container, entry_check, plan);
 }
 
 ImportReport import_container(const platform::fs::Installation& inst,
-                              const platform::fs::Path& container, const BeforeFile& before_file) {
+                              const platform::fs::Path& container, const BeforeFile& before_file,
+                              const EntryCheck& entry_check) {
     ImportReport report;
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    report.reason = check(cache, container, plan);
+    report.reason = check(cache, container, entry_check, plan);
     if (!report.reason.empty()) return report;
 
     platform::fs::LineStream in;

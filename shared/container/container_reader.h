@@ -1,7 +1,8 @@
 // Unpacks a container into an installation, all or nothing. The whole container is checked
 // first and refused before anything is written when the write could fail on any entry: empty,
 // cut short (its last line has no line end), a content line before the first file line, a
-// path that may not be used (container_lines.h), a folder whose parent is missing and not made
+// path that may not be used (container_lines.h), a program (a file that begins as one, or an
+// existing file that may be run), a folder whose parent is missing and not made
 // by an earlier line, a name too long for the file system, a file whose target is a folder or
 // whose folder cannot be written, one file named twice in different letter case. Then every
 // file goes to a temporary sibling of its target, and only when all were written do they
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/fs/paths.h"
 
@@ -34,12 +36,19 @@ struct ImportReport {
 // followed by the text behind "XVX="), after the previous entry was completed; false stops.
 using BeforeFile = std::function<bool(const std::string& output_path)>;
 
+// Asked in the check pass at each folder line (`folder` true) and file line with the path behind
+// the prefix, for a caller that takes only some entries: empty when the entry may be unpacked,
+// else why not ("is not part of aircraft B744"), and then the whole container is refused.
+using EntryCheck = std::function<std::string(std::string_view path, bool folder)>;
+
 // The check pass alone: empty when the container may be unpacked, else what is wrong.
 std::string check_container(const platform::fs::Installation& inst,
-                            const platform::fs::Path& container);
+                            const platform::fs::Path& container,
+                            const EntryCheck& entry_check = nullptr);
 
 ImportReport import_container(const platform::fs::Installation& inst,
                               const platform::fs::Path& container,
-                              const BeforeFile& before_file = nullptr);
+                              const BeforeFile& before_file = nullptr,
+                              const EntryCheck& entry_check = nullptr);
 
 } // namespace shared::container

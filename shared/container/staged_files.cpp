@@ -44,7 +44,8 @@ bool StagedFiles::put_all_in_place(std::string& failed) {
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         const Staged& s = staged_[i];
         struct stat st {};
-        const mode_t mode = ::stat(s.target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+        // An imported file is data: it is never made one that may be run.
+        const mode_t mode = ::stat(s.target.c_str(), &st) == 0 ? (st.st_mode & 0666) : 0644;
         if (::chmod(s.temp.c_str(), mode) != 0 ||
             std::rename(s.temp.c_str(), s.target.c_str()) != 0) {
             failed = s.target.string();

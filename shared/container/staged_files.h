@@ -27,7 +27,8 @@ public:
     bool write(std::string_view data);
     // Closes the file being written; false when it could not be written whole.
     bool finish();
-    // Renames every temporary file over its target, keeping the mode of a replaced file; false
+    // Renames every temporary file over its target, keeping the read and write bits of a
+    // replaced file (never an execute bit); false
     // names the first target that could not be replaced in `failed`.
     bool put_all_in_place(std::string& failed);
     void drop_all();

@@ -4,7 +4,9 @@
 
 namespace shared {
 
-bool Debug_Log(const std::filesystem::path& log_file, std::string_view text) {
+bool Debug_Log(const platform::fs::Installation& inst, const std::filesystem::path& log_file,
+               std::string_view text) {
+    if (!inst.may_change(log_file)) return false;
     if (text == "!") {
         std::ofstream out(log_file, std::ios::binary | std::ios::trunc);
         return static_cast<bool>(out);

@@ -4,26 +4,36 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/fs/paths.h"
+
 namespace shared {
 
 // "!" starts the log afresh (creates or empties it); any other text is appended as one line
 // ended by CR LF, creating the file when it is missing. The file is opened and closed for every
-// call, so the log survives a crash. Returns false when the file could not be written.
-bool Debug_Log(const std::filesystem::path& log_file, std::string_view text);
+// call, so the log survives a crash. Like every write of the suite it goes through the
+// installation's checks: never into a link that leads out of it. Returns false when the file
+// could not be written.
+bool Debug_Log(const platform::fs::Installation& inst, const std::filesystem::path& log_file,
+               std::string_view text);
 
 // A program's log: its file, fixed at start-up (installation folder and the program's log name).
 class DebugLog {
 public:
     DebugLog() = default;
-    explicit DebugLog(std::filesystem::path file) : file_(std::move(file)) {}
+    DebugLog(const platform::fs::Installation& inst, std::filesystem::path file)
+        : inst_(&inst), file_(std::move(file)) {}
     const std::filesystem::path& file() const { return file_; }
-    void file(std::filesystem::path f) { file_ = std::move(f); }
+    void file(const platform::fs::Installation& inst, std::filesystem::path f) {
+        inst_ = &inst;
+        file_ = std::move(f);
+    }
     // Writes to the log; does nothing while no file is set.
     bool Debug_Log(std::string_view text) const {
-        return !file_.empty() && shared::Debug_Log(file_, text);
+        return inst_ && !file_.empty() && shared::Debug_Log(*inst_, file_, text);
     }
 
 private:
+    const platform::fs::Installation* inst_ = nullptr;
     std::filesystem::path file_;
 };
 

@@ -142,7 +142,7 @@ std::string Frm_Del_File::Native_File(const std::string& folder, const std::stri
 }
 
 bool Frm_Del_File::May_Change(const std::string& native) const {
-    return install_ && install_->may_change(native);
+    return install_ && install_->may_replace(native);
 }
 
 void Frm_Del_File::Command1_Click() {

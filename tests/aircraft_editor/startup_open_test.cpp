@@ -30,11 +30,19 @@ TEST_F(StartupTest, HandsTheVersionAndTakesTheAuthorFromTheLibrary) {
 }
 
 TEST_F(StartupTest, AMissingOrEmptyDictionaryEndsTheProgramWithItsName) {
-    for (bool empty : {false, true}) {
-        SCOPED_TRACE(empty);
+    const struct {
+        const char* content; // nullptr: no file
+        const char* said;
+    } cases[] = {
+        {nullptr, "not found"},
+        {"", "damaged"},
+        {"\x01\x02junk without a section\r\n\xff\xfe\r\n", "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
         host.clear_boxes();
-        if (empty)
-            t.write("Aircraft\\ACFTED.CFG", "");
+        if (c.content)
+            t.write("Aircraft\\ACFTED.CFG", c.content);
         else
             std::filesystem::remove(t.root() / "Aircraft" / "ACFTED.CFG");
         ui::TestHost h;
@@ -44,7 +52,8 @@ TEST_F(StartupTest, AMissingOrEmptyDictionaryEndsTheProgramWithItsName) {
         auto program = aircraft_editor::make_program(o);
         program->start();
         ASSERT_EQ(h.boxes().size(), 1u);
-        EXPECT_EQ(h.boxes()[0].text, "Incomplete Installation : File ACFTED.CFG not found !   ");
+        EXPECT_EQ(h.boxes()[0].text,
+                  std::string("Incomplete Installation : File ACFTED.CFG ") + c.said + " !   ");
         EXPECT_EQ(h.boxes()[0].title, "FILE OPEN ERROR ...");
         EXPECT_TRUE(program->finished());
     }

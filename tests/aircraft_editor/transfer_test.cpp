@@ -2,6 +2,7 @@
 #include "tests/aircraft_editor/editor_fixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace aced_test {
@@ -120,7 +121,8 @@ TEST_F(TransferTest, AFailedExportKeepsTheOlderFileAndSaysSo) {
     t.write(kFolder + "EMPTY.TXT", "");
     Export();
     EXPECT_EQ(Last_Box(), "Export Error! File \\Aircraft\\" + kDemoId +
-                              ".XVX not written, older file kept ..!  ");
+                              ".XVX not written, older file kept ..!  \r\r\\" + kFolder +
+                              "EMPTY.TXT cannot be read or is empty");
     EXPECT_EQ(host.boxes().back().title, "FILE ERROR...");
     EXPECT_EQ(Read(kExport), older);
     fs::remove_all(t.root() / "Aircraft" / kDemoId);
@@ -153,33 +155,101 @@ TEST_F(TransferTest, AForeignExportCreatesItsFolders) {
     EXPECT_EQ(Read("Aircraft\\B737-X\\OLD\\A.TXT"), "\xE9\xFF\r\n");
 }
 
+// Refused whole, with the Part's text, the reason and the entry; nothing is written.
 TEST_F(TransferTest, AHostileExportFileWritesNothing) {
     const std::string good = "XVX=\\Aircraft\\" + kDemoId + "\\NCR.CRS\r\nLOST\r\n";
+    const std::string head = "XVP=\\Aircraft\\" + kDemoId + "\r\n" + good;
+    const std::string other = " is not part of aircraft " + kDemoId;
     const struct {
         const char* what;
         std::string text;
+        std::string reason;
     } cases[] = {
-        {"empty", ""},
-        {"content first", "LINE\r\n" + good},
-        {"dot dot", good + "XVX=..\\XVK.INI\r\nX\r\n"},
-        {"dot dot inside", good + "XVX=\\Aircraft\\..\\..\\XVK.INI\r\nX\r\n"},
-        {"server", good + "XVX=\\\\server\\x\r\nX\r\n"},
-        {"drive", good + "XVX=C:\\x\r\nX\r\n"},
-        {"program", good + "XVX=\\XVK2003\r\nX\r\n"},
-        {"program exe", good + "XVX=\\XVK_ACED.exe\r\nX\r\n"},
-        {"registry", good + "XVX=\\registry.ini\r\nX\r\n"},
-        {"folder on a file", "XVP=\\Aircraft\\" + kDemoId + "\\NCR.CLI\r\n" + good},
-        {"cut", good + "XVX=\\Aircraft\\" + kDemoId + "\\NEW.TXT\r\nHALF"},
+        {"empty", "", "empty container"},
+        {"content first", "LINE\r\n" + good, "line 1: content before the first file"},
+        {"no folder line", good,
+         "line 1: \\Aircraft\\" + kDemoId + "\\NCR.CRS comes before the aircraft's folder line"},
+        {"dot dot", head + "XVX=..\\XVK.INI\r\nX\r\n", "line 4: ..\\XVK.INI" + other},
+        {"dot dot inside", head + "XVX=\\Aircraft\\..\\..\\XVK.INI\r\nX\r\n",
+         "line 4: \\Aircraft\\..\\..\\XVK.INI" + other},
+        {"server", head + "XVX=\\\\server\\x\r\nX\r\n", "line 4: \\\\server\\x" + other},
+        {"drive", head + "XVX=C:\\x\r\nX\r\n", "line 4: C:\\x" + other},
+        {"program", head + "XVX=\\XVK2003\r\nX\r\n", "line 4: \\XVK2003" + other},
+        {"program exe", head + "XVX=\\XVK_ACED.exe\r\nX\r\n", "line 4: \\XVK_ACED.exe" + other},
+        {"registry", head + "XVX=\\registry.ini\r\nX\r\n", "line 4: \\registry.ini" + other},
+        // What an export file once replaced: the adventure compiler that XVK_FS starts, the
+        // file naming its folder, the settings, the mail set-up, the plotter's control file.
+        {"compiler", head + "XVX=\\Simulators\\APLC32\\APLC32.exe\r\nMZ\r\n",
+         "line 4: \\Simulators\\APLC32\\APLC32.exe" + other},
+        {"XVK_FS.ini", head + "XVX=\\XVK_FS.ini\r\nX\r\n", "line 4: \\XVK_FS.ini" + other},
+        {"XVK.INI", head + "XVX=\\XVK.INI\r\nX\r\n", "line 4: \\XVK.INI" + other},
+        {"mail", head + "XVX=\\CONFIG\\EMAIL.CFG\r\nX\r\n", "line 4: \\CONFIG\\EMAIL.CFG" + other},
+        {"plotter", head + "XVX=\\ORTELIA\\ortelia.ctl\r\nX\r\n",
+         "line 4: \\ORTELIA\\ortelia.ctl" + other},
+        {"dictionary", head + "XVX=\\Aircraft\\ACFTED.CFG\r\nX\r\n",
+         "line 4: \\Aircraft\\ACFTED.CFG" + other},
+        {"second aircraft", head + "XVP=\\Aircraft\\B737-X\r\n",
+         "line 4: folder \\Aircraft\\B737-X" + other},
+        {"other aircraft file", head + "XVX=\\Aircraft\\B737-X.AIR\r\nX\r\n",
+         "line 4: \\Aircraft\\B737-X.AIR" + other},
+        {"aircraft folder as a file", head + "XVX=\\Aircraft\\" + kDemoId + "\r\nX\r\n",
+         "line 4: \\Aircraft\\" + kDemoId + other},
+        {"folder line not an aircraft", "XVP=\\\r\n" + good,
+         "line 1: folder \\ comes before the aircraft's folder line"},
+        {"program inside", head + "XVX=\\Aircraft\\" + kDemoId + "\\RUN.BAT\r\nX\r\n",
+         "line 4: \\Aircraft\\" + kDemoId + "\\RUN.BAT may not be written"},
+        {"program content", head + "XVX=\\Aircraft\\" + kDemoId + "\\NCR.CLI\r\n#!/bin/sh\r\n",
+         "line 5: \\Aircraft\\" + kDemoId + "\\NCR.CLI holds a program"},
+        {"folder on a file",
+         "XVP=\\Aircraft\\" + kDemoId + "\r\nXVP=\\Aircraft\\" + kDemoId + "\\NCR.CLI\r\n" + good,
+         "line 2: folder \\Aircraft\\" + kDemoId + "\\NCR.CLI is a file"},
+        {"cut", head + "XVX=\\Aircraft\\" + kDemoId + "\\NEW.TXT\r\nHALF",
+         "cut short: the last line has no line end"},
     };
     for (const auto& c : cases) {
         t.write("Aircraft\\BAD.XVX", c.text);
         const auto before = Tree();
         Import("BAD");
-        EXPECT_EQ(Last_Box(), "Import Error! Please remove incomplete Aircraft..!  ") << c.what;
+        EXPECT_EQ(Last_Box(), "Import Error! Please remove incomplete Aircraft..!  \r\r" +
+                                  c.reason + " - nothing was imported.")
+            << c.what;
         EXPECT_EQ(host.boxes().back().title, "FILE ERROR...") << c.what;
         EXPECT_EQ(ui::message_icon(host.boxes().back().style), ui::vbCritical) << c.what;
         EXPECT_EQ(Tree(), before) << c.what;
     }
+}
+
+// The aircraft's own files may come in any letter case, and into folders of its folder.
+TEST_F(TransferTest, TheAircraftsOwnEntriesAreTakenInAnyLetterCase) {
+    t.write("Aircraft\\CASE.XVX", "XVP=\\Aircraft\\" + kDemoId + "\\\r\n" +
+                                      "XVX=\\AIRCRAFT\\a320-dem-tva.air\r\nMAIN\r\n" +
+                                      "XVP=\\Aircraft\\" + kDemoId + "\\Old\r\n" +
+                                      "XVX=\\Aircraft\\" + kDemoId + "\\Old\\A.TXT\r\nA\r\n");
+    Import("CASE");
+    EXPECT_EQ(Last_Box(), "File import completed!   ");
+    EXPECT_EQ(Read("Aircraft\\" + kDemoId + ".AIR"), "MAIN\r\n");
+    EXPECT_EQ(Read(kFolder + "Old\\A.TXT"), "A\r\n");
+}
+
+// The export names the file it could not take: one holding a line that would read as an entry
+// of its own, one that is a link to a file outside the installation (its content never goes).
+TEST_F(TransferTest, AnExportRefusedForAFileNamesIt) {
+    Export();
+    const std::string older = Read(kExport);
+    const std::string start = "Export Error! File \\Aircraft\\" + kDemoId +
+                              ".XVX not written, older file kept ..!  \r\r\\" + kFolder;
+    t.write(kFolder + "NOTE.TXT", "A\r\nXVX=\\XVK.INI\r\n");
+    Export();
+    EXPECT_EQ(Last_Box(), start + "NOTE.TXT holds a line beginning with XVX= or XVP=");
+    EXPECT_EQ(Read(kExport), older);
+    fs::remove(t.root() / "Aircraft" / kDemoId / "NOTE.TXT");
+    const fs::path secret = t.root().parent_path() / (t.root().filename().string() + "-secret");
+    std::ofstream(secret, std::ios::binary) << "SECRET\r\n";
+    fs::create_symlink(secret, t.root() / "Aircraft" / kDemoId / "LINK.TXT");
+    Export();
+    EXPECT_EQ(Last_Box(), start + "LINK.TXT is a link that leads out of the installation");
+    EXPECT_EQ(Read(kExport), older);
+    fs::remove(secret);
 }
 
 } // namespace aced_test

@@ -171,6 +171,67 @@ TEST_F(Installations, HostileContainersWriteNothing) {
     }
 }
 
+// A container never carries a program: not under a program's name, not with a program's first
+// bytes under any name, not over a file that may be run, and not the settings that name the
+// programs the suite starts. The reason names the line and the entry.
+TEST_F(Installations, NoProgramIsEverUnpacked) {
+    put(to_root, "Simulators/APLC32/APLC32.exe", "MZ program\r\n");
+    put(to_root, "Simulators/APLC32/tool", "#!/bin/sh\r\n");
+    fsys::permissions(to_root / "Simulators/APLC32/tool", fsys::perms::owner_exec,
+                      fsys::perm_options::add);
+    put(to_root, "XVK_FS.ini", "[USER]\r\n");
+    put(to_root, "Flplan/keep.txt", "keep\r\n");
+    const auto before = snapshot(to_root);
+    const std::string first = "XVX=\\Flplan\\keep.txt\r\nnew\r\n";
+    const struct {
+        std::string container;
+        std::string reason;
+    } cases[] = {
+        {first + "XVX=\\Simulators\\APLC32\\APLC32.exe\r\nX\r\n",
+         "line 3: \\Simulators\\APLC32\\APLC32.exe may not be written"},
+        {first + "XVX=\\Simulators\\APLC32\\tool\r\nX\r\n",
+         "line 3: \\Simulators\\APLC32\\tool is a program"},
+        {first + "XVX=\\A.COM\r\nX\r\n", "line 3: \\A.COM may not be written"},
+        {first + "XVX=\\Service\\go.bat\r\nX\r\n", "line 3: \\Service\\go.bat may not be written"},
+        {first + "XVX=\\go.Cmd\r\nX\r\n", "line 3: \\go.Cmd may not be written"},
+        {first + "XVX=\\lib.dll\r\nX\r\n", "line 3: \\lib.dll may not be written"},
+        {first + "XVX=\\s.SCR\r\nX\r\n", "line 3: \\s.SCR may not be written"},
+        {first + "XVX=\\p.pif\r\nX\r\n", "line 3: \\p.pif may not be written"},
+        {first + "XVX=\\xvk_fs.INI\r\nX\r\n", "line 3: \\xvk_fs.INI may not be written"},
+        {first + "XVX=\\REGISTRY.INI\r\nX\r\n", "line 3: \\REGISTRY.INI may not be written"},
+        {first + "XVX=\\Flplan\\a.txt\r\nMZ\x90\r\n", "line 4: \\Flplan\\a.txt holds a program"},
+        {first + "XVX=\\Flplan\\b.txt\r\n#!/bin/sh\r\nrm\r\n",
+         "line 4: \\Flplan\\b.txt holds a program"},
+        {first + "XVX=\\Flplan\\c.txt\r\n\x7f"
+                 "ELF\x02\x01\r\n",
+         "line 4: \\Flplan\\c.txt holds a program"},
+    };
+    for (const auto& c : cases) {
+        write_container(c.container);
+        const auto r = import_container(*to, container());
+        EXPECT_EQ(r.outcome, ImportOutcome::Failed) << c.container;
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(snapshot(to_root), before) << c.container;
+    }
+    // The bytes only count at the start of a file: a later line may read as anything.
+    write_container(first + "XVX=\\Flplan\\notes.txt\r\nabout\r\nMZ and #! lines\r\n");
+    EXPECT_EQ(import_container(*to, container()).outcome, ImportOutcome::Completed);
+}
+
+// An imported file is data: it keeps the read and write bits of the file it replaces, never an
+// execute bit.
+TEST_F(Installations, AnImportedFileIsNeverMadeExecutable) {
+    put(to_root, "Flplan/old.txt", "old\r\n");
+    fsys::permissions(to_root / "Flplan/old.txt",
+                      fsys::perms::owner_read | fsys::perms::owner_write | fsys::perms::group_read);
+    write_container("XVX=\\Flplan\\old.txt\r\nnew\r\nXVX=\\Flplan\\new.txt\r\nn\r\n");
+    ASSERT_EQ(import_container(*to, container()).outcome, ImportOutcome::Completed);
+    const auto exec = fsys::perms::owner_exec | fsys::perms::group_exec | fsys::perms::others_exec;
+    EXPECT_EQ(fsys::status(to_root / "Flplan/old.txt").permissions(),
+              fsys::perms::owner_read | fsys::perms::owner_write | fsys::perms::group_read);
+    EXPECT_EQ(fsys::status(to_root / "Flplan/new.txt").permissions() & exec, fsys::perms::none);
+}
+
 // Whatever the write would fail on is found before anything is written, and the reason names
 // the line and the entry.
 TEST_F(Installations, EntriesTheWriteWouldFailOnAreRefusedBeforeAnything) {

@@ -84,8 +84,9 @@ TEST_F(IsEnc, MissingOrEmptyFileGivesNoAnswer) {
 using DebugLogFile = TempDir;
 
 TEST_F(DebugLogFile, BangStartsAfreshOtherTextsAppendLines) {
+    const platform::fs::Installation inst(dir_);
     const fs::path log = dir_ / "_debug.log";
-    shared::DebugLog dbg(log);
+    shared::DebugLog dbg(inst, log);
     EXPECT_TRUE(dbg.Debug_Log("before"));
     EXPECT_EQ(read(log), "before\r\n"); // created when missing
     EXPECT_TRUE(dbg.Debug_Log("!"));
@@ -98,10 +99,23 @@ TEST_F(DebugLogFile, BangStartsAfreshOtherTextsAppendLines) {
 }
 
 TEST_F(DebugLogFile, UnwritableLogIsReported) {
+    const platform::fs::Installation inst(dir_);
     shared::DebugLog none;
     EXPECT_FALSE(none.Debug_Log("x"));
-    EXPECT_FALSE(shared::Debug_Log(dir_ / "no_such_folder" / "x.log", "x"));
-    EXPECT_FALSE(shared::Debug_Log(dir_ / "no_such_folder" / "x.log", "!"));
+    EXPECT_FALSE(shared::Debug_Log(inst, dir_ / "no_such_folder" / "x.log", "x"));
+    EXPECT_FALSE(shared::Debug_Log(inst, dir_ / "no_such_folder" / "x.log", "!"));
+}
+
+// A log that is a link to a file outside the installation is neither emptied nor appended to.
+TEST_F(DebugLogFile, ALogThatIsALinkOutIsNotWritten) {
+    fs::create_directories(dir_ / "install");
+    write("outside.txt", "outside\r\n");
+    fs::create_symlink(dir_ / "outside.txt", dir_ / "install" / "_debug.log");
+    const platform::fs::Installation inst(dir_ / "install");
+    shared::DebugLog dbg(inst, dir_ / "install" / "_debug.log");
+    EXPECT_FALSE(dbg.Debug_Log("!"));
+    EXPECT_FALSE(dbg.Debug_Log("Load APT.."));
+    EXPECT_EQ(read(dir_ / "outside.txt"), "outside\r\n");
 }
 
 } // namespace
