@@ -198,6 +198,8 @@ private:
     MDL_FS& s() const;
 
     Program& prg_;
+    // Set by Put() when XVK_FS.ini could not be written, for the start-up to say so once.
+    mutable bool ini_unwritten_ = false;
 };
 
 } // namespace simexport

@@ -30,6 +30,7 @@ bool frm_XVK_FS::Put(std::string_view section, std::string_view key, std::string
     if (shared::settings::PUT_INI_ITEM(prg_.installation(), kIniFile, section, key, value))
         return true;
     Log("XVK_FS.ini not written: [" + std::string(section) + "] " + std::string(key));
+    ini_unwritten_ = true;
     return false;
 }
 
@@ -73,6 +74,11 @@ void frm_XVK_FS::Form_Load() {
     Lbl_Reg.Caption(m.IEPATH);
     Log("IEPATH: " + m.IEPATH);
     User_Folders();
+    // Without the file the folders found never reach [USER], and the plans stay disabled.
+    if (ini_unwritten_)
+        host().MsgBox("File " + inst.suite_path(kIniFile) +
+                          " could not be written: the simulator folders are not kept ..!   ",
+                      ui::vbExclamation, "FILE ERROR ..");
     if (!inst.folder_exists("Flplan\\FS2K")) inst.make_folder("Flplan\\FS2K");
     Init_Load();
     if (!m.FS2002_PATH.empty() || !m.FS2000_PATH.empty() || !m.FS2004_PATH.empty())

@@ -1,9 +1,7 @@
 #include "navindex/gen/csv.h"
 
+#include "platform/fs/files.h"
 #include "platform/text/lines.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace navindex::gen {
 namespace {
@@ -87,12 +85,11 @@ std::string CsvTable::field(const CsvRow& row, std::string_view name) const {
 }
 
 std::optional<CsvTable> read_csv_file(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string data;
+    if (!platform::fs::read_file(path, data)) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     CsvTable t;
     if (!t.parse(data, error)) {
         error = path + ": " + error;

@@ -103,6 +103,14 @@ std::string suite_name(const std::string& native) {
     return native;
 }
 
+bool open_for_reading(std::ifstream& in, const Path& p) {
+    if (in.is_open()) in.close();
+    in.clear();
+    if (fs::file_exists(p)) in.open(p, std::ios::binary);
+    if (!in.is_open()) in.setstate(std::ios::failbit);
+    return in.is_open();
+}
+
 std::vector<std::string> list(const Path& folder, std::string_view patterns, Kind kind) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -127,6 +135,8 @@ std::vector<std::string> list(const Path& folder, std::string_view patterns, Kin
 
 bool read_file(const Path& p, std::string& data) {
     data.clear();
+    // Only a file: a folder fails at the first read, a device may never end, a pipe blocks.
+    if (!fs::file_exists(p)) return false;
     std::FILE* f = std::fopen(p.c_str(), "rb");
     if (f == nullptr) return false;
     char buf[65536];

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,8 +51,13 @@ enum class Kind { Files, Folders };
 std::vector<std::string> list(const Path& folder, std::string_view patterns = "*",
                               Kind kind = Kind::Files);
 
-// Reads a whole file as bytes; false when it cannot be read.
+// Reads a whole file as bytes; false when it cannot be read or is no file (a folder, a device,
+// a pipe).
 bool read_file(const Path& p, std::string& data);
+// Opens a file the user named for reading, in binary mode: false (and the stream failed) when
+// it cannot be opened or is no file, which a stream would read as an error thrown from the
+// first read (a folder), forever (a device) or not at all (a pipe).
+bool open_for_reading(std::ifstream& in, const Path& p);
 // Reads a whole text file and splits its lines (CR LF, LF or CR); empty when it cannot be read.
 std::optional<text::Lines> read_lines(const Path& p);
 

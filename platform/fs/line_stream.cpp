@@ -11,7 +11,8 @@ LineStream::~LineStream() {
 
 bool LineStream::open(const Path& p) {
     close();
-    file_ = std::fopen(p.c_str(), "rb");
+    // Only a file: a folder fails at the first read, a device may never end, a pipe blocks.
+    file_ = file_exists(p) ? std::fopen(p.c_str(), "rb") : nullptr;
     buf_.clear();
     pos_ = 0;
     eof_ = failed_ = line_ended_ = false;

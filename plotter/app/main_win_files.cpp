@@ -5,9 +5,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "platform/fs/files.h"
 #include "platform/ui/host.h"
 #include "plotter/app/chart_table.h"
 #include "plotter/app/control_keys.h"
@@ -56,14 +56,18 @@ void MainWin::ReadTracksCommand() {
     const std::optional<std::string> chosen = AskFile(track_dir, track_filter);
     if (!chosen) return;
     Context& ctx = app_->context();
-    std::ifstream file(PlotterFilePath(*chosen, ctx.working), std::ios::binary);
-    if (!file) return ShowError(*chosen, "CAN'T OPEN FILE:");
+    std::ifstream file;
+    if (!platform::fs::open_for_reading(file, PlotterFilePath(*chosen, ctx.working)))
+        return ShowError(*chosen, "CAN'T OPEN FILE:");
     Loaded.track_file = *chosen;
     track_dir = FileFolder(*chosen);
     ui::Host& host = app_->host();
     host.mouse_pointer(ui::vbHourglass);
     // Read as a text stream: the reader sees a line feed for every line end.
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Copied through the stream buffer, which turns a read error into a failed stream.
+    std::ostringstream whole;
+    whole << file.rdbuf();
+    const std::string text = whole.str();
     std::string lines;
     lines.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -88,8 +92,8 @@ void MainWin::ReadProcedureCommand() {
     const std::optional<std::string> chosen = AskFile(procedure_dir, procedure_filter);
     if (!chosen) return;
     const platform::fs::Path path = PlotterFilePath(*chosen, app_->context().working);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ShowError(*chosen, "CAN'T OPEN FILE:");
+    std::ifstream file;
+    if (!platform::fs::open_for_reading(file, path)) return ShowError(*chosen, "CAN'T OPEN FILE:");
     ClearChartChecks();
     Loaded.file_date = FileDateText(path);
     procedure_dir = FileFolder(*chosen);
@@ -121,8 +125,8 @@ void MainWin::ReadRouteCommand() {
     const std::optional<std::string> chosen = AskFile(route_dir, route_filter);
     if (!chosen) return;
     const platform::fs::Path path = PlotterFilePath(*chosen, app_->context().working);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return ShowError(*chosen, "CAN'T OPEN FILE");
+    std::ifstream file;
+    if (!platform::fs::open_for_reading(file, path)) return ShowError(*chosen, "CAN'T OPEN FILE");
     ClearChartChecks();
     Loaded.file_date = FileDateText(path);
     route_dir = FileFolder(*chosen);

@@ -2,11 +2,13 @@
 
 #include <fstream>
 
+#include "platform/fs/files.h"
+
 namespace shared {
 
 std::optional<std::int16_t> Is_ENC(const std::filesystem::path& file, std::string& first_line) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    std::ifstream in;
+    if (!platform::fs::open_for_reading(in, file)) return std::nullopt;
     std::string line;
     char c = 0;
     bool any = false;

@@ -1,19 +1,15 @@
 #include "shared/navdb/airport_file.h"
 
+#include "platform/fs/files.h"
 #include "platform/text/lines.h"
 #include "shared/navdb/record_file.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace shared::navdb {
 
 std::optional<std::vector<AirportRecord>> read_airport_file(const std::filesystem::path& path,
                                                             bool encoded) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::string data;
+    if (!platform::fs::read_file(path, data)) return std::nullopt;
     auto lines = platform::text::split_lines(data).lines;
     std::vector<AirportRecord> out;
     out.reserve(lines.size());

@@ -152,6 +152,12 @@ TEST_F(FsTest, SettingsFileThatCannotBeWrittenLeavesTheValuesOfAMissingFile) {
     EXPECT_NE(Log().find("XVK_FS.ini could not be created\r\n"), std::string::npos);
     EXPECT_NE(Log().find("XVK_FS.ini not written: [SYSTEM] FS2004_PATH\r\n"), std::string::npos);
     EXPECT_NE(Log().find("Form Load done!"), std::string::npos);
+    // Said once, naming the file.
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "File " + p().installation().suite_path("XVK_FS.ini") +
+                                        " could not be written: the simulator folders are not "
+                                        "kept ..!   ");
+    EXPECT_EQ(host.boxes()[0].title, "FILE ERROR ..");
 }
 
 TEST_F(FsTest, DamagedSettingsFileIsReadAsTheProfileReaderReadsIt) {

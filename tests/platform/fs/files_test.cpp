@@ -2,8 +2,11 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/fs/files.h"
+#include "platform/fs/line_stream.h"
 #include "platform/fs/paths.h"
 
 namespace platform::fs {
@@ -51,6 +54,39 @@ TEST_F(FilesTest, FileSystemObject) {
     EXPECT_FALSE(inst.delete_file("Flplan")); // a folder is not a file
     EXPECT_TRUE(inst.delete_folder("FLPLAN"));
     EXPECT_FALSE(inst.exists("Flplan"));
+}
+
+// What is no file is not read: a folder (whose first read fails, and in a stream throws), a
+// device (which may never end), a pipe (whose opening would wait for a writer), a link that
+// leads nowhere, a file nobody may read (where the owner of everything is not the one asking).
+TEST_F(FilesTest, WholeFileReadersRefuseWhatIsNoFile) {
+    std::filesystem::create_directories(dir_ / "folder.txt");
+    std::filesystem::create_symlink(dir_ / "gone", dir_ / "dangling.txt");
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.txt").c_str(), 0600), 0);
+    std::vector<Path> paths = {dir_ / "folder.txt", "/dev/zero", dir_ / "pipe.txt",
+                               dir_ / "dangling.txt", dir_ / "missing.txt"};
+    if (::geteuid() != 0) {
+        put("locked.txt", "x\r\n");
+        std::filesystem::permissions(dir_ / "locked.txt", std::filesystem::perms::none);
+        paths.push_back(dir_ / "locked.txt");
+    }
+    for (const Path& p : paths) {
+        std::string data = "old";
+        EXPECT_FALSE(read_file(p, data)) << p;
+        EXPECT_EQ(data, "") << p;
+        EXPECT_FALSE(read_lines(p)) << p;
+        std::ifstream in;
+        EXPECT_FALSE(open_for_reading(in, p)) << p;
+        EXPECT_FALSE(in) << p;
+        LineStream lines;
+        EXPECT_FALSE(lines.open(p)) << p;
+    }
+    put("plain.txt", "a\r\nb\r\n");
+    std::ifstream in;
+    ASSERT_TRUE(open_for_reading(in, dir_ / "plain.txt"));
+    std::string line;
+    EXPECT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "a\r");
 }
 
 TEST_F(FilesTest, WholeFileWriteReplacesAndReadsBack) {
