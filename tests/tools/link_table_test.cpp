@@ -1,0 +1,169 @@
+// No program writes through a link: each of the eight program files is played through a
+// script on a fresh demo installation (start-up and shut-down, and the scripts that save,
+// print and export), and every file it wrote there is noted. On a second fresh installation
+// each of those files is replaced by a link to a file of its own outside the installation
+// before the same script runs again: afterwards every outside file must be as it was, and no
+// new file may stand beside them. A link may be refused (it stays) or replaced by a file of
+// the installation (a rename over it); it is never followed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "plotter/app/control_keys.h"
+#include "tests/support/demo_install.h"
+#include "tests/support/slurp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WriterRun {
+    const char* id;
+    const char* program;
+    const char* script; // relative to the repository; empty: start-up and shut-down only
+    const char* folder; // where the program runs, below the installation ("" for itself)
+    const char* today;  // --today, for scripts that follow the clock
+    bool writes = true; // false: the run writes nothing, and so nothing through a link
+    bool dump = false;  // the plotter with its debug dump DUMP.TXT switched on
+};
+
+const WriterRun kRuns[] = {
+    {"XVK2003_StartAndEnd", "XVK2003", "", "", ""},
+    {"XVK2003_Print", "XVK2003", "tests/tools/scripts/xvk2003_print.xvk", "", "2026-12-15"},
+    {"XVK2003_Save", "XVK2003", "tests/tools/scripts/xvk2003_segment_files.xvk", "", "2026-12-15"},
+    {"XVK2003_L_StartAndEnd", "XVK2003_L", "", "", ""},
+    {"XVK_ROUT_StartAndEnd", "XVK_ROUT", "", "", "", false},
+    {"XVK_ROUT_Save", "XVK_ROUT", "tests/tools/scripts/xvk_rout_hand_build.xvk", "", "2026-12-15"},
+    {"XVK_DSET_StartAndEnd", "XVK_DSET", "", "", "", false},
+    {"XVK_DSET_Export", "XVK_DSET", "tests/demo/dset_export.xvk", "", ""},
+    {"XVK_NAVIND_StartAndEnd", "XVK_NAVIND", "", "", ""},
+    {"XVK_ACED_Save", "XVK_ACED", "tests/demo/aced/file_ops.xvk", "", ""},
+    {"XVK_FS_StartAndEnd", "XVK_FS", "tests/demo/xvk_fs/startup.xvk", "", ""},
+    {"XVK_FS_SaveFrequencies", "XVK_FS", "tests/demo/xvk_fs/adventure.xvk", "", ""},
+    {"ortelia_StartAndEnd", "ortelia", "tests/tools/scripts/ortelia_demo.xvk", "ORTELIA", "", true,
+     true},
+    {"ortelia_Print", "ortelia", "tests/tools/scripts/ortelia_tools_print.xvk", "ORTELIA", "", true,
+     true},
+    {"ortelia_Tracks", "ortelia", "tests/tools/scripts/ortelia_tracks.xvk", "ORTELIA", "", true,
+     true},
+};
+
+struct Stamp {
+    std::uintmax_t size = 0;
+    long long mtime_ns = 0;
+    bool link = false;
+    bool operator==(const Stamp&) const = default;
+};
+
+// Every file and link under `root`, links not followed.
+std::map<std::string, Stamp> stamps(const fs::path& root) {
+    std::map<std::string, Stamp> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        out[fs::relative(it->path(), root).string()] = {
+            static_cast<std::uintmax_t>(st.st_size),
+            st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec, S_ISLNK(st.st_mode)};
+    }
+    return out;
+}
+
+class LinkTable : public ::testing::TestWithParam<WriterRun> {
+protected:
+    void SetUp() override {
+        work_ = fs::temp_directory_path() /
+                ("xvk_links_" + std::string(GetParam().id) + "_" + std::to_string(::getpid()));
+        fs::remove_all(work_);
+        fs::create_directories(work_);
+    }
+    void TearDown() override { fs::remove_all(work_); }
+    fs::path Fresh(const std::string& name) {
+        const fs::path install = work_ / name;
+        EXPECT_TRUE(travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR,
+                                                              TRAVENOR_BUILD_DIR, install));
+        // The hidden key that switches the plotter's debug dump on.
+        if (GetParam().dump)
+            std::ofstream(install / "ORTELIA" / "ortelia.ctl", std::ios::binary | std::ios::app)
+                << plotter::DescrambleString(plotter::kDumpKeyStored) << "    "
+                << plotter::kDebugDumpNumber << "\r\n";
+        return install;
+    }
+    void Play(const fs::path& install) {
+        const WriterRun& r = GetParam();
+        const fs::path script =
+            *r.script ? fs::path(TRAVENOR_SOURCE_DIR) / r.script : work_ / "empty.xvk";
+        if (!*r.script) std::ofstream(script) << "# start-up and shut-down only\n";
+        const std::string today = *r.today ? std::string(" --today ") + r.today : "";
+        const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
+                                (install / r.folder).string() + "'" + today + " " + r.program +
+                                " '" + script.string() + "' > /dev/null 2> '" +
+                                (work_ / "err.txt").string() + "'";
+        const int raw = std::system(cmd.c_str());
+        // A refused write may change what the script sees, never whether the program ends.
+        EXPECT_TRUE(WIFEXITED(raw)) << test_support::Slurp(work_ / "err.txt");
+    }
+    fs::path work_;
+};
+
+TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
+    const fs::path first = Fresh("first");
+    const auto before = stamps(first);
+    Play(first);
+    std::vector<std::string> written;
+    for (const auto& [rel, stamp] : stamps(first)) {
+        const auto it = before.find(rel);
+        if (it == before.end() || !(it->second == stamp)) written.push_back(rel);
+    }
+    ASSERT_EQ(!written.empty(), GetParam().writes) << written.size() << " files written";
+    if (GetParam().dump) {
+        ASSERT_NE(std::find(written.begin(), written.end(), "ORTELIA/DUMP.TXT"), written.end());
+    }
+
+    const fs::path second = Fresh("second");
+    const fs::path outside = work_ / "outside";
+    fs::create_directories(outside);
+    std::map<std::string, std::string> planted; // installation path -> outside file
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const std::string name = "f" + std::to_string(i);
+        std::ofstream(outside / name, std::ios::binary) << "outside " << written[i] << "\r\n";
+        const fs::path at = second / written[i];
+        fs::create_directories(at.parent_path());
+        fs::remove(at);
+        fs::create_symlink(outside / name, at);
+        planted[written[i]] = name;
+    }
+    Play(second);
+    std::size_t kept = 0;
+    for (const auto& [rel, name] : planted) {
+        EXPECT_EQ(test_support::Slurp(outside / name), "outside " + rel + "\r\n")
+            << rel << " was written through its link";
+        std::error_code ec;
+        if (fs::is_symlink(second / rel, ec)) ++kept;
+    }
+    std::size_t beside = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(outside)) ++beside;
+    EXPECT_EQ(beside, planted.size()) << "a file was made outside through a link";
+    std::string list;
+    for (const std::string& rel : written) list += " " + rel;
+    RecordProperty("files", list);
+    std::cout << GetParam().id << ": " << written.size() << " files written, " << kept
+              << " links refused, " << written.size() - kept << " replaced:" << list << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, LinkTable, ::testing::ValuesIn(kRuns),
+                         [](const ::testing::TestParamInfo<WriterRun>& info) {
+                             return std::string(info.param.id);
+                         });
+
+} // namespace
