@@ -230,6 +230,7 @@ void frm_ACFTED::Wire() {
     Txt_ITEMS.on_key_press = [this](int i, int& key_ascii) { Txt_ITEMS_KeyPress(i, key_ascii); };
     Txt_ITEMS.on_lost_focus = [this](int i) { Txt_ITEMS_LostFocus(i); };
     Cmd_GETFILE.on_click = [this] { Cmd_GETFILE_Click(); };
+    Cmd_GETFILE.on_lost_focus = [this] { Cmd_GETFILE_LostFocus(); };
     mnu_Fleet_New.on_click = [this] { mnu_Fleet_New_Click(); };
     mnu_Fleet_Del.on_click = [this] { mnu_Fleet_Del_Click(); };
     mnu_fleet_to.on_click = [this] { mnu_fleet_to_Click(); };
