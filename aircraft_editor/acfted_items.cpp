@@ -20,6 +20,16 @@ void frm_ACFTED::Txt_ITEMS_GotFocus(int index) {
     cruise_item_ = cruise ? index : -1;
 }
 
+void frm_ACFTED::Forget_Cruise_Item() {
+    Cmd_GETFILE.Enabled(false);
+    cruise_item_ = -1;
+}
+
+void frm_ACFTED::Cmd_GETFILE_LostFocus() {
+    // Back in the cruise-file item, its GotFocus enables the button again.
+    Forget_Cruise_Item();
+}
+
 void frm_ACFTED::Txt_ITEMS_KeyPress(int /*index*/, int& /*key_ascii*/) {
     dchanged = 1;
 }
@@ -58,6 +68,9 @@ void frm_ACFTED::Store_RC() {
 }
 
 void frm_ACFTED::Txt_ITEMS_LostFocus(int index) {
+    // GET FILE serves the cruise-file item only while the focus stays with it or goes to the
+    // button itself; the focus already stands where it goes.
+    if (ActiveControl() != &Cmd_GETFILE) Forget_Cruise_Item();
     const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
     if (index < 0 || index >= static_cast<int>(items.size())) return;
     const aircraft::ItemDefinition& item = items[static_cast<std::size_t>(index)];
@@ -81,7 +94,8 @@ void frm_ACFTED::Txt_ITEMS_LostFocus(int index) {
 }
 
 void frm_ACFTED::Cmd_GETFILE_Click() {
-    if (open_id_.empty()) return;
+    // Only into the item of the record screen in front.
+    if (open_id_.empty() || status != 0 || cruise_item_ < 0) return;
     const std::vector<std::string> files =
         prg_.installation().list(aircraft::Aircraft_Folder(open_id_), "*.CRS");
     if (files.empty()) return;

@@ -12,6 +12,7 @@
 namespace aircraft_editor {
 
 void frm_ACFTED::Txt_ENG_LostFocus() {
+    if (PERFILE.empty()) return; // no list open
     const double v = shared::Val(Txt_ENG.Text());
     const double r = shared::Round_Away(v, 0);
     if (v != 0 && (r < 1 || r > 9)) {
@@ -28,7 +29,7 @@ void frm_ACFTED::Txt_ENG_LostFocus() {
 }
 
 void frm_ACFTED::Cmd_RECDel_Click() {
-    if (status == 0) return;
+    if (!List_Shown()) return;
     int first = -1;
     for (int i = 0; i < Lst_VAL.ListCount() && first < 0; ++i)
         if (Lst_VAL.Selected(i)) first = i;

@@ -17,7 +17,8 @@ namespace aircraft_editor {
 void frm_ACFTED::New_List(std::string_view type, std::string_view caption) {
     REC_SAVE();
     if (Lbl_ACID.Caption().empty() || open_id_.empty()) return;
-    Lst_VAL.Clear();
+    // The list shown so far is left whether or not a new one comes of the dialog.
+    Close_List();
     if (!prg_.dictionary) return;
     const std::optional<std::string> templ = prg_.dictionary->template_for(type);
     if (!templ) return;
@@ -53,6 +54,7 @@ void frm_ACFTED::ADD_PERF() {
         return;
     }
     status = 1;
+    Frame_REC.ZOrder(0);
     // A replaced list is listed once, under its new header.
     for (int i = Lst_PERFED.ListCount() - 1; i >= 0; --i)
         if (aircraft::Header_File_Name(Lst_PERFED.List(i)) == *name) Lst_PERFED.RemoveItem(i);

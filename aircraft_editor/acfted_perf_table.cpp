@@ -32,20 +32,45 @@ std::string Unit_Of(const std::string& main, const std::vector<aircraft::ItemDef
 void frm_ACFTED::Cmd_PERF_Click() {
     REC_SAVE();
     Frame_REC.ZOrder(0);
+    Close_List();
+    Forget_Cruise_Item(); // the record screen with its cruise-file item is left
+    status = 1;
+}
+
+void frm_ACFTED::Close_List() {
+    // Whatever REC_SAVE did not keep of the list is dropped with it: nothing of it may be
+    // written later under another list's name.
+    if (dchanged == 2) dchanged = 0;
     Lst_VAL.Clear();
+    PERFILE.clear();
+    FT.clear();
     for (int i = 0; i < aircraft::kCodeCount; ++i) {
         Txt_PER(i).Text("");
         Txt_PER(i).Visible(false);
         Lbl_FORMAT(i).Caption("");
     }
-    status = 1;
+    Lbl_REM.Caption("");
+    Txt_ENG.Text("");
+    Txt_ENG.Enabled(false);
+    Cmd_APPLY.Enabled(false);
+    Cmd_ADD.Enabled(false);
+    Cmd_RECDel.Enabled(false);
+    // No row chosen, so that choosing the list again opens it.
+    Lst_PERFED.ListIndex(-1);
+}
+
+bool frm_ACFTED::List_Shown() const {
+    return status == 1 && !PERFILE.empty();
 }
 
 void frm_ACFTED::Lst_PERFED_Click() {
+    // Only Close_List (and the open, before it chooses the first list) takes the choice away;
+    // they have set the state.
+    if (Lst_PERFED.ListIndex() < 0) return;
     REC_SAVE();
     reced = 0;
     Lst_VAL.Clear();
-    PERFILE = Lst_PERFED.ListIndex() >= 0 ? Lst_PERFED.List(Lst_PERFED.ListIndex()) : "";
+    PERFILE = Lst_PERFED.List(Lst_PERFED.ListIndex());
     status = 1;
     // A header naming no plain file of the folder, or a file that cannot be read, stands as
     // listed, without value lines; its boxes are laid out all the same.
@@ -64,6 +89,7 @@ void frm_ACFTED::Lst_PERFED_Click() {
     Lay_Out_Boxes();
     if (PERFILE.size() >= 32 && PERFILE[31] == ' ') PERFILE[31] = '1';
     Txt_ENG.Text(aircraft::Header_Multiplier_Text(PERFILE));
+    Txt_ENG.Enabled(true);
     Cmd_APPLY.Enabled(false);
     Cmd_ADD.Enabled(false);
     Cmd_RECDel.Enabled(false);
@@ -126,6 +152,8 @@ void frm_ACFTED::Txt_PER_Change(int index) {
 }
 
 void frm_ACFTED::Txt_PER_KeyDown(int, int&, int) {
+    // Without a list, or with a header of no used column, there is no line to build.
+    if (!List_Shown() || FT.empty()) return;
     for (int i = 0; i < aircraft::kCodeCount; ++i)
         if (Txt_PER(i).Visible() && Txt_PER(i).Text().empty()) return;
     Cmd_ADD.Enabled(true);
@@ -165,7 +193,7 @@ std::optional<std::string> frm_ACFTED::PERF_LINE() {
 }
 
 void frm_ACFTED::Cmd_ADD_Click() {
-    if (status == 0) return;
+    if (!List_Shown()) return;
     const std::optional<std::string> line = PERF_LINE();
     if (!line) return;
     Lst_VAL.AddItem(*line);
@@ -178,7 +206,7 @@ void frm_ACFTED::Cmd_ADD_Click() {
 }
 
 void frm_ACFTED::Cmd_APPLY_Click() {
-    if (status == 0) return;
+    if (!List_Shown()) return;
     const int sel = Lst_VAL.ListIndex();
     if (sel < 0) return;
     const std::optional<std::string> line = PERF_LINE();

@@ -26,7 +26,7 @@ void frm_ACFTED::Show_Record_Screen(std::string_view caption, std::string record
     status = 0;
     RC = std::move(record);
     Frame_ITEMS.Caption(std::string(caption));
-    cruise_item_ = -1;
+    Forget_Cruise_Item();
     const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
     for (int n = 0; n < kItemSlots; ++n) {
         ui::Label& l = Lbl_ITEMS(n);

@@ -55,8 +55,8 @@ void frm_ACFTED::Clear_Aircraft() {
     Lst_SORT.Clear();
     RC.clear();
     PERFILE.clear();
-    Txt_ENG.Text("");
-    cruise_item_ = -1;
+    Close_List();
+    Forget_Cruise_Item();
     for (int i = 0; i < kItemSlots; ++i) {
         Lbl_ITEMS(i).Visible(false);
         Txt_ITEMS(i).Visible(false);

@@ -118,6 +118,7 @@ public:
     void Txt_ITEMS_KeyPress(int index, int& key_ascii);
     void Txt_ITEMS_LostFocus(int index);
     void Cmd_GETFILE_Click();
+    void Cmd_GETFILE_LostFocus();
 
     // The fleet commands.
     void mnu_Fleet_New_Click();
@@ -165,6 +166,13 @@ private:
     void Tell(const aircraft::FileProblem& p);
     // A password answer: at most 30 characters, else the length message and none.
     std::optional<std::string> Password_Answer(const std::optional<std::string>& answer);
+    // The performance editor with no list open: no value lines, no header or labels, the boxes
+    // hidden, ADD, APPLY, DEL LINE and the multiplier disabled, no row of Lst_PERFED chosen.
+    // Every path that leaves a list without opening another ends here.
+    void Close_List();
+    // A list is open in PERFILE and the performance screen shows it: only then do ADD, APPLY
+    // and DEL LINE change it.
+    bool List_Shown() const;
     // Labels and boxes of the open list from PERFILE; FT follows.
     void Lay_Out_Boxes();
     // 6 for a number column, 3 for a correction column.
@@ -176,6 +184,8 @@ private:
     // The value of item `index` formed from its box; none when refused (told).
     std::optional<std::string> Item_Value(const aircraft::ItemDefinition& item,
                                           const std::string& typed);
+    // GET FILE disabled, no cruise-file item to serve.
+    void Forget_Cruise_Item();
     // Puts RC back into the store of the screen shown.
     void Store_RC();
     // Adds a fleet record, selects the last entry and sets the flags of a fleet command.

@@ -103,6 +103,7 @@ void frm_ACFTED::Layout() {
         l.Container(&Frame_ITEMS);
         t.Container(&Frame_ITEMS);
         l.Move(120 + column * 5340, top + 45, 3480, 240);
+        l.UseMnemonic(false); // the dictionary's labels ("W&B UNIT") are shown as written
         t.Move(3660 + column * 5340, top, 1620, 315);
         t.TabIndex(i);
     }
@@ -114,10 +115,11 @@ void frm_ACFTED::Layout() {
     Frame_REC.Move(120, 8040, 10800, 5160);
     Frame_REC.Caption("Edit Performance Records : ");
     add(Lbl_PerfLists, "Lbl_PerfLists");
-    in(Lbl_PerfLists, Frame_REC, 120, 270, 4200, 225);
+    // Below the frame's top line, as the fleet label stands in its frame.
+    in(Lbl_PerfLists, Frame_REC, 120, 300, 4200, 225);
     Lbl_PerfLists.Caption("Available Performance Lists :");
     add(Lst_PERFED, "Lst_PERFED");
-    in(Lst_PERFED, Frame_REC, 120, 510, 10560, 1620);
+    in(Lst_PERFED, Frame_REC, 120, 540, 10560, 1590);
     Lst_PERFED.FontName("Courier New");
     Lst_PERFED.ToolTipText("Select item to edit");
     add(Lst_VAL, "Lst_VAL");
@@ -146,6 +148,7 @@ void frm_ACFTED::Layout() {
     add(Lbl_REM, "Lbl_REM");
     in(Lbl_REM, Frame_REC, 1260, 4140, 6360, 240);
     Lbl_REM.FontName("Courier New");
+    Lbl_REM.UseMnemonic(false); // a typed remark
     add(Cmd_ADD, "Cmd_ADD");
     in(Cmd_ADD, Frame_REC, 6360, 4590, 1320, 375);
     Cmd_ADD.Caption("&ADD");
@@ -230,6 +233,7 @@ void frm_ACFTED::Wire() {
     Txt_ITEMS.on_key_press = [this](int i, int& key_ascii) { Txt_ITEMS_KeyPress(i, key_ascii); };
     Txt_ITEMS.on_lost_focus = [this](int i) { Txt_ITEMS_LostFocus(i); };
     Cmd_GETFILE.on_click = [this] { Cmd_GETFILE_Click(); };
+    Cmd_GETFILE.on_lost_focus = [this] { Cmd_GETFILE_LostFocus(); };
     mnu_Fleet_New.on_click = [this] { mnu_Fleet_New_Click(); };
     mnu_Fleet_Del.on_click = [this] { mnu_Fleet_Del_Click(); };
     mnu_fleet_to.on_click = [this] { mnu_fleet_to_Click(); };

@@ -10,6 +10,8 @@ namespace aircraft_editor {
 namespace {
 
 constexpr std::size_t kPartLength = 4;
+// The panels in the button face, as the dialog and its labels are.
+constexpr ui::Color kPanelFace = ui::RGB(192, 192, 192);
 
 void place(ui::Control& c, ui::Control& panel, int left, int top, int width, int height) {
     c.Container(&panel);
@@ -32,6 +34,7 @@ Frm_New::Frm_New(ui::Host& host, EditorLabels labels) : ui::Form(host, "Frm_New"
         panel->Move(60, 60, 5040, 1920);
         panel->BorderStyle(0);
         panel->TabStop(false);
+        panel->canvas().BackColor(kPanelFace);
     }
     // Designed side by side; the load puts them onto the performance panel's place.
     Pic_ACLOAD.Left(5160);

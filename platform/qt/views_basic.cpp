@@ -84,7 +84,8 @@ private:
     // no cut piece of a word is left standing; the whole caption stays with the widget for the
     // caption check.
     void apply_text() {
-        const QString full = strip_mnemonic(from_cp1252(label_.Caption()));
+        const QString caption = from_cp1252(label_.Caption());
+        const QString full = label_.UseMnemonic() ? strip_mnemonic(caption) : caption;
         q_->setProperty(kFullTextProperty, full);
         QString shown = full;
         const int room = q_->contentsRect().width();

@@ -13,6 +13,7 @@ struct LabelState {
     std::string caption;
     int alignment = vbLeftJustify;
     bool auto_size = false, word_wrap = false, transparent = false;
+    bool use_mnemonic = true; // an "&" marks the access key, "&&" shows one "&"
 };
 
 class Label : public StatefulControl<LabelState> {
@@ -29,6 +30,9 @@ public:
     // BackStyle 0: transparent, 1: opaque.
     int BackStyle() const { return s_.transparent ? 0 : 1; }
     void BackStyle(int style) { s_.transparent = style == 0; }
+    // Off for a label that shows a text of the data, in which "&" is a character like any.
+    bool UseMnemonic() const { return s_.use_mnemonic; }
+    void UseMnemonic(bool on);
     void user_click() override; // raises Click (labels take no focus)
 };
 

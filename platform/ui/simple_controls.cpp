@@ -21,6 +21,12 @@ void Label::Alignment(int a) {
     changed(Property::Style);
 }
 
+void Label::UseMnemonic(bool on) {
+    if (s_.use_mnemonic == on) return;
+    s_.use_mnemonic = on;
+    changed(Property::Caption);
+}
+
 void Label::user_click() {
     if (!accepts_user()) return;
     raise(Event::Click, on_click);

@@ -102,6 +102,35 @@ protected:
         EXPECT_EQ(w().open_id(), "");
     }
 
+    // The performance editor with no list open: nothing of a list on the screen, and ADD,
+    // APPLY and DEL LINE, from the keyboard, clicked or called, change nothing.
+    void Expect_No_List_Open() {
+        EXPECT_EQ(w().PERFILE, "");
+        EXPECT_EQ(w().FT, "");
+        EXPECT_EQ(w().Lst_PERFED.ListIndex(), -1);
+        EXPECT_EQ(w().Lst_VAL.ListCount(), 0);
+        EXPECT_EQ(w().Lbl_REM.Caption(), "");
+        EXPECT_EQ(w().Txt_ENG.Text(), "");
+        EXPECT_FALSE(w().Txt_ENG.Enabled());
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_FALSE(w().Txt_PER(i).Visible()) << i;
+            EXPECT_EQ(w().Lbl_FORMAT(i).Caption(), "") << i;
+        }
+        EXPECT_FALSE(w().Cmd_ADD.Enabled());
+        EXPECT_FALSE(w().Cmd_APPLY.Enabled());
+        EXPECT_FALSE(w().Cmd_RECDel.Enabled());
+        w().Txt_PER(0).user_edit("290");
+        w().Lst_VAL.SetFocus();
+        w().user_key_down(ui::vbKeyEnd);
+        EXPECT_FALSE(w().Cmd_ADD.Enabled());
+        w().Cmd_ADD.user_click();
+        w().Cmd_ADD_Click();
+        w().Cmd_APPLY_Click();
+        w().Cmd_RECDel_Click();
+        EXPECT_EQ(w().Lst_VAL.ListCount(), 0);
+        EXPECT_EQ(w().dchanged, 0);
+    }
+
     aircraft_test::TempInstall t;
     ui::TestHost host;
     std::unique_ptr<ui::Program> prg;

@@ -141,6 +141,56 @@ TEST_F(PerfNewListTest, CancelOrAnEmptyBoxCreatesNothing) {
     EXPECT_FALSE(Exists(kFolder + "HSP.CRS"));
 }
 
+TEST_F(PerfNewListTest, ANewListThatIsNotMadeLeavesNoListOpen) {
+    const struct {
+        const char* what;
+        NewList fill;
+        bool ok;
+        int answer; // of "Overwrite existing file ?", 0 when it is not asked
+    } cases[] = {
+        {"cancelled", {"HOLDING", "HSP", ""}, false, 0},
+        {"no description", {"", "HSP", ""}, true, 0},
+        {"no set code", {"HOLDING", "", ""}, true, 0},
+        {"refused set code", {"HOLDING", "A/B", ""}, true, 0},
+        {"existing list kept", {"HOLDING", "OLD", ""}, true, ui::vbCancel},
+    };
+    t.write(kFolder + "OLD.HLD", "OLD HOLDING            OLD.HLD 1 CRU  GRW  TAS  FUEL <\r\n");
+    const std::string old = Read(kFolder + "OLD.HLD");
+    const std::string hld = Read(kFolder + "NCR.HLD");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w().Lst_PERFED.ListIndex(-1);
+        for (int i = 0; i < w().Lst_PERFED.ListCount(); ++i)
+            if (aircraft::Header_File_Name(w().Lst_PERFED.List(i)) == "NCR.HLD")
+                w().Lst_PERFED.user_choose(i);
+        ASSERT_EQ(w().Lst_VAL.ListCount(), 60);
+        Fill(c.fill, c.ok);
+        if (c.answer) host.queue_answer(c.answer);
+        w().mnu_HLDNew.user_click();
+        EXPECT_EQ(w().status, 1);
+        Expect_No_List_Open();
+        // A question would be answered O K: nothing may be left to keep.
+        host.clear_boxes();
+        w().Cmd_MAIN.user_click();
+        EXPECT_TRUE(host.boxes().empty()) << host.boxes().front().text;
+        EXPECT_EQ(Read(kFolder + "NCR.HLD"), hld);
+        EXPECT_EQ(Read(kFolder + "OLD.HLD"), old);
+        EXPECT_FALSE(Exists(kFolder + "HSP.HLD"));
+        w().Cmd_PERF.user_click();
+    }
+}
+
+TEST_F(PerfNewListTest, ANewListMadeFromARecordScreenIsShown) {
+    w().Cmd_MAIN.user_click();
+    Fill({"HIGH SPEED", "HSP", ""});
+    w().mnu_CRUNew.user_click();
+    EXPECT_EQ(w().status, 1);
+    EXPECT_EQ(aircraft::Header_File_Name(w().PERFILE), "HSP.CRS");
+    EXPECT_EQ(w().ActiveControl(), &w().Lst_PERFED);
+    // The performance frame is in front of the record screens.
+    EXPECT_GT(w().Frame_REC.z_order(), w().Frame_ITEMS.z_order());
+}
+
 TEST_F(PerfNewListTest, TheMultiplierReachesTheFileWithTheNextChangeOfTheList) {
     Fill({"HIGH SPEED", "HSP", ""});
     w().mnu_CRUNew.user_click();

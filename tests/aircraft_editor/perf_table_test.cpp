@@ -112,6 +112,30 @@ TEST_F(PerfTableTest, ASwitchToTheFrameShowsNoBoxes) {
     EXPECT_EQ(w().status, 1);
 }
 
+TEST_F(PerfTableTest, PerformanceRecordsPressedAgainLeavesNoListToChange) {
+    const std::string hld = Read(kFolder + "NCR.HLD");
+    // A line shown enables ADD; the way to the main record and back closes the list.
+    Choose("NCR.HLD");
+    w().Lst_VAL.user_choose(0);
+    ASSERT_TRUE(w().Cmd_ADD.Enabled());
+    w().Cmd_MAIN.user_click();
+    w().Cmd_PERF.user_click();
+    EXPECT_EQ(w().status, 1);
+    Expect_No_List_Open();
+    // A question would be answered O K: nothing may be left to keep.
+    host.clear_boxes();
+    w().Cmd_MAIN.user_click();
+    EXPECT_TRUE(host.boxes().empty()) << host.boxes().front().text;
+    EXPECT_EQ(Read(kFolder + "NCR.HLD"), hld);
+    // Chosen again, the list opens with its lines.
+    w().Cmd_PERF.user_click();
+    Choose("NCR.HLD");
+    EXPECT_EQ(w().Lst_VAL.ListCount(), 60);
+    EXPECT_EQ(aircraft::Header_File_Name(w().PERFILE), "NCR.HLD");
+    EXPECT_TRUE(w().Txt_ENG.Enabled());
+    EXPECT_TRUE(w().Txt_PER(3).Visible());
+}
+
 TEST_F(PerfTableTest, AnEightCharacterListIsLabelledWithItsUnitsAndNotMarked) {
     // The units come from the first and the third main-record item: fuel at 36, weights at 40.
     std::string main = w().Lbl_MAIN.Caption();

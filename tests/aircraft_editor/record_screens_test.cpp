@@ -161,6 +161,57 @@ TEST_F(ScreenTest, TheFocusWrapsFromTheLastItemAndGetFileFollowsCruiseItems) {
     EXPECT_FALSE(w().Cmd_GETFILE.Enabled());
 }
 
+TEST_F(ScreenTest, GetFileServesOnlyTheCruiseItemThatHasTheFocus) {
+    Open_Demo();
+    const std::string air = Read("Aircraft\\A320-DEM-TVA.AIR");
+    const std::string stops = w().Lbl_EROP.Caption();
+    // Each way out of the STOPS TABLE item disables GET FILE; only the button itself keeps it.
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } ways[] = {
+        {"to the performance screen", [this] { w().Cmd_PERF.user_click(); }},
+        {"to the performance screen by code, the focus left in the item",
+         [this] { w().Cmd_PERF_Click(); }},
+        {"to the main record", [this] { w().Cmd_MAIN.user_click(); }},
+        {"to the author box", [this] { w().Txt_AUTHOR.SetFocus(); }},
+        {"to a new list from the menu",
+         [this] {
+             Next_Dialog([](aircraft_editor::Frm_New& d) {
+                 d.Txt_Desc.user_edit("HIGH SPEED");
+                 d.Txt_Code.user_edit("HSP");
+             });
+             w().mnu_CRUNew.user_click();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        w().Cmd_EROPS.user_click();
+        w().Txt_ITEMS(2).SetFocus();
+        ASSERT_TRUE(w().Cmd_GETFILE.Enabled());
+        way.leave();
+        EXPECT_FALSE(w().Cmd_GETFILE.Enabled());
+        // Neither the button nor its handler offers the cruise files for the record left
+        // behind.
+        host.clear_events();
+        w().Cmd_GETFILE.user_click();
+        w().Cmd_GETFILE_Click();
+        EXPECT_EQ(host.events(), std::vector<std::string>{});
+        EXPECT_EQ(w().Lbl_EROP.Caption(), stops);
+        EXPECT_EQ(w().dchanged, 0);
+    }
+    // A question would be answered O K: nothing may be left to keep.
+    w().Cmd_MAIN.user_click();
+    EXPECT_EQ(Read("Aircraft\\A320-DEM-TVA.AIR"), air);
+    // The focus going from the item to the button keeps it for that item.
+    w().Cmd_EROPS.user_click();
+    w().Txt_ITEMS(2).SetFocus();
+    w().Cmd_GETFILE.SetFocus();
+    EXPECT_TRUE(w().Cmd_GETFILE.Enabled());
+    w().Txt_AUTHOR.SetFocus();
+    EXPECT_FALSE(w().Cmd_GETFILE.Enabled());
+}
+
 TEST_F(ScreenTest, FileItemsAreUpperCasedAndAMissingFileIsAsked) {
     Open_Demo();
     w().Cmd_EROPS.user_click();

@@ -3,7 +3,9 @@
 // written as PNG files (kept in the temporary folder for a look), not blank, every caption whole.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,6 +87,11 @@ TEST(AcedShot, TheMainWindowAndTheDialog) {
         d.Showing();
         d.Show();
         Shoot(host, d, "Frm_New_performance");
+        // The panel is of the dialog's face, behind its labels too: a spot of it below the check
+        // boxes, where no control stands.
+        QWidget* panel = host.window(d).findChild<QWidget*>(QStringLiteral("Pic_PERF"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(QColor(panel->grab().toImage().pixel(300, 100)), QColor(192, 192, 192));
         d.Hide();
     }
     prg.reset();
@@ -124,6 +131,11 @@ TEST(AcedShot, TheRecordScreens) {
         w.Frame_REC.Enabled(true);
         w.Cmd_MAIN_Click();
         Shoot(host, w, "frm_ACFTED_main", true);
+        // The dictionary's "&" is a character of the label, no access key.
+        bool wb = false;
+        for (const QLabel* l : host.window(w).findChildren<QLabel*>())
+            wb = wb || l->text() == QStringLiteral("W&B UNIT [KG TO LB]");
+        EXPECT_TRUE(wb);
         w.Cbo_FLEET.ListIndex(1);
         Shoot(host, w, "frm_ACFTED_fleet", true);
         w.Cmd_EROPS_Click();
@@ -134,6 +146,25 @@ TEST(AcedShot, TheRecordScreens) {
         w.Lst_VAL.AddItem("000050  044000  000000  000003  000001  000107");
         w.Txt_ENG.Text("1");
         Shoot(host, w, "frm_ACFTED_performance", true);
+        // The frame's top line runs whole above the list label, as above the fleet label: the
+        // first row at the frame's right end that differs from the window above it is the line,
+        // and the label leaves that row to it.
+        const std::pair<const char*, const char*> in_frames[] = {
+            {"Frame_REC", "Lbl_PerfLists"}, {"Frame_FLEET", "Lbl_FleetSelect"}};
+        for (auto [frame_name, label_name] : in_frames) {
+            auto* frame = host.window(w).findChild<QGroupBox*>(QString::fromLatin1(frame_name));
+            ASSERT_NE(frame, nullptr) << frame_name;
+            const auto* label = frame->findChild<QLabel*>(QString::fromLatin1(label_name));
+            ASSERT_NE(label, nullptr) << label_name;
+            const QImage img = frame->grab().toImage();
+            const int right = img.width() - 4;
+            const QRgb outside = img.pixel(right, 0);
+            int line = 0;
+            while (line < label->geometry().bottom() && img.pixel(right, line) == outside) ++line;
+            ASSERT_LT(line, label->geometry().bottom()) << frame_name << ": no top line";
+            for (int x = label->geometry().left(); x < label->geometry().right(); x += 8)
+                EXPECT_EQ(img.pixel(x, line), img.pixel(right, line)) << label_name << " x " << x;
+        }
     }
     prg.reset();
     fs::remove_all(dir);

@@ -145,6 +145,13 @@ TEST_F(ControlsTest, CommonControlsFollowTheModelAndReportTheUser) {
     form.Lbl_Zoom.Caption("< 960 NM >");
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Zoom"))->text(),
               QStringLiteral("< 960 NM >"));
+    // An "&" marks the access key unless the label shows a text of the data.
+    form.Lbl_Zoom.Caption("&ZOOM W&&B");
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Zoom"))->text(), QStringLiteral("ZOOM W&B"));
+    form.Lbl_Zoom.Caption("W&B UNIT");
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Zoom"))->text(), QStringLiteral("WB UNIT"));
+    form.Lbl_Zoom.UseMnemonic(false);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Zoom"))->text(), QStringLiteral("W&B UNIT"));
 
     EXPECT_EQ(form.events, (std::vector<std::string>{"button 3", "tab 2", "eco", "acft B744-DEM"}));
 
