@@ -5,6 +5,7 @@
 
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/text/trim.h"
 
 namespace fs_test {
 namespace {
@@ -185,6 +186,52 @@ TEST_F(PlanTest, DirectAlternateIsFlownDirect) {
     EXPECT_EQ(w().Lbl_Stat.Caption(),
               "Direct alternate EINN has no position: the plan has no alternate. Select initial "
               "position, title and description for FS 2002 Files..");
+}
+
+// The approach as the route builder releases it: the final approach down to the airport in
+// section "4", the go-around and the approach flown once more in "5". The airport is the landing
+// point, the go-around the missed approach, and the approach flown again is left out (the
+// writers fly it again from the approach's start after a missed approach).
+TEST_F(PlanTest, FinalApproachInSectionFourIsFlownOnce) {
+    std::vector<std::string> rows = Main_Rows();
+    const std::vector<std::string> markers(rows.end() - 2, rows.end());
+    rows.erase(rows.begin() + 6, rows.end());
+    const auto final_approach = [&] {
+        rows.push_back(Row("I28", "DW28F").sec('4').fl(40).dist(10));
+        rows.push_back(Row("I28", "OM28")
+                           .sec('4')
+                           .fl(20)
+                           .dist(5)
+                           .set(calc::ApproachFix, "F")
+                           .set(calc::FafNavaid, "IDWD"));
+        rows.push_back(Row("I28", "EIDW").sec('4').dist(4).set(calc::AirportLeg, "G"));
+    };
+    final_approach();
+    rows.push_back(Row("G28", "*Proc").sec('5'));
+    rows.push_back(Row("G28", "DUB").sec('5').dist(6).restriction("030"));
+    final_approach();
+    // The approach flown once more carries section "5" like the go-around.
+    for (std::size_t i = rows.size() - 3; i < rows.size(); ++i)
+        calc::put(rows[i], calc::Section, "5");
+    rows.insert(rows.end(), markers.begin(), markers.end());
+    Open(Release(rows, Alt_Rows()));
+    EXPECT_TRUE(Boxes().empty());
+    // KBOS, the six rows up to LAPMO, DW28F OM28 EIDW, the go-around *Proc DUB; the alternate.
+    std::vector<std::string> idents;
+    for (int i = 0; i <= Mark(kMarkMainEnd); ++i)
+        idents.push_back(std::string(shared::RTrim(shared::Cols(w().LstFPL.List(i), 8, 12))));
+    EXPECT_EQ(idents, (std::vector<std::string>{"KBOS", "OS22A", "BOS", "ENE", "BGR", "SHA",
+                                                "LAPMO", "DW28F", "OM28", "EIDW", "*Proc", "DUB"}));
+    const struct {
+        Fpl_Mark k;
+        int want;
+    } marks[] = {{kMarkArrEnd, 6},   {kMarkApprStart, 7},  {kMarkFaf, 8},     {kMarkLanding, 9},
+                 {kMarkMainEnd, 11}, {kMarkMissedFrom, 6}, {kMarkApprEnd, 11}};
+    for (const auto& c : marks) EXPECT_EQ(Mark(c.k), c.want) << "mark " << c.k;
+    EXPECT_EQ(m().FAF_Nav_Main, "IDWD  ");
+    EXPECT_EQ(w().Txt_DRWY.Text(), "28");
+    EXPECT_EQ(m().Appr_Kind, 11); // "I28" lands
+    EXPECT_EQ(w().LstFPL.ListCount(), 17);
 }
 
 TEST_F(PlanTest, FirstRowAtTheAirportGetsGd1AndNoInsertedLine) {
