@@ -103,6 +103,7 @@ struct Plan_Pass {
     bool again = false;      // the approach flown once more: left out
     char last_section = ' ';
     int run4 = -1, fix_i4 = -1, fix_f4 = -1; // the section "4" lines in a row, their "I" and "F"
+    bool om4 = false;                        // and whether one is an outer marker
     std::string approach_name = {};
 
     int count() const { return static_cast<int>(fpl.size()); }
@@ -130,10 +131,14 @@ struct Plan_Pass {
             return true;
         }
         if (sec == '4' && !approach) {
-            if (prev != '4') run4 = fix_i4 = fix_f4 = -1;
+            if (prev != '4') {
+                run4 = fix_i4 = fix_f4 = -1;
+                om4 = false;
+            }
             if (run4 < 0) run4 = count();
             if (fix == 'I' && fix_i4 < 0) fix_i4 = count();
             if (fix == 'F') fix_f4 = count();
+            om4 = om4 || calc::get(line, calc::OuterMarker) == "OM";
             if (airport) {
                 // The final approach down to the airport: its first line (or its "I" line)
                 // starts the approach.
@@ -141,6 +146,7 @@ struct Plan_Pass {
                 approach_name = S(calc::get(line, calc::TrackName));
                 marks[k.start] = fix_i4 >= 0 ? fix_i4 : run4;
                 if (fix_f4 >= 0) marks[k.faf] = fix_f4;
+                if (om4) om = "1";
                 marks[k.landing] = count();
                 if (runway.Text().empty()) runway.Text(Named_Runway(line));
                 return true;

@@ -203,7 +203,8 @@ TEST_F(PlanTest, FinalApproachInSectionFourIsFlownOnce) {
                            .fl(20)
                            .dist(5)
                            .set(calc::ApproachFix, "F")
-                           .set(calc::FafNavaid, "IDWD"));
+                           .set(calc::FafNavaid, "IDWD")
+                           .set(calc::OuterMarker, "OM"));
         rows.push_back(Row("I28", "EIDW").sec('4').dist(4).set(calc::AirportLeg, "G"));
     };
     final_approach();
@@ -229,6 +230,7 @@ TEST_F(PlanTest, FinalApproachInSectionFourIsFlownOnce) {
                  {kMarkMainEnd, 11}, {kMarkMissedFrom, 6}, {kMarkApprEnd, 11}};
     for (const auto& c : marks) EXPECT_EQ(Mark(c.k), c.want) << "mark " << c.k;
     EXPECT_EQ(m().FAF_Nav_Main, "IDWD  ");
+    EXPECT_EQ(m().OM_Main, "1"); // the final approach's outer marker
     EXPECT_EQ(w().Txt_DRWY.Text(), "28");
     EXPECT_EQ(m().Appr_Kind, 11); // "I28" lands
     EXPECT_EQ(w().LstFPL.ListCount(), 17);
