@@ -26,7 +26,7 @@ std::string Acs_Axis(std::string_view block, int sign, int deg_first, int deg_la
                      char negative) {
     const char letter = shared::Cols(block, sign, sign) == "-" ? negative : positive;
     return std::string(1, letter) + " " +
-           shared::Format(shared::Cols_Val(block, deg_first, deg_last), "0") + "* " +
+           shared::Format(shared::Cols_Plain_Val(block, deg_first, deg_last), "0") + "* " +
            shared::Gps_Minutes(shared::Cols(block, deg_last + 1, deg_last + 5));
 }
 
@@ -43,14 +43,14 @@ std::string Acs_Programs_Folder(const std::string& sim_folder) {
 
 void Acs_Gps(std::string& out, int& count, std::string_view line, bool procs) {
     if (calc::blank(line, {calc::Lat.first, calc::Lat.first + 4})) return;
-    if (calc::get_val(line, calc::CourseToDistance) < 4) return;
+    if (calc::get_plain_val(line, calc::CourseToDistance) < 4) return;
     const std::string_view leg = calc::get(line, calc::PointKind);
     if (!procs && (leg == "D" || leg == "F")) return;
     const std::string ident(shared::RTrim(calc::get(line, calc::Ident)));
     const std::string_view freq = calc::get(line, calc::Freq);
     const std::string_view block = calc::get(line, calc::Position);
     Line(out, ident);
-    Line(out, shared::Val(freq) != 0 ? ident + ": " + shared::Fit(freq, 6) : ident);
+    Line(out, shared::Plain_Val(freq) != 0 ? ident + ": " + shared::Fit(freq, 6) : ident);
     Line(out, Acs_Axis(block, 9, 10, 12, 'E', 'W'));
     Line(out, Acs_Axis(block, 1, 2, 3, 'N', 'S'));
     Line(out, "");

@@ -25,7 +25,7 @@ std::string_view AptFreq_Field(std::string_view line, AptFreq f) {
 }
 
 double AptFreq_Value(std::string_view line, AptFreq f) {
-    return shared::Cols_Val(line, AptFreq_Column(f), Last_Column(f));
+    return shared::Cols_Plain_Val(line, AptFreq_Column(f), Last_Column(f));
 }
 
 void AptFreq_Put(std::string& line, AptFreq f, std::string_view text) {

@@ -50,7 +50,7 @@ bool frm_XVK_FS::SaveAptFreq() {
     for (const Airport& a : airports) {
         const std::array<ui::TextBox*, 7> boxes = Freq_Boxes(a.column);
         for (int i = 0; i < kAptFreqFields; ++i) {
-            double f = shared::Val(boxes[static_cast<std::size_t>(i)]->Text());
+            double f = shared::Plain_Val(boxes[static_cast<std::size_t>(i)]->Text());
             if (!Table_Freq(f)) f = 0;
             AptFreq_Put(a.line, kAptFreqAll[i], FREQOUT(f).substr(0, 6));
         }
@@ -84,10 +84,11 @@ void frm_XVK_FS::Cmd_SaveAPT_Click() {
     const auto refuse = [this](const char* what) {
         host().MsgBox(std::string(" ERROR :") + "\r" + what, ui::vbExclamation);
     };
-    if (shared::Val(Txt_FreqSTwr.Text()) == 0) return refuse("Missing Departure Tower-Frequency !");
-    if (shared::Val(Txt_FreqDTwr.Text()) == 0)
+    if (shared::Plain_Val(Txt_FreqSTwr.Text()) == 0)
+        return refuse("Missing Departure Tower-Frequency !");
+    if (shared::Plain_Val(Txt_FreqDTwr.Text()) == 0)
         return refuse("Missing Destination Tower-Frequency !");
-    if (Txt_FreqATwr.Enabled() && shared::Val(Txt_FreqATwr.Text()) == 0)
+    if (Txt_FreqATwr.Enabled() && shared::Plain_Val(Txt_FreqATwr.Text()) == 0)
         return refuse("Missing Alternate Tower-Frequency !");
     if (SaveAptFreq()) Lbl_Stat.Caption("Airport Data saved !");
 }

@@ -44,10 +44,23 @@ std::string Degrees(std::string_view digits) {
     return std::string(digits.substr(i));
 }
 
+// An airport line ("APT"): the airport record stands in its route columns, so its columns
+// 150-152 hold the longest runway and it names no procedure.
+bool Airport_Line(std::string_view line) {
+    return calc::get(line, calc::AirportMark) == "APT";
+}
+
 // The lines first..last of the leg list that have a position.
 void Copy_Legs(ui::ListBox& list, const std::vector<std::string>& fpl, int first, int last) {
     for (int i = first < 0 ? 0 : first; i <= last && i < static_cast<int>(fpl.size()); ++i)
         if (Has_Position(fpl[i])) list.AddItem(fpl[i]);
+}
+
+// The departure procedure's own lines: the departure airport is the [DEPARTURE] section, not
+// the procedure's first fix.
+void Copy_Sid(ui::ListBox& list, const std::vector<std::string>& fpl, int last) {
+    for (int i = 0; i <= last && i < static_cast<int>(fpl.size()); ++i)
+        if (Has_Position(fpl[i]) && !Airport_Line(fpl[i])) list.AddItem(fpl[i]);
 }
 
 void Out(std::string& text, std::string_view line) {
@@ -69,11 +82,12 @@ struct Airport_Part {
 
 void Airport_Section(std::string& text, const Airport_Part& a) {
     const Efis_Coords c = LatLon(shared::navdb::get(a.record, AirportRecord::Position));
-    const bool nav = a.use_ref && !calc::blank(a.ref, calc::FafNavaid);
+    // Only a procedure line holds a navaid and a course there.
+    const bool nav = a.use_ref && !Airport_Line(a.ref) && !calc::blank(a.ref, calc::FafNavaid);
     const std::string_view two = shared::Mid(a.runway, 1, 2);
     std::string heading = "0";
-    if (shared::Val(two) != 0)
-        heading = calc::blank(a.heading, calc::PointCourse)
+    if (shared::Plain_Val(two) != 0)
+        heading = calc::blank(a.heading, calc::PointCourse) || Airport_Line(a.heading)
                       ? std::string(two) + "0"
                       : std::string(calc::get(a.heading, calc::PointCourse));
     Out(text, a.title);
@@ -100,7 +114,8 @@ void Star_Section(std::string& text, const frm_XVK_FS& w, const Efis_Options& o)
     const int n = w.LstSTD.ListCount() + w.LstARD.ListCount();
     if (n == 0) return;
     Out(text, "[STAR]");
-    Out(text, w.LstARD.ListCount() > 0 ? Proc_Name(w.LstARD.List(w.LstARD.ListCount() - 1)) : "");
+    // The arrival procedure's name, else the approach's: never that of a missed-approach leg.
+    Out(text, Proc_Name(w.LstSTD.ListCount() > 0 ? w.LstSTD.List(0) : w.LstARD.List(0)));
     Out(text, "");
     Out(text, std::to_string(n));
     Waypoints(text, w.LstSTD, o);
@@ -146,13 +161,13 @@ std::string EfisWPT(std::string_view line, const Efis_Options& o) {
     }
     shared::Put_Cols(r, 39, 41, "000");
     const std::string_view freq = calc::get(line, calc::Freq);
-    const double mhz = shared::Val(freq);
+    const double mhz = shared::Plain_Val(freq);
     if (leg == 'F' && mhz == 0) {
         // A final approach fix without a frequency of its own: the approach's navaid.
-        if (o.alt_choice == 3 && shared::Val(o.faf_nav_alt) > 0) {
+        if (o.alt_choice == 3 && shared::Plain_Val(o.faf_nav_alt) > 0) {
             shared::Put_Cols(r, 43, 44, "VA");
             shared::Put_Cols(r, 46, 51, shared::Fit(o.faf_nav_alt, 6));
-        } else if (shared::Val(o.faf_nav_main) > 0) {
+        } else if (shared::Plain_Val(o.faf_nav_main) > 0) {
             shared::Put_Cols(r, 43, 44, "VA");
             shared::Put_Cols(r, 46, 51, shared::Fit(o.faf_nav_main, 6));
         }
@@ -198,7 +213,7 @@ bool frm_XVK_FS::Efpu() {
 
     // The main plan; the landing point is never a waypoint of its own.
     Clear_Lists(*this);
-    Copy_Legs(LstSID, fpl, 0, mk[kMarkDepEnd]);
+    Copy_Sid(LstSID, fpl, mk[kMarkDepEnd]);
     Copy_Legs(LstRTD, fpl, mk[kMarkDepEnd] + 1, mk[kMarkEnrouteEnd]);
     Copy_Legs(LstSTD, fpl, mk[kMarkEnrouteEnd] + 1, mk[kMarkArrEnd]);
     Copy_Legs(LstARD, fpl, mk[kMarkArrEnd] + 1, mk[kMarkLanding] - 1);

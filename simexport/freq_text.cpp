@@ -5,15 +5,13 @@
 
 namespace simexport {
 
+// The suite's one formatter writes "." whatever the locale, so the point needs no forcing.
 std::string FREQOUT(double f) {
-    std::string text = shared::Format(f, "000.000");
-    // The point stands in fourth place also where the formatter would write a comma.
-    if (text.size() > 3) text[3] = '.';
-    return text;
+    return shared::Format(f, "000.000");
 }
 
 void CheckFreq(std::string& text) {
-    const double f = shared::Val(text);
+    const double f = shared::Plain_Val(text);
     text = f >= 118 && f < 136 ? FREQOUT(f) : std::string();
 }
 

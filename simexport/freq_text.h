@@ -6,7 +6,7 @@
 
 namespace simexport {
 
-// The number formatted "000.000" with its fourth character forced to ".".
+// The number formatted "000.000" (shared::Format, whose point is "." whatever the locale).
 std::string FREQOUT(double f);
 
 // The text becomes FREQOUT of its leading number when that lies in the airband

@@ -36,7 +36,7 @@ void FrmATC::Form_Load() {
 }
 
 void FrmATC::Cmd_AtcOK_Click() {
-    const double f = shared::Val(Txt_ATC.Text());
+    const double f = shared::Plain_Val(Txt_ATC.Text());
     if (f >= 118 && f < 136) {
         Txt_ATC.Text(FREQOUT(f));
         Hide();

@@ -120,6 +120,10 @@ public:
 
     // Reads a segment file into the loaded plan; `path` is emptied when the file is damaged.
     void Load_FLP(std::string& path);
+    // The load's last passes: the three airports' frequency lines from the table, and the
+    // simulator plan's title and description from the flight header line.
+    void Load_Freq_Lines();
+    void Load_Plan_Texts(const std::string& header);
     // The title and description of the simulator plans, and their boxes' handlers.
     void Make_PLN_Desc();
     void Make_PLN_Pos();

@@ -59,7 +59,7 @@ bool frm_XVK_FS::FS_Gps() {
                                                          : "0";
     plan.line(std::string("routetype=") + route);
     plan.line("cruising_altitude=" +
-              shared::Format(shared::Val(Txt_PLN_Desc(4).Text()) * 100, "0"));
+              shared::Format(shared::Plain_Val(Txt_PLN_Desc(4).Text()) * 100, "0"));
     plan.line("departure_id=" + Gps_Code(dep) + Gps_Airport_Place(dep));
     plan.line("destination_id=" + Gps_Code(des) + Gps_Airport_Place(des));
     std::string position;

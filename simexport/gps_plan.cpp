@@ -33,7 +33,7 @@ void Gps_Plan::line(std::string_view l) {
 }
 
 std::string Gps_Elevation(std::string_view airport) {
-    const double feet = shared::Val(shared::navdb::get(airport, AirportRecord::Elevation));
+    const double feet = shared::Plain_Val(shared::navdb::get(airport, AirportRecord::Elevation));
     std::string t = shared::Format(feet, "0000000.00");
     if (feet >= 0) t[0] = '+';
     return t;

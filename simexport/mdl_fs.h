@@ -53,6 +53,7 @@ struct MDL_FS {
     std::string FAF_Nav_Main, FAF_Nav_Alt;   // navaid field of the final approach fix
     int Enroute_Start = 0; // first line that the en-route legs of a plan start from
     int Appr_Kind = 0;     // 1-12: the landing line's kind letter in "NQFDESVBKJIL"
+    std::string Load_Note; // for the status line: an alternate the plan had to leave out
 
     // The adventure writer's values: set by every run before they are used, kept afterwards.
     std::string Adv_Name;         // airline code "_" flight number: names the compiled files

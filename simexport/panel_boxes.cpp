@@ -17,7 +17,7 @@ std::string Trimmed_Upper(std::string_view typed) {
 
 std::string Runway_Text(std::string_view typed) {
     const std::string text = Trimmed_Upper(typed);
-    const double n = shared::Val(text);
+    const double n = shared::Plain_Val(text);
     if (!(n > 0 && n <= 36)) return {};
     std::string out = shared::Format(n, "00");
     const char side = text.back();

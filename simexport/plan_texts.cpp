@@ -79,7 +79,7 @@ void frm_XVK_FS::Txt_Pos_LostFocus() {
         if (p == std::string::npos) return;
         if (p > 0)
             Txt_Pos.Text(std::string(shared::Trim(std::string_view(text).substr(0, p))) + " " +
-                         shared::Format(shared::Val(std::string_view(text).substr(p)), "0"));
+                         shared::Format(shared::Plain_Val(std::string_view(text).substr(p)), "0"));
         else
             Txt_Pos.Text(std::string(shared::Trim(text)));
     }

@@ -54,30 +54,31 @@ ps1::RouteHeader Header(std::string_view dep_apt, std::string_view des_apt,
     for (std::size_t pos = 1; pos <= 4; ++pos)
         if (Char_At(des_apt, pos) != ' ')
             h.destination[pos - 1] = Lower_Char(Char_At(des_apt, pos));
-    const double ta = shared::Val(shared::navdb::get(dep_apt, AirportRecord::TransitionAltitude));
+    const double ta =
+        shared::Plain_Val(shared::navdb::get(dep_apt, AirportRecord::TransitionAltitude));
     h.transition_altitude = Int16(std::floor(ta / 10));
     h.speed = 250;
     h.constraint = 'x';
     h.leg_type = 12;
-    h.cruise = Int16(shared::Val(cruise_fl) * 10);
+    h.cruise = Int16(shared::Plain_Val(cruise_fl) * 10);
     return h;
 }
 
 ps1::LegRecord Leg(std::string_view s) {
     ps1::LegRecord r;
     const bool south = Char_At(s, 100) == '-';
-    const double lat_deg = shared::Cols_Val(s, 101, 102);
+    const double lat_deg = shared::Cols_Plain_Val(s, 101, 102);
     r.lat_degrees = static_cast<std::int8_t>(south ? -lat_deg : lat_deg);
-    r.lat_tenths = Tenths(static_cast<int>(shared::Cols_Val(s, 103, 105)), south, false);
+    r.lat_tenths = Tenths(static_cast<int>(shared::Cols_Plain_Val(s, 103, 105)), south, false);
     const bool west = Char_At(s, 108) == '-';
-    const double lon_deg = shared::Cols_Val(s, 109, 111);
+    const double lon_deg = shared::Cols_Plain_Val(s, 109, 111);
     r.lon_degrees = Int16(west ? -lon_deg : lon_deg);
-    r.lon_tenths = Tenths(static_cast<int>(shared::Cols_Val(s, 112, 114)), west, !west);
+    r.lon_tenths = Tenths(static_cast<int>(shared::Cols_Plain_Val(s, 112, 114)), west, !west);
     r.ident.fill('_');
     for (std::size_t pos = 1; pos <= 5; ++pos)
         if (Char_At(s, 7 + pos) != ' ') r.ident[pos - 1] = Lower_Char(Char_At(s, 7 + pos));
-    r.altitude = Int16(shared::Cols_Val(s, 21, 23) * 10);
-    const double tas = shared::Cols_Val(s, 86, 89);
+    r.altitude = Int16(shared::Cols_Plain_Val(s, 21, 23) * 10);
+    const double tas = shared::Cols_Plain_Val(s, 86, 89);
     r.speed = tas < 400 ? Int16(tas) : std::int16_t{870};
     r.constraint = 'x';
     switch (Char_At(s, 145)) {
@@ -93,7 +94,7 @@ ps1::LegRecord Leg(std::string_view s) {
     default:
         r.leg_type = 1;
     }
-    r.heading = Int16(shared::Cols_Val(s, 25, 27));
+    r.heading = Int16(shared::Cols_Plain_Val(s, 25, 27));
     return r;
 }
 

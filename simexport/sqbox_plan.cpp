@@ -24,7 +24,7 @@ std::vector<std::string> SQBox_Lines(const std::vector<std::string>& fpl, int la
     std::vector<std::string> out;
     out.push_back(std::string(shared::Cols(dep_apt, 1, 4)) + ":" +
                   std::string(shared::Cols(des_apt, 1, 4)) + ":" +
-                  shared::Format(shared::Val(cruise_fl) * 100, "0"));
+                  shared::Format(shared::Plain_Val(cruise_fl) * 100, "0"));
     std::string previous(5, ' ');
     const int end = std::min(last, static_cast<int>(fpl.size()) - 1);
     for (int i = 0; i <= end; ++i) {
@@ -36,8 +36,8 @@ std::vector<std::string> SQBox_Lines(const std::vector<std::string>& fpl, int la
         previous = ident;
         const std::string_view kind = calc::get(s, calc::KeyClass);
         const std::string letter = kind == "N" || kind == "V" ? std::string(kind) : "I";
-        const double lat = shared::Val(calc::get(s, calc::Lat)) / 100000;
-        const double lon = shared::Val(calc::get(s, calc::Lon)) / 100000;
+        const double lat = shared::Plain_Val(calc::get(s, calc::Lat)) / 100000;
+        const double lon = shared::Plain_Val(calc::get(s, calc::Lon)) / 100000;
         out.push_back(letter + ":" + ident + ":" + shared::Format(lat, "0.000000") + ":" +
                       shared::Format(lon, "0.000000") + ":0:0:0:0");
     }

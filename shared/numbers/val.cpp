@@ -124,4 +124,22 @@ double Val(std::string_view text) {
     return negative ? -value : value;
 }
 
+double Plain_Val(std::string_view text) {
+    // The number's own characters, then the suite's reading of them, which finds no exponent.
+    Cursor cur(text);
+    std::string buf;
+    char c = cur.peek();
+    if (c == '+' || c == '-') {
+        buf.push_back(c);
+        cur.next();
+    }
+    bool point = false;
+    while (is_digit(c = cur.peek()) || (c == '.' && !point)) {
+        point = point || c == '.';
+        buf.push_back(c);
+        cur.next();
+    }
+    return Val(buf);
+}
+
 } // namespace shared

@@ -17,4 +17,10 @@ double Val(std::string_view text);
 // The same reading without that quick path: through the library's correctly rounded conversion.
 double Val_General(std::string_view text);
 
+// The leading number of the simulator export and its adventure writer, whose boxes and fields
+// hold no exponents: blanks skipped, an optional sign, digits with at most one "." (the decimal
+// mark whatever the locale); the first other character, an "E" or "D" too, ends the number. A text
+// without digits gives 0. So "1.2E2" reads 1.2 and "12D5" reads 12.
+double Plain_Val(std::string_view text);
+
 } // namespace shared

@@ -12,6 +12,10 @@ double get_val(std::string_view row, Field f) {
     return shared::Cols_Val(row, f.first, f.last);
 }
 
+double get_plain_val(std::string_view row, Field f) {
+    return shared::Cols_Plain_Val(row, f.first, f.last);
+}
+
 void put(std::string& row, Field f, std::string_view text) {
     shared::Put_Cols(row, f.first, f.last, text);
 }

@@ -129,6 +129,8 @@ static_assert(OutboundAlt.first == 154 && Fir.first == 165);
 // Reads and writes a field (see shared/text/columns.h for the rules at the row's end).
 std::string_view get(std::string_view row, Field f);
 double get_val(std::string_view row, Field f);
+// The same by the export utility's reading, which takes no exponent (shared::Plain_Val).
+double get_plain_val(std::string_view row, Field f);
 void put(std::string& row, Field f, std::string_view text);
 // True when the field holds only blanks or lies beyond the row.
 bool blank(std::string_view row, Field f);

@@ -18,6 +18,10 @@ double Cols_Val(std::string_view row, int first, int last) {
     return Val(Cols(row, first, last));
 }
 
+double Cols_Plain_Val(std::string_view row, int first, int last) {
+    return Plain_Val(Cols(row, first, last));
+}
+
 void Put_Cols(std::string& row, int first, int last, std::string_view src) {
     if (first < 1 || last < first) return;
     const std::size_t begin = static_cast<std::size_t>(first - 1);

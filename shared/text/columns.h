@@ -12,6 +12,8 @@ std::string_view Cols(std::string_view row, int first, int last);
 
 // The number held in columns first..last, by the number-reading rule (0 when beyond the row).
 double Cols_Val(std::string_view row, int first, int last);
+// The same by the export utility's reading, which takes no exponent (shared::Plain_Val).
+double Cols_Plain_Val(std::string_view row, int first, int last);
 
 // Writes src over columns first..last in place: as many characters as the field is wide and src
 // holds; a shorter src leaves the rest of the field as it was, and the row never grows.

@@ -27,8 +27,9 @@ void frm_XVK_FS::CmdADV_Click() {
         host().MsgBox(" ERROR :\rIncomplete Runway setting !", ui::vbExclamation);
         return;
     }
-    if (shared::Val(Txt_FreqSTwr.Text()) == 0 || shared::Val(Txt_FreqDTwr.Text()) == 0 ||
-        (shared::Val(Txt_FreqATwr.Text()) == 0 && alternate)) {
+    if (shared::Plain_Val(Txt_FreqSTwr.Text()) == 0 ||
+        shared::Plain_Val(Txt_FreqDTwr.Text()) == 0 ||
+        (shared::Plain_Val(Txt_FreqATwr.Text()) == 0 && alternate)) {
         host().MsgBox(" ERROR :\rMissing Tower-Frequency !", ui::vbExclamation);
         return;
     }

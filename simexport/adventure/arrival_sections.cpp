@@ -5,6 +5,7 @@
 #include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/library_copy.h"
 #include "simexport/frm_xvk_fs.h"
+#include "simexport/panel_boxes.h"
 #include "simexport/program.h"
 
 namespace simexport {
@@ -46,8 +47,11 @@ std::optional<std::string> Write_Arrival_Sections(Program& prg, Leg_Writer& legs
     des.app = w.Txt_FreqDApp.Text();
     des.cross = w.Txt_DCross.Text();
     des.gate = w.Chk_DGate.Value() != 0;
-    des.via = m.D_Via;
-    des.to = m.D_To;
+    // The routes and targets as the via boxes show them: a box emptied (by hand or by opening a
+    // plan) gives none.
+    Via_To taxi = Split_Via(w.Txt_Dvia.Text());
+    des.via = std::move(taxi.via);
+    des.to = std::move(taxi.to);
 
     Arrival_Airport alt;
     alt.alternate = true;
@@ -63,8 +67,9 @@ std::optional<std::string> Write_Arrival_Sections(Program& prg, Leg_Writer& legs
     alt.app = w.Txt_FreqAApp.Text();
     alt.cross = w.Txt_ACross.Text();
     alt.gate = w.Chk_AGate.Value() != 0;
-    alt.via = m.A_Via;
-    alt.to = m.A_To;
+    taxi = Split_Via(w.Txt_Avia.Text());
+    alt.via = std::move(taxi.via);
+    alt.to = std::move(taxi.to);
 
     // One library for both crossings, read before anything of the arrival is written.
     std::optional<std::vector<std::string>> crossdes;

@@ -19,7 +19,7 @@ double Channel_Of(double base, int count, double r) {
 } // namespace
 
 std::string ATC_FREQ(std::string& t) {
-    t = FREQOUT(shared::Val(t));
+    t = FREQOUT(shared::Plain_Val(t));
     // A box holds two decimals; the channel's third one follows from the second.
     if (t.size() >= 7 && (t[5] == '2' || t[5] == '7')) t[6] = '5';
     return t;
@@ -44,7 +44,7 @@ void Write_Adv_Com(const Adv_Com_Input& in, const Adv_Draw& draw, Adv_Script& ou
     out.Line("; ----------------------------");
     out.Line("comnext=" + in.Com_Next);
     out.Line("comf=" + in.Com_F);
-    if (shared::Val(in.Com_Next) == 2) {
+    if (shared::Plain_Val(in.Com_Next) == 2) {
         out.Line("rwy=" + Rwy_Number(in.RWY));
         out.Line("lcr=" + Rwy_Lcr(in.RWY));
     }

@@ -15,10 +15,10 @@ namespace {
 First_Station Clearance_Station(const Clearance_Input& in) {
     First_Station st;
     std::string f;
-    if (shared::Val(in.Apn) != 0) {
+    if (shared::Plain_Val(in.Apn) != 0) {
         st.Com_Next = "6";
         f = in.Apn;
-    } else if (shared::Val(in.Grd) != 0) {
+    } else if (shared::Plain_Val(in.Grd) != 0) {
         st.Com_Next = "7";
         f = in.Grd;
     } else {

@@ -9,6 +9,7 @@
 #include "simexport/adventure/runway_text.h"
 #include "simexport/freq_text.h"
 #include "simexport/frm_xvk_fs.h"
+#include "simexport/panel_boxes.h"
 #include "simexport/program.h"
 
 namespace simexport {
@@ -43,10 +44,13 @@ std::optional<std::string> Write_Crossing_Taxi(Program& prg, Adv_Script& out) {
     const platform::fs::Installation& inst = prg.installation();
     const std::string rwy = w.Txt_SRWY.Text();
     const std::string cross = w.Txt_SCross.Text();
+    // The route and target as the via box shows them: a box emptied (by hand or by opening a
+    // plan) gives none.
+    const Via_To taxi = Split_Via(w.Txt_Svia.Text());
     auto copy = [&](const char* name, bool in_force) -> std::optional<std::string> {
         const auto lines = Read_Library(inst, name, m.Lib_Ext, m.Lib_Encoded);
         if (!lines) return inst.suite_path(Library_File(name, m.Lib_Ext));
-        Copy_Markers(*lines, Lib_Markers{m.S_Via, m.S_To, in_force}, out);
+        Copy_Markers(*lines, Lib_Markers{taxi.via, taxi.to, in_force}, out);
         return std::nullopt;
     };
 
@@ -56,9 +60,9 @@ std::optional<std::string> Write_Crossing_Taxi(Program& prg, Adv_Script& out) {
         out.Line("lcr=" + Rwy_Lcr(rwy));
         out.Line("crwy=" + Rwy_Number(cross));
         out.Line("clcr=" + Rwy_Lcr(cross));
-        if (auto failed = copy("CROSS", !m.S_Via.empty())) return failed;
+        if (auto failed = copy("CROSS", !taxi.via.empty())) return failed;
     }
-    if (m.Com_Next == "6" && shared::Round_Even(shared::Val(w.Txt_FreqSGrd.Text())) != 0)
+    if (m.Com_Next == "6" && shared::Round_Even(shared::Plain_Val(w.Txt_FreqSGrd.Text())) != 0)
         Com_Switch(m, ";      COM-GRD", "7", w.Txt_FreqSGrd.Text(), out);
 
     out.Line("");
@@ -67,7 +71,7 @@ std::optional<std::string> Write_Crossing_Taxi(Program& prg, Adv_Script& out) {
     out.Line("rwy=" + Rwy_Number(rwy));
     out.Line("lcr=" + Rwy_Lcr(rwy));
     // With a crossing the via and to texts were given there.
-    return copy("TAXI", !m.S_Via.empty() && cross.empty());
+    return copy("TAXI", !taxi.via.empty() && cross.empty());
 }
 
 void Write_Direct_Start(Program& prg, Adv_Script& out) {

@@ -50,13 +50,13 @@ void Write_Landing(const Arrival_Airport& a, const Arrival_Calls& c, MDL_FS& m, 
         const std::string_view r = c.Leg(a.faf);
         c.navfreq_set(shared::Fit(shared::Cols(r, 14, 19), 6),
                       shared::Fit(c.Rec(a.faf, 144, 149), 6));
-        m.Obs_H1 = shared::Format(shared::Val(c.Rec(a.faf, 100, 102)), "0");
+        m.Obs_H1 = shared::Format(shared::Plain_Val(c.Rec(a.faf, 100, 102)), "0");
         out.Line("obsh1=" + m.Obs_H1);
         // Four digits of the five-digit altitude field, so 02500 gives 20.
-        m.Clr_Alt =
-            shared::Format(std::floor((shared::Val(c.Rec(a.faf, 124, 127)) + 5) / 100) * 10, "0");
+        m.Clr_Alt = shared::Format(
+            std::floor((shared::Plain_Val(c.Rec(a.faf, 124, 127)) + 5) / 100) * 10, "0");
         pos = Position_Text(r, c.rte_ofs);
-        if (shared::Val(m.Clr_Alt) > 0 && m.Appr_Kind < 11) out.Line("clralt=" + m.Clr_Alt);
+        if (shared::Plain_Val(m.Clr_Alt) > 0 && m.Appr_Kind < 11) out.Line("clralt=" + m.Clr_Alt);
     }
     out.Line("o=" + m.Obs_H1);
     if (m.Appr_Kind > 10)
@@ -114,9 +114,9 @@ void Write_Landed_Com(const Arrival_Airport& a, const Arrival_Calls& c, MDL_FS& 
         out.Line("comf=" + m.Com_F);
         out.Line("gosub comset");
     };
-    if (shared::Val(a.apn) != 0)
+    if (shared::Plain_Val(a.apn) != 0)
         block("6", "COM-APR", a.apn);
-    else if (shared::Val(a.grd) != 0)
+    else if (shared::Plain_Val(a.grd) != 0)
         block("7", "COM-GRD", a.grd);
     out.Line("");
 }

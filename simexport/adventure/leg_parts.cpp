@@ -35,7 +35,7 @@ std::string Turn_Digit(std::string_view L) {
 
 // The leg's altitude constraint, rounded, and whether it is "at or above".
 std::string Constraint(std::string_view L) {
-    return Rounded_Level(calc::get_val(L, calc::Restriction));
+    return Rounded_Level(calc::get_plain_val(L, calc::Restriction));
 }
 bool At_Or_Above(std::string_view L) {
     return Leg_Text(L, calc::RestrictionMark) == "+";
@@ -74,22 +74,22 @@ void Leg_Writer::Runway_Lines() {
 
 void Leg_Writer::Ind_WPT(std::string_view L) {
     Block_Head(out_, ";        WAYPOINT");
-    m_.Obs_H1 = Whole(calc::get_val(L, calc::Course));
+    m_.Obs_H1 = Whole(calc::get_plain_val(L, calc::Course));
     m_.Aid_Freq = Leg_Text(L, calc::FafNavaid);
     m_.Leg_Freq = Leg_Text(L, calc::Freq);
     NavfreqSet();
-    const double level = calc::get_val(L, calc::Level);
+    const double level = calc::get_plain_val(L, calc::Level);
     if (level != 0) m_.Clr_Alt = Rounded_Level(level);
     out_.Line("clralt=" + m_.Clr_Alt);
-    const double com = shared::Val(m_.Com_Next);
+    const double com = shared::Plain_Val(m_.Com_Next);
     if (com == 2 || com == 5) Runway_Lines();
 }
 
 void Leg_Writer::NavfreqSet() {
     m_.Adf_Q = "0";
     m_.Nav_Q2 = m_.Nav_Q1;
-    const double leg = shared::Val(m_.Leg_Freq);
-    const double aid = shared::Val(m_.Aid_Freq);
+    const double leg = shared::Plain_Val(m_.Leg_Freq);
+    const double aid = shared::Plain_Val(m_.Aid_Freq);
     if (Blank_Text(m_.Leg_Freq) || leg >= 200) {
         // An NDB on the leg, or nothing: NAV1 takes the aid's VOR when there is one.
         if (leg >= 200) m_.Adf_Q = m_.Leg_Freq;
@@ -114,10 +114,10 @@ void Leg_Writer::Ind_Final(std::string_view L) {
     Block_Head(out_, ";   INITIONAL/FINAL-FIX");
     m_.Aid_Freq = Leg_Text(F, calc::FafNavaid);
     m_.Leg_Freq = Leg_Text(F, calc::Freq);
-    m_.Obs_H1 = Whole(calc::get_val(F, calc::PointCourse));
+    m_.Obs_H1 = Whole(calc::get_plain_val(F, calc::PointCourse));
     NavfreqSet();
     out_.Line("obsh1=" + m_.Obs_H1);
-    const double level = calc::get_val(L, calc::Level);
+    const double level = calc::get_plain_val(L, calc::Level);
     if (level != 0) m_.Clr_Alt = Rounded_Level(level);
     out_.Line("clralt=" + m_.Clr_Alt);
     out_.Line("om=" + (alt ? m_.OM_Alt : m_.OM_Main));
@@ -130,12 +130,12 @@ void Leg_Writer::Ind_Final(std::string_view L) {
     const ui::TextBox& twr = alt ? w_.Txt_FreqATwr : w_.Txt_FreqDTwr;
     const ui::TextBox& apn = alt ? w_.Txt_FreqAApn : w_.Txt_FreqDApn;
     const ui::TextBox& grd = alt ? w_.Txt_FreqAGrd : w_.Txt_FreqDGrd;
-    out_.Line("chcomft=" + FREQOUT(shared::Val(twr.Text())));
-    const double apron = shared::Val(apn.Text());
-    const double ground = shared::Val(grd.Text());
+    out_.Line("chcomft=" + FREQOUT(shared::Plain_Val(twr.Text())));
+    const double apron = shared::Plain_Val(apn.Text());
+    const double ground = shared::Plain_Val(grd.Text());
     const ui::TextBox& next = apron != 0 && ground == 0 ? apn : ground != 0 ? grd : twr;
     const char* nx = &next == &apn ? "6" : &next == &grd ? "7" : "3";
-    out_.Line("chcomfg=" + FREQOUT(shared::Val(next.Text())));
+    out_.Line("chcomfg=" + FREQOUT(shared::Plain_Val(next.Text())));
     out_.Line(std::string("chcomnx=") + nx);
 }
 
@@ -195,13 +195,13 @@ void Leg_Writer::Waypoint_DO(std::string_view L) {
 void Leg_Writer::Outbound_DO(std::string_view L) {
     const std::string P = Leg_Position(L);
     Block_Head(out_, ";   Outbound - WAYPOINT");
-    m_.Obs_H1 = Whole(calc::get_val(L, calc::PointCourse));
+    m_.Obs_H1 = Whole(calc::get_plain_val(L, calc::PointCourse));
     out_.Line("navq1=" + m_.Nav_Q1);
     out_.Line("obsh1=" + m_.Obs_H1);
     out_.Line("o=" + Leg_Text(L, calc::PointCourse));
     out_.Line("j=" + Turn_Digit(L));
     const std::string leave = "while ground_distance(" + P + ")<1.5*velocity/60";
-    if (calc::get_val(L, calc::OutboundAlt) == 0) {
+    if (calc::get_plain_val(L, calc::OutboundAlt) == 0) {
         out_.Line("clralt=" + m_.Clr_Alt);
         out_.Line("gosub wpinit");
         out_.Line("; -------------------");
@@ -224,7 +224,7 @@ void Leg_Writer::Turn_HDG(std::string_view L) {
     Block_Head(out_, ";        TURN - HDG");
     out_.Line("o=" + Leg_Text(L, calc::PointCourse));
     out_.Line("j=" + Turn_Digit(L));
-    if (calc::get_val(L, calc::Restriction) == 0) {
+    if (calc::get_plain_val(L, calc::Restriction) == 0) {
         out_.Line("clralt=" + m_.Clr_Alt);
         out_.Line("; -------------------");
         out_.Line("while inrange(plane_heading + 10, o, o + 20) = 0");
@@ -244,11 +244,12 @@ void Leg_Writer::Turn_HDG(std::string_view L) {
 
 void Leg_Writer::Rest_Alt(std::string_view L) {
     Block_Head(out_, ";        HDG to ALT");
-    out_.Line("o=" + (calc::get_val(L, calc::PointCourse) != 0 ? Leg_Text(L, calc::PointCourse)
-                                                               : std::string("0")));
+    out_.Line("o=" + (calc::get_plain_val(L, calc::PointCourse) != 0
+                          ? Leg_Text(L, calc::PointCourse)
+                          : std::string("0")));
     out_.Line("j=0");
     // Without a constraint there is no altitude to hold: no loop, and so no loop end either.
-    if (calc::get_val(L, calc::Restriction) == 0) return;
+    if (calc::get_plain_val(L, calc::Restriction) == 0) return;
     if (At_Or_Above(L)) {
         out_.Line("clralt=" + m_.Clr_Alt);
         out_.Line("; -------------------");

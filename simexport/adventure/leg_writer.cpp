@@ -41,11 +41,11 @@ void Leg_Writer::Adv_Gen(int n) {
         const std::string ta = shared::navdb::get(airport, AirportRecord::TransitionAltitude);
         m_.Trans_Alt = shared::navdb::blank(airport, AirportRecord::TransitionAltitude)
                            ? "50"
-                           : shared::Format(std::floor(shared::Val(ta) / 100), "000");
+                           : shared::Format(std::floor(shared::Plain_Val(ta) / 100), "000");
         contact = true;
     };
     if (n == m_.Enroute_Start) {
-        if (shared::Val(w_.Txt_FreqSDep.Text()) != 0) {
+        if (shared::Plain_Val(w_.Txt_FreqSDep.Text()) != 0) {
             m_.Com_Next = "1";
             std::string f = w_.Txt_FreqSDep.Text();
             m_.Com_F = ATC_FREQ(f);
@@ -59,9 +59,9 @@ void Leg_Writer::Adv_Gen(int n) {
         }
         out_.Line("navtyp=2");
         out_.Line("");
-    } else if (shared::Val(w_.Txt_FreqDApp.Text()) != 0 && n == k[kMarkArrEnd]) {
+    } else if (shared::Plain_Val(w_.Txt_FreqDApp.Text()) != 0 && n == k[kMarkArrEnd]) {
         approach(w_.Txt_FreqDApp, w_.Lbl_DESAPT.Caption());
-    } else if (shared::Val(w_.Txt_FreqAApp.Text()) != 0 && n == k[kMarkAltArrEnd] && alt) {
+    } else if (shared::Plain_Val(w_.Txt_FreqAApp.Text()) != 0 && n == k[kMarkAltArrEnd] && alt) {
         approach(w_.Txt_FreqAApp, w_.Lbl_ALTAPT.Caption());
     } else {
         const int landing = alt ? k[kMarkAltLanding] : k[kMarkLanding];
@@ -80,7 +80,7 @@ void Leg_Writer::Adv_Gen(int n) {
          n == k[kMarkAltEnd] - 3)) {
         out_.Line("chaton=1");
         out_.Line("chx=0");
-        out_.Line("chcomft=" + FREQOUT(shared::Val(w_.Txt_FreqDTwr.Text())));
+        out_.Line("chcomft=" + FREQOUT(shared::Plain_Val(w_.Txt_FreqDTwr.Text())));
     }
 
     // The labels the missed approaches jump back to.

@@ -56,21 +56,21 @@ void Write_Missed_Approach(const Arrival_Airport& a, const Arrival_Calls& c, MDL
     if (heading > 0) m.Obs_H1 = shared::Format(heading, "0");
     const std::string f = shared::Fit(shared::Cols(c.Leg(a.landing - 1), 14, 19), 6);
     if (f != "      ") {
-        if (heading > 0 && shared::Val(f) < 200)
+        if (heading > 0 && shared::Plain_Val(f) < 200)
             m.Nav_Q1 = f;
-        else if (shared::Val(f) >= 200)
+        else if (shared::Plain_Val(f) >= 200)
             m.Adf_Q = f;
     }
     out.Line("navq1=" + m.Nav_Q1);
     out.Line("obsh1=" + m.Obs_H1);
     out.Line("adfq=" + m.Adf_Q);
-    if (shared::Val(m.Obs_H1) != 0) {
+    if (shared::Plain_Val(m.Obs_H1) != 0) {
         out.Line("h=" + m.Obs_H1);
         out.Line("o=" + m.Obs_H1);
         out.Line("ahdg=" + m.Obs_H1);
     }
-    m.Clr_Alt = shared::Format(shared::Val(c.Rec(a.landing + 1, 124, 126)), "0");
-    if (shared::Val(m.Clr_Alt) == 0) m.Clr_Alt = m.Trans_Alt;
+    m.Clr_Alt = shared::Format(shared::Plain_Val(c.Rec(a.landing + 1, 124, 126)), "0");
+    if (shared::Plain_Val(m.Clr_Alt) == 0) m.Clr_Alt = m.Trans_Alt;
     out.Line("clralt=" + m.Clr_Alt);
     Missed_Climb_Out(out);
 

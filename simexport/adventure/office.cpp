@@ -26,13 +26,13 @@ long Office_kHz(double f) {
 } // namespace
 
 std::string Office_Freq(const Office_Input& in, const Adv_Draw& draw) {
-    if (shared::Val(in.Dlv) > 0) {
+    if (shared::Plain_Val(in.Dlv) > 0) {
         std::string dlv = in.Dlv;
         return ATC_FREQ(dlv);
     }
     std::vector<long> taken;
     for (const std::string* box : {&in.Apn, &in.Grd, &in.Twr}) {
-        const double f = shared::Val(*box);
+        const double f = shared::Plain_Val(*box);
         if (f != 0) taken.push_back(Office_kHz(f));
     }
     for (;;) {

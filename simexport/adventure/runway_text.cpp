@@ -6,7 +6,7 @@
 namespace simexport {
 
 std::string Rwy_Number(std::string_view box) {
-    return shared::Format(shared::Val(box), "00");
+    return shared::Format(shared::Plain_Val(box), "00");
 }
 
 std::string Rwy_Lcr(std::string_view box) {

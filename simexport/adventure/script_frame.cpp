@@ -146,7 +146,7 @@ std::string Flight_Number(std::string_view flight) {
     const std::string_view digits = shared::Trim(shared::Cols(flight, 7, 10));
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
         return "0";
-    return shared::Format(shared::Val(digits), "0");
+    return shared::Format(shared::Plain_Val(digits), "0");
 }
 
 std::string Adv_Name_Of(std::string_view flight) {
@@ -155,7 +155,7 @@ std::string Adv_Name_Of(std::string_view flight) {
 }
 
 double Cru_Alt_Of(std::string_view cruise_fl) {
-    return shared::Val(cruise_fl) * 100;
+    return shared::Plain_Val(cruise_fl) * 100;
 }
 
 int Acft_Type_Of(std::string_view first_line) {
@@ -215,7 +215,7 @@ Adv_Running Running_Values(const Adv_Plan& p) {
     r.Atc_Unit = std::string(shared::Cols(p.DEPAPT, 1, 4));
     const std::string_view ta = shared::Cols(p.DEPAPT, 130, 134);
     if (!Blank(ta)) {
-        r.Clr_Alt = shared::Format(std::floor(shared::Val(ta) / 100), "000");
+        r.Clr_Alt = shared::Format(std::floor(shared::Plain_Val(ta) / 100), "000");
         r.Trans_Alt = r.Clr_Alt;
     } else {
         r.Clr_Alt = shared::Format(std::floor(Cru_Alt_Of(p.Cruise_FL) / 100), "000");
@@ -237,7 +237,7 @@ Adv_Running Running_Values(const Adv_Plan& p) {
     }
     for (std::string_view f : fields) {
         if (Blank(f)) continue;
-        (shared::Val(f) < 200 ? r.Nav_Q1 : r.Adf_Q) = std::string(f);
+        (shared::Plain_Val(f) < 200 ? r.Nav_Q1 : r.Adf_Q) = std::string(f);
         break;
     }
     r.Nav_Q2 = r.Nav_Q1;
@@ -252,7 +252,7 @@ void Write_Tail(std::string_view flight, Adv_Script& out) {
     out.Line("");
     out.Line("scrollair:");
     const std::string n = Flight_Number(flight);
-    const bool numbered = shared::Val(n) > 0;
+    const bool numbered = shared::Plain_Val(n) > 0;
     const std::string airline(shared::RTrim(shared::Cols(flight, 68, 87)));
     out.Scroll(2, numbered ? airline + " " + n + " " : airline);
     out.Line("return");

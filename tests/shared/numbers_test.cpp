@@ -52,6 +52,34 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(shared::Val(c.text), c.want) << c.text;
 }
 
+// The export utility's reading: the same, but an exponent letter ends the number.
+TEST(PlainVal, StopsAtTheFirstCharacterThatIsNoDigitOrFirstPoint) {
+    const ValCase cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"42", 42},
+        {"  121.5", 121.5},
+        {"1 2 3", 123},
+        {"-12.5", -12.5},
+        {"+3", 3},
+        {"1.2.3", 1.2},
+        {"1,5", 1},
+        {".5", 0.5},
+        {".", 0},
+        {"-", 0},
+        {"1.2E2", 1.2},
+        {"1e-2", 1},
+        {"12D5", 12},
+        {"2d2", 2},
+        {"121.5abc", 121.5},
+        {"-04236430", -4236430},
+        {"0352.0", 352},
+        {"\r5", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(shared::Plain_Val(c.text), c.want) << c.text;
+    EXPECT_FALSE(std::signbit(shared::Plain_Val("-0.0")));
+}
+
 TEST(Val, NeverGivesNegativeZero) {
     EXPECT_FALSE(std::signbit(shared::Val("-0.0")));
 }

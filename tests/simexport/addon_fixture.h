@@ -31,7 +31,11 @@ inline Row Point(std::string_view way, std::string_view ident, std::string_view 
 //  5 LAPMO STAR "E"  6 DW28F FAF "F" (navaid 108.90)  7 EIDW landing  8 DUB missed approach 114.90
 //  9 SHA 113.30  10 NN24F FAF "F" (navaid 109.50)  11 EINN landing  12 SHN missed approach NDB
 inline std::vector<std::string> Hand_Plan() {
-    std::string apt = Row("APT", "KBOS").set(calc::Position, "04236430-0710052000145");
+    // As the loader inserts it: the airport record in the route columns, its longest runway
+    // (101 hundred feet) at 150-152.
+    std::string apt = Row("APT", "KBOS")
+                          .set(calc::Position, "04236430-0710052000145")
+                          .set(calc::PointCourse, "101");
     calc::put(apt, calc::PointRoleSection, "GD1");
     return {
         apt,
@@ -97,7 +101,8 @@ protected:
         m().FPL_Marks.reset();
         for (const auto& [k, v] : marks) m().FPL_Marks[k] = v;
         m().Seg_Name = "KBOSEIDW";
-        w().Lbl_DEPAPT.Caption(Airport("KBOS", "BOSTON LOGAN", "04236430-0710052000145", "18000"));
+        w().Lbl_DEPAPT.Caption(
+            Airport("KBOS", "BOSTON LOGAN", "04236430-0710052000145", "18000", "101"));
         w().Lbl_DESAPT.Caption(Airport("EIDW", "DUBLIN", "05342130-0062700700030", "05000"));
         w().Lbl_ALTAPT.Caption(Airport("EINN", "SHANNON", "05270200-0089248200066", "05000"));
         w().Txt_SRWY.Text("22R");

@@ -127,10 +127,8 @@ protected:
         w().Txt_ACross.Text("");
         w().Chk_DGate.Value(1);
         w().Chk_AGate.Value(0);
-        m().D_Via = "B<2";
-        m().D_To = "A12";
-        m().A_Via = "W1";
-        m().A_To = "";
+        w().Txt_Dvia.Text("B<2/A12");
+        w().Txt_Avia.Text("W1");
     }
 
     Lines Script(bool fs2k) {
@@ -346,6 +344,24 @@ TEST_F(AdvWholeScriptTest, BothTargets) {
         // The run leaves the loaded plan's alternate slot and approach kind.
         EXPECT_EQ(m().Alt_Choice, 1);
         EXPECT_EQ(m().Appr_Kind, 11);
+    }
+}
+
+// Routes the via boxes gave once and then lost (opening a plan empties them): the arrival names
+// none of them.
+TEST_F(AdvWholeScriptTest, EmptiedViaBoxesGiveNoArrivalRoute) {
+    Plan();
+    for (ui::TextBox* box : {&w().Txt_Dvia, &w().Txt_Avia}) {
+        box->Text("stand a12/b");
+        w().Via_LostFocus(*box, box == &w().Txt_Dvia ? m().D_Via : m().A_Via,
+                          box == &w().Txt_Dvia ? m().D_To : m().A_To);
+        box->Text("");
+    }
+    ASSERT_EQ(m().D_Via, "STAND A12");
+    const Lines script = Script(true);
+    ASSERT_FALSE(script.empty());
+    for (const std::string& line : script) {
+        EXPECT_EQ(line.find("STAND A12"), std::string::npos) << line;
     }
 }
 

@@ -30,6 +30,9 @@ TEST(AptFreqTable, FieldsByName) {
     EXPECT_EQ(simexport::AptFreq_Field("EIDW    124.7", AptFreq::Atis), "124.7");
     EXPECT_EQ(simexport::AptFreq_Field("EIDW    124.7", AptFreq::Delivery), "");
     EXPECT_EQ(simexport::AptFreq_Value("EI", AptFreq::Approach), 0);
+    // A field holds digits and a point only: a letter ends its number, an exponent's too.
+    EXPECT_DOUBLE_EQ(simexport::AptFreq_Value("EIDW    1.2E2 ", AptFreq::Atis), 1.2);
+    EXPECT_DOUBLE_EQ(simexport::AptFreq_Value("EIDW    1.21D2", AptFreq::Atis), 1.21);
 }
 
 TEST(AptFreqTable, PutWritesInPlaceAndPadsOnlyAShortLine) {

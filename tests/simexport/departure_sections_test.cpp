@@ -34,8 +34,7 @@ protected:
         s.Lib_Ext = "2K";
         s.Com_Next = "3";
         s.Com_F = "128.800";
-        s.S_Via = "";
-        s.S_To = "";
+        w().Txt_Svia.Text("");
         s.Nav_Q1 = "112.70";
         s.Obs_H1 = "220";
         s.Adf_Q = "0";
@@ -73,8 +72,7 @@ Lines Taxi_Head() {
 }
 
 TEST_F(DepartureTest, NoCrossingTheTaxiMarkersCarryTheVia) {
-    m().S_Via = "A1";
-    m().S_To = "B";
+    w().Txt_Svia.Text("A1/B");
     Lines expected = Taxi_Head();
     for (const std::string l : {"; TAXI2K",
                                 "      scroll \" via A1 to B \",",
@@ -108,7 +106,7 @@ TEST_F(DepartureTest, NoCrossingTheTaxiMarkersCarryTheVia) {
 TEST_F(DepartureTest, ACrossingGivesTheViaThereAndTaxisWithoutIt) {
     w().Txt_SRWY.Text("25R");
     w().Txt_SCross.Text("07L");
-    m().S_Via = "A";
+    w().Txt_Svia.Text("A");
     const Lines l = Taxi();
     const Lines head = {"; -------------------",
                         ";    [CROSSRWY]",
@@ -149,8 +147,7 @@ TEST_F(DepartureTest, ViaAndToTexts) {
           "      WAIT PLAY"}},
     };
     for (const auto& c : cases) {
-        m().S_Via = c.via;
-        m().S_To = c.to;
+        w().Txt_Svia.Text(std::string(c.via) + (*c.to ? std::string("/") + c.to : ""));
         const Lines l = Taxi();
         EXPECT_EQ(l[8], c.scroll) << c.via;
         EXPECT_EQ(Lines(l.begin() + 9, l.begin() + 9 + static_cast<long>(c.voice1.size())),
@@ -159,9 +156,22 @@ TEST_F(DepartureTest, ViaAndToTexts) {
     }
 }
 
+// A route typed once and its box emptied again (opening a plan empties it): the taxi names what
+// the box shows, no route.
+TEST_F(DepartureTest, AnEmptiedViaBoxTaxisWithoutTheRouteItGaveBefore) {
+    w().Txt_Svia.Text("k/gate 9");
+    w().Via_LostFocus(w().Txt_Svia, m().S_Via, m().S_To);
+    ASSERT_EQ(m().S_Via, "K");
+    w().Txt_Svia.Text("");
+    for (const std::string& line : Taxi()) {
+        EXPECT_EQ(line.find("VIA"), std::string::npos) << line;
+        EXPECT_EQ(line.find("GATE 9"), std::string::npos) << line;
+    }
+}
+
 TEST_F(DepartureTest, AnEmptyViaDropsEveryViaLineFromBothLibraries) {
     w().Txt_SCross.Text("18");
-    m().S_To = "H1";
+    w().Txt_Svia.Text("/H1");
     const Lines l = Taxi();
     for (const std::string& line : l) EXPECT_EQ(line.find("VIA"), std::string::npos) << line;
     EXPECT_TRUE(Holds(l, "; CROSS2K"));
@@ -172,7 +182,7 @@ TEST_F(DepartureTest, AnEmptyViaDropsEveryViaLineFromBothLibraries) {
 }
 
 TEST_F(DepartureTest, Fs98LibrariesAndSounds) {
-    m().S_Via = "A";
+    w().Txt_Svia.Text("A");
     w().Txt_SCross.Text("07");
     const Lines l = Taxi(false);
     EXPECT_EQ(l[7], "; CROSS");

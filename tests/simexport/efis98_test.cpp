@@ -103,12 +103,12 @@ const std::vector<std::string> kMainHead = {
     "220",         "10000",
     "0",
 };
+// The procedure's own name and its fixes: the departure airport is the [DEPARTURE] section.
 const std::vector<std::string> kMainSid = {
     "[SID]",
-    "APT",
+    "BOS5",
     "",
-    "3",
-    "KBOS     42.36430  -71.00520   00000  000 F         ",
+    "2",
     "OS22A    42.30000  -71.06000   00000  000 F         ",
     "BOS      42.35730  -70.98970   00000  000 VA 112.70 ",
 };
@@ -152,7 +152,7 @@ TEST_F(EfisTest, MainPlanWithoutAlternateOrMissedApproach) {
     EXPECT_EQ(Efpu(), Crlf(Join({kMainHead,
                                  kMainSid,
                                  kMainEnroute,
-                                 {"[STAR]", "I28", "", "2",
+                                 {"[STAR]", "LAPM1", "", "2",
                                   "LAPMO    53.30000  -8.00000    00000  000 F         ",
                                   "DW28F    53.43000  -6.10000    03000  000 VA 108.90 "},
                                  kMainArrival})));
@@ -160,9 +160,10 @@ TEST_F(EfisTest, MainPlanWithoutAlternateOrMissedApproach) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(m().Alt_Choice, 1);
     EXPECT_EQ(w().Lbl_Stat.Caption(), "All selected Common Flightplans done!");
-    // The work lists keep what the run filled; the landing point is in none of them.
+    // The work lists keep what the run filled; the departure airport and the landing point are
+    // in none of them.
     const std::vector<std::string> plan = Hand_Plan();
-    EXPECT_EQ(Items(w().LstSID), (std::vector<std::string>{plan[0], plan[1], plan[2]}));
+    EXPECT_EQ(Items(w().LstSID), (std::vector<std::string>{plan[1], plan[2]}));
     EXPECT_EQ(Items(w().LstRTD), (std::vector<std::string>{plan[3], plan[4]}));
     EXPECT_EQ(Items(w().LstSTD), (std::vector<std::string>{plan[5]}));
     EXPECT_EQ(Items(w().LstARD), (std::vector<std::string>{plan[6]}));
@@ -176,7 +177,7 @@ TEST_F(EfisTest, AlternateFileWithMissedApproaches) {
     EXPECT_EQ(Efpu(), Crlf(Join({kMainHead,
                                  kMainSid,
                                  kMainEnroute,
-                                 {"[STAR]", "G28", "", "3",
+                                 {"[STAR]", "LAPM1", "", "3",
                                   "LAPMO    53.30000  -8.00000    00000  000 F         ",
                                   "DW28F    53.43000  -6.10000    03000  000 VA 108.90 ",
                                   "DUB      53.42194  -6.30472    00000  000 VA 114.90 "},
@@ -184,7 +185,7 @@ TEST_F(EfisTest, AlternateFileWithMissedApproaches) {
     // The alternate's final approach fix takes the alternate's navaid.
     EXPECT_EQ(Efpu("KBOSEIDW_ALT.efpu"),
               Crlf(Join({kAltHead,
-                         {"[STAR]", "G24", "", "2",
+                         {"[STAR]", "I24", "", "2",
                           "NN24F    52.75000  -8.80000    02000+ 000 VA 109.50 ",
                           "SHN      52.72500  -8.87500    00000  000 N  352.0  "},
                          kAltArrival})));
@@ -249,7 +250,7 @@ TEST_F(EfisTest, NoSidSectionAndTheRunwayHeadingFromTheBox) {
                             "ENE      43.42556  -70.61361   00000  000 VA 117.10 ",
                             "5030N    50.00000  -30.00000   00000  000 F           NATA ",
                             "[STAR]",
-                            "I28",
+                            "LAPM1",
                             "",
                             "2",
                             "LAPMO    53.30000  -8.00000    00000  000 F         ",
@@ -299,13 +300,12 @@ TEST_F(EfisTest, NoEnrouteSectionInTheMainFileAndAnEmptyOneInTheAlternates) {
                             "10000",
                             "0",
                             "[SID]",
-                            "APT",
+                            "BOS5",
                             "",
-                            "2",
-                            "KBOS     42.36430  -71.00520   00000  000 F         ",
+                            "1",
                             "OS22A    42.30000  -71.06000   00000  000 F         ",
                             "[STAR]",
-                            "I28",
+                            "LAPM1",
                             "",
                             "2",
                             "LAPMO    53.30000  -8.00000    00000  000 F         ",

@@ -1,7 +1,6 @@
 // FREQOUT and CheckFreq, and what the runway, crossing and via boxes make of a typed text.
 #include <gtest/gtest.h>
 
-#include <locale>
 #include <string>
 
 #include "simexport/freq_text.h"
@@ -19,19 +18,6 @@ TEST(FreqText, FreqoutWritesThreeDigitsAPointAndThreeDecimals) {
     } cases[] = {{118.1, "118.100"},   {121.5, "121.500"},    {0, "000.000"},
                  {135.975, "135.975"}, {121.7254, "121.725"}, {8.33, "008.330"}};
     for (const auto& c : cases) EXPECT_EQ(FREQOUT(c.f), c.want) << c.f;
-}
-
-// A numeric locale that writes a decimal comma, as the program's own global locale.
-struct CommaPunct : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-};
-
-TEST(FreqText, FreqoutKeepsThePointUnderADecimalCommaLocale) {
-    const std::locale old =
-        std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
-    const std::string got = FREQOUT(121.5);
-    std::locale::global(old);
-    EXPECT_EQ(got, "121.500");
 }
 
 TEST(FreqText, CheckFreqKeepsOnlyTheAirband) {
@@ -54,6 +40,10 @@ TEST(FreqText, CheckFreqKeepsOnlyTheAirband) {
         {"-121.5", ""},
         {"   ", ""},
         {"121.7251", "121.725"},
+        // An exponent letter ends the number: 1.2 is no airband frequency.
+        {"1.2E2", ""},
+        {"1.21D2", ""},
+        {"121.5E0", "121.500"},
     };
     for (const auto& c : cases) {
         std::string text = c.typed;

@@ -43,6 +43,11 @@ protected:
         EXPECT_FALSE(w().Cmd_EXEC.Enabled()) << what;
         EXPECT_FALSE(w().CmdADV.Enabled()) << what;
         EXPECT_FALSE(w().Cmd_FS2K_Pref.Enabled()) << what;
+        // No airport is left that a frequency save could store lines for.
+        for (const ui::Label* l : {&w().Lbl_DEPAPT, &w().Lbl_DESAPT, &w().Lbl_ALTAPT, &w().Lbl_DEP,
+                                   &w().Lbl_DES, &w().Lbl_ALT})
+            EXPECT_EQ(l->Caption(), "") << what << " " << l->Name();
+        EXPECT_EQ(m().Alt_Choice, 0) << what;
         // The button's closing steps ran all the same.
         EXPECT_EQ(w().Caption(), m().main_title + " - BAD.RLS") << what;
         EXPECT_EQ(w().Lbl_Stat.Caption(),
@@ -79,8 +84,6 @@ TEST_F(FailureTest, NoLandingPointInTheMainPlan) {
     Open_After_Good(File_Text(Release(rows, Alt_Rows())));
     EXPECT_EQ(Boxes(), std::vector<std::string>{kNoFinal});
     Expect_No_Plan("main");
-    // The labels show what was read.
-    EXPECT_EQ(w().Lbl_DEPAPT.Caption().substr(0, 4), "KBOS");
 }
 
 TEST_F(FailureTest, NoLandingPointInTheChosenAlternate) {
@@ -137,6 +140,22 @@ TEST_F(FailureTest, DamagedFilesEndInTheMismatchBox) {
         EXPECT_EQ(Boxes(), std::vector<std::string>{kMismatch}) << c.name;
         Expect_No_Plan(c.name);
     }
+}
+
+// "&Save Frequencies" after a load that failed past its airport lines: the boxes still show the
+// good plan's frequencies, and nothing is stored for the failed file's departure.
+TEST_F(FailureTest, SaveFrequenciesAfterAFailedLoadStoresNothingForItsAirport) {
+    const std::string bad =
+        Replace(Replace(Good(), "\r\nKBOS   ", "\r\nLFPG   "), "[SHORT - LIST]", "[SHORT - LOST]");
+    Open_After_Good(bad);
+    ASSERT_EQ(Boxes(), std::vector<std::string>{kMismatch});
+    // The frequencies a user typed for the good plan are still in the boxes.
+    w().Txt_FreqSTwr.Text("118.700");
+    w().Txt_FreqDTwr.Text("118.600");
+    w().Txt_FreqSGrd.Text("121.900");
+    w().Cmd_SaveAPT_Click();
+    for (const ui::ListRow& r : w().Lst_AptFreq.rows())
+        EXPECT_NE(r.text.substr(0, 4), "LFPG") << r.text;
 }
 
 TEST_F(FailureTest, FileCutShortAnywhereLeavesNoPlan) {

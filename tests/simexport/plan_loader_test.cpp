@@ -5,6 +5,7 @@
 
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/text/trim.h"
 
 namespace fs_test {
 namespace {
@@ -149,6 +150,92 @@ TEST_F(PlanTest, NoneInTheChosenSlotMeansNoAlternate) {
     EXPECT_EQ(shared::Cols(w().LstFPL.List(12), 147, 147), " ");
 }
 
+// An alternate flown direct: "*" after its code, the planning distance behind it, no stored
+// route. It stays the alternate, with the airport itself as its one line and landing point.
+TEST_F(PlanTest, DirectAlternateIsFlownDirect) {
+    shared::Segment_File f = Release(Main_Rows(), {});
+    shared::Put_Cols(f.alternates[0], 5, 8, "*187");
+    Open(f);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(m().Alt_Choice, 1);
+    EXPECT_EQ(w().Lbl_ALTAPT.Caption(), f.alternates[0]);
+    EXPECT_EQ(w().Lbl_ALT.Caption(), "EINN:");
+    ASSERT_EQ(w().LstFPL.ListCount(), 13);
+    const std::string& apt = w().LstFPL.List(12);
+    EXPECT_EQ(shared::Cols(apt, 1, 13), "APT    EINN  ");
+    EXPECT_EQ(shared::Cols(apt, 100, 121), "05270200-0089248200040");
+    EXPECT_EQ(shared::Cols(apt, 144, 147), "GA54");
+    EXPECT_EQ(shared::Cols(apt, 21, 23), "060"); // the alternate's transition level
+    for (Fpl_Mark k : {kMarkAltApprStart, kMarkAltFaf, kMarkAltLanding, kMarkAltEnd})
+        EXPECT_EQ(Mark(k), 12) << "mark " << k;
+    EXPECT_EQ(Mark(kMarkAltEnrouteEnd), 11);
+    EXPECT_EQ(Mark(kMarkAltArrEnd), 11);
+    EXPECT_EQ(Mark(kMarkAltMissedFrom), 11);
+    EXPECT_EQ(w().Txt_ARWY.Text(), "");
+    EXPECT_EQ(w().Lbl_Stat.Caption(),
+              "Select initial position, title and description for FS 2002 Files..");
+    // Without a position there is nothing to fly to: the plan goes on without the alternate
+    // and the status line says so.
+    shared::Put_Cols(f.alternates[0], 50, 71, std::string(22, ' '));
+    Open(f);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(m().Alt_Choice, 0);
+    EXPECT_EQ(w().Lbl_ALTAPT.Caption(), "");
+    EXPECT_EQ(w().Lbl_ALT.Caption(), "");
+    EXPECT_EQ(w().LstFPL.ListCount(), 12);
+    EXPECT_EQ(w().Lbl_Stat.Caption(),
+              "Direct alternate EINN has no position: the plan has no alternate. Select initial "
+              "position, title and description for FS 2002 Files..");
+}
+
+// The approach as the route builder releases it: the final approach down to the airport in
+// section "4", the go-around and the approach flown once more in "5". The airport is the landing
+// point, the go-around the missed approach, and the approach flown again is left out (the
+// writers fly it again from the approach's start after a missed approach).
+TEST_F(PlanTest, FinalApproachInSectionFourIsFlownOnce) {
+    std::vector<std::string> rows = Main_Rows();
+    const std::vector<std::string> markers(rows.end() - 2, rows.end());
+    rows.erase(rows.begin() + 6, rows.end());
+    const auto final_approach = [&] {
+        rows.push_back(Row("I28", "DW28F").sec('4').fl(40).dist(10));
+        rows.push_back(Row("I28", "OM28")
+                           .sec('4')
+                           .fl(20)
+                           .dist(5)
+                           .set(calc::ApproachFix, "F")
+                           .set(calc::FafNavaid, "IDWD")
+                           .set(calc::OuterMarker, "OM"));
+        rows.push_back(Row("I28", "EIDW").sec('4').dist(4).set(calc::AirportLeg, "G"));
+    };
+    final_approach();
+    rows.push_back(Row("G28", "*Proc").sec('5'));
+    rows.push_back(Row("G28", "DUB").sec('5').dist(6).restriction("030"));
+    final_approach();
+    // The approach flown once more carries section "5" like the go-around.
+    for (std::size_t i = rows.size() - 3; i < rows.size(); ++i)
+        calc::put(rows[i], calc::Section, "5");
+    rows.insert(rows.end(), markers.begin(), markers.end());
+    Open(Release(rows, Alt_Rows()));
+    EXPECT_TRUE(Boxes().empty());
+    // KBOS, the six rows up to LAPMO, DW28F OM28 EIDW, the go-around *Proc DUB; the alternate.
+    std::vector<std::string> idents;
+    for (int i = 0; i <= Mark(kMarkMainEnd); ++i)
+        idents.push_back(std::string(shared::RTrim(shared::Cols(w().LstFPL.List(i), 8, 12))));
+    EXPECT_EQ(idents, (std::vector<std::string>{"KBOS", "OS22A", "BOS", "ENE", "BGR", "SHA",
+                                                "LAPMO", "DW28F", "OM28", "EIDW", "*Proc", "DUB"}));
+    const struct {
+        Fpl_Mark k;
+        int want;
+    } marks[] = {{kMarkArrEnd, 6},   {kMarkApprStart, 7},  {kMarkFaf, 8},     {kMarkLanding, 9},
+                 {kMarkMainEnd, 11}, {kMarkMissedFrom, 6}, {kMarkApprEnd, 11}};
+    for (const auto& c : marks) EXPECT_EQ(Mark(c.k), c.want) << "mark " << c.k;
+    EXPECT_EQ(m().FAF_Nav_Main, "IDWD  ");
+    EXPECT_EQ(m().OM_Main, "1"); // the final approach's outer marker
+    EXPECT_EQ(w().Txt_DRWY.Text(), "28");
+    EXPECT_EQ(m().Appr_Kind, 11); // "I28" lands
+    EXPECT_EQ(w().LstFPL.ListCount(), 17);
+}
+
 TEST_F(PlanTest, FirstRowAtTheAirportGetsGd1AndNoInsertedLine) {
     std::vector<std::string> rows = Main_Rows();
     calc::put(rows[0], calc::AirportLeg, "G");
@@ -267,6 +354,54 @@ TEST_F(PlanTest, ValuesOverVariants) {
         EXPECT_EQ(m().FAF_Nav_Main, c.faf) << c.name;
         EXPECT_EQ(m().Enroute_Start, c.enroute) << c.name;
         EXPECT_EQ(m().Appr_Kind, c.kind) << c.name;
+    }
+}
+
+// The destination's and the alternate's runway boxes: from the first approach line whose name
+// gives a runway after its kind letter; an airport line ("APT") or a direct leg names none.
+TEST_F(PlanTest, RunwayBoxesFromTheFirstApproachLineThatNamesOne) {
+    const auto name = [](std::vector<std::string>& r, std::size_t first, std::size_t last,
+                         const char* way) {
+        for (std::size_t i = first; i <= last; ++i) calc::put(r[i], calc::TrackName, way);
+    };
+    const struct {
+        const char* what;
+        std::function<void(std::vector<std::string>&, std::vector<std::string>&)> change;
+        const char *drwy, *arwy;
+    } cases[] = {
+        {"standard", [](auto&, auto&) {}, "28", "24"},
+        {"airport line first",
+         [&](auto& main, auto& alt) {
+             name(main, 7, 7, "APT");
+             name(alt, 3, 3, "APT");
+         },
+         "28", "24"},
+        {"direct legs only",
+         [&](auto& main, auto& alt) {
+             name(main, 7, 10, "DCT");
+             name(alt, 3, 5, "DCT");
+         },
+         "", ""},
+        {"a side letter, a VOR approach",
+         [&](auto& main, auto& alt) {
+             name(main, 7, 7, "R06L");
+             name(alt, 3, 3, "VOR");
+         },
+         "06L", "24"},
+        {"no runway 37 or 00",
+         [&](auto& main, auto& alt) {
+             name(main, 7, 10, "I37");
+             name(alt, 3, 5, "I00");
+         },
+         "", ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> main = Main_Rows(), alt = Alt_Rows();
+        c.change(main, alt);
+        Open(Release(main, alt));
+        ASSERT_TRUE(Boxes().empty()) << c.what;
+        EXPECT_EQ(w().Txt_DRWY.Text(), c.drwy) << c.what;
+        EXPECT_EQ(w().Txt_ARWY.Text(), c.arwy) << c.what;
     }
 }
 

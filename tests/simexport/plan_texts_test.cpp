@@ -69,6 +69,9 @@ TEST_F(TextsTest, PositionBoxIsNormalisedWhenLeft) {
         {"a12", "A 12", "at GATE A 12"},
         {"b 07", "B 7", "at GATE B 7"},
         {"C12D", "C 12", "at GATE C 12"},
+        // No exponent: the letter ends the number.
+        {"C12D5", "C 12", "at GATE C 12"},
+        {"d1e3", "D 1", "at GATE D 1"},
         {"ab", "AB", "-"},
         {" 5", " 5", "at GATE  5"},
         {"12", "12", "at GATE 12"},

@@ -47,14 +47,17 @@ inline std::string Marker(bool toc, int row) {
     return r;
 }
 
-// An airport record: code, name, position block and transition altitude in feet.
+// An airport record: code, name, position block, transition altitude in feet and, as every
+// record of the navigation data carries it, the longest runway in hundreds of feet (columns
+// 100-102, which a leg line made of the record holds at 150-152).
 inline std::string Airport(std::string_view icao, std::string_view name, std::string_view pos,
-                           std::string_view ta) {
+                           std::string_view ta, std::string_view longest = "100") {
     using shared::navdb::AirportRecord;
     AirportRecord a(std::string(160, ' '));
     a.set(AirportRecord::Icao, icao);
     a.set(AirportRecord::Name, name);
     a.set(AirportRecord::Position, pos);
+    a.set(AirportRecord::Runway, longest);
     a.set(AirportRecord::TransitionAltitude, ta);
     return a.text();
 }
@@ -68,7 +71,7 @@ inline shared::Segment_File Release(std::vector<std::string> main, std::vector<s
     f.route = "KBOSEIDW.001";
     f.aircraft = "A320-DEM-TVA";
     f.fleet = "TV-DEMA";
-    f.departure = Airport("KBOS", "BOSTON LOGAN", "04236430-0710052000145", "18000");
+    f.departure = Airport("KBOS", "BOSTON LOGAN", "04236430-0710052000145", "18000", "101");
     f.destination = Airport("EIDW", "DUBLIN", "05342130-0062700700030", "05000");
     f.settings = "10000-SETTINGS";
     f.alternates = {Airport("EINN", "SHANNON", "05270200-0089248200040", "06000"),

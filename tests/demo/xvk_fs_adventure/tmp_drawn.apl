@@ -1377,6 +1377,9 @@ endif
 navtyp=3       ; Rout
 chcomfa=118.450
 
+chaton=1
+chx=0
+chcomft=118.600
 
 ; -------------------------
 ;        WAYPOINT
@@ -1638,6 +1641,9 @@ gosub chinit
 altnstatus=1
 chcomfa=118.900
 
+play "w5_andsc"
+WAIT PLAY
+
 
 ; -------------------------
 ;        WAYPOINT
@@ -1688,78 +1694,6 @@ while ground_distance(054.66278,-006.22833)>2*velocity/100
   gosub fout
 endwhile
 
-chaton=1
-chx=0
-chcomft=118.600
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=0
-obsh1=0
-navq2=0
-adfq=0
-clralt=30
-rwy=28
-lcr=0
-gosub wpinit
-o=0
-j=0
-; -------------------
-;   VECTOR: DW28F
-while ground_distance(053.43000,-006.10000)>2*velocity/100
-  h=radial(053.43000,-006.10000)
-  gosub fcheck
-  gosub fout
-endwhile
-
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=108.90
-obsh1=0
-navq2=0
-adfq=0
-clralt=20
-rwy=28
-lcr=0
-gosub wpinit
-o=0
-j=0
-; -------------------
-;   VECTOR: OM28
-while ground_distance(053.42500,-006.16000)>2*velocity/100
-  h=radial(053.42500,-006.16000)
-  gosub fcheck
-  gosub fout
-endwhile
-
-play "w5_andsc"
-WAIT PLAY
-
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=0
-obsh1=0
-navq2=108.90
-adfq=0
-clralt=10
-rwy=28
-lcr=0
-gosub wpinit
-o=0
-j=0
-; -------------------
-;   VECTOR: EIDW
-while ground_distance(053.42130,-006.27007)>2*velocity/100
-  h=radial(053.42130,-006.27007)
-  gosub fcheck
-  gosub fout
-endwhile
-
 if altnstatus=2 then
   goto alternate
 endif
@@ -1775,7 +1709,7 @@ obsh1=0
 navq2=0
 adfq=0
 obsh1=0
-clralt=10
+clralt=30
 om=1
 k=108.90
 r=11
@@ -1786,15 +1720,12 @@ chcomfg=121.800
 chcomnx=7
 final=1
 gosub fininit
-
-; -------------------------
-;        TURN - HDG
-; -------------------------
-o=280
-j=1
-clralt=10
+o=0
+j=0
 ; -------------------
-while plane_alt/100<10-3 or inrange(plane_heading+10,o,o+20)=0
+;   VECTOR: DW28F
+while ground_distance(053.43000,-006.10000)>2*velocity/100
+  h=radial(053.43000,-006.10000)
   gosub fcheck
   gosub fout
 endwhile
@@ -1962,7 +1893,7 @@ adfq=0
 h=280
 o=280
 ahdg=280
-clralt=050
+clralt=10
 xmess=1
 navtyp=6
 autopilot_approach_hold=0
@@ -2030,6 +1961,53 @@ gosub comset
 navtyp=4
 transalt=050
 
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=108.90
+adfq=0
+clralt=30
+rwy=28
+lcr=0
+gosub wpinit
+
+; -------------------------
+;        TURN - HDG
+; -------------------------
+o=280
+j=1
+clralt=30
+; -------------------
+while plane_alt/100<10-3 or inrange(plane_heading+10,o,o+20)=0
+  gosub fcheck
+  gosub fout
+endwhile
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=0
+adfq=0
+clralt=30
+rwy=28
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+;   VECTOR: DUB
+while ground_distance(053.42194,-006.30472)>2*velocity/100
+  h=radial(053.42194,-006.30472)
+  gosub fcheck
+  gosub fout
+endwhile
+
 if altnstatus<2 then
   altnstatus=2
   goto final
@@ -2091,13 +2069,16 @@ while rmess<3
   endif
 endwhile
 
+chaton=1
+chx=0
+chcomft=118.600
 
 ; -------------------------
 ;        WAYPOINT
 ; -------------------------
 navq1=0
 obsh1=0
-navq2=108.90
+navq2=0
 adfq=0
 clralt=120
 rwy=24
@@ -2276,6 +2257,9 @@ gosub chinit
 altnstatus=1
 chcomfa=120.700
 
+play "w5_andsc"
+WAIT PLAY
+
 
 ; -------------------------
 ;        WAYPOINT
@@ -2332,129 +2316,7 @@ while ground_distance(052.75000,-008.80000)>2*velocity/100
   gosub fout
 endwhile
 
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=0
-obsh1=0
-navq2=0
-adfq=0
-clralt=30
-rwy=24
-lcr=0
-gosub wpinit
-o=0
-j=0
-; -------------------
-;   VECTOR: SHA
-while ground_distance(052.72028,-008.88528)>2*velocity/100
-  h=radial(052.72028,-008.88528)
-  gosub fcheck
-  gosub fout
-endwhile
-
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=109.50
-obsh1=0
-navq2=0
-adfq=0
-clralt=20
-rwy=24
-lcr=0
-gosub wpinit
-o=0
-j=0
-; -------------------
-;   VECTOR: NN24F
-while ground_distance(052.75000,-008.80000)>2*velocity/100
-  h=radial(052.75000,-008.80000)
-  gosub fcheck
-  gosub fout
-endwhile
-
-chaton=1
-chx=0
-chcomft=118.600
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=0
-obsh1=0
-navq2=109.50
-adfq=0
-clralt=10
-rwy=24
-lcr=0
-gosub wpinit
-o=0
-j=0
-; -------------------
-;   VECTOR: EINN
-while ground_distance(052.70200,-008.92482)>2*velocity/100
-  h=radial(052.70200,-008.92482)
-  gosub fcheck
-  gosub fout
-endwhile
-
 finala:
-
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=0
-obsh1=0
-navq2=0
-adfq=0
-clralt=10
-rwy=24
-lcr=0
-gosub wpinit
-
-; -------------------------
-;        TURN - HDG
-; -------------------------
-o=240
-j=1
-clralt=10
-; -------------------
-while plane_alt/100<10-3 or inrange(plane_heading+10,o,o+20)=0
-  gosub fcheck
-  gosub fout
-endwhile
-
-chaton=1
-chx=0
-chcomft=118.600
-play "w5_andsc"
-WAIT PLAY
-
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=0
-obsh1=0
-navq2=0
-adfq=0
-clralt=50
-rwy=24
-lcr=0
-gosub wpinit
-o=0
-j=0
-; -------------------
-;   VECTOR: SHN
-while ground_distance(052.72500,-008.87500)>2*velocity/100
-  h=radial(052.72500,-008.87500)
-  gosub fcheck
-  gosub fout
-endwhile
 
 
 ; -------------------------
@@ -2465,7 +2327,7 @@ obsh1=0
 navq2=0
 adfq=0
 obsh1=0
-clralt=50
+clralt=30
 om=0
 k=109.50
 r=11
@@ -2649,7 +2511,7 @@ adfq=0
 h=240
 o=240
 ahdg=240
-clralt=050
+clralt=10
 xmess=1
 navtyp=6
 autopilot_approach_hold=0
@@ -2716,6 +2578,53 @@ gosub comset
 
 navtyp=4
 transalt=050
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=109.50
+adfq=0
+clralt=30
+rwy=24
+lcr=0
+gosub wpinit
+
+; -------------------------
+;        TURN - HDG
+; -------------------------
+o=240
+j=1
+clralt=30
+; -------------------
+while plane_alt/100<10-3 or inrange(plane_heading+10,o,o+20)=0
+  gosub fcheck
+  gosub fout
+endwhile
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=0
+adfq=0
+clralt=30
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+;   VECTOR: SHN
+while ground_distance(052.72500,-008.87500)>2*velocity/100
+  h=radial(052.72500,-008.87500)
+  gosub fcheck
+  gosub fout
+endwhile
 
 goto finala
 
