@@ -82,6 +82,15 @@ TEST_F(TestPatternTest, EachFixedPitchFaceGetsALineWithItsSample) {
     EXPECT_DOUBLE_EQ(bias->y - fixedsys->y, 2 * (fixedsys->y - courier->y));
 }
 
+// A bias value that is there but cannot be read is not the system's bias: the page says so.
+TEST_F(TestPatternTest, AnUnreadableBiasIsSaid) {
+    Put("registry.ini", "[TimeZone]\r\nActiveTimeBias=one hour\r\n");
+    Start();
+    const std::vector<Text> texts = PageTexts();
+    EXPECT_EQ(Find(texts, "ACTIVE TIME BIAS FROM REGISTRY ADDS "), nullptr);
+    EXPECT_NE(Find(texts, "CAN'T FIND ACTIVE TIME BIAS ENTRY IN REGISTRY."), nullptr);
+}
+
 TEST_F(TestPatternTest, ANarrowWindowClipsTheSwatchColumnInsteadOfMovingIt) {
     Start();
     w().SwapDrawingSize(120, 600);
