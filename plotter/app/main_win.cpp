@@ -247,8 +247,7 @@ void MainWin::LeftButtonDown(int x, int y) {
     double lat = 0, lon = 0;
     app_->context().projection.ScreenToLatLong(x, y, lat, lon);
     if (lat == InvalidCoordinate || lon == InvalidCoordinate) return;
-    app_->SetPositionText(app_->GetPositionText() + " " + FormatLatitude(lat) + "/" +
-                          FormatLongitude(lon));
+    app_->AppendPositionEntry(FormatLatitude(lat) + "/" + FormatLongitude(lon));
 }
 
 void MainWin::LeftDoubleClick() {

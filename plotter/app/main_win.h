@@ -41,6 +41,8 @@ struct LoadedState {
     double elevation = 0;   // of the procedure's airport, kept by the view fit
     Ps1Procedure procedure; // the legs, the procedure text and the airport text
     UW_FP user_plan;
+    // The drawing's box for a missing airport or runway was shown for this file: not again.
+    bool start_reported = false;
 };
 
 class MainWin : public ui::PictureBox {

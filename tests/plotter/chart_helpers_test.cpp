@@ -210,6 +210,15 @@ TEST(FixSymbols, ProcedureFixAndTriangle) {
     plotter::DrawProcedureFix(ctx, dc, fix, line);
     EXPECT_EQ(Texts(canvas),
               (std::vector<std::string>{"ABCDE [45]", "N5030.50", "W00130.00", "210/5000 "}));
+    // Minutes that round up to 60 carry into the degrees.
+    canvas.Cls();
+    fix.lat = 5059.996;
+    fix.lon = -2459.999;
+    fix.speed = 0;
+    fix.constraint = ' ';
+    line = 0;
+    plotter::DrawProcedureFix(ctx, dc, fix, line);
+    EXPECT_EQ(Texts(canvas), (std::vector<std::string>{"ABCDE [45]", "N5100.00", "W02500.00"}));
 }
 
 } // namespace
