@@ -61,7 +61,7 @@ void MainWin::Create(OrteliaApp& app, FrameWin& frame) {
     // The terminator reads the plotter's clock, which the application holds.
     Terminator = TTerminator(120, [this] { return ClockSeconds(); });
     CtlStore& ctl = app.control();
-    Options = MainWinOptions{};
+    Options = MapOptions{};
     Flags = ViewFlags{};
     Loaded = LoadedState{};
     const std::string ps13 = ctl.CtlLookup("PS13Dir");

@@ -119,7 +119,7 @@ public:
     int drawing_width() const { return width_px_; }
     int drawing_height() const { return height_px_; }
 
-    MainWinOptions Options;
+    MapOptions Options;
     ViewFlags Flags;
     MapView View;
     LoadedState Loaded;

@@ -273,7 +273,7 @@ TEST_F(PassTest, ParameterBlockAndRightColumn) {
     EXPECT_FALSE(HasText("EAST HEADER"));
     EXPECT_TRUE(HasText("FILE:  C:\\OTS\\NAT.TXT"));
     d.options.kilometres = true;
-    d.options.lambert = false;
+    d.lambert = false;
     d.options.terminator = true;
     ASSERT_TRUE(Draw());
     EXPECT_TRUE(HasText("APPROXIMATE RANGE 1852 KM"));
@@ -310,9 +310,9 @@ TEST_F(PassTest, ValidityLinesBesideLabradorOrTopLeft) {
 
 TEST_F(PassTest, LayerOrderAndEnds) {
     d.options.terminator = true;
-    d.options.next_hours = true;
-    d.options.ps1_waypoints = d.options.ps1_stations = d.options.ps1_airports = true;
-    d.options.show_user_text = true;
+    d.options.next_six_hours = true;
+    d.options.wpt_dat = d.options.sta_files = d.options.apt_files = true;
+    d.options.show_user = true;
     extent = {1, 2, 3, 4};
     ASSERT_TRUE(Draw());
     const std::vector<std::string> chart = {"terminator 3", "next 6", "dafif 1", "tools", "wpt",
