@@ -1,8 +1,11 @@
 // The map window: the status line and the clicks, Auto Redraw, the route groups, the file
 // commands and their names, and the help boxes.
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "plotter/app/procedure_file_name.h"
 #include "plotter/geo/coord_text.h"
@@ -274,9 +277,26 @@ TEST_F(MainWindowTest, ReadingTracks) {
     EXPECT_TRUE(Checked(51683));
     EXPECT_FALSE(Checked(51753));
     EXPECT_FALSE(Checked(51711));
-    // The drawing shows the track.
+    // The drawing shows the track: an eastbound track in red through its three points (a pixel
+    // of sideways offset keeps it apart from a track over the same points).
     Paint();
-    EXPECT_GT(w().canvas().items().size(), 1u);
+    std::vector<std::pair<double, double>> red_ends;
+    for (const ui::DisplayItem& item : w().canvas().items())
+        if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
+            if (line->pen.color == ui::vbRed) {
+                red_ends.emplace_back(line->x1, line->y1);
+                red_ends.emplace_back(line->x2, line->y2);
+            }
+    ASSERT_GE(red_ends.size(), 4u);
+    for (const auto& [lat, lon] :
+         {std::pair{5500.0, -2000.0}, {5600.0, -3000.0}, {5700.0, -4000.0}}) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(app().context().projection.LatLongToScreen(lat, lon, x, y));
+        bool through = false;
+        for (const auto& [ex, ey] : red_ends)
+            if (std::abs(ex - x) <= 2 && std::abs(ey - y) <= 2) through = true;
+        EXPECT_TRUE(through) << lat << " " << lon;
+    }
 }
 
 TEST_F(MainWindowTest, FileDialogOutcomes) {
