@@ -6,11 +6,16 @@
 
 namespace plotter {
 
+// An ASCII letter in upper case, whatever the locale; other bytes as they are.
+inline char UpperLetter(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The text with its ASCII letters in upper case, whatever the locale.
-inline std::string UpperText(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
+inline std::string UpperText(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) c = UpperLetter(c);
+    return s;
 }
 
 inline bool IsWordEnd(char c) {

@@ -105,7 +105,8 @@ private:
         const QString tip = from_cp1252(b.tooltip);
         a->setToolTip(tip);
         a->setText(b.caption.empty() ? tip : from_cp1252(b.caption));
-        a->setIcon(tool_icon(b.image, icon_text(from_cp1252(b.key), tip, b.image)));
+        a->setIcon(tool_icon(from_cp1252(bar_.ImageList()), b.image,
+                             icon_text(from_cp1252(b.key), tip, b.image)));
         const bool checkable = b.style == ui::tbrCheck || b.style == ui::tbrButtonGroup;
         a->setCheckable(checkable || b.pressed);
         a->setChecked(b.pressed);

@@ -1,5 +1,6 @@
 #include "platform/registry/registry.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
@@ -81,13 +82,21 @@ fs::Path Registry::drive_c_folder() const {
     return p.is_absolute() ? p : fs::resolve_under(base_, *v);
 }
 
-std::int32_t Registry::time_zone_bias_minutes() const {
-    if (const auto v = value("TimeZone", "ActiveTimeBias")) {
-        char* end = nullptr;
-        const long n = std::strtol(v->c_str(), &end, 10);
-        if (end != v->c_str() && n > -24 * 60 && n < 24 * 60) return static_cast<std::int32_t>(n);
-    }
-    return system_time_zone_bias_minutes();
+std::optional<std::int32_t> Registry::time_zone_bias_minutes() const {
+    const auto v = value("TimeZone", "ActiveTimeBias");
+    if (!v) return system_time_zone_bias_minutes();
+    // A value that is there but is not a whole number of minutes within a day is unreadable,
+    // as a damaged registry value is: never the system's bias in its place.
+    const std::size_t first = v->find_first_not_of(' ');
+    const std::size_t last = v->find_last_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    const std::string number = v->substr(first, last - first + 1);
+    errno = 0;
+    char* end = nullptr;
+    const long n = std::strtol(number.c_str(), &end, 10);
+    if (end == number.c_str() || *end != '\0' || errno != 0 || n <= -24 * 60 || n >= 24 * 60)
+        return std::nullopt;
+    return static_cast<std::int32_t>(n);
 }
 
 std::string Registry::simulator_folder(Simulator sim) const {

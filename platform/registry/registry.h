@@ -5,6 +5,7 @@
 //   [Folders]     Documents=      the user's documents folder     default $HOME/Documents, or $HOME
 //                 DriveC=         the folder standing for drive C:'s root   default empty
 //   [TimeZone]    ActiveTimeBias= minutes, UTC = local + bias     default from the system time zone
+//                                 (a value that is not a number of minutes reads as none)
 //   [Simulators]  FS98= FS2000= FS2002= FS2004= FSX=  simulator folders    default empty
 //   [Tools]       SystemInfo=     system-information program      default empty
 //
@@ -45,8 +46,10 @@ public:
     // The folder that stands for the root of drive C: (native, made absolute under the
     // installation folder when written relative); empty when none is named.
     fs::Path drive_c_folder() const;
-    // Minutes to add to local time to get UTC (west of Greenwich positive).
-    std::int32_t time_zone_bias_minutes() const;
+    // Minutes to add to local time to get UTC (west of Greenwich positive): the file's value,
+    // the system's when the file names none, and nothing when the file's value is not a whole
+    // number of minutes within a day (blanks around it allowed).
+    std::optional<std::int32_t> time_zone_bias_minutes() const;
     std::string simulator_folder(Simulator sim) const;
     std::string system_info_tool() const;
 
@@ -54,7 +57,8 @@ public:
     // key's default value), for the values listed above; "" for any other.
     std::string read_string(Root root, std::string_view key, std::string_view value_name) const;
     // A number value by its registry name: the time-zone bias ("ActiveTimeBias" of
-    // System\CurrentControlSet\Control\TimeZoneInformation); empty for any other.
+    // System\CurrentControlSet\Control\TimeZoneInformation); empty for any other, and for a
+    // bias that cannot be read.
     std::optional<std::int32_t> read_number(Root root, std::string_view key,
                                             std::string_view value_name) const;
 

@@ -65,6 +65,10 @@ bool IsDebugOptionOn(CtlStore& store) {
     return TextToInteger(value) == kDebugDumpNumber;
 }
 
+bool IsIntersectionTraceOn(CtlStore& store) {
+    return store.CtlLookup(DescrambleString(kIntersectionKeyStored)) == "ON";
+}
+
 bool RunMaximizedOn(CtlStore& store) {
     return TextToInteger(store.CtlLookup("RunMaximized")) != 0;
 }

@@ -29,6 +29,9 @@ void StoreControlDefaults(CtlStore& store);
 void AddFinalBackslash(CtlStore& store, std::string_view key);
 // The first hidden key reads as the number that switches the debug dump on.
 bool IsDebugOptionOn(CtlStore& store);
+// The second hidden key reads exactly ON: the intersection search writes its trace to the
+// debug dump.
+bool IsIntersectionTraceOn(CtlStore& store);
 // RunMaximized reads as a whole number other than 0.
 bool RunMaximizedOn(CtlStore& store);
 

@@ -4,18 +4,12 @@
 
 #include "platform/ui/host.h"
 #include "plotter/app/string_utils.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
 namespace {
 
 constexpr std::size_t kPieceLength = 99;
-
-std::string Upper(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 } // namespace
 
@@ -35,7 +29,7 @@ std::vector<std::string> ControlFilePieces(std::string_view data) {
 }
 
 void CtlStore::CtlSet(std::string_view key, std::string_view value, bool upper) {
-    CtlData entry{Upper(key), upper ? Upper(value) : std::string(value),
+    CtlData entry{UpperText(key), upper ? UpperText(value) : std::string(value),
                   static_cast<std::uint8_t>(upper ? 1 : 0)};
     std::erase_if(entries_, [&](const CtlData& e) { return e.key == entry.key; });
     entries_.push_back(std::move(entry));
@@ -61,7 +55,7 @@ bool CtlStore::ReadControlFile(const platform::fs::Installation& work, std::stri
         TrimRight(piece);
         TrimLeft(piece);
         if (comment) continue;
-        const std::string key = Upper(SplitFirstWord(piece));
+        const std::string key = UpperText(SplitFirstWord(piece));
         bool upper = false;
         CtlLookupWithFlag(key, upper);
         CtlSet(key, piece, upper);
@@ -79,7 +73,7 @@ bool CtlStore::before_read(std::string_view key) {
 }
 
 const CtlData* CtlStore::find(std::string_view key) const {
-    const std::string k = Upper(key);
+    const std::string k = UpperText(key);
     for (const CtlData& e : entries_)
         if (e.key == k) return &e;
     return nullptr;

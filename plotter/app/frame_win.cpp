@@ -74,6 +74,8 @@ void FrameWin::BuildToolBar() {
     ControlBar.Tag(std::to_string(cm::ToolBar));
     // "QuickType Mono", 11 pixels high.
     ControlBar.Font(ui::Font{"QuickType Mono", 8.25});
+    // The buttons' bitmaps: the backend draws the pictures of this list.
+    ControlBar.ImageList("PlotterPictures");
     static constexpr Gadget kGadgets[] = {
         {cm::RangeDown, "Range Down", 2},
         {cm::RangeUp, "Range Up", 1},

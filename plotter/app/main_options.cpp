@@ -3,7 +3,7 @@
 namespace plotter {
 namespace {
 
-using O = MainWinOptions;
+using O = MapOptions;
 
 constexpr int kRouteGroupCommands[8] = {51688, 51689, 51735, 51690, 51700, 51691, 51737, 51738};
 
@@ -52,7 +52,7 @@ std::span<const OptionEntry> OptionTable() {
     return kOptions;
 }
 
-Flag* OptionFlag(MainWinOptions& options, int command) {
+Flag* OptionFlag(MapOptions& options, int command) {
     for (const OptionEntry& e : kOptions) {
         if (e.command != command) continue;
         if (e.route_group >= 0)

@@ -61,7 +61,7 @@ void MainWin::Create(OrteliaApp& app, FrameWin& frame) {
     // The terminator reads the plotter's clock, which the application holds.
     Terminator = TTerminator(120, [this] { return ClockSeconds(); });
     CtlStore& ctl = app.control();
-    Options = MainWinOptions{};
+    Options = MapOptions{};
     Flags = ViewFlags{};
     Loaded = LoadedState{};
     const std::string ps13 = ctl.CtlLookup("PS13Dir");
@@ -247,8 +247,7 @@ void MainWin::LeftButtonDown(int x, int y) {
     double lat = 0, lon = 0;
     app_->context().projection.ScreenToLatLong(x, y, lat, lon);
     if (lat == InvalidCoordinate || lon == InvalidCoordinate) return;
-    app_->SetPositionText(app_->GetPositionText() + " " + FormatLatitude(lat) + "/" +
-                          FormatLongitude(lon));
+    app_->AppendPositionEntry(FormatLatitude(lat) + "/" + FormatLongitude(lon));
 }
 
 void MainWin::LeftDoubleClick() {

@@ -41,6 +41,8 @@ struct LoadedState {
     double elevation = 0;   // of the procedure's airport, kept by the view fit
     Ps1Procedure procedure; // the legs, the procedure text and the airport text
     UW_FP user_plan;
+    // The drawing's box for a missing airport or runway was shown for this file: not again.
+    bool start_reported = false;
 };
 
 class MainWin : public ui::PictureBox {
@@ -117,7 +119,7 @@ public:
     int drawing_width() const { return width_px_; }
     int drawing_height() const { return height_px_; }
 
-    MainWinOptions Options;
+    MapOptions Options;
     ViewFlags Flags;
     MapView View;
     LoadedState Loaded;

@@ -106,6 +106,7 @@ void MainWin::ReadProcedureCommand() {
     Loaded.procedure.legs.clear();
     Loaded.procedure.text.clear();
     Loaded.procedure.route_kind = 0;
+    Loaded.start_reported = false;
     const bool ok = ReadPs1ProcedureFile(app_->host(), *chosen, path, file, Loaded.procedure);
     file.close();
     if (!ok) return;
@@ -114,10 +115,8 @@ void MainWin::ReadProcedureCommand() {
     const bool fitted = FitViewToLoadedFile();
     Loaded.extent_fit = 1;
     Loaded.procedure_view = 1;
-    if (fitted)
-        SelectChartItem(Flags.sid_star_app, cmd::SidStarApp, false);
-    else
-        Loaded.procedure.airport.clear();
+    // A failed fit keeps the airport's name: the drawing names it once in its box.
+    if (fitted) SelectChartItem(Flags.sid_star_app, cmd::SidStarApp, false);
     Invalidate();
 }
 
@@ -138,6 +137,7 @@ void MainWin::ReadRouteCommand() {
     Loaded.procedure.legs.clear();
     Loaded.procedure.text.clear();
     Loaded.procedure.route_kind = Loaded.route_kind;
+    Loaded.start_reported = false;
     bool ok = false;
     if (Loaded.route_kind == 2) {
         Loaded.user_plan.Clear();
@@ -150,10 +150,7 @@ void MainWin::ReadRouteCommand() {
     Loaded.route_loaded = 1;
     Loaded.procedure_loaded = 0;
     Loaded.procedure_view = 1;
-    if (FitViewToLoadedFile())
-        SelectChartItem(Flags.sid_star_app, cmd::SidStarApp, false);
-    else
-        Loaded.procedure.airport.clear();
+    if (FitViewToLoadedFile()) SelectChartItem(Flags.sid_star_app, cmd::SidStarApp, false);
     Invalidate();
 }
 

@@ -106,7 +106,7 @@ void MainWinLayers::DrawPs1Airports(DeviceContext& dc) {
 
 bool MainWinLayers::DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int line,
                                   int char_width) {
-    const LoadedState& loaded = win_.Loaded;
+    LoadedState& loaded = win_.Loaded;
     if (loaded.route_kind != 0 && loaded.route_kind != 1) return true;
     if (!loaded.procedure_loaded && !loaded.route_loaded) return true;
     ProcedureDrawing p;
@@ -120,8 +120,10 @@ bool MainWinLayers::DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int 
     p.file_name = loaded.procedure_file;
     p.colour = d_.colour;
     p.waypoint_data = d_.options.waypoint_data;
+    p.start_reported = &loaded.start_reported;
     std::ostringstream trace;
     if (IsDebugOptionOn(app_.control())) p.trace = &trace;
+    if (IsIntersectionTraceOn(app_.control())) p.intersection_trace = &trace;
     p.small = fonts.small;
     p.medium = fonts.medium;
     p.line = line;
@@ -129,7 +131,7 @@ bool MainWinLayers::DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int 
     p.width = d_.width;
     p.height = d_.height;
     const bool ok = DrawPs1Procedure(app_.context(), dc, app_.host(), p);
-    if (p.trace) app_.dump() << trace.str();
+    if (p.trace || p.intersection_trace) app_.dump() << trace.str();
     return ok;
 }
 

@@ -9,7 +9,6 @@
 #include "plotter/app/string_utils.h"
 #include "plotter/overlay/utc_time.h"
 #include "plotter/text_words.h"
-#include "shared/text/trim.h"
 
 namespace plotter {
 
@@ -70,7 +69,8 @@ void MainWin::SetStartHourCommand() {
         app_->host().MsgBoxTitled(*typed, ui::vbOKOnly | ui::vbCritical, error);
         return;
     }
-    const Flag now = std::string(shared::RTrim(text)) == "NOW" ? 1 : 0;
+    // Exactly NOW: "NOW " starts the terminator from the clock too, but is not the option.
+    const Flag now = text == "NOW" ? 1 : 0;
     if (Options.current_time != now) Command(cmd::UseCurrentTime);
 }
 

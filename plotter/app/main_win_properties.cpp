@@ -8,8 +8,7 @@
 namespace plotter {
 
 bool MainWin::OptionState(int command) const {
-    if (const Flag* flag = OptionFlag(const_cast<MainWinOptions&>(Options), command))
-        return *flag != 0;
+    if (const Flag* flag = OptionFlag(const_cast<MapOptions&>(Options), command)) return *flag != 0;
     // Options kept elsewhere (the DAFIF layers) show their state in their check marks.
     const ui::Menu* item = frame_ ? frame_->MenuItem(command) : nullptr;
     return item && item->Checked();

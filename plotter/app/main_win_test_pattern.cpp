@@ -106,16 +106,17 @@ void MainWin::DrawTestPattern(DeviceContext& dc, int x0, int y0, int x1, int y1,
     dc.SetTextAlign(AlignLeft | AlignBottom);
     TimeBias& bias = app_->time_bias();
     ++page.line;
-    if (bias.ReadActiveTimeBias()) {
-        // Integer division keeps the sign: -3600 seconds are -60 minutes.
-        dc.TextOut(5 * cw, TestLineY(page, page.line),
-                   "ACTIVE TIME BIAS FROM REGISTRY ADDS " +
-                       std::to_string(bias.GetTimeBiasSeconds() / 60) +
-                       " MINUTES TO LOCAL TIME TO GET UTC. ");
-    } else {
-        dc.TextOut(5 * cw, TestLineY(page, page.line),
-                   "CAN'T FIND ACTIVE TIME BIAS ENTRY IN REGISTRY.");
-    }
+    // Integer division keeps the sign: -3600 seconds are -60 minutes.
+    const std::string bias_line = bias.ReadActiveTimeBias()
+                                      ? "ACTIVE TIME BIAS FROM REGISTRY ADDS " +
+                                            std::to_string(bias.GetTimeBiasSeconds() / 60) +
+                                            " MINUTES TO LOCAL TIME TO GET UTC. "
+                                      : "CAN'T FIND ACTIVE TIME BIAS ENTRY IN REGISTRY.";
+    // A line that would run under the swatches' numbers (right-aligned at x, three digits)
+    // follows below the last swatch instead.
+    const int bottom = TestLineY(page, page.line);
+    if (5 * cw + dc.TextWidth(bias_line) > x - 4 * cw && bottom - lh < y) page.line = y / lh + 2;
+    dc.TextOut(5 * cw, TestLineY(page, page.line), bias_line);
     ++page.line;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/ui/host.h"
+#include "plotter/app/control_keys.h"
 #include "plotter/app/main_win.h"
 #include "plotter/app/ortelia_app.h"
 #include "plotter/app/procedure_file_name.h"
@@ -13,6 +14,7 @@
 #include "plotter/chart/intersections.h"
 #include "plotter/chart/route_legs.h"
 #include "plotter/data/fix_lookup.h"
+#include "plotter/geo/coord_text.h"
 #include "plotter/geo/ellipsoid.h"
 #include "plotter/geo/magnetic_variation.h"
 #include "plotter/text_words.h"
@@ -28,13 +30,9 @@ void ToolBox(ui::Host& host, const std::string& text, const std::string& caption
     host.MsgBoxTitled(text, ui::vbOKOnly, caption);
 }
 
+// Minutes that round up to 60 carry into the degrees.
 std::string PositionResult(const Position& p) {
-    std::ostringstream out;
-    out << ' ';
-    PrintLatitude(p, out);
-    out << ' ';
-    PrintLongitude(p, out);
-    return out.str();
+    return " " + FormatLatitude(p.lat) + " " + FormatLongitude(p.lon);
 }
 
 } // namespace
@@ -110,7 +108,12 @@ void MainWin::IntersectionTool() {
     }
     Position crossing;
     double distance = 0;
-    if (all && IntersectSegments(p[0], p[1], p[2], p[3], 0, crossing, distance)) {
+    std::ostringstream trace;
+    const bool tracing = IsIntersectionTraceOn(app_->control());
+    const bool crossed = all && IntersectSegments(p[0], p[1], p[2], p[3], 0, crossing, distance,
+                                                  tracing ? &trace : nullptr);
+    if (tracing) app_->dump() << trace.str();
+    if (crossed) {
         ToolMode = 3;
         ToolPoints = p;
         app_->SetResultText(PositionResult(crossing));

@@ -103,6 +103,22 @@ std::string OrteliaApp::GetPositionText() const {
     return text;
 }
 
+void OrteliaApp::AppendPositionEntry(const std::string& entry) {
+    // The oldest whole entries give way, so that the line stays within what the tools read
+    // and no entry loses its end.
+    std::string text = GetPositionText() + " " + entry;
+    while (text.size() > kPositionTextMost) {
+        const std::size_t start = text.find_first_not_of(' ');
+        const std::size_t next = start == std::string::npos ? start : text.find(' ', start);
+        if (next == std::string::npos) {
+            text = " " + entry;
+            break;
+        }
+        text.erase(0, next);
+    }
+    SetPositionText(text);
+}
+
 void OrteliaApp::ClearPositionText() {
     SetPositionText("");
 }

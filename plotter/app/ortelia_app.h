@@ -41,6 +41,9 @@ public:
 
     // The first line of the position box, at most 199 characters.
     std::string GetPositionText() const;
+    // Adds a blank and the entry (a clicked position) to the first line of the position box,
+    // dropping whole entries from its front while the line would be longer than 199.
+    void AppendPositionEntry(const std::string& entry);
     void ClearPositionText();
     void SetPositionText(const std::string& text);
     void SetResultText(const std::string& text);

@@ -45,7 +45,8 @@ void SidRunway(bool sid_file, std::string_view extension, int& runway, int& side
     if (!sid_file || extension.size() <= 2) return;
     if (!IsDigit(extension[1]) || !IsDigit(extension[2])) return;
     runway = (extension[1] - '0') * 10 + (extension[2] - '0');
-    if (extension.size() == 4) {
+    // The fourth character, also when more follow.
+    if (extension.size() >= 4) {
         const char letter = extension[3];
         side = letter == 'L' ? 1 : letter == 'C' ? 2 : letter == 'R' ? 3 : 0;
     }

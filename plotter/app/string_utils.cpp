@@ -15,12 +15,9 @@ void TrimRight(std::string& text) {
 }
 
 std::string SplitFirstWord(std::string& text) {
-    TrimLeft(text);
-    std::size_t end = 0;
-    while (end < text.size() && !IsWordEnd(text[end])) ++end;
-    std::string word = text.substr(0, end);
-    while (end < text.size() && IsWordEnd(text[end])) ++end;
-    text.erase(0, end);
+    std::string_view rest = text;
+    std::string word(TakeFirstWord(rest));
+    text.erase(0, text.size() - rest.size());
     return word;
 }
 

@@ -16,6 +16,14 @@
 #include "plotter/geo/coord_text.h"
 
 namespace plotter {
+
+MapOptions MapOptions::StartValues() {
+    MapOptions o;
+    o.terrain = o.grid = o.labels = o.boundaries = 1;
+    o.route_groups.fill(1);
+    o.fix_symbols = o.ortelia_waypoints = o.ortelia_stations = o.show_parameters = 1;
+    return o;
+}
 namespace {
 
 ChartFont MapFont(const std::string& face, int height, int pixels_per_inch) {
@@ -119,7 +127,7 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
     ctx.projection.SetProjection(d.view.centre_lat, d.view.centre_lon, 1.0, d.view.parallel1,
                                  d.view.parallel2, 0, 0, W, H,
                                  static_cast<std::uint32_t>(ComputeMapScale(d.view.range, W, H)),
-                                 o.lambert ? Lambert : Orthographic);
+                                 d.lambert ? Lambert : Orthographic);
     dc.SelectFont(fonts.small);
     const ChartTextMetrics tm = dc.GetTextMetrics();
     const int L = tm.height + tm.external_leading;
@@ -136,13 +144,13 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
         }
         if (o.boundaries) DrawDatBoundaries(ctx, dc, c, c ? D / 24 : 1);
     }
-    if (o.terminator || o.civil_twilight || o.next_hours) {
+    if (o.terminator || o.civil_twilight || o.next_six_hours) {
         const ChartPen thick{Pick(c, ui::vbYellow, ChartGrey), c ? 3 : 2, PenSolid};
         const ChartPen thin{thick.color, 1, c ? PenSolid : PenDash};
         if (o.terminator || o.civil_twilight)
             layers.DrawTerminator(dc, o.terminator, o.civil_twilight, thick, thin, W, H, false,
                                   fonts.small);
-        if (o.next_hours) {
+        if (o.next_six_hours) {
             const ChartPen thick6{Pick(c, ui::vbCyan, ChartGrey), c ? 3 : 2, PenSolid};
             const ChartPen thin6{thick6.color, 1, c ? PenSolid : PenDash};
             layers.DrawNextHours(dc, 6, true, false, true, thick6, thin6, W, H, fonts.small);
@@ -197,7 +205,7 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
                    "CENTER " + FormatLatitude(d.view.centre_lat) + "  " +
                        FormatLongitude(d.view.centre_lon));
         dc.TextOut(2 * L, H - 8 * C, RangeText(d.view.range, o.kilometres));
-        dc.TextOut(2 * L, H - 6 * C, ProjectionText(o.lambert, d.view.parallel1, d.view.parallel2));
+        dc.TextOut(2 * L, H - 6 * C, ProjectionText(d.lambert, d.view.parallel1, d.view.parallel2));
         dc.TextOut(2 * L, H - 4 * C, "INTENDED FOR SIMULATION USE.");
     }
 
@@ -210,7 +218,7 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
     const PrintTimes now = ctx.clock ? ctx.clock() : SystemPrintTimes();
     column(PrintedLine(now));
     if (o.show_parameters) {
-        if (o.terminator || o.civil_twilight || o.next_hours)
+        if (o.terminator || o.civil_twilight || o.next_six_hours)
             column(TerminatorLine(layers.TerminatorTime().value_or(now.utc)));
         column("RESOLUTION " + std::to_string(W) + " X " + std::to_string(H));
         if (!d.procedure_view) {
@@ -238,11 +246,11 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
         fs.colour = Pick(c, ui::vbBlue, ui::vbBlack);
         DrawDatFixes(ctx, dc, fs);
     }
-    if (o.ps1_waypoints) layers.DrawPs1Waypoints(dc);
-    if (o.ps1_stations) layers.DrawPs1Stations(dc);
-    if (o.ps1_airports) layers.DrawPs1Airports(dc);
+    if (o.wpt_dat) layers.DrawPs1Waypoints(dc);
+    if (o.sta_files) layers.DrawPs1Stations(dc);
+    if (o.apt_files) layers.DrawPs1Airports(dc);
     layers.DrawDafif(dc, 2, fonts);
-    if (o.show_user_text) layers.DrawUserTextFile(dc);
+    if (o.show_user) layers.DrawUserTextFile(dc);
     if (d.procedure_view) {
         if (d.route_kind == FlightPlanLoaded) {
             const ui::Color blue = Pick(c, ui::vbBlue, ui::vbBlack);

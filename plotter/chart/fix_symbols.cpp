@@ -2,6 +2,7 @@
 
 #include "plotter/context.h"
 #include "plotter/geo/angles.h"
+#include "plotter/geo/coord_text.h"
 #include "plotter/geo/magnetic_variation.h"
 #include "plotter/text_numbers.h"
 
@@ -88,12 +89,8 @@ void DrawProcedureFix(Context& ctx, DeviceContext& dc, const ProcedureFix& fix, 
     case 85:
     case 86:
     case 89: {
-        const Position p{fix.lat, fix.lon};
-        std::ostringstream lat, lon;
-        PrintLatitude(p, lat);
-        PrintLongitude(p, lon);
-        text(lat.str());
-        text(lon.str());
+        text(FormatLatitude(fix.lat));
+        text(FormatLongitude(fix.lon));
         break;
     }
     default:

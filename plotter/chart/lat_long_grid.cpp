@@ -19,13 +19,11 @@ void GridSegment(Context& ctx, DeviceContext& dc, double lat1, double lon1, doub
     // Wholly beyond the horizon and across the meridian behind the centre: a line drawn
     // between its projected ends would cut across the chart.
     if (BehindTheGlobe(ctx, lat1, lon1, lat2, lon2)) return;
-    const Projection& p = ctx.projection;
-    int x, y;
-    if (!p.LatLongToScreen(lat1, lon1, x, y)) return;
-    if (!p.IsNearScreen(x, y, GridNearFactor)) return;
-    dc.MoveTo(x, y);
-    if (p.LatLongToScreen(lat2, lon2, x, y) && p.IsNearScreen(x, y, GridNearFactor))
-        dc.LineTo(x, y);
+    int x1, y1, x2, y2;
+    if (!ctx.projection.SegmentNearScreen(lat1, lon1, lat2, lon2, GridNearFactor, x1, y1, x2, y2))
+        return;
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
 }
 
 // The default stream form of a number, as the labels write it (85, 37.5).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,33 +16,47 @@ namespace plotter {
 struct Context;
 struct DrawnExtent;
 
-// The map window's display options the pass reads (start values as after start-up).
+// One display option: a byte, 0 or 1, with its check mark in the map window's menus.
+using Flag = std::uint8_t;
+
+// The map window's display options, one struct from the window's menus to every layer of the
+// pass. Every option is off until the window's set-up switches it on.
 struct MapOptions {
-    bool terrain = true;
-    bool grid = true;
-    bool labels = true;
-    bool boundaries = true;
-    bool terminator = false;
-    bool civil_twilight = false;
-    bool next_hours = false;
+    Flag auto_redraw = 0;
+    Flag video_color = 0;
+    Flag printer_color = 0;
+    Flag route_distances = 0;
+    Flag route_bearings = 0;
+    Flag fix_symbols = 0;
+    Flag show_user = 0; // USER.TXT
     // "&1 Nat/Pacots Eastbound Routes" ... "&8 Eur/Asia/Afr Routes".
-    std::array<bool, 8> route_groups{true, true, true, true, true, true, true, true};
-    bool route_distances = false;
-    bool route_bearings = false;
-    bool kilometres = false;
-    bool fix_symbols = true;
-    bool waypoint_data = false;
-    bool variation = false;
-    bool ortelia_waypoints = true;
-    bool ortelia_stations = true;
-    bool ortelia_airports = false;
-    bool obsolete_waypoints = false;
-    bool ps1_waypoints = false;
-    bool ps1_stations = false;
-    bool ps1_airports = false;
-    bool show_user_text = false;
-    bool show_parameters = true;
-    bool lambert = true;
+    std::array<Flag, 8> route_groups{};
+    Flag ps1_procedure = 0;
+    Flag ps1_route = 0;
+    Flag boundaries = 0;
+    Flag terrain = 0;
+    Flag grid = 0;
+    Flag labels = 0;
+    Flag variation = 0;
+    Flag waypoint_data = 0;
+    Flag terminator = 0;
+    Flag civil_twilight = 0;
+    Flag next_six_hours = 0;
+    Flag current_time = 0;
+    Flag wpt_dat = 0;   // the PS1 747WPT.DAT
+    Flag sta_files = 0; // the PS1 747*.STA
+    Flag apt_files = 0; // the PS1 747*.APT
+    Flag ortelia_waypoints = 0;
+    Flag ortelia_stations = 0;
+    Flag ortelia_airports = 0;
+    Flag obsolete_waypoints = 0;
+    Flag kilometres = 0;
+    Flag show_parameters = 0;
+
+    // The options as the window's set-up leaves them without a control file: the chart's
+    // layers, every route group, the fix symbols, the data file's waypoints and stations and
+    // the parameter block.
+    static MapOptions StartValues();
 };
 
 // The map view: chart name, range (NM), centre, standard parallels and label lines (ddmm.mm).
@@ -57,7 +72,8 @@ struct MapViewValues {
 enum MapRouteKind : int { NoRouteLoaded = 0, Ps1RouteLoaded = 1, FlightPlanLoaded = 2 };
 
 struct MapDrawing {
-    MapOptions options;
+    MapOptions options = MapOptions::StartValues();
+    bool lambert = true; // else orthographic
     MapViewValues view;
     bool printing = false;
     bool colour = true; // the current drawing-colour flag

@@ -25,15 +25,12 @@ bool IsPole(double lat) {
 void DrawStraight(Context& ctx, DeviceContext& dc, const Position& from, const Position& to,
                   int near_factor, int offset, bool far_side_test) {
     int x1, y1, x2, y2;
-    if (!ctx.projection.LatLongToScreen(from.lat, from.lon, x1, y1) ||
-        !ctx.projection.LatLongToScreen(to.lat, to.lon, x2, y2))
+    if (!ctx.projection.SegmentNearScreen(from.lat, from.lon, to.lat, to.lon, near_factor, x1, y1,
+                                          x2, y2))
         return;
     if (far_side_test) {
         if (BehindTheGlobe(ctx, from.lat, from.lon, to.lat, to.lon)) return;
     }
-    if (!ctx.projection.IsNearScreen(x1, y1, near_factor) ||
-        !ctx.projection.IsNearScreen(x2, y2, near_factor))
-        return;
     if (offset != 0) {
         double course, distance;
         GreatCircle(from.lat, from.lon, to.lat, to.lon, course, distance);

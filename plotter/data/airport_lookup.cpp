@@ -2,6 +2,7 @@
 
 #include "plotter/control_store.h"
 #include "plotter/data/plotter_paths.h"
+#include "plotter/text_words.h"
 
 #include <cstdint>
 #include <fstream>
@@ -18,10 +19,6 @@ std::int16_t SignedLe16(const unsigned char* p) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 bool FindAirportInFile(const platform::fs::Path& path, std::string_view identifier, double& lat,
@@ -34,7 +31,7 @@ bool FindAirportInFile(const platform::fs::Path& path, std::string_view identifi
         if (r[14] == '_') continue;
         // The identifier as a terminated text of at most 4 characters, in upper case.
         std::string id;
-        for (int i = 14; i < 18 && r[i] != 0; ++i) id += Upper(static_cast<char>(r[i]));
+        for (int i = 14; i < 18 && r[i] != 0; ++i) id += UpperLetter(static_cast<char>(r[i]));
         if (id != identifier) continue;
         lat = static_cast<std::int8_t>(r[0]) * 100 + SignedLe16(r + 1) * 0.1;
         lon = SignedLe16(r + 3) * 100 + SignedLe16(r + 5) * 0.1;

@@ -129,7 +129,16 @@ bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, do
     if (ResolveTrackRoute(reading.dat, line.substr(2), route, report, ref_lat, ref_lon,
                           IgnoredWords) < 1)
         return false;
-    reading.tracks.routes[static_cast<std::size_t>(line[0] - 'A')] = route;
+    const std::size_t slot = static_cast<std::size_t>(line[0] - 'A');
+    reading.tracks.routes[slot] = route;
+    std::string& unresolved = reading.unresolved[slot];
+    unresolved.clear();
+    for (std::string_view words = report; !words.empty();) {
+        const std::string_view word = TakeFirstWord(words);
+        if (word.empty() || word.ends_with("=IGNORE")) continue;
+        unresolved += ' ';
+        unresolved += word;
+    }
     if (!report.empty() && reading.debug && reading.message_box)
         reading.message_box(report, "FIXES ??");
     return true;
@@ -138,6 +147,7 @@ bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, do
 int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view extension) {
     TrackList& tracks = reading.tracks;
     tracks.Clear();
+    for (std::string& u : reading.unresolved) u.clear();
     int result = NoTrackMessage;
     std::string pending;
     bool header_pending = false, east_seen = false, west_seen = false;
@@ -199,6 +209,17 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
             StoreTrack(reading, line, NatRefLat, NatRefLon);
         }
     }
+    // A track drawn without some of its points would look whole: say which are missing.
+    std::string missing;
+    for (std::size_t i = 0; i < tracks.routes.size(); ++i)
+        if (!tracks.routes[i].empty() && !reading.unresolved[i].empty()) {
+            if (!missing.empty()) missing += '\n';
+            missing += static_cast<char>('A' + i);
+            missing += ':';
+            missing += reading.unresolved[i];
+        }
+    if (!missing.empty() && !reading.debug && reading.message_box)
+        reading.message_box(missing, std::string(UnresolvedCaption));
     return result;
 }
 

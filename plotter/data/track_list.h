@@ -44,10 +44,17 @@ struct TrackReading {
     bool debug = false;
     // Shows a text with a caption (set by the window that reads; may be empty).
     std::function<void(const std::string& text, const std::string& caption)> message_box;
+    // Per track letter, the points of its stored route that did not resolve.
+    std::array<std::string, 26> unresolved{};
 };
 
+// The caption of the box that names the points a track was drawn without.
+inline constexpr std::string_view UnresolvedCaption = "TRACK POINTS NOT FOUND:";
+
 // Reads a whole message from the stream (opened in text mode): the extension (".HTM", ".HTML"
-// in any case) switches on web-page reading. Replaces the track list as a whole.
+// in any case) switches on web-page reading. Replaces the track list as a whole. Without the
+// debug option, one box (UnresolvedCaption) then names per track the points it is drawn
+// without ("C: 5630/3X XXXX"), a line each.
 int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view extension);
 
 // A line "L p1 p2 ..." stored under letter L when at least one pair of its points resolves.

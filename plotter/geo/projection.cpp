@@ -161,6 +161,66 @@ bool Projection::LatLongToScreen(double lat, double lon, int& x, int& y) const {
     return true;
 }
 
+bool Projection::LatLongToDevice(double lat, double lon, double& x, double& y) const {
+    if (type_ != Lambert && type_ != Orthographic) return false;
+    double px = 0, py = 0;
+    Plane(lat, lon, px, py);
+    if (std::isnan(px) || std::isnan(py) || (type_ == Orthographic && (px > 1.0 || py > 1.0)))
+        return false;
+    x = cx_ + static_cast<double>(k_) * px;
+    y = cy_ - static_cast<double>(k_) * py;
+    return true;
+}
+
+bool Projection::SegmentNearScreen(double lat1, double lon1, double lat2, double lon2, int k,
+                                   int& x1, int& y1, int& x2, int& y2) const {
+    if (!LatLongToScreen(lat1, lon1, x1, y1) || !LatLongToScreen(lat2, lon2, x2, y2)) return false;
+    const bool in1 = IsNearScreen(x1, y1, k), in2 = IsNearScreen(x2, y2, k);
+    // A clamped end lies on the clamp's edge, not where the point is: only unclamped ends
+    // within count as within.
+    const auto clamped = [](int x, int y) {
+        return x == 32767 || x == -32768 || y == 32767 || y == -32768;
+    };
+    if (in1 && in2 && !(type_ == Lambert && (clamped(x1, y1) || clamped(x2, y2)))) return true;
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    if (!LatLongToDevice(lat1, lon1, ax, ay) || !LatLongToDevice(lat2, lon2, bx, by)) return false;
+    const double w = static_cast<double>(right_) - left_, h = static_cast<double>(bottom_) - top_;
+    const double lo_x = left_ - k * w, hi_x = right_ + k * w;
+    const double lo_y = top_ - k * h, hi_y = bottom_ + k * h;
+    // Liang and Barsky: the segment a + t (b - a), t in 0..1, against the four edges.
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0, t1 = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > t1) return false;
+            if (r > t0) t0 = r;
+        } else {
+            if (r < t0) return false;
+            if (r < t1) t1 = r;
+        }
+        return true;
+    };
+    if (!edge(-dx, ax - lo_x) || !edge(dx, hi_x - ax) || !edge(-dy, ay - lo_y) ||
+        !edge(dy, hi_y - ay))
+        return false;
+    const auto pixel = [](double v, double lo, double hi) {
+        return static_cast<int>(std::lround(std::clamp(v, lo, hi)));
+    };
+    const bool keep1 = t0 == 0 && in1 && !clamped(x1, y1);
+    const bool keep2 = t1 == 1 && in2 && !clamped(x2, y2);
+    if (!keep1) {
+        x1 = pixel(ax + t0 * dx, lo_x, hi_x);
+        y1 = pixel(ay + t0 * dy, lo_y, hi_y);
+    }
+    if (!keep2) {
+        x2 = pixel(ax + t1 * dx, lo_x, hi_x);
+        y2 = pixel(ay + t1 * dy, lo_y, hi_y);
+    }
+    return true;
+}
+
 void Projection::ScreenToLatLong(int px, int py, double& lat, double& lon) const {
     lat = lon = InvalidCoordinate;
     const double k = static_cast<double>(k_);

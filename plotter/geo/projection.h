@@ -28,6 +28,15 @@ public:
     // -2147483648. A coordinate that is not a number never projects: false, as the far side.
     bool LatLongToScreen(double lat, double lon, int& x, int& y) const;
 
+    // The part of the segment between two positions that lies in the map rectangle widened by
+    // k times its width and height (IsNearScreen's), in whole pixels, its direction kept: an
+    // end within keeps LatLongToScreen's pixel, an end beyond moves along the segment to the
+    // rectangle's edge. False when no part lies there or an end does not project. Clamping
+    // each coordinate by itself would turn a long segment (ends beyond 32767 pixels at small
+    // ranges) off its course.
+    bool SegmentNearScreen(double lat1, double lon1, double lat2, double lon2, int k, int& x1,
+                           int& y1, int& x2, int& y2) const;
+
     // The position under a pixel; 19999.9 in both when the pixel shows no point of the earth.
     void ScreenToLatLong(int x, int y, double& lat, double& lon) const;
 
@@ -56,6 +65,9 @@ public:
     double cone_rho0() const { return rho0_; }
 
 private:
+    // Device coordinates before they are made whole (the origin's pixel plus the scaled plane
+    // coordinates); false as LatLongToScreen.
+    bool LatLongToDevice(double lat, double lon, double& x, double& y) const;
     // Plane coordinates of a position; (2, 2) off the globe.
     void Plane(double lat, double lon, double& x, double& y) const;
     // The Lambert cone's plane distance of latitude phi (radians) from its apex.

@@ -35,13 +35,6 @@ std::string_view SkipBlanks(std::string_view s) {
     return s.substr(i);
 }
 
-std::string UpperCopy(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 // A colour component as meant: the remainder taken into 0..255, also for a negative number.
 int ColourComponent(int value) {
     const int r = value % 256;
@@ -73,7 +66,7 @@ void SetColour(UserCommandState& st, DeviceContext& dc, std::string_view args) {
 
 void SetAlign(UserCommandState& st, std::string_view args) {
     while (!args.empty()) {
-        const std::string w = UpperCopy(TakeFirstWord(args));
+        const std::string w = UpperText(TakeFirstWord(args));
         if (w == "LEFT")
             st.horizontal = AlignLeft;
         else if (w == "CENTER")
@@ -139,8 +132,8 @@ void WriteAlong(Context& ctx, UserCommandState& st, DeviceContext& dc, std::stri
                 bool box, double map_range) {
     const ChartFont font = st.Font(dc.PixelsPerInchX());
     Position p1, p2;
-    if (!ParseCommandPosition(UpperCopy(TakeFirstWord(args)), p1)) return;
-    if (!ParseCommandPosition(UpperCopy(TakeFirstWord(args)), p2)) return;
+    if (!ParseCommandPosition(UpperText(TakeFirstWord(args)), p1)) return;
+    if (!ParseCommandPosition(UpperText(TakeFirstWord(args)), p2)) return;
     double d = TextToDouble(TakeFirstWord(args));
     const std::string_view text = args;
     double c = 0, D = 0, back = 0;
@@ -289,7 +282,7 @@ void RunUserCommands(Context& ctx, UserCommandState& st, DeviceContext& dc, std:
                      double map_range) {
     if (line.empty()) return;
     std::string_view b = SkipBlanks(CutAtLineEnd(line));
-    const std::string upper = UpperCopy(b);
+    const std::string upper = UpperText(b);
     std::string_view a = upper;
     if (!a.empty() && a.front() == '#') return;
     const std::string_view keyword = TakeFirstWord(a);

@@ -2,13 +2,14 @@
 
 #include "plotter/data/plotter_paths.h"
 #include "plotter/ps1/ps1_bytes.h"
+#include "plotter/text_words.h"
 
 namespace plotter::ps1 {
 
 AptRecord AptRecordFromBytes(const unsigned char* r) {
     AptRecord a;
     a.pos = Ps1Position(r, r + 3);
-    for (int i = 14; i < 18 && r[i] != 0; ++i) a.ident += Upper(static_cast<char>(r[i]));
+    for (int i = 14; i < 18 && r[i] != 0; ++i) a.ident += UpperLetter(static_cast<char>(r[i]));
     a.further = r[14] == '_';
     a.flags_23 = r[23];
     a.flags_25 = r[25];
@@ -24,7 +25,7 @@ bool SeekAptAirport(std::istream& in, std::string_view ident) {
         const std::istream::pos_type at = in.tellg();
         if (!in.read(reinterpret_cast<char*>(r), AptRecordBytes)) return false;
         std::string id;
-        for (int i = 14; i < 18 && r[i] != 0; ++i) id += Upper(static_cast<char>(r[i]));
+        for (int i = 14; i < 18 && r[i] != 0; ++i) id += UpperLetter(static_cast<char>(r[i]));
         if (id == ident) {
             in.seekg(at);
             return static_cast<bool>(in);

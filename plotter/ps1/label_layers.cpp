@@ -13,6 +13,7 @@
 #include "plotter/data/plotter_paths.h"
 #include "plotter/ps1/apt_record.h"
 #include "plotter/ps1/ps1_bytes.h"
+#include "plotter/text_words.h"
 
 namespace plotter {
 
@@ -67,7 +68,7 @@ void DrawPs1Waypoints(Context& ctx, DeviceContext& dc, ui::Host& host, bool& mes
     const ChartBand band(ctx.projection);
     ForEachRecord<WptRecordBytes>(in, [&](const unsigned char* r) {
         std::string label;
-        for (int i = 7; i < 12 && r[i] != 0; ++i) label += ps1::Upper(static_cast<char>(r[i]));
+        for (int i = 7; i < 12 && r[i] != 0; ++i) label += UpperLetter(static_cast<char>(r[i]));
         DrawLabel(ctx, dc, band, ps1::Ps1Position(r, r + 3), label);
     });
 }
@@ -83,7 +84,7 @@ bool DrawPs1StationFile(Context& ctx, DeviceContext& dc, bool colour,
         std::size_t n = 3;
         if (r[2] == '_') n = r[1] == '_' ? 1 : 2;
         std::string label;
-        for (std::size_t i = 0; i < n; ++i) label += ps1::Upper(static_cast<char>(r[i]));
+        for (std::size_t i = 0; i < n; ++i) label += UpperLetter(static_cast<char>(r[i]));
         DrawLabel(ctx, dc, band, ps1::Ps1Position(r + 7, r + 10), label);
     });
     return true;
@@ -99,7 +100,7 @@ bool DrawPs1AirportFile(Context& ctx, DeviceContext& dc, bool colour,
     ForEachRecord<ps1::AptRecordBytes>(in, [&](const unsigned char* r) {
         if (r[14] == '_') return;
         std::string label;
-        for (int i = 14; i < 18 && r[i] != 0; ++i) label += ps1::Upper(static_cast<char>(r[i]));
+        for (int i = 14; i < 18 && r[i] != 0; ++i) label += UpperLetter(static_cast<char>(r[i]));
         DrawLabel(ctx, dc, band, ps1::Ps1Position(r, r + 3), label);
     });
     return true;

@@ -55,6 +55,8 @@ public:
         : ctx_(ctx), dc_(dc), host_(host), d_(d), blue_(d.colour ? ui::vbBlue : ui::vbBlack) {}
 
     bool Start();
+    // The start with or without its boxes.
+    bool StartPass(bool report);
     void Leg(const DepArr& leg);
 
 private:
@@ -92,14 +94,21 @@ private:
 };
 
 bool ProcedureWalk::Start() {
+    const bool report = !d_.start_reported || !*d_.start_reported;
+    const bool ok = StartPass(report);
+    if (!ok && d_.start_reported) *d_.start_reported = true;
+    return ok;
+}
+
+bool ProcedureWalk::StartPass(bool report) {
     const std::string& airport = d_.procedure->airport;
     const bool route = d_.route_kind == 1;
     const std::string start = airport.substr(0, 4);
     const std::string end = airport.size() > 5 ? airport.substr(5, 4) : std::string();
     if (route) {
-        if (!DrawAirportRunways(ctx_, dc_, host_, d_.colour, start)) return false;
-        if (!DrawAirportRunways(ctx_, dc_, host_, d_.colour, end)) return false;
-    } else if (!DrawAirportRunways(ctx_, dc_, host_, d_.colour, airport)) {
+        if (!DrawAirportRunways(ctx_, dc_, host_, d_.colour, start, report)) return false;
+        if (!DrawAirportRunways(ctx_, dc_, host_, d_.colour, end, report)) return false;
+    } else if (!DrawAirportRunways(ctx_, dc_, host_, d_.colour, airport, report)) {
         return false;
     }
     SolidPen();
@@ -110,11 +119,11 @@ bool ProcedureWalk::Start() {
         Position dep, arr;
         ControlStore& ctl = *ctx_.control;
         if (!FindAirport747(ctl, ctx_.working, start, dep.lat, dep.lon)) {
-            host_.MsgBoxTitled(start, ui::vbOKOnly, "CAN'T FIND START AIRPORT:");
+            if (report) host_.MsgBoxTitled(start, ui::vbOKOnly, "CAN'T FIND START AIRPORT:");
             return false;
         }
         if (!FindAirport747(ctl, ctx_.working, end, arr.lat, arr.lon)) {
-            host_.MsgBoxTitled(end, ui::vbOKOnly, "CAN'T FIND END AIRPORT:");
+            if (report) host_.MsgBoxTitled(end, ui::vbOKOnly, "CAN'T FIND END AIRPORT:");
             return false;
         }
         dc_.SelectPen({blue_, 1, PenDot});
@@ -126,10 +135,11 @@ bool ProcedureWalk::Start() {
         altitude_ = 0;
     } else if (d_.sid_file) {
         RunwayInfo rw;
-        if (!GetRunwayCoords(ctx_, host_, wanted, rw)) {
-            host_.MsgBoxTitled(rw.pos.lat != InvalidCoordinate ? "CAN'T FIND RUNWAY INFO"
-                                                               : "CAN'T FIND AIRPORT INFO",
-                               ui::vbOKOnly | ui::vbCritical, "");
+        if (!GetRunwayCoords(ctx_, host_, wanted, rw, report)) {
+            if (report)
+                host_.MsgBoxTitled(rw.pos.lat != InvalidCoordinate ? "CAN'T FIND RUNWAY INFO"
+                                                                   : "CAN'T FIND AIRPORT INFO",
+                                   ui::vbOKOnly | ui::vbCritical, "");
             return false;
         }
         Add(rw.pos);
@@ -273,9 +283,10 @@ void ProcedureWalk::ToRadial(const DepArr& leg) {
     }
     Position p1, p2;
     double d1 = 0, d2 = 0;
-    const bool f1 = IntersectCourses(cur_, leg_course, leg.pos, radial, 0, p1, d1);
-    const bool f2 =
-        IntersectCourses(cur_, leg_course, leg.pos, NormalizeCourse(radial + 180), 0, p2, d2);
+    const bool f1 =
+        IntersectCourses(cur_, leg_course, leg.pos, radial, 0, p1, d1, d_.intersection_trace);
+    const bool f2 = IntersectCourses(cur_, leg_course, leg.pos, NormalizeCourse(radial + 180), 0,
+                                     p2, d2, d_.intersection_trace);
     dc_.SelectPen({ChartLightGrey, 1, PenDot});
     if (f1) DrawLeg(ctx_, dc_, StraightLine, leg.pos, p1, NearFactor, 0);
     if (f2) DrawLeg(ctx_, dc_, StraightLine, leg.pos, p2, NearFactor, 0);

@@ -31,6 +31,11 @@ struct ProcedureDrawing {
     bool colour = true;
     bool waypoint_data = false;
     std::ostream* trace = nullptr; // the debug dump, when on
+    // Set once the start (an airport or runway not found) failed with its box; while set, a
+    // failing start shows no box (every repaint would show it again).
+    bool* start_reported = nullptr;
+    // The intersection searches' trace, when the control file asks for it.
+    std::ostream* intersection_trace = nullptr;
     ChartFont small, medium;
     int line = 0, char_width = 0; // L and C of the small font
     int width = 0, height = 0;

@@ -9,6 +9,7 @@
 #include "platform/ui/host.h"
 #include "plotter/chart/chart_numbers.h"
 #include "plotter/ps1/ps1_bytes.h"
+#include "plotter/text_words.h"
 #include "shared/ps1/ps1_records.h"
 
 namespace plotter {
@@ -125,12 +126,6 @@ bool IsDocumentationPath(std::string_view path) {
     return false;
 }
 
-std::string UpperText(const unsigned char* p, std::size_t n) {
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i) s += ps1::Upper(static_cast<char>(p[i]));
-    return s;
-}
-
 } // namespace
 
 bool ReadPs1ProcedureFile(ui::Host& host, std::string_view path_text,
@@ -168,13 +163,15 @@ bool ReadPs1ProcedureFile(ui::Host& host, std::string_view path_text,
         if (!in.read(reinterpret_cast<char*>(r.data()), r.size())) return true;
         if (count == 1 && procedure.route_kind == 1) {
             std::string airport;
-            for (int i : {0, 1, 3, 5}) airport += ps1::Upper(static_cast<char>(r[i]));
-            airport += "-" + UpperText(r.data() + 7, 4);
+            for (int i : {0, 1, 3, 5}) airport += UpperLetter(static_cast<char>(r[i]));
+            airport +=
+                "-" + UpperText(std::string_view(reinterpret_cast<const char*>(r.data()) + 7, 4));
             procedure.airport = airport;
             continue;
         }
         const shared::ps1::LegRecord rec = shared::ps1::leg_from_bytes(r.data());
-        std::string ident = UpperText(r.data() + 7, 7);
+        std::string ident =
+            UpperText(std::string_view(reinterpret_cast<const char*>(r.data()) + 7, 7));
         ident = ident.substr(0, ident.find_first_of(std::string("_\0", 2)));
         Position pos;
         SetPosition(pos, ps1::Ps1Coordinate(rec.lat_degrees, rec.lat_tenths),

@@ -27,8 +27,4 @@ inline Position Ps1Position(const unsigned char* lat_bytes, const unsigned char*
     return p;
 }
 
-inline char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace plotter::ps1

@@ -106,11 +106,12 @@ bool GetStartRunway(Context& ctx, ui::Host& host, const WantedRunway& wanted, Po
 }
 
 bool DrawAirportRunways(Context& ctx, DeviceContext& dc, ui::Host& host, bool colour,
-                        std::string_view ident) {
+                        std::string_view ident, bool report) {
     std::ifstream in;
     if (!ps1::OpenAptForAirport(Ps13Folder(ctx), ctx.working, ident, in) || !in.good()) {
-        host.MsgBoxTitled(std::string(ident), ui::vbOKOnly | ui::vbCritical,
-                          "AIRPORT NOT IN DATABASE:");
+        if (report)
+            host.MsgBoxTitled(std::string(ident), ui::vbOKOnly | ui::vbCritical,
+                              "AIRPORT NOT IN DATABASE:");
         return false;
     }
     dc.SelectPen({colour ? ui::RGB(0, 255, 0) : ui::vbBlack, 1, PenSolid});

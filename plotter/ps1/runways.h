@@ -41,9 +41,9 @@ bool GetRunwayCoords(Context& ctx, ui::Host& host, const WantedRunway& wanted, R
 bool GetStartRunway(Context& ctx, ui::Host& host, const WantedRunway& wanted, Position& pos);
 
 // Every runway of the airport, end to end, in green (black without colour). False (with the
-// "AIRPORT NOT IN DATABASE:" box) when no region file holds it.
+// "AIRPORT NOT IN DATABASE:" box, unless `report` is false) when no region file holds it.
 bool DrawAirportRunways(Context& ctx, DeviceContext& dc, ui::Host& host, bool colour,
-                        std::string_view ident);
+                        std::string_view ident, bool report = true);
 
 // Half a runway's length in NM.
 inline constexpr double NmPerFoot = 0.00016458196181698485;

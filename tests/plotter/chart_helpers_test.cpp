@@ -210,6 +210,66 @@ TEST(FixSymbols, ProcedureFixAndTriangle) {
     plotter::DrawProcedureFix(ctx, dc, fix, line);
     EXPECT_EQ(Texts(canvas),
               (std::vector<std::string>{"ABCDE [45]", "N5030.50", "W00130.00", "210/5000 "}));
+    // Minutes that round up to 60 carry into the degrees.
+    canvas.Cls();
+    fix.lat = 5059.996;
+    fix.lon = -2459.999;
+    fix.speed = 0;
+    fix.constraint = ' ';
+    line = 0;
+    plotter::DrawProcedureFix(ctx, dc, fix, line);
+    EXPECT_EQ(Texts(canvas), (std::vector<std::string>{"ABCDE [45]", "N5100.00", "W02500.00"}));
+}
+
+} // namespace
+
+namespace {
+
+// The variation every third of an inch: a text at each grid point inside the map, bottom-
+// centred, 10 degrees and more without a decimal, W for west (positive) and E for east; no text
+// where the pixel shows no point of the earth.
+TEST(FixSymbols, VariationGrid) {
+    struct Case {
+        int type;
+        std::uint32_t scale;
+    };
+    for (const Case& c : {Case{plotter::Lambert, 1000}, Case{plotter::Orthographic, 200}}) {
+        plotter::Context ctx;
+        ctx.projection.SetProjection(6000, -3000, 1, 4500, 7000, 0, 0, 800, 600, c.scale, c.type);
+        ui::Canvas canvas(800 * 15, 600 * 15);
+        plotter::DeviceContext dc(canvas);
+        plotter::DrawVariationGrid(ctx, dc, 800, 600, {}, ui::vbCyan);
+        const int step = dc.PixelsPerInchX() / 3;
+        ASSERT_GT(step, 0);
+        std::vector<std::string> expected;
+        bool whole = false;
+        for (int x = step; x < 800; x += step)
+            for (int y = step; y < 600; y += step) {
+                double lat = 0, lon = 0;
+                ctx.projection.ScreenToLatLong(x, y, lat, lon);
+                if (lat == plotter::InvalidCoordinate) continue;
+                const double v = plotter::MagneticVariation(lat, lon);
+                std::ostringstream t;
+                t.setf(std::ios::fixed);
+                t.precision(std::fabs(v) >= 10 ? 0 : 1);
+                t << std::fabs(v) << (v >= 0 ? 'W' : 'E');
+                expected.push_back(t.str());
+                whole = whole || std::fabs(v) >= 10;
+            }
+        std::vector<std::string> drawn;
+        for (const ui::DisplayItem& item : canvas.items())
+            if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
+                drawn.push_back(t->text);
+                EXPECT_EQ(t->color, ui::vbCyan);
+            }
+        EXPECT_EQ(drawn, expected) << c.type;
+        EXPECT_GT(expected.size(), 20u) << c.type;
+        EXPECT_TRUE(whole) << c.type;
+        if (c.type == plotter::Orthographic) {
+            // A globe smaller than the map: the corners show no earth.
+            EXPECT_LT(expected.size(), static_cast<std::size_t>((799 / step) * (599 / step)));
+        }
+    }
 }
 
 } // namespace

@@ -146,6 +146,51 @@ TEST(GeodesicInverse, AgreesWithTheOutsideReference) {
               << " mm; antipodal pairs at 100 rounds: " << hundred_rounds << "\n";
 }
 
+// Where the iteration does not settle (arcs over 170 degrees, nearly antipodal): every such
+// pair of the reference within 0.1 mm and 1e-7 degrees.
+TEST(GeodesicInverse, NearlyAntipodalAgreeWithTheOutsideReference) {
+    int checked = 0;
+    for (const Reference& r : ReadReference()) {
+        if (r.arc <= 170) continue;
+        ++checked;
+        double course = 0, distance = 0, reverse = 0;
+        GeodesicInverse(r.lat1, r.lon1, r.lat2, r.lon2, course, distance, reverse);
+        const std::string where = r.kind + " " + std::to_string(r.lat1) + " " +
+                                  std::to_string(r.lon1) + " " + std::to_string(r.lat2) + " " +
+                                  std::to_string(r.lon2);
+        EXPECT_LE(std::fabs(Metres(distance) - r.metres) * 1000, 0.1) << where;
+        EXPECT_LE(AngleError(course, r.azi1), 1e-7) << where;
+        EXPECT_LE(AngleError(reverse, r.azi2 + 180), 1e-7) << where;
+    }
+    EXPECT_EQ(checked, 61);
+}
+
+// Two lines of the Distance tool: along the equator to 179 degrees 59 minutes the shortest
+// line leaves the equator (over 179.4 degrees of longitude it passes near a pole), and exact
+// antipodes off the equator are joined by a meridian: the earth's half meridian, 20003931.46
+// m on GRS 80.
+TEST(GeodesicInverse, AntipodesAndTheEquator) {
+    struct Case {
+        double lat1, lon1, lat2, lon2, distance;
+    };
+    const Case cases[] = {{0, 0, 0, 17959, 10801.25},
+                          {4500, 0, -4500, 18000, 10801.26},
+                          {-4500, 1000, 4500, -17000, 10801.26},
+                          {0, 0, 0, 18000, 10801.26}};
+    for (const Case& c : cases) {
+        double course = -1, distance = -1, reverse = -1;
+        GeodesicInverse(c.lat1, c.lon1, c.lat2, c.lon2, course, distance, reverse);
+        EXPECT_NEAR(distance, c.distance, 0.005) << c.lat1 << " " << c.lon2;
+        // Both lines run north-south: out and back on courses of one meridian or mirrored.
+        EXPECT_LE(AngleError(course + reverse, 0), 1e-6) << c.lat1 << " " << c.lon2;
+    }
+    double course = -1, distance = -1, reverse = -1;
+    GeodesicInverse(0, 0, 0, 17959, course, distance, reverse);
+    EXPECT_GT(std::min(course, 360 - course), 178.0) << course; // southward, nearly due south
+    GeodesicInverse(4500, 0, -4500, 18000, course, distance, reverse);
+    EXPECT_LT(std::min(course, 360 - course), 1e-9) << course; // over the north pole
+}
+
 TEST(AngleUnits, Conversions) {
     EXPECT_NEAR(plotter::DdmmToDegrees(4530.5), 45.508333333333333, 1e-12);
     EXPECT_EQ(plotter::DdmmToDegrees(-3000.0), -30);

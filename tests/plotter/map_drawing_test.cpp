@@ -1,9 +1,12 @@
 #include "plotter/chart/map_drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "plotter/chart/chart_numbers.h"
 #include "plotter/chart/lat_long_grid.h"
 #include "tests/plotter/chart_fixture.h"
 
@@ -33,6 +36,35 @@ TEST_F(GridTest, SegmentsBehindTheGlobeAreLeftOut) {
         plotter::GridDescription g{c.lat, c.lat, 500, c.lon, c.lon, 500};
         plotter::DrawLatLongGrid(ctx, dc, true, ui::vbGreen, g);
         EXPECT_EQ(HasLine(c.lat, c.lon, c.lat, c.lon + 500), c.drawn) << c.lat << " " << c.lon;
+    }
+}
+
+// At small ranges the ends of a grid segment lie far beyond 32767 pixels: the segment is cut
+// at the widened window and keeps its direction. The 50N parallel east of the centre leaves it
+// as the chord to 5E does, n x 2.5 degrees above the horizontal; the meridian goes straight up.
+TEST_F(GridTest, SmallRangesKeepTheSegmentsDirection) {
+    for (const double range : {0.1, 1.0, 2.0, 50.0}) {
+        ctx.projection.SetProjection(
+            5000, 0, 1, 4500, 6000, 0, 0, 800, 600,
+            static_cast<std::uint32_t>(plotter::ComputeMapScale(range, 800, 600)),
+            plotter::Lambert);
+        canvas.Cls();
+        plotter::DrawLatLongGrid(ctx, dc, true, ui::vbGreen, {5000, 5000, 500, 0, 0, 500});
+        const std::vector<ui::LineItem> lines = Lines();
+        ASSERT_EQ(lines.size(), 2u) << range;
+        const auto centre = Screen(5000, 0);
+        const double chord = ctx.projection.cone_n() * 2.5;
+        for (const ui::LineItem& l : lines) {
+            EXPECT_EQ(l.x1, centre.first) << range;
+            EXPECT_EQ(l.y1, centre.second) << range;
+            const double angle = std::atan2(l.y1 - l.y2, l.x2 - l.x1) * 180 / 3.141592653589793;
+            const bool meridian = l.x2 == l.x1;
+            const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+            EXPECT_NEAR(angle, meridian ? 90 : chord, 57.3 / length) << range;
+            // Within the window widened by 100 times its size.
+            EXPECT_LE(std::abs(l.x2), 800 * 101) << range;
+            EXPECT_LE(std::abs(l.y2), 600 * 101) << range;
+        }
     }
 }
 
@@ -241,7 +273,7 @@ TEST_F(PassTest, ParameterBlockAndRightColumn) {
     EXPECT_FALSE(HasText("EAST HEADER"));
     EXPECT_TRUE(HasText("FILE:  C:\\OTS\\NAT.TXT"));
     d.options.kilometres = true;
-    d.options.lambert = false;
+    d.lambert = false;
     d.options.terminator = true;
     ASSERT_TRUE(Draw());
     EXPECT_TRUE(HasText("APPROXIMATE RANGE 1852 KM"));
@@ -278,9 +310,9 @@ TEST_F(PassTest, ValidityLinesBesideLabradorOrTopLeft) {
 
 TEST_F(PassTest, LayerOrderAndEnds) {
     d.options.terminator = true;
-    d.options.next_hours = true;
-    d.options.ps1_waypoints = d.options.ps1_stations = d.options.ps1_airports = true;
-    d.options.show_user_text = true;
+    d.options.next_six_hours = true;
+    d.options.wpt_dat = d.options.sta_files = d.options.apt_files = true;
+    d.options.show_user = true;
     extent = {1, 2, 3, 4};
     ASSERT_TRUE(Draw());
     const std::vector<std::string> chart = {"terminator 3", "next 6", "dafif 1", "tools", "wpt",

@@ -288,9 +288,20 @@ TEST(Projection, PixelsOfTheTextbookFormulas) {
             if (v.type == plotter::Lambert) {
                 if (dl > Pi) dl -= 2 * Pi;
                 if (dl < -Pi) dl += 2 * Pi;
-                const long double n = p.cone_n(), rho0 = p.cone_rho0();
-                const long double scale = rho0 * std::pow(std::tan(Pi / 4 + phi0 / 2), n);
-                const long double rho = scale / std::pow(std::tan(Pi / 4 + phi / 2), n);
+                // The cone's constants from its two standard parallels, by the textbook
+                // (R = 1), not from the projection.
+                const long double phi1 = radians(v.p1), phi2 = radians(v.p2);
+                const auto t = [&](long double a) { return std::tan(Pi / 4 + a / 2); };
+                const long double n =
+                    std::log(std::cos(phi1) / std::cos(phi2)) / std::log(t(phi2) / t(phi1));
+                const long double F = std::cos(phi1) * std::pow(t(phi1), n) / n;
+                const long double rho0 = F / std::pow(t(phi0), n);
+                const long double rho = F / std::pow(t(phi), n);
+                if (i == 0) {
+                    EXPECT_NEAR(p.cone_n(), static_cast<double>(n), 1e-14) << v.lat;
+                    EXPECT_NEAR(p.cone_rho0(), static_cast<double>(rho0), 1e-13 * std::fabs(rho0))
+                        << v.lat;
+                }
                 cut_x = 800 + v.k * (rho * std::sin(n * dl));
                 cut_y = 500 - v.k * (rho0 - rho * std::cos(n * dl));
                 if (std::fabs(cut_x) >= 32767 || std::fabs(cut_y) >= 32767) continue;

@@ -194,6 +194,40 @@ TEST_F(Ps1Flying, RouteFileJoinsTheFirstLegButNotTheArrival) {
     EXPECT_EQ(host.boxes().back().title, "AIRPORT NOT IN DATABASE:");
 }
 
+// A route's two airports are looked up in the PS1.2 airport files too: the one missing there is
+// named, and with the once flag a later pass shows no box again.
+TEST_F(Ps1Flying, RouteAirportsMissingFromThePs12FilesAreNamed) {
+    d.route_kind = 1;
+    d.sid_file = false;
+    procedure.airport = "SAAA-SBBB";
+    procedure.legs = {Leg(1, 0, "", "MID", {-6950, -2930})};
+    struct Case {
+        std::string ps12; // the airports of the PS1.2 files
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {{"", "CAN'T FIND START AIRPORT:", "SAAA"},
+                          {"SAAA", "CAN'T FIND END AIRPORT:", "SBBB"}};
+    for (const Case& c : cases) {
+        store.values["PS12Dir"] = "PS1\\PS12\\";
+        ps1_test::Apt a;
+        a.ident = c.ps12.empty() ? "XXXX" : c.ps12;
+        a.pos = Pos(-70, 0, -30, 0);
+        ps1_test::WriteBytes(dir / "PS1/PS12/747SAM.APT", a.bytes());
+        bool reported = false;
+        d.start_reported = &reported;
+        host.clear_boxes();
+        EXPECT_FALSE(Fly()) << c.text;
+        ASSERT_EQ(host.boxes().size(), 1u) << c.text;
+        EXPECT_EQ(host.boxes()[0].title, c.caption);
+        EXPECT_EQ(host.boxes()[0].text, c.text);
+        EXPECT_TRUE(reported);
+        EXPECT_FALSE(Fly());
+        EXPECT_EQ(host.boxes().size(), 1u) << "shown once";
+        d.start_reported = nullptr;
+    }
+}
+
 // An arrival has no start of its own: legs before its first fix have no place to start from.
 TEST_F(Ps1Flying, ArrivalLegsBeforeTheFirstFixAreLeftOut) {
     d.sid_file = false;

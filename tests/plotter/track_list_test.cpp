@@ -87,8 +87,14 @@ TEST_F(TrackTest, RoutesAndThePairRule) {
         {"C AAA XXXX BBB CCC", "BBB CCC"},
         {"D AAA TIREE BBB", "AAA TIR BBB"},
         {"E AAA R580 BBB", "AAA BBB"},
-        {"F 5530/20 59/10 61/20 62/30", "59/10 61/20 62/30"}, // no point had joined yet
-        {"G AAA 5530/20 BBB CCC", "BBB CCC"},
+        // Half-degree points: latitude in degrees and minutes before the slash.
+        {"F 5530/20 59/10 61/20 62/30", "5530/20 59/10 61/20 62/30"},
+        {"G AAA 5530/20 BBB CCC", "AAA 5530/20 BBB CCC"},
+        {"K 55/20 5630/30 57/40 58/50", "55/20 5630/30 57/40 58/50"},
+        {"L 55/20 5630/130 57/40", "55/20 5630/130 57/40"},
+        // Not a half-degree point: minutes of 60, a letter.
+        {"M 55/20 5660/30 57/40 58/50", "57/40 58/50"},
+        {"N 55/20 5630/3X 57/40 58/50", "57/40 58/50"},
         {"H XXXX YYYY", ""},
         {"i AAA BBB", ""},
         {"JAAA BBB", ""},
@@ -99,6 +105,20 @@ TEST_F(TrackTest, RoutesAndThePairRule) {
         EXPECT_EQ(Slot(c.line[0] & ~0x20), c.stored) << c.line;
     }
     EXPECT_TRUE(boxes.empty()); // the debug option is off
+}
+
+// Without the debug option one box names, per track drawn, the points it is drawn without.
+TEST_F(TrackTest, UnresolvedPointsOfDrawnTracksAreNamed) {
+    EXPECT_EQ(Read("A 55/20 5630/30 57/40 58/50\nB 55/20 5660/30 57/40 58/50 R580\n"
+                   "C AAA QQQQ BBB\nC AAA BBB\nD XXXX YYYY\nE AAA BBB\n"),
+              0);
+    EXPECT_EQ(Slot('A'), "55/20 5630/30 57/40 58/50");
+    EXPECT_EQ(Slot('B'), "57/40 58/50");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "TRACK POINTS NOT FOUND::B: 5660/30");
+    boxes.clear();
+    Read("A 55/20 5630/30 57/40 58/50\n");
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(TrackTest, LaterLineOfOneLetterWinsAndReportNeedsDebug) {

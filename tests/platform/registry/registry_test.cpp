@@ -109,6 +109,31 @@ TEST_F(RegistryTest, ValuesFromTheFileByTheirRegistryNames) {
     EXPECT_EQ(reg.read_number(Root::LocalMachine, "SOFTWARE\\Unknown", "X"), std::nullopt);
 }
 
+// A bias that is there but is not a whole number of minutes within a day reads as none, not
+// as the system's bias.
+TEST_F(RegistryTest, AnUnreadableTimeBiasIsNone) {
+    ScopedTimeZone tz("EST5");
+    struct Case {
+        const char* value;
+        std::optional<std::int32_t> bias;
+    };
+    const Case cases[] = {
+        {" -60 ", -60},         {"+120", 120},          {"1439", 1439},
+        {"-60x", std::nullopt}, {"one", std::nullopt},  {"", std::nullopt},
+        {"   ", std::nullopt},  {"1440", std::nullopt}, {"99999999999999", std::nullopt},
+        {"6 0", std::nullopt}};
+    for (const Case& c : cases) {
+        put(std::string("[TimeZone]\nActiveTimeBias=") + c.value + "\n");
+        const Registry reg(dir_ / "registry.ini", "");
+        EXPECT_EQ(reg.time_zone_bias_minutes(), c.bias) << '"' << c.value << '"';
+        EXPECT_EQ(reg.read_number(Root::LocalMachine,
+                                  "System\\CurrentControlSet\\Control\\TimeZoneInformation",
+                                  "ActiveTimeBias"),
+                  c.bias)
+            << '"' << c.value << '"';
+    }
+}
+
 TEST_F(RegistryTest, AnEmptyBrowserCommandMeansNone) {
     put("[Browser]\nCommand=\n");
     EXPECT_EQ(Registry(dir_ / "registry.ini", "").browser_command(), "");

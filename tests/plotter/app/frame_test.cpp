@@ -38,6 +38,8 @@ TEST_F(OrteliaTest, TheToolBarHoldsTwelveGadgetsInTheirOrder) {
     }
     EXPECT_FALSE(bar.Button(5).multi_line);
     EXPECT_TRUE(bar.Button(12).multi_line);
+    // The bitmaps are the pictures the backend draws for this list.
+    EXPECT_EQ(bar.ImageList(), "PlotterPictures");
     EXPECT_EQ(bar.Font().name, "QuickType Mono");
     EXPECT_EQ(bar.Tag(), "32041");
     EXPECT_EQ(frame().MessageBar.Tag(), "32040");

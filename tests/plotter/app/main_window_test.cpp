@@ -1,10 +1,17 @@
 // The map window: the status line and the clicks, Auto Redraw, the route groups, the file
 // commands and their names, and the help boxes.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "plotter/app/procedure_file_name.h"
+#include "plotter/geo/coord_text.h"
+#include "shared/ps1/ps1_records.h"
 #include "tests/plotter/app/ortelia_fixture.h"
+#include "tests/plotter/ps1_files.h"
 
 namespace ortelia_test {
 namespace {
@@ -32,6 +39,9 @@ TEST(ProcedureFileName, SidRunwayFromTheExtension) {
         {".09C", true, 9, 2},
         {".36R", true, 36, 3},
         {".27X", true, 27, 0},
+        // The fourth character also when more follow.
+        {".04LX", true, 4, 1},
+        {".22RIGHT", true, 22, 3},
         {".A", true, 36, 0},
         {".", true, 36, 0},
         {"", true, 36, 0},
@@ -119,6 +129,50 @@ TEST_F(MainWindowTest, ClicksAddPositionsAndRightClickRecentres) {
     EXPECT_FALSE(Checked(51683));
     EXPECT_TRUE(Checked(51694));
     EXPECT_TRUE(w().invalidated());
+}
+
+// Twelve clicks give more than the 199 characters the tools read: the oldest whole entries
+// give way, every entry left is a whole position and the last click is the last entry.
+TEST_F(MainWindowTest, ManyClicksKeepOnlyWholePositions) {
+    Start();
+    Paint();
+    std::string last;
+    for (int i = 0; i < 12; ++i) {
+        const int x = cx() - 150 + 25 * i, y = cy() + 10 * i - 60;
+        w().LeftButtonDown(x, y);
+        double lat = 0, lon = 0;
+        app().context().projection.ScreenToLatLong(x, y, lat, lon);
+        last = plotter::FormatLatitude(lat) + "/" + plotter::FormatLongitude(lon);
+    }
+    const std::string text = app().GetPositionText();
+    EXPECT_LE(text.size(), 199u);
+    ASSERT_GE(text.size(), last.size() + 1);
+    EXPECT_EQ(text.substr(text.size() - last.size() - 1), " " + last);
+    int entries = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        ASSERT_EQ(text[at], ' ') << text;
+        const std::size_t end = std::min(text.find(' ', at + 1), text.size());
+        const std::string entry = text.substr(at + 1, end - at - 1);
+        EXPECT_EQ(entry.size(), 18u) << entry;
+        EXPECT_TRUE((entry[0] == 'N' || entry[0] == 'S') && entry[8] == '/' &&
+                    (entry[9] == 'E' || entry[9] == 'W'))
+            << entry;
+        ++entries;
+        at = end;
+    }
+    EXPECT_EQ(entries, 10); // 10 x 19 characters fit in 199, 11 do not
+    // Distance measures from the first entry to the second, both whole.
+    host.clear_boxes();
+    w().Command(11848);
+    EXPECT_TRUE(host.boxes().empty());
+    EXPECT_EQ(w().ToolMode, 2);
+    EXPECT_EQ(plotter::FormatLatitude(w().ToolPoints[0].lat) + "/" +
+                  plotter::FormatLongitude(w().ToolPoints[0].lon),
+              text.substr(1, 18));
+    EXPECT_EQ(plotter::FormatLatitude(w().ToolPoints[1].lat) + "/" +
+                  plotter::FormatLongitude(w().ToolPoints[1].lon),
+              text.substr(20, 18));
 }
 
 TEST_F(MainWindowTest, MouseEventsOfTheBox) {
@@ -223,9 +277,26 @@ TEST_F(MainWindowTest, ReadingTracks) {
     EXPECT_TRUE(Checked(51683));
     EXPECT_FALSE(Checked(51753));
     EXPECT_FALSE(Checked(51711));
-    // The drawing shows the track.
+    // The drawing shows the track: an eastbound track in red through its three points (a pixel
+    // of sideways offset keeps it apart from a track over the same points).
     Paint();
-    EXPECT_GT(w().canvas().items().size(), 1u);
+    std::vector<std::pair<double, double>> red_ends;
+    for (const ui::DisplayItem& item : w().canvas().items())
+        if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
+            if (line->pen.color == ui::vbRed) {
+                red_ends.emplace_back(line->x1, line->y1);
+                red_ends.emplace_back(line->x2, line->y2);
+            }
+    ASSERT_GE(red_ends.size(), 4u);
+    for (const auto& [lat, lon] :
+         {std::pair{5500.0, -2000.0}, {5600.0, -3000.0}, {5700.0, -4000.0}}) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(app().context().projection.LatLongToScreen(lat, lon, x, y));
+        bool through = false;
+        for (const auto& [ex, ey] : red_ends)
+            if (std::abs(ex - x) <= 2 && std::abs(ey - y) <= 2) through = true;
+        EXPECT_TRUE(through) << lat << " " << lon;
+    }
 }
 
 TEST_F(MainWindowTest, FileDialogOutcomes) {
@@ -296,6 +367,39 @@ TEST_F(MainWindowTest, ReadingProceduresAndRoutes) {
     w().Command(51728);
     EXPECT_EQ(l.route_kind, 2);
     EXPECT_EQ(host.boxes().size(), 3u);
+}
+
+// A procedure whose airport no region file holds: the drawing names the airport in its box on
+// the first paint, and later paints show no box again.
+TEST_F(MainWindowTest, AMissingAirportIsNamedOnce) {
+    std::string file;
+    shared::ps1::append(file, ps1_test::Leg(1, "WPT"));
+    ps1_test::WriteBytes(dir() / "DEPARR" / "EGXX" / "DEP1.27", file);
+    Put("ORTELIA.CTL", "PS13Dir " + dir().string() + "\\\r\n");
+    Start();
+    host.queue_file(dir().string() + "\\DEPARR\\EGXX\\DEP1.27");
+    w().Command(51710);
+    ASSERT_TRUE(w().Loaded.procedure_loaded);
+    EXPECT_EQ(w().Loaded.procedure.airport, "EGXX");
+    host.clear_boxes();
+    for (int i = 0; i < 3; ++i) {
+        w().Invalidate();
+        Paint();
+    }
+    int named = 0;
+    for (const auto& box : host.boxes()) {
+        EXPECT_EQ(box.title, "AIRPORT NOT IN DATABASE:");
+        EXPECT_EQ(box.text, "EGXX");
+        ++named;
+    }
+    EXPECT_EQ(named, 1);
+    // A new file is reported again.
+    host.queue_file(dir().string() + "\\DEPARR\\EGXX\\DEP1.27");
+    w().Command(51710);
+    host.clear_boxes();
+    Paint();
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "EGXX");
 }
 
 TEST_F(MainWindowTest, PaintPasses) {

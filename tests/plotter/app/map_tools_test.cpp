@@ -2,6 +2,8 @@
 // boxes, Clear, and the tool lines the drawing pass draws.
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 
@@ -103,14 +105,60 @@ TEST_F(MapToolsTest, TheToolsAnswerOrSayWhatTheyCouldNotUse) {
     }
 }
 
+// Nearly and exactly antipodal points: the ellipsoid's distance, on a meridian's course.
+TEST_F(MapToolsTest, DistanceAcrossTheEarth) {
+    Start();
+    struct Case {
+        const char* typed;
+        const char* course;   // true course
+        const char* distance; // end of the answer
+    };
+    const Case cases[] = {
+        {"0000.00/0000.00 0000.00/17959.00", "178.42\xB0T", " 10801.25 NM"},
+        {"N4500.00/E00000.00 S4500.00/E18000.00", "000.00\xB0T", " 10801.26 NM"},
+    };
+    for (const Case& c : cases) {
+        Type(c.typed);
+        w().Command(plotter::cm::Distance);
+        EXPECT_EQ(w().ToolMode, 2) << c.typed;
+        const std::string result = Result();
+        EXPECT_EQ(result.substr(0, 8), c.course) << result;
+        ASSERT_GE(result.size(), 12u);
+        EXPECT_EQ(result.substr(result.size() - 12), c.distance) << result;
+    }
+}
+
+// The second hidden key reading exactly ON writes the search's trace to the debug dump.
+TEST_F(MapToolsTest, TheIntersectionTraceGoesToTheDump) {
+    struct Case {
+        const char* key;
+        bool traced;
+    };
+    for (const Case& c :
+         {Case{"ISECTMSG ON", true}, Case{"ISECTMSG on", false}, Case{"ISECTMSG OFF", false}}) {
+        Put("ORTELIA.CTL", std::string("DUMPFILE 1957\r\n") + c.key + "\r\n");
+        Start();
+        // Parallel lines: P3 and P4 lie on one side of P1-P2.
+        Type("5000.00/-3000.00 5000.00/-2900.00 5200.00/-3000.00 5200.00/-2900.00");
+        w().Command(plotter::cm::Intersection);
+        EXPECT_EQ(w().ToolMode, 0);
+        app().dump().Close();
+        std::ifstream in(dir() / "DUMP.TXT", std::ios::binary);
+        const std::string dump((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_EQ(dump.find("SAME SIDE OF 1-2  ") != std::string::npos, c.traced)
+            << c.key << ": " << dump;
+    }
+}
+
 TEST_F(MapToolsTest, TheIntersectionPointIsShown) {
     Start();
     Type("5000.00/-3000.00 5200.00/-2000.00 5200.00/-3000.00 5000.00/-2000.00");
     w().Command(plotter::cm::Intersection);
     ASSERT_EQ(w().ToolMode, 3);
     // The X is symmetric about 25W: the great circles meet there, north of 51N (the search
-    // ends a hair east of 25W, which ddmm.mm with two decimals writes as 24 degrees 60.00).
-    EXPECT_EQ(Result(), " N5107.70 W02460.00");
+    // ends a hair east of 25W; its minutes round up to 60 and carry into the degrees).
+    EXPECT_EQ(Result(), " N5107.70 W02500.00");
     EXPECT_DOUBLE_EQ(w().ToolPoints[3].lon, -2000.00);
 }
 

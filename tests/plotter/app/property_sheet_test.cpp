@@ -175,6 +175,9 @@ TEST_F(PropertySheetTest, SetStartTimeRunsAtOnceAndItsBoxFollows) {
         // Cancel keeps what the button did.
         {"08Z 29/09/99", false, false},
         {"NOW", false, true},
+        // Exactly NOW: a blank behind it clears the option, leading blanks and case do not.
+        {"NOW ", true, false},
+        {"  now", true, true},
     };
     for (const Case& c : cases) {
         int box = -1;

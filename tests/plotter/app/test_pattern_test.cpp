@@ -1,4 +1,5 @@
 // The test page: the fixed-pitch faces of the host, the swatches and the time bias line.
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -80,6 +81,37 @@ TEST_F(TestPatternTest, EachFixedPitchFaceGetsALineWithItsSample) {
     const Text* bias = Find(texts, "ACTIVE TIME BIAS FROM REGISTRY ADDS ");
     ASSERT_NE(bias, nullptr);
     EXPECT_DOUBLE_EQ(bias->y - fixedsys->y, 2 * (fixedsys->y - courier->y));
+}
+
+// A bias value that is there but cannot be read is not the system's bias: the page says so.
+TEST_F(TestPatternTest, AnUnreadableBiasIsSaid) {
+    Put("registry.ini", "[TimeZone]\r\nActiveTimeBias=one hour\r\n");
+    Start();
+    const std::vector<Text> texts = PageTexts();
+    EXPECT_EQ(Find(texts, "ACTIVE TIME BIAS FROM REGISTRY ADDS "), nullptr);
+    EXPECT_NE(Find(texts, "CAN'T FIND ACTIVE TIME BIAS ENTRY IN REGISTRY."), nullptr);
+}
+
+// Where the bias line would run under the swatches' numbers (a window 600 wide) it follows
+// below the last swatch; where there is room (1600) it stays one line below the fonts.
+TEST_F(TestPatternTest, TheBiasLineKeepsClearOfTheSwatchNumbers) {
+    Put("registry.ini", "[TimeZone]\r\nActiveTimeBias=-300\r\n");
+    for (const int width : {600, 1600}) {
+        Start();
+        w().SwapDrawingSize(width, 600);
+        const std::vector<Text> texts = PageTexts();
+        const Text* bias = Find(texts, "ACTIVE TIME BIAS FROM REGISTRY ADDS -300 ");
+        const Text* names = Find(texts, "FONT NAME");
+        ASSERT_TRUE(bias && names);
+        double last_swatch = 0;
+        for (const Text& t : texts)
+            if (t.text == "255") last_swatch = std::max(last_swatch, t.y);
+        if (width == 600)
+            EXPECT_GT(bias->y, last_swatch);
+        else
+            EXPECT_LT(bias->y, last_swatch);
+        EXPECT_GT(bias->y, names->y) << width;
+    }
 }
 
 TEST_F(TestPatternTest, ANarrowWindowClipsTheSwatchColumnInsteadOfMovingIt) {

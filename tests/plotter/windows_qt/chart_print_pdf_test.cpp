@@ -64,6 +64,15 @@ protected:
 };
 
 TEST_F(ChartPrintPdf, TheNorthAtlanticChartPrintsOnOnePageEitherWay) {
+    // The pages are drawn at the size the Qt printer can print (its A4 page less the margins),
+    // as under the Qt host.
+    {
+        qtui::QtHost qt;
+        qt.set_print_target(qtui::PrintTarget{QString(), QString(), true});
+        ui::PageSetup page = qt.printer_page();
+        page.orientation = ui::OrientPortrait;
+        host_.set_page(page);
+    }
     // The day's tracks on the chart, a Distance line across the ocean, then landscape and
     // portrait.
     Run("file ..\\Weather\\OTS_IMP\\20261216NAT.TXT\n"
@@ -95,6 +104,13 @@ TEST_F(ChartPrintPdf, TheNorthAtlanticChartPrintsOnOnePageEitherWay) {
         if (qtui_test::have_poppler()) {
             EXPECT_TRUE(qtui_test::pdf_page_png(pdf.toStdString(), 1,
                                                 (out / (std::string(names[i]) + "_pdf")).string()));
+            // The texts in the chart's lower corners are on the sheet whole: the parameter
+            // block's first and last line on the left, the file, resolution and PRINTED lines
+            // on the right.
+            const std::string text = qtui_test::pdf_text(pdf.toStdString());
+            for (const char* corner : {"CENTER N5000.00", "INTENDED FOR SIMULATION USE.",
+                                       "20261216NAT.TXT", "RESOLUTION ", "PRINTED "})
+                EXPECT_NE(text.find(corner), std::string::npos) << names[i] << ": " << corner;
         }
     }
 }

@@ -121,7 +121,7 @@ TEST(OverlayPicture, DemoNorthAtlanticWithDafifAndTerminator) {
     d.height = 1024;
     d.view = {"NAT", 1000, 5000, -3500, 4500, 6000, -3500, 3730};
     d.options.grid = d.options.labels = d.options.boundaries = d.options.terrain = true;
-    d.options.terminator = d.options.next_hours = true;
+    d.options.terminator = d.options.next_six_hours = true;
     d.options.show_parameters = true;
     ui::Canvas canvas(d.width * 15, d.height * 15);
     qtui::QtFontMetrics metrics;
