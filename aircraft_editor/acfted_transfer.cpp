@@ -76,10 +76,10 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
     const std::string name = Lbl_EXP.Caption();
     if (name.empty()) return;
     // The whole file is checked before anything is written, and then written all or nothing.
-    const bool done =
-        platform::fs::is_plain_name(name) &&
-        shared::container::import_container(inst, inst.resolve("Aircraft\\" + name + ".XVX"))
-                .outcome == shared::container::ImportOutcome::Completed;
+    const bool done = platform::fs::is_plain_name(name) &&
+                      shared::container::import_container(
+                          inst, inst.resolve("Aircraft\\" + name + ".XVX"), Import_Password_Check())
+                              .outcome == shared::container::ImportOutcome::Completed;
     if (!done) {
         host().MsgBox("Import Error! Please remove incomplete Aircraft..!  ", ui::vbCritical,
                       "FILE ERROR...");
