@@ -112,6 +112,8 @@ void frm_ACFTED::mnu_Acft_del_Click() {
     if (host().MsgBox("Delete File " + id + " ?    ", ui::vbQuestion | ui::vbOKCancel, title) !=
         ui::vbOK)
         return;
+    // A protected aircraft goes only with its password.
+    if (!Aircraft_Password_Given(id)) return;
     if (!aircraft::Delete_Aircraft(prg_.installation(), id))
         host().MsgBox("Could not delete File " + id + " !    ", ui::vbCritical, title);
 }

@@ -2,7 +2,6 @@
 #include "aircraft_editor/frm_acfted.h"
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/program.h"
-#include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
@@ -36,6 +35,9 @@ void frm_ACFTED::LOAD_ACFT(std::int16_t& ok) {
     // Cancel leaves Lbl_ACID as it was: with an aircraft open, that one is read again.
     dlg.Run(kOpenCaption);
     const std::string id = Lbl_ACID.Caption();
+    // Nothing of the aircraft shown so far may pass into the one read now: an item box of its
+    // record screen that loses the focus while the stores fill would store its record there.
+    Clear_Aircraft();
     if (id.empty() || !Read_Into_Stores(id)) {
         Clear_Aircraft();
         return;
@@ -51,44 +53,23 @@ void frm_ACFTED::LOAD_ACFT(std::int16_t& ok) {
     ok = -1;
 }
 
-std::optional<std::string> frm_ACFTED::Password_Answer(const std::optional<std::string>& answer) {
-    if (!answer) return std::nullopt;
-    if (answer->size() > kPasswordLength) {
-        host().MsgBox("PASSWORD to long :  Max. Length = " + std::to_string(kPasswordLength) +
-                          " !   ",
-                      ui::vbCritical, "STRING TO LONG!");
-        return std::nullopt;
-    }
-    return platform::text::to_upper(*answer);
-}
-
 bool frm_ACFTED::Read_Into_Stores(const std::string& id) {
     const platform::fs::Installation& inst = prg_.installation();
     if (!aircraft::Is_Usable_ID(id)) return false;
     Lbl_ACPATH.Caption(inst.suite_path(aircraft::Aircraft_Folder(id)));
     UPASSW.clear();
     aircraft::AircraftRead read = aircraft::Read_Aircraft(inst, id, aircraft::ReadOrder::Editor);
-    if (!read.file) {
-        if (read.problem) Tell(*read.problem);
+    if (!read.problem && read.file)
+        read.problem = aircraft::Check_Editable(id + ".AIR", *read.file);
+    if (read.problem) {
+        Tell(*read.problem);
         return false;
     }
     const aircraft::AircraftFile& a = *read.file;
     if (!a.encoded) mnu_ENC.Checked(false);
-    std::string password;
-    if (a.author) {
-        password = a.author->password();
-        if (!password.empty()) {
-            const std::optional<std::string> typed = host().masked_input_box(
-                "This aircraft is protected by encoding!    \r\rInput the Password please !",
-                "USER PASSWORD..", "");
-            const std::optional<std::string> answer = Password_Answer(typed.value_or(""));
-            if (!answer) return false;
-            if (*answer != password) {
-                host().MsgBox("Invalid Password!    ", ui::vbCritical, "PROTECTION");
-                return false;
-            }
-        }
-    }
+    // Every author record's password is asked for; the reader refuses two different ones.
+    if (!Passwords_Given(a.passwords)) return false;
+    const std::string password = a.passwords.empty() ? std::string() : a.passwords.front();
     // Every file of the aircraft folder is one performance list; without any the aircraft
     // cannot be edited.
     const std::vector<aircraft::PerformanceEntry> entries = aircraft::Performance_Entries(inst, id);

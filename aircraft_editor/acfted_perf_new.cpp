@@ -48,7 +48,9 @@ void frm_ACFTED::ADD_PERF() {
         host().MsgBox("Overwrite existing file ?    ", ui::vbQuestion | ui::vbOKCancel,
                       "REPLACE FILE") == ui::vbCancel)
         return;
-    if (!aircraft::Write_Plain_Lines(file, {header})) {
+    // Written in the form the aircraft is kept in: a plain list would clear the encode mark
+    // when it is opened, and the next save would drop the aircraft's encoding and password.
+    if (!aircraft::Write_List(file, header, {}, mnu_ENC.Checked())) {
         host().MsgBox("File : " + *name + " could not be written ..  ", ui::vbCritical,
                       "FILE ERROR ..");
         return;

@@ -4,6 +4,7 @@
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/aircraft_sets.h"
 #include "shared/aircraft/performance_file.h"
 #include "shared/aircraft/performance_format.h"
 #include "shared/text/columns.h"
@@ -45,9 +46,19 @@ std::optional<std::string> frm_ACFTED::Listed_File(std::string_view header, bool
     if (platform::fs::is_plain_name(name)) return name;
     // A header names its own file; a name that would reach outside the aircraft folder is
     // never written.
-    if (tell)
-        host().MsgBox("File : " + name + " is no file of the aircraft folder ..  ", ui::vbCritical,
-                      "FILE ERROR ..");
+    if (!tell) return std::nullopt;
+    if (name.empty()) {
+        // A file without header (an empty one) names nothing: the user learns which it is.
+        for (const aircraft::PerformanceEntry& e :
+             aircraft::Performance_Entries(prg_.installation(), open_id_))
+            if (e.header == header) {
+                host().MsgBox("File : " + e.file + " holds no Performance Header ..  ",
+                              ui::vbCritical, "FILE ERROR ..");
+                return std::nullopt;
+            }
+    }
+    host().MsgBox("File : " + name + " is no file of the aircraft folder ..  ", ui::vbCritical,
+                  "FILE ERROR ..");
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "aircraft_editor/program.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
+#include "shared/aircraft/performance_format.h"
 #include "shared/aircraft/record_dictionary.h"
 #include "shared/text/trim.h"
 
@@ -25,20 +26,33 @@ void frm_ACFTED::Form_Load() {
     Frame_FLEET.Enabled(false);
     Caption(std::string(kTitle));
     prg_.dictionary = aircraft::LoadIni(prg_.installation());
-    const auto& d = prg_.dictionary;
-    if (!d || (d->main_items.empty() && d->fleet_items.empty() && d->erops_items.empty() &&
-               d->perf_templates.empty())) {
-        // Without the dictionary no record screen and no new aircraft can be built. A file that
-        // is there but defines nothing is damaged, not missing.
-        const char* what = d ? "damaged" : "not found";
-        prg_.dictionary.reset();
-        host().MsgBox(std::string("Incomplete Installation : File ACFTED.CFG ") + what + " !   ",
-                      ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
-        prg_.frm_new().Unload();
-        host().end_program();
+    if (!prg_.dictionary) {
+        // Without the dictionary no record screen and no new aircraft can be built.
+        Stop_Without_Dictionary("Incomplete Installation : File ACFTED.CFG not found !   ");
+        return;
+    }
+    // A dictionary that breaks the rules the readers of the records rely on would build
+    // screens and new aircraft files that no program can use.
+    const std::vector<std::string> broken = aircraft::Check_Dictionary(*prg_.dictionary);
+    if (!broken.empty()) {
+        // The first rules name the damage; a box of every rule a junk file breaks would not
+        // fit the screen.
+        constexpr std::size_t shown = 10;
+        std::string text = "Incomplete Installation : File ACFTED.CFG is damaged !   \r";
+        for (std::size_t i = 0; i < broken.size() && i < shown; ++i) text += "\r" + broken[i];
+        if (broken.size() > shown)
+            text += "\r... and " + std::to_string(broken.size() - shown) + " more";
+        Stop_Without_Dictionary(text);
         return;
     }
     Clear_Aircraft();
+}
+
+void frm_ACFTED::Stop_Without_Dictionary(const std::string& text) {
+    prg_.dictionary.reset();
+    host().MsgBox(text, ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
+    prg_.frm_new().Unload();
+    host().end_program();
 }
 
 void frm_ACFTED::Clear_Aircraft() {
@@ -55,12 +69,28 @@ void frm_ACFTED::Clear_Aircraft() {
     Lst_SORT.Clear();
     RC.clear();
     PERFILE.clear();
+    Txt_ENG.Text("");
     Close_List();
     Forget_Cruise_Item();
     for (int i = 0; i < kItemSlots; ++i) {
         Lbl_ITEMS(i).Visible(false);
         Txt_ITEMS(i).Visible(false);
     }
+    // The performance screen of an aircraft that was open goes: no labels, boxes or remark of
+    // its list stay, and the record screen is in front as after start-up.
+    FT.clear();
+    Lbl_REM.Caption("");
+    for (int i = 0; i < aircraft::kCodeCount; ++i) {
+        Lbl_FORMAT(i).Caption("");
+        Txt_PER(i).Text("");
+        Txt_PER(i).Visible(false);
+    }
+    Cmd_ADD.Enabled(false);
+    Cmd_APPLY.Enabled(false);
+    Cmd_RECDel.Enabled(false);
+    status = 0;
+    Frame_ITEMS.Caption(std::string(kMainScreen));
+    Frame_ITEMS.ZOrder(0);
     Txt_PW.Text("");
     UPASSW.clear();
     mnu_save.Enabled(false);

@@ -95,16 +95,20 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
     const std::string name = Lbl_EXP.Caption();
     if (name.empty()) return;
     // The whole file is checked before anything is written, and then written all or nothing;
-    // it may carry its one aircraft and nothing else.
+    // it may carry its one aircraft and nothing else, and a protected aircraft it would replace
+    // asks its password first.
     Aircraft_Export_Entries entries;
-    const std::string why = !platform::fs::is_plain_name(name)
-                                ? name + ".XVX cannot be read"
-                                : shared::container::import_container(
-                                      inst, inst.resolve("Aircraft\\" + name + ".XVX"), nullptr,
-                                      [&entries](std::string_view path, bool folder) {
-                                          return entries.Check(path, folder);
-                                      })
-                                      .reason;
+    std::string why;
+    if (!platform::fs::is_plain_name(name)) {
+        why = name + ".XVX cannot be read";
+    } else {
+        const shared::container::ImportReport report = shared::container::import_container(
+            inst, inst.resolve("Aircraft\\" + name + ".XVX"), Import_Password_Check(),
+            [&entries](std::string_view path, bool folder) { return entries.Check(path, folder); });
+        if (report.outcome != shared::container::ImportOutcome::Completed)
+            why = report.reason.empty() ? "the password of the aircraft was not given"
+                                        : report.reason;
+    }
     if (!why.empty()) {
         host().MsgBox("Import Error! Please remove incomplete Aircraft..!  \r\r" + why +
                           " - nothing was imported.",

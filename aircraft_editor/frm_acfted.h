@@ -20,6 +20,7 @@
 #include "platform/ui/text_box.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/record_dictionary.h"
+#include "shared/container/container_reader.h"
 
 namespace aircraft_editor {
 
@@ -155,6 +156,8 @@ private:
     // Every store of the aircraft empty, the frames and save commands disabled: the state after
     // start-up and after a failed open.
     void Clear_Aircraft();
+    // Tells why the dictionary cannot serve and ends the program.
+    void Stop_Without_Dictionary(const std::string& text);
     bool Read_Into_Stores(const std::string& id);
     // The records of the stores as the file layer takes them.
     aircraft::AircraftFile Records() const;
@@ -173,6 +176,12 @@ private:
     // A list is open in PERFILE and the performance screen shows it: only then do ADD, APPLY
     // and DEL LINE change it.
     bool List_Shown() const;
+    // Asks for each password in turn; false (told) when an answer is refused or cancelled.
+    bool Passwords_Given(const std::vector<std::string>& passwords);
+    // The passwords of the aircraft file of `id` given, or none needed.
+    bool Aircraft_Password_Given(const std::string& id);
+    // For an import: before a file of a protected aircraft is replaced, its password.
+    shared::container::BeforeFile Import_Password_Check();
     // Labels and boxes of the open list from PERFILE; FT follows.
     void Lay_Out_Boxes();
     // 6 for a number column, 3 for a correction column.

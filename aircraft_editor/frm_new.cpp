@@ -3,6 +3,7 @@
 #include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
+#include "shared/aircraft/aircraft_paths.h"
 #include "shared/text/trim.h"
 
 namespace aircraft_editor {
@@ -139,6 +140,7 @@ Frm_New::Frm_New(ui::Host& host, EditorLabels labels) : ui::Form(host, "Frm_New"
     Txt_FLEETID.on_change = [this] { Length_Check(Txt_FLEETID, "FLEET ID", 20); };
     for (ui::TextBox* box : {&Txt_Desc, &Txt_Code, &Txt_Rem, &Txt_FLEETID})
         box->on_lost_focus = [this, box] { Upper(*box); };
+    Txt_ACNAME.on_change = [this] { Name_Check(); };
     Txt_ACNAME.on_lost_focus = [this] { Trim_Upper_Check(Txt_ACNAME, "NAME", 20); };
     Txt_ACID.on_lost_focus = [this] { Trim_Upper_Check(Txt_ACID, "ID", 12); };
     Enter_To(Txt_ACNAME, Txt_ACID);
@@ -273,7 +275,25 @@ void Frm_New::Trim_Upper_Check(ui::TextBox& box, std::string_view what, std::siz
     Length_Check(box, what, limit);
 }
 
+void Frm_New::Name_Check() {
+    // The name opens the aircraft file, and a first character of code 128 or more there marks
+    // the file as encoded: a plain file beginning so would never read back.
+    const std::string& name = Txt_ACNAME.Text();
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos || static_cast<unsigned char>(name[first]) < 128) return;
+    host().MsgBox("   Illegal Name: a first character of code 128 or more (" +
+                      name.substr(first, 1) + ") marks an encoded Aircraft File !   ",
+                  ui::vbCritical, "DATA ERROR!");
+    Txt_ACNAME.Text("");
+}
+
 void Frm_New::Part_Change(ui::TextBox& box) {
+    // The ID names the aircraft's files and is looked up by a pattern of it.
+    if (box.Text().find_first_of(aircraft::kIdRefusedCharacters) != std::string::npos) {
+        host().MsgBox("   Illegal ID: no \\ / : * or ? !   ", ui::vbCritical, "DATA ERROR!");
+        box.Text("");
+        return;
+    }
     if (box.Text().size() > kPartLength) box.Text(box.Text().substr(0, kPartLength));
     if (Txt_ICAO.Text().size() == kPartLength &&
         Txt_DSC.Text().size() + Txt_OPR.Text().size() == 6) {

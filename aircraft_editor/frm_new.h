@@ -68,6 +68,9 @@ public:
     void Cmd_Cancel_Click();
 
 private:
+    // A name whose first character has a code of 128 or more is refused (told).
+    void Name_Check();
+    // A part of the ID holding a character no ID may hold is refused (told).
     void Part_Change(ui::TextBox& box);
     void Part_LostFocus(ui::TextBox& box);
     void Compose_ID();

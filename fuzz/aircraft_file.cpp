@@ -1,6 +1,6 @@
 // Aircraft files Aircraft\<id>.AIR, plain or encoded: read in the editor's and in the main
 // program's order. A file is either read whole or refused with its message, never both; one
-// read whole is saved and must read back.
+// the editor can open is saved and must read back.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.file.has_value() == r.problem.has_value()) std::abort();
     }
     aircraft::AircraftRead r = aircraft::Read_Aircraft(inst, kId, aircraft::ReadOrder::Editor);
-    if (!r.file) return 0;
+    (void)aircraft::Read_Passwords(inst, kId);
+    if (!r.file || aircraft::Check_Editable("FUZZ-01.AIR", *r.file)) return 0;
     (void)aircraft::Completeness_Mark(inst.resolve("Aircraft\\FUZZ-01"), !r.file->fleets.empty());
     aircraft::Sort_Fleet(r.file->fleets);
     // A main record that begins with a code of 128 or more reads back in the other coding

@@ -32,6 +32,24 @@ bool has_end_mark(std::string_view line) {
     return line.size() > 33 && line.find('<', 33) != std::string_view::npos;
 }
 
+// A last line without line end that stops short of its record's end: the file was cut off.
+bool cut_off(std::string_view line, RecordKind kind) {
+    switch (kind) {
+    case RecordKind::Main:
+        return line.size() < static_cast<std::size_t>(kMainRecordLength);
+    case RecordKind::Author:
+        return line.size() < static_cast<std::size_t>(kAuthorRecordLength);
+    case RecordKind::StopsErops:
+    case RecordKind::Fleet:
+        return !has_end_mark(line);
+    }
+    return false;
+}
+
+bool is_blank(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string file_name(const platform::fs::Path& file) {
     return platform::fs::suite_name(file.filename().string());
 }
@@ -40,11 +58,18 @@ std::string file_name(const platform::fs::Path& file) {
 
 std::optional<DecodedLines> Decode_Lines(std::string_view data) {
     platform::text::Lines split = platform::text::split_lines(data);
-    if (split.lines.empty()) return std::nullopt;
     DecodedLines d;
-    d.encoded = Is_Encoded_First_Line(split.lines.front());
-    d.lines = Code_Lines(split.lines, d.encoded);
     d.last_line_terminated = split.last_line_terminated;
+    if (!split.lines.empty()) d.encoded = Is_Encoded_First_Line(split.lines.front());
+    d.lines = Code_Lines(split.lines, d.encoded);
+    d.stored = std::move(split.lines);
+    // What follows the last record is no record, whether it ends in a line end or not.
+    while (!d.lines.empty() && is_blank(d.lines.back())) {
+        d.lines.pop_back();
+        d.stored.pop_back();
+        d.last_line_terminated = true;
+    }
+    if (d.lines.empty()) return std::nullopt;
     return d;
 }
 
@@ -58,9 +83,14 @@ AircraftFile Parse_Aircraft_Lines(const std::vector<std::string>& lines, ReadOrd
         case RecordKind::StopsErops:
             a.stops = StopsRecord{line};
             break;
-        case RecordKind::Author:
+        case RecordKind::Author: {
             a.author = AuthorRecord{line};
+            const std::string pw = a.author->password();
+            if (!pw.empty() &&
+                std::find(a.passwords.begin(), a.passwords.end(), pw) == a.passwords.end())
+                a.passwords.push_back(pw);
             break;
+        }
         case RecordKind::Fleet:
             a.fleets.push_back(FleetRecord{line});
             break;
@@ -71,42 +101,30 @@ AircraftFile Parse_Aircraft_Lines(const std::vector<std::string>& lines, ReadOrd
 
 std::optional<FileProblem> Check_Aircraft_Lines(std::string_view name, const DecodedLines& d,
                                                 ReadOrder order) {
-    bool has_main = false;
+    // The first line decides the stored form and holds the main record of every file written.
+    if (d.lines.empty() || d.lines.front().empty()) return problem(name, "is empty");
+    const std::string& last = d.lines.back();
+    if (!d.last_line_terminated && cut_off(last, kind_of(last, order)))
+        return line_problem(name, d.lines.size(), "last Line cut short");
+    std::string password;
     for (std::size_t i = 0; i < d.lines.size(); ++i) {
-        const std::string& line = d.lines[i];
-        std::size_t n = i + 1;
-        bool open_last = n == d.lines.size() && !d.last_line_terminated;
-        switch (kind_of(line, order)) {
-        case RecordKind::Main:
-            has_main = true;
-            if (line.size() < static_cast<std::size_t>(kMainRecordLength))
-                return open_last ? line_problem(name, n, "last Line cut short")
-                                 : line_problem(name, n,
-                                                "Main Record shorter than 140 "
-                                                "characters");
-            break;
-        case RecordKind::Author:
-            if (open_last && line.size() < static_cast<std::size_t>(kAuthorRecordLength))
-                return line_problem(name, n, "last Line cut short");
-            break;
-        case RecordKind::StopsErops:
-            if (!has_end_mark(line))
-                return line_problem(
-                    name, n, open_last ? "last Line cut short" : "STOPS/EROPS Record cut short");
-            break;
-        case RecordKind::Fleet:
-            if (line.size() < 22) return line_problem(name, n, "Line too short");
-            // Column 35 is blank in a fleet record: any other character marks a record of a
-            // kind this file cannot hold.
-            if (shared::Cols(line, 35, 35) != " " && shared::Cols(line, 35, 35) != "")
-                return line_problem(name, n, "unknown Record kind");
-            if (!has_end_mark(line))
-                return line_problem(name, n,
-                                    open_last ? "last Line cut short" : "Fleet Record cut short");
-            break;
-        }
+        if (kind_of(d.lines[i], order) != RecordKind::Author) continue;
+        const std::string pw = AuthorRecord{d.lines[i]}.password();
+        if (pw.empty()) continue;
+        // One aircraft has one password: a second one was put there by someone else.
+        if (!password.empty() && pw != password)
+            return line_problem(name, i + 1, "Author Records with different Passwords");
+        password = pw;
     }
-    if (!has_main) return problem(name, "- no Main Record");
+    return std::nullopt;
+}
+
+std::optional<FileProblem> Check_Editable(std::string_view name, const AircraftFile& a) {
+    if (!a.main && a.fleets.empty() && !a.stops && !a.author) return problem(name, "is empty");
+    if (!a.main) return problem(name, "- no Main Record");
+    // The completeness mark of every save goes into column 140.
+    if (a.main->text.size() < static_cast<std::size_t>(kMainRecordLength))
+        return problem(name, "- Main Record shorter than 140 characters");
     return std::nullopt;
 }
 
@@ -114,13 +132,17 @@ AircraftRead Read_Aircraft_File(const platform::fs::Path& file, ReadOrder order)
     AircraftRead r;
     std::string name = file_name(file);
     std::string data;
-    if (!platform::fs::file_exists(file) || !platform::fs::read_file(file, data)) {
+    if (!platform::fs::file_exists(file)) {
         r.problem = problem(name, "not found");
         return r;
     }
+    if (!platform::fs::read_file(file, data)) {
+        r.problem = problem(name, "can not be read");
+        return r;
+    }
     std::optional<DecodedLines> d = Decode_Lines(data);
-    if (!d || d->lines.front().empty()) {
-        r.problem = problem(name, "is empty");
+    if (!d) {
+        r.file = AircraftFile{};
         return r;
     }
     r.problem = Check_Aircraft_Lines(name, *d, order);
@@ -128,6 +150,7 @@ AircraftRead Read_Aircraft_File(const platform::fs::Path& file, ReadOrder order)
     AircraftFile a = Parse_Aircraft_Lines(d->lines, order);
     a.encoded = d->encoded;
     r.file = std::move(a);
+    r.lines = std::move(*d);
     return r;
 }
 
@@ -139,6 +162,16 @@ AircraftRead Read_Aircraft(const platform::fs::Installation& inst, std::string_v
         return r;
     }
     return Read_Aircraft_File(inst.resolve(Aircraft_File(id)), order);
+}
+
+std::vector<std::string> Read_Passwords(const platform::fs::Installation& inst,
+                                        std::string_view id) {
+    std::string data;
+    if (!Is_Usable_ID(id) || !platform::fs::read_file(inst.resolve(Aircraft_File(id)), data))
+        return {};
+    std::optional<DecodedLines> d = Decode_Lines(data);
+    if (!d) return {};
+    return Parse_Aircraft_Lines(d->lines, ReadOrder::Editor).passwords;
 }
 
 std::optional<std::string> Read_First_Line(const platform::fs::Path& file) {
@@ -195,8 +228,7 @@ std::optional<FileProblem> Save_Aircraft_File(const platform::fs::Installation& 
     std::string name = std::string(id) + ".AIR";
     if (!Is_Usable_ID(id)) return problem(name, "could not be written");
     if (!a.main) return problem(name, "- no Main Record");
-    if (a.main->text.size() < static_cast<std::size_t>(kMainRecordLength))
-        return problem(name, "- Main Record shorter than 140 characters");
+    if (std::optional<FileProblem> p = Check_Editable(name, a)) return p;
     a.main->set_completeness_mark(
         Completeness_Mark(inst.resolve(Aircraft_Folder(id)), !a.fleets.empty()));
     std::vector<std::string> lines =
@@ -205,19 +237,6 @@ std::optional<FileProblem> Save_Aircraft_File(const platform::fs::Installation& 
         return problem(name, "could not be written");
     a.encoded = encode;
     return std::nullopt;
-}
-
-std::optional<FileProblem> Save_Whole_Aircraft(const platform::fs::Installation& inst,
-                                               std::string_view id, AircraftFile& a,
-                                               std::string_view author, std::string_view password,
-                                               bool encode) {
-    if (!Is_Usable_ID(id)) return problem(std::string(id) + ".AIR", "could not be written");
-    platform::fs::Path folder = inst.resolve(Aircraft_Folder(id));
-    for (const std::string& name : platform::fs::list(folder)) {
-        if (!Resort_File(folder / platform::fs::native_name(name), encode))
-            return problem(name, "could not be written");
-    }
-    return Save_Aircraft_File(inst, id, a, author, password, encode);
 }
 
 } // namespace aircraft

@@ -1,6 +1,8 @@
-// The aircraft file Aircraft\<id>.AIR: reading (plain or encoded, records told apart in the
-// editor's or the main program's order), the checks that refuse a damaged file before anything
-// of it is used, the completeness mark and the full save.
+// The aircraft file Aircraft\<id>.AIR: the one reader of the aircraft editor and the main
+// program (plain or encoded, records told apart in the editor's or the main program's order),
+// the completeness mark and the full save. Nothing in a record is validated when it is read: a
+// file is refused only when it cannot be read, when its first line is empty, when its last line
+// was cut off, or when its author records hold different passwords.
 #pragma once
 
 #include <optional>
@@ -23,6 +25,9 @@ struct AircraftFile {
     std::vector<FleetRecord> fleets;
     std::optional<StopsRecord> stops;
     std::optional<AuthorRecord> author;
+    // The passwords of the author records that hold one, each once, in file order: every one
+    // guards the aircraft.
+    std::vector<std::string> passwords;
 };
 
 // A message for the user in the suite's form: a short upper-case title, a text ending in blanks.
@@ -31,9 +36,11 @@ struct FileProblem {
     std::string text;
 };
 
-// The lines of a file after the line transform.
+// The lines of a file after the line transform. Blank lines at the end of the file are no
+// records and are left out.
 struct DecodedLines {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;  // decoded
+    std::vector<std::string> stored; // the same lines as they stand in the file
     bool encoded = false;
     bool last_line_terminated = true;
 };
@@ -44,21 +51,31 @@ std::optional<DecodedLines> Decode_Lines(std::string_view data);
 // Sorts decoded lines into records; never fails (every unmarked line is a fleet record).
 AircraftFile Parse_Aircraft_Lines(const std::vector<std::string>& lines, ReadOrder order);
 
-// The first damage found in decoded lines, if any: a missing main record, a main record short
-// of column 140, a line too short to be a record, a line of no known kind, a record without its
-// end mark "<", a last line cut off. `name` is the file name for the message.
+// The first damage found in decoded lines, if any: an empty first line, a last line cut off
+// (no line end, and short of its record's end), author records with different passwords.
+// `name` is the file name for the message.
 std::optional<FileProblem> Check_Aircraft_Lines(std::string_view name, const DecodedLines& d,
                                                 ReadOrder order);
 
-// Reading result: the records, or the problem that refused the file (then nothing is kept).
+// What the editor needs of a file it opens and saves: a main record reaching column 140.
+std::optional<FileProblem> Check_Editable(std::string_view name, const AircraftFile& a);
+
+// Reading result: the records and the lines they came from, or the problem that refused the
+// file (then nothing is kept). A file without any line reads as one without records.
 struct AircraftRead {
     std::optional<AircraftFile> file;
     std::optional<FileProblem> problem;
+    DecodedLines lines;
 };
 
 AircraftRead Read_Aircraft_File(const platform::fs::Path& file, ReadOrder order);
 AircraftRead Read_Aircraft(const platform::fs::Installation& inst, std::string_view id,
                            ReadOrder order);
+
+// The passwords that guard an aircraft (AircraftFile::passwords), also of a file that is
+// otherwise refused; none when the file is missing or holds no line.
+std::vector<std::string> Read_Passwords(const platform::fs::Installation& inst,
+                                        std::string_view id);
 
 // Line 1 of an aircraft file, decoded (what the simulator export utility reads).
 std::optional<std::string> Read_First_Line(const platform::fs::Path& file);
@@ -82,13 +99,5 @@ std::optional<FileProblem> Save_Aircraft_File(const platform::fs::Installation& 
                                               std::string_view id, AircraftFile& a,
                                               std::string_view author, std::string_view password,
                                               bool encode);
-
-// The whole-aircraft save: every performance file of the aircraft folder re-sorted and written
-// with `encode`, then the aircraft file as Save_Aircraft_File does. The first failure ends it
-// and is reported with the file's name.
-std::optional<FileProblem> Save_Whole_Aircraft(const platform::fs::Installation& inst,
-                                               std::string_view id, AircraftFile& a,
-                                               std::string_view author, std::string_view password,
-                                               bool encode);
 
 } // namespace aircraft

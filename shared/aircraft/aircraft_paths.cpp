@@ -1,5 +1,7 @@
 #include "shared/aircraft/aircraft_paths.h"
 
+#include "platform/text/compare.h"
+
 namespace aircraft {
 
 std::string Aircraft_File(std::string_view id) {
@@ -25,7 +27,22 @@ std::vector<std::string> Aircraft_List(const platform::fs::Installation& inst) {
 }
 
 bool Is_Usable_ID(std::string_view id) {
-    return id.size() <= 12 && platform::fs::is_plain_name(id);
+    return id.size() <= 12 && platform::fs::is_plain_name(id) &&
+           id.find_first_of(kIdRefusedCharacters) == std::string_view::npos;
+}
+
+std::optional<std::string> Aircraft_Of_Path(std::string_view path) {
+    constexpr std::string_view folder = "\\AIRCRAFT\\";
+    constexpr std::string_view ext = ".AIR";
+    const std::string upper = platform::text::to_upper(path);
+    if (upper.rfind(folder, 0) != 0) return std::nullopt;
+    std::string_view rest = std::string_view(path).substr(folder.size());
+    const std::size_t sep = rest.find('\\');
+    if (sep != std::string_view::npos) return std::string(rest.substr(0, sep));
+    if (upper.size() <= folder.size() + ext.size() ||
+        upper.compare(upper.size() - ext.size(), ext.size(), ext) != 0)
+        return std::nullopt;
+    return std::string(rest.substr(0, rest.size() - ext.size()));
 }
 
 } // namespace aircraft

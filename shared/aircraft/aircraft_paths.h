@@ -1,6 +1,7 @@
 // Where the aircraft data set lies in the installation folder, and the list of aircraft.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,18 @@ inline constexpr std::string_view kDictionaryFile = "Aircraft\\ACFTED.CFG";
 // (exactly these upper-case letters), without the extension, in file-name order.
 std::vector<std::string> Aircraft_List(const platform::fs::Installation& inst);
 
+// The characters an aircraft ID never holds: those that no plain file name holds, and the
+// pattern characters, since the main program finds an aircraft file by a pattern of its ID.
+inline constexpr std::string_view kIdRefusedCharacters = "\\/:*?";
+
 // An aircraft ID that can name a file of the folder Aircraft: a plain name, not empty, at most
-// 12 characters. IDs from outside input pass this before they become paths.
+// 12 characters, none of kIdRefusedCharacters. IDs from outside input pass this before they
+// become paths.
 bool Is_Usable_ID(std::string_view id);
+
+// The aircraft whose data set a path under the installation folder names ("\Aircraft\<id>.AIR"
+// or a file of "\Aircraft\<id>\", letters in any case, as a file is found); none for any other
+// path.
+std::optional<std::string> Aircraft_Of_Path(std::string_view path);
 
 } // namespace aircraft

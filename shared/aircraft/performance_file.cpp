@@ -78,8 +78,4 @@ bool Resort_File(const platform::fs::Path& file, bool encode) {
     return Write_List(file, read->lines.front(), std::move(values), encode);
 }
 
-bool Write_Plain_Lines(const platform::fs::Path& file, const std::vector<std::string>& lines) {
-    return platform::fs::write_lines_atomic(file, lines);
-}
-
 } // namespace aircraft

@@ -51,7 +51,4 @@ bool Write_List(const platform::fs::Path& file, std::string_view header,
 // header, write it again with `encode`, without widening.
 bool Resort_File(const platform::fs::Path& file, bool encode);
 
-// Writes lines as they stand (a header template of a new list, an import), plain.
-bool Write_Plain_Lines(const platform::fs::Path& file, const std::vector<std::string>& lines);
-
 } // namespace aircraft

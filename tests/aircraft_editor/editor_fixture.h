@@ -100,6 +100,22 @@ protected:
         EXPECT_EQ(w().dchanged, 0);
         EXPECT_EQ(w().reced, 0);
         EXPECT_EQ(w().open_id(), "");
+        // The record screen in front; nothing of a performance list shown before stays.
+        EXPECT_GT(w().Frame_ITEMS.z_order(), w().Frame_REC.z_order());
+        EXPECT_EQ(w().Frame_ITEMS.Caption(), " MAIN RECORD : ");
+        EXPECT_EQ(w().status, 0);
+        EXPECT_EQ(w().FT, "");
+        EXPECT_EQ(w().Lbl_REM.Caption(), "");
+        for (int i = 0; i < w().Txt_PER.Count(); ++i) {
+            EXPECT_EQ(w().Lbl_FORMAT(i).Caption(), "") << i;
+            EXPECT_FALSE(w().Txt_PER(i).Visible()) << i;
+        }
+        for (int i = 0; i < aircraft_editor::kItemSlots; ++i)
+            EXPECT_FALSE(w().Txt_ITEMS(i).Visible()) << i;
+        EXPECT_FALSE(w().Cmd_ADD.Enabled());
+        EXPECT_FALSE(w().Cmd_APPLY.Enabled());
+        EXPECT_FALSE(w().Cmd_RECDel.Enabled());
+        EXPECT_FALSE(w().Cmd_GETFILE.Enabled());
     }
 
     // The performance editor with no list open: nothing of a list on the screen, and ADD,

@@ -90,6 +90,80 @@ TEST_F(FileOpsTest, CancelAndUnusableIdsCreateNothing) {
     }
 }
 
+// A name's first character opens the aircraft file, where a code of 128 or more marks an
+// encoded file: such a name is refused in the dialog, with the reason, for NEW and SAVE AS.
+// Later characters of that kind are kept, and the aircraft opens.
+TEST_F(FileOpsTest, ANameBeginningWithACodeOf128OrMoreIsRefusedWhereItIsTyped) {
+    const std::string refused =
+        "   Illegal Name: a first character of code 128 or more (\xC9) marks an encoded Aircraft "
+        "File !   ";
+    const auto before = Files("Aircraft");
+    host.clear_boxes();
+    New("\xE9"
+        "cureuil",
+        "AS50-B3-TVAX");
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
+                               "   Illegal Name: a first character of code 128 or more (\xE9) "
+                               "marks an encoded Aircraft File !   "}));
+    EXPECT_EQ(host.boxes()[0].title, "DATA ERROR!");
+    EXPECT_EQ(Files("Aircraft"), before);
+
+    Open(kDemoId);
+    host.clear_boxes();
+    Save_As(" \xC9"
+            "CUREUIL",
+            "AS50-B3-TVAX", false);
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{refused}));
+    EXPECT_EQ(Files("Aircraft"), before);
+    EXPECT_EQ(w().open_id(), kDemoId);
+
+    host.clear_boxes();
+    New("CAF\xC9 AIRCRAFT", "AS50-B3-TVAX");
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(Last_Box().substr(0, 12), "CREATED NEW ");
+    Open("AS50-B3-TVAX");
+    EXPECT_EQ(w().open_id(), "AS50-B3-TVAX");
+    EXPECT_EQ(w().Lbl_MAIN.Caption().substr(0, 13), "CAF\xC9 AIRCRAFT");
+}
+
+// The main program finds an aircraft file by a pattern of its ID: "*" and "?" are refused in
+// the part where they are typed, and never reach a file name.
+TEST_F(FileOpsTest, PatternCharactersAreRefusedInTheIdParts) {
+    for (const char* part : {"A3*0", "A32?"}) {
+        SCOPED_TRACE(part);
+        const std::string opr = part[3] == '0' ? "TVA" : "TVB";
+        host.clear_boxes();
+        Next_Dialog([part, opr](aircraft_editor::Frm_New& d) {
+            d.Txt_ACNAME.user_edit("NAME");
+            d.Txt_ICAO.SetFocus();
+            d.Txt_ICAO.user_edit(part);
+            EXPECT_EQ(d.Txt_ICAO.Text(), "");
+            d.Txt_DSC.SetFocus();
+            d.Txt_DSC.user_edit("X*");
+            EXPECT_EQ(d.Txt_DSC.Text(), "");
+            // What the user types next makes the ID.
+            d.Txt_ICAO.SetFocus();
+            d.Txt_ICAO.user_edit("A320");
+            d.Txt_DSC.SetFocus();
+            d.Txt_DSC.user_edit("X1");
+            d.Txt_OPR.SetFocus();
+            d.Txt_OPR.user_edit(opr);
+            d.Txt_ACNAME.SetFocus();
+        });
+        w().mnu_New.user_click();
+        const std::string id = "A320-X1-" + opr;
+        EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
+                                   "   Illegal ID: no \\ / : * or ? !   ",
+                                   "   Illegal ID: no \\ / : * or ? !   ",
+                                   "CREATED NEW AIRCTAFT FOLDER, MAIN- AND PERFORMANCE RECORDS "
+                                   "FOR \r" +
+                                       id + "\r\rOpen this Aircraft in Menu to enter Data now!"}));
+        EXPECT_TRUE(Exists("Aircraft\\" + id + ".AIR"));
+    }
+    for (const std::string& name : Files("Aircraft"))
+        EXPECT_EQ(name.find_first_of("*?"), std::string::npos) << name;
+}
+
 TEST_F(FileOpsTest, SaveAsCopiesPlainWithoutAuthorAndSwitchesToTheCopy) {
     // An encoded aircraft with a password.
     Open(kDemoId);

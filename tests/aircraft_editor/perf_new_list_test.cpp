@@ -1,6 +1,8 @@
 // New performance lists from the dictionary's header templates.
 #include "tests/aircraft_editor/editor_fixture.h"
 
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/line_codec.h"
 #include "shared/aircraft/performance_format.h"
 #include "shared/text/columns.h"
 
@@ -123,12 +125,35 @@ TEST_F(PerfNewListTest, AnExistingListIsReplacedOnlyWithConsent) {
     EXPECT_EQ(Listed("LRC.CRS"), 1);
 }
 
-TEST_F(PerfNewListTest, ANewListOfAnEncodedAircraftIsPlainAndClearsTheMark) {
-    w().mnu_ENC.Checked(true);
-    Fill({"HIGH SPEED", "HSP", ""});
-    w().mnu_CRUNew.user_click();
-    EXPECT_FALSE(w().mnu_ENC.Checked());
-    EXPECT_EQ(Read(kFolder + "HSP.CRS").substr(0, 10), "HIGH SPEED");
+// A new list is written in the form the aircraft is kept in, so the encode mark stays and the
+// next save keeps the aircraft encoded with its password.
+TEST_F(PerfNewListTest, ANewListKeepsTheAircraftsEncodingAndPassword) {
+    for (bool encoded : {true, false}) {
+        SCOPED_TRACE(encoded);
+        if (encoded) {
+            host.queue_input("pw");
+            w().mnu_ENC.user_click();
+            w().ACFT_SAVE();
+            ASSERT_TRUE(aircraft::Is_Encoded_First_Line(Read("Aircraft\\A320-DEM-TVA.AIR")));
+        }
+        Fill({"HIGH SPEED", encoded ? "HSE" : "HSP", ""});
+        w().mnu_CRUNew.user_click();
+        const std::string file = kFolder + (encoded ? "HSE.CRS" : "HSP.CRS");
+        EXPECT_EQ(w().mnu_ENC.Checked(), encoded);
+        EXPECT_EQ(aircraft::Is_Encoded_First_Line(Read(file)), encoded);
+        EXPECT_EQ(w().PERFILE.substr(0, 10), "HIGH SPEED");
+        w().mnu_save.user_click();
+        const std::string air = Read("Aircraft\\A320-DEM-TVA.AIR");
+        EXPECT_EQ(aircraft::Is_Encoded_First_Line(air), encoded);
+        EXPECT_EQ(aircraft::Read_Passwords(t.inst(), kDemoId),
+                  encoded ? std::vector<std::string>{"PW"} : std::vector<std::string>{});
+        EXPECT_EQ(aircraft::Is_Encoded_First_Line(Read(file)), encoded);
+        if (encoded) {
+            // Back to plain for the second round.
+            w().mnu_ENC.user_click();
+            w().ACFT_SAVE();
+        }
+    }
 }
 
 TEST_F(PerfNewListTest, CancelOrAnEmptyBoxCreatesNothing) {

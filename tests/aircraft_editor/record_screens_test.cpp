@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shared/aircraft/aircraft_records.h"
+#include "shared/aircraft/record_dictionary.h"
 
 namespace aced_test {
 
@@ -21,15 +22,19 @@ std::string Def(const std::string& label, int start, int length, char kind, char
 
 class ScreenTest : public EditorTest {
 protected:
+    // A dictionary of a few definitions, which start-up would refuse: the program, started on
+    // the demo's, is handed it, so that the screens are built from what the window holds.
     void Dictionary(const std::vector<std::string>& defs) {
-        std::string data = "FIXTURE DICTIONARY\r\n";
-        for (const std::string& d : defs) data += d + "\r\n";
-        data += "[LIST]\r\nCRUISE                 NCR.CRS 1 CRU  GRW  MCH  TAS  FUEL KTAS KFF"
-                "                               <\r\n";
-        t.write("Aircraft\\ACFTED.CFG", data);
+        std::vector<std::string> lines = {"FIXTURE DICTIONARY"};
+        lines.insert(lines.end(), defs.begin(), defs.end());
+        lines.push_back("[LIST]");
+        lines.push_back("CRUISE                 NCR.CRS 1 CRU  GRW  MCH  TAS  FUEL KTAS KFF"
+                        "                               <");
+        fixture_ = aircraft::Parse_Dictionary(lines);
     }
     void Open_Demo() {
         Start();
+        if (fixture_) p().dictionary = fixture_;
         Open(kDemoId);
         ASSERT_EQ(w().open_id(), kDemoId);
     }
@@ -42,6 +47,7 @@ protected:
         w().Txt_ITEMS(n).user_edit(text);
         Leave(n);
     }
+    std::optional<aircraft::RecordDictionary> fixture_;
     int Shown() {
         int n = 0;
         for (int i = 0; i < aircraft_editor::kItemSlots; ++i) n += w().Txt_ITEMS(i).Visible();

@@ -162,6 +162,20 @@ TEST_F(SaveTest, AHeaderNamingAFileOutsideTheFolderIsNeverWritten) {
     EXPECT_FALSE(Exists("X.CR"));
 }
 
+// An empty file in the aircraft folder is listed without header; SAVE names the file it cannot
+// rewrite and writes the rest.
+TEST_F(SaveTest, SaveNamesAnEmptyFileOfTheFolder) {
+    t.write(kFolder + "EMPTY.TXT", "");
+    Open(kDemoId);
+    host.clear_boxes();
+    w().mnu_save.user_click();
+    EXPECT_EQ(Box_Texts(),
+              (std::vector<std::string>{"File : EMPTY.TXT holds no Performance Header ..  "}));
+    EXPECT_EQ(host.boxes()[0].title, "FILE ERROR ..");
+    EXPECT_EQ(Read(kFolder + "EMPTY.TXT"), "");
+    EXPECT_EQ(Read(kLrc).substr(0, 17), "LONG RANGE CRUISE");
+}
+
 TEST_F(SaveTest, AnOlderLayoutFirstListIsWidenedButNotMarkedChanged) {
     std::string old = "LONG RANGE CRUISE M76  LRC.CRS 1 CRU  GRW  MCH  TAS  FUEL KTA% KFF%";
     t.write(kLrc, old + "\r\n  290  60000  78  450 2500  100  100\r\n");

@@ -29,20 +29,50 @@ TEST_F(StartupTest, HandsTheVersionAndTakesTheAuthorFromTheLibrary) {
     EXPECT_TRUE(host.boxes().empty());
 }
 
-TEST_F(StartupTest, AMissingOrEmptyDictionaryEndsTheProgramWithItsName) {
-    const struct {
-        const char* content; // nullptr: no file
-        const char* said;
-    } cases[] = {
-        {nullptr, "not found"},
-        {"", "damaged"},
-        {"\x01\x02junk without a section\r\n\xff\xfe\r\n", "damaged"},
+// A dictionary the readers of the records cannot rely on ends the program at start-up with a
+// message that names what is missing: no screen and no new aircraft is ever built from it.
+TEST_F(StartupTest, AMissingOrDamagedDictionaryEndsTheProgramNamingWhatIsMissing) {
+    const std::string demo = Read("Aircraft\\ACFTED.CFG");
+    const auto without = [&](const std::function<bool(const std::string&)>& drop) {
+        std::string out;
+        for (const std::string& l : platform::text::split_lines(demo).lines)
+            if (!drop(l)) out += l + "\r\n";
+        return out;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.said);
-        host.clear_boxes();
-        if (c.content)
-            t.write("Aircraft\\ACFTED.CFG", c.content);
+    const std::string damaged = "Incomplete Installation : File ACFTED.CFG is damaged !   \r\r";
+    struct Case {
+        const char* what;
+        std::optional<std::string> data; // none: no file
+        std::string text;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "Incomplete Installation : File ACFTED.CFG not found !   "},
+        {"empty", std::string(),
+         damaged + "no main item for the fuel unit\rno main item for the weight and balance "
+                   "unit\rno main item for the performance unit\rno main item for the engine "
+                   "count\rno main item for the wake category\rno main item for the climb fuel "
+                   "factor\rno main item for the cruise fuel factor\rno main item for the descent "
+                   "fuel factor\rno main item for the dry operating weight\rno main item for the "
+                   "maximum zero-fuel weight\r... and 23 more"},
+        {"without the main record items",
+         without([](const std::string& l) { return l.size() > 45 && l[45] == 'M'; }),
+         damaged + "no main item for the fuel unit\rno main item for the weight and balance "
+                   "unit\rno main item for the performance unit\rno main item for the engine "
+                   "count\rno main item for the wake category\rno main item for the climb fuel "
+                   "factor\rno main item for the cruise fuel factor\rno main item for the descent "
+                   "fuel factor\rno main item for the dry operating weight\rno main item for the "
+                   "maximum zero-fuel weight\r... and 15 more"},
+        {"without the holding template",
+         without([](const std::string& l) { return l.find("NCR.HLD") != std::string::npos; }),
+         damaged + "no header template NCR.HLD"},
+        {"without the taxi fuel item",
+         without([](const std::string& l) { return l.rfind("TAXI FUEL=", 0) == 0; }),
+         damaged + "no main item for the taxi fuel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.data)
+            t.write("Aircraft\\ACFTED.CFG", *c.data);
         else
             std::filesystem::remove(t.root() / "Aircraft" / "ACFTED.CFG");
         ui::TestHost h;
@@ -52,8 +82,7 @@ TEST_F(StartupTest, AMissingOrEmptyDictionaryEndsTheProgramWithItsName) {
         auto program = aircraft_editor::make_program(o);
         program->start();
         ASSERT_EQ(h.boxes().size(), 1u);
-        EXPECT_EQ(h.boxes()[0].text,
-                  std::string("Incomplete Installation : File ACFTED.CFG ") + c.said + " !   ");
+        EXPECT_EQ(h.boxes()[0].text, c.text);
         EXPECT_EQ(h.boxes()[0].title, "FILE OPEN ERROR ...");
         EXPECT_TRUE(program->finished());
     }
@@ -195,6 +224,91 @@ TEST_F(OpenTest, TheEncodeMarkFollowsTheFirstPerformanceFile) {
     EXPECT_TRUE(w().mnu_ENC.Checked());
     EXPECT_EQ(w().Caption(), "XVK - AIRCRAFT EDITOR -- A320-DEM-TVA");
     EXPECT_EQ(w().PERFILE.substr(23, 7), "LRC.CRS");
+}
+
+// Opening another aircraft while an item box of the one shown has the focus: the box that loses
+// the focus on the way stores nothing into the new aircraft's records (one without fleet, so
+// that no fleet screen comes between).
+TEST_F(OpenTest, TheRecordsOfTheAircraftShownNeverPassIntoTheNextOne) {
+    const std::string air = Read("Aircraft\\A320-DEM-TVA.AIR");
+    const std::vector<std::string> demo = platform::text::split_lines(air).lines;
+    std::string other = demo[0] + "\r\n" + demo[3] + "\r\n" + demo[4] + "\r\n";
+    for (std::size_t p = other.find("A320-DEM-TVA"); p != std::string::npos;
+         p = other.find("A320-DEM-TVA", p))
+        other.replace(p, 12, "A321-DEM-TVA");
+    other.replace(0, 20, "OTHER TWINJET       ");
+    t.write("Aircraft\\A321-DEM-TVA.AIR", other);
+    std::filesystem::copy(t.root() / "Aircraft" / kDemoId, t.root() / "Aircraft" / "A321-DEM-TVA");
+    Start();
+    Open(kDemoId);
+    ASSERT_EQ(w().ActiveControl(), &w().Txt_ITEMS(0));
+    Open("A321-DEM-TVA");
+    ASSERT_EQ(w().open_id(), "A321-DEM-TVA");
+    const std::vector<std::string> lines = platform::text::split_lines(other).lines;
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), lines[0]);
+    EXPECT_EQ(w().RC, lines[0]);
+    host.queue_answer(ui::vbOK);
+    w().Cmd_Save_Click();
+    // Saved with its own records; without fleet its completeness mark becomes "D".
+    std::string saved = lines[0];
+    saved[139] = 'D';
+    EXPECT_EQ(platform::text::split_lines(Read("Aircraft\\A321-DEM-TVA.AIR")).lines[0], saved);
+    EXPECT_EQ(Read("Aircraft\\A320-DEM-TVA.AIR"), air);
+}
+
+// A failed open after a performance list was shown leaves the window as start-up does: the
+// record screen in front, no column labels, boxes or remark of that list.
+TEST_F(OpenTest, AFailedOpenLeavesTheStartUpScreen) {
+    Start();
+    Open(kDemoId);
+    w().Cmd_PERF.user_click();
+    w().Lst_PERFED.user_choose(6);
+    ASSERT_EQ(w().PERFILE.substr(23, 7), "NCR.HLD");
+    w().Lst_VAL.user_choose(0);
+    ASSERT_NE(w().Lbl_FORMAT(0).Caption(), "");
+    ASSERT_GT(w().Frame_REC.z_order(), w().Frame_ITEMS.z_order());
+    const std::string air = Read("Aircraft\\A320-DEM-TVA.AIR");
+    t.write("Aircraft\\A320-DEM-TVA.AIR", air.substr(air.find("\r\n") + 2));
+    host.clear_boxes();
+    Open(kDemoId);
+    EXPECT_EQ(Box_Texts(),
+              (std::vector<std::string>{"File : A320-DEM-TVA.AIR - no Main Record ..  ",
+                                        "Could not open the Aircraft ...   "}));
+    Expect_Clean();
+}
+
+// Blank lines after the last record, and records without their end mark, open as the main
+// program plans with them.
+TEST_F(OpenTest, RecordsAreTakenAsTheyStand) {
+    const std::string air = Read("Aircraft\\A320-DEM-TVA.AIR");
+    const std::vector<std::string> lines = platform::text::split_lines(air).lines;
+    std::string cut = lines[2];
+    cut.erase(cut.rfind('<'));
+    struct Case {
+        const char* what;
+        std::string data;
+        std::string fleet;
+    };
+    const Case cases[] = {
+        {"a trailing blank line", air + "\r\n", lines[2]},
+        {"a fleet record without its end mark",
+         lines[0] + "\r\n" + lines[1] + "\r\n" + cut + "\r\n" + lines[3] + "\r\n" + lines[4] +
+             "\r\n",
+         cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Demo();
+        t.write("Aircraft\\A320-DEM-TVA.AIR", c.data);
+        Start();
+        Open(kDemoId);
+        EXPECT_TRUE(host.boxes().empty()) << Last_Box();
+        EXPECT_EQ(w().open_id(), kDemoId);
+        ASSERT_EQ(w().Cbo_FLEET.ListCount(), 2);
+        EXPECT_EQ(w().Cbo_FLEET.List(1), c.fleet);
+        prg.reset();
+        host.clear_boxes();
+    }
 }
 
 TEST_F(OpenTest, DamagedAircraftEndInTheMessagesWithACleanWindow) {

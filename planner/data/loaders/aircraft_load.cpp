@@ -6,7 +6,7 @@
 #include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
-#include "platform/text/lines.h"
+#include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/aircraft_records.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
@@ -32,46 +32,38 @@ void ACFT_DatLoad(Loading& ld) {
     prg.Debug_Log("ACFT_DatLoad..");
     if (m.Cbo_Out_Units.ListCount() > 0) m.Cbo_Out_Units.ListIndex(0);
 
-    std::string data;
-    const bool read = prg.install().read_file(file, data);
+    const aircraft::AircraftRead read =
+        aircraft::Read_Aircraft(prg.install(), id, aircraft::ReadOrder::Planner);
     ld.cbo_FLEET.Clear();
     s.stops_rec.clear();
-    if (!read) {
+    if (!read.file) {
         // The previous aircraft's main record must never pass for this one's.
         s.acft_rec.clear();
         ld.cbo_FLEET.Enabled(false);
-        Warn(prg, "File : " + id + ".AIR can not be read ..  ", "FILE ERROR ..");
+        Warn(prg, read.problem->text, read.problem->title);
         return;
     }
-    const std::vector<std::string> lines = platform::text::split_lines(data).lines;
-    const std::int16_t flag = lines.empty() ? shared::kPlain : shared::Is_Encoded_Line(lines[0]);
-    bool main_found = false;
-    for (const std::string& raw : lines) {
-        const std::string line = shared::ENCOUT(raw, 0, flag);
+    const aircraft::DecodedLines& lines = read.lines;
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        const std::string& line = lines.lines[i];
         const aircraft::RecordKind kind = aircraft::Kind_For_Planner(line);
         if (kind != aircraft::RecordKind::Author) {
-            prg.Debug_Log(raw);
+            prg.Debug_Log(lines.stored[i]);
             prg.Debug_Log(line);
         }
-        switch (kind) {
-        case aircraft::RecordKind::Main:
-            s.acft_rec = line;
-            main_found = true;
+        if (kind == aircraft::RecordKind::Main) {
             prg.Debug_Log("Main Record:");
             prg.Debug_Log(line);
-            break;
-        case aircraft::RecordKind::StopsErops:
-            s.stops_rec = shared::Cols(line, 35, 35) == "Y" ? line : std::string();
-            break;
-        case aircraft::RecordKind::Author:
-            break;
-        case aircraft::RecordKind::Fleet:
+        } else if (kind == aircraft::RecordKind::Fleet) {
             prg.Debug_Log("Fleet Record:");
             ld.cbo_FLEET.AddItem(line);
             prg.Debug_Log(ld.cbo_FLEET.List(ld.cbo_FLEET.ListCount() - 1));
-            break;
         }
     }
+    const aircraft::AircraftFile& acft = *read.file;
+    const bool main_found = acft.main.has_value();
+    if (main_found) s.acft_rec = acft.main->text;
+    if (acft.stops && acft.stops->approved()) s.stops_rec = acft.stops->text;
     ld.cbo_FLEET.Enabled(false);
     // Without a fleet nothing of this aircraft is set up, and the previous one stays whole.
     if (ld.cbo_FLEET.ListCount() == 0) return;

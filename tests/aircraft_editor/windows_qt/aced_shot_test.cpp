@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -212,6 +213,68 @@ TEST(AcedShot, ThePerformanceTable) {
         EXPECT_TRUE(w.Txt_PER(6).Visible());
         EXPECT_EQ(w.Txt_PER(3).Text(), "465");
         Shoot(host, w, "frm_ACFTED_performance_table", true);
+    }
+    prg.reset();
+    fs::remove_all(dir);
+}
+
+// The window after an open that failed while a performance list was shown: the record screen in
+// front as after start-up, nothing of the list left. Boxes are answered with their defaults and
+// pictured, the refusal of a name that would read back as encoded among them.
+TEST(AcedShot, TheWindowAfterAFailedOpen) {
+    qtui_test::app();
+    const fs::path dir = fs::temp_directory_path() / ("shots_acfail_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
+             fs::copy_options::recursive);
+    qtui::QtHost host;
+    host.set_screenshot_mode(60000);
+    ui::ProgramOptions o;
+    o.install_dir = dir.string();
+    o.host = &host;
+    auto prg = aircraft_editor::make_program(o);
+    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    {
+        qtui_test::WindowsClosed<qtui::QtHost> closed{host};
+        aircraft_editor::frm_ACFTED& w = p.frm_acfted();
+        aircraft_editor::Frm_New& d = p.frm_new();
+        prg->start();
+        // The dialog is answered as soon as it is up.
+        const auto answer = [&](bool ok) {
+            QTimer::singleShot(0, [&d, ok] {
+                if (ok) d.Lst_ACFT.user_choose(0);
+                (ok ? d.Cmd_OK : d.Cmd_Cancel).user_click();
+            });
+        };
+        answer(true);
+        w.mnu_load.user_click();
+        ASSERT_EQ(w.open_id(), "A320-DEM-TVA");
+        w.Cmd_PERF.user_click();
+        w.Lst_PERFED.user_choose(6);
+        w.Lst_VAL.user_choose(0);
+        Shoot(host, w, "frm_ACFTED_before_failed_open", true);
+        fs::resize_file(dir / "Aircraft" / "A320-DEM-TVA.AIR", 0);
+        answer(false); // Cancel reads the open aircraft again, which is now empty
+        w.mnu_load.user_click();
+        EXPECT_EQ(w.open_id(), "");
+        EXPECT_EQ(w.Lbl_FORMAT(0).Caption(), "");
+        Shoot(host, w, "frm_ACFTED_after_failed_open", true);
+        d.Caption(std::string(aircraft_editor::kNewCaption));
+        d.Showing();
+        d.Show();
+        d.Txt_ACNAME.Text("\xC9"
+                          "CUREUIL");
+        EXPECT_EQ(d.Txt_ACNAME.Text(), "");
+        Shoot(host, d, "Frm_New_name_refused");
+        d.Hide();
+        // Beside the window pictures: the first picture made the folder.
+        const fs::path out = qtui_test::out_dir("aced_boxes");
+        int n = 0;
+        for (const qtui::QtHost::Picture& pic : host.dialog_pictures())
+            EXPECT_TRUE(pic.image.save(QString::fromStdString(
+                (out / ("failed_open_box" + std::to_string(++n) + ".png")).string())));
+        EXPECT_EQ(n, 3); // the refusal of the empty file, the failed open, the refused name
     }
     prg.reset();
     fs::remove_all(dir);

@@ -165,6 +165,66 @@ TEST_F(AircraftTest, NoCruiseModeAndNoMainRecordAreRefused) {
     EXPECT_NE(Boxes()[0].find("holds no Aircraft Main Record"), std::string::npos);
 }
 
+// The main program reads the aircraft file through the editor's reader: blank lines after the
+// last record are none, nothing in a record is validated, and a file cut off in its last line
+// or with two passwords is refused with the reader's message, keeping nothing of it.
+TEST_F(AircraftTest, TheAircraftFileIsReadAsTheEditorReadsIt) {
+    const auto file = Read(kAcft);
+    std::string no_mark = file[2];
+    no_mark.erase(no_mark.rfind('<'));
+    std::string second_pw = file[4];
+    second_pw.replace(89, 3, "PW2");
+    std::string first_pw = file[4];
+    first_pw.replace(89, 3, "PW1");
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        bool cut_last = false;
+        std::vector<std::string> fleets;
+        const char* box = nullptr;
+    };
+    const Case cases[] = {
+        {"trailing blank lines",
+         {file[0], file[1], file[2], file[3], file[4], "", "  "},
+         false,
+         {file[1], file[2]}},
+        {"a fleet record without its end mark",
+         {file[0], file[1], no_mark, file[3], file[4]},
+         false,
+         {file[1], no_mark}},
+        {"cut off in its last line",
+         {file[0], file[1], file[2].substr(0, 30)},
+         true,
+         {},
+         "BOX FILE ERROR ..|Exclamation|OK|File : A320-DEM-TVA.AIR - Line 3 : last Line cut "
+         "short ..   -> OK (default)"},
+        {"two passwords",
+         {file[0], file[1], file[2], file[3], first_pw, second_pw},
+         false,
+         {},
+         "BOX FILE ERROR ..|Exclamation|OK|File : A320-DEM-TVA.AIR - Line 6 : Author Records "
+         "with different Passwords ..   -> OK (default)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(kAcft, c.lines);
+        if (c.cut_last) fs::resize_file(root_ / kAcft, fs::file_size(root_ / kAcft) - 2);
+        host().clear_events();
+        Choose();
+        EXPECT_EQ(Rows(ld().cbo_FLEET), c.fleets);
+        if (c.box) {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
+            EXPECT_EQ(s().acft_rec, "");
+            EXPECT_FALSE(ld().cbo_FLEET.Enabled());
+        } else {
+            EXPECT_TRUE(Boxes().empty());
+            EXPECT_EQ(s().acft_rec, file[0]);
+            EXPECT_EQ(s().fleet_rec, file[1]);
+            EXPECT_EQ(ld().Cbo_CRUMod.ListCount(), 3);
+        }
+    }
+}
+
 TEST_F(AircraftTest, AuthorOnlyFileLeavesTheFleetEmptyWithoutMessage) {
     Choose();
     const auto cru = Rows(dbg().Lst_CRU);

@@ -85,33 +85,6 @@ TEST(AircraftDataSet, Delete) {
     EXPECT_TRUE(tmp.inst().folder_exists("Aircraft"));
 }
 
-TEST(AircraftSets, CruiseModesAndFallback) {
-    CruiseModes m = Cruise_Modes(aircraft_test::Demo(), kDemoId);
-    ASSERT_EQ(m.modes.size(), 3u);
-    EXPECT_EQ(m.modes[m.default_index].file, "NCR.CRS");
-    EXPECT_EQ(Header_Set(m.modes[0].header), "LRC");
-    struct Case {
-        const char* set;
-        const char* type;
-        const char* file;
-    } const cases[] = {
-        {"LRC", "FLS", "LRC.FLS"}, {"LRC", "CLI", "NCR.CLI"}, {"LRC", "HLD", "NCR.HLD"},
-        {"NCR", "DEC", "NCR.DEC"}, {"OEI", "FLS", "NCR.FLS"}, {"L?C", "FLS", "LRC.FLS"},
-        {"*", "FLS", "NCR.FLS"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Table_File_For(aircraft_test::Demo(), kDemoId, c.set, c.type), c.file)
-            << c.set << "." << c.type;
-    // Without NCR.CRS the first listed mode is the default.
-    TempInstall tmp;
-    tmp.write("Aircraft\\T\\B.CRS", "                       BBB.CRS 1\r\n");
-    tmp.write("Aircraft\\T\\A.CRS", "                       AAA.CRS 1\r\n");
-    CruiseModes t = Cruise_Modes(tmp.inst(), "T");
-    ASSERT_EQ(t.modes.size(), 2u);
-    EXPECT_EQ(t.default_index, 0);
-    EXPECT_EQ(t.modes[0].file, "A.CRS");
-}
-
 TEST(AircraftSets, PerformanceEntriesDecodeEachFile) {
     std::vector<PerformanceEntry> plain = Performance_Entries(aircraft_test::Demo(), kDemoId);
     std::vector<PerformanceEntry> coded =

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/text/lines.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/aircraft_paths.h"
 #include "shared/aircraft/line_codec.h"
+#include "shared/aircraft/performance_file.h"
 #include "temp_install.h"
 
 using namespace aircraft;
@@ -45,7 +47,8 @@ TEST(AircraftFile, EncodedFileIsTransformedLineByLine) {
               std::count(plain.begin(), plain.end(), '\n'));
 }
 
-// Reading and saving without change writes the file back byte for byte.
+// Reading and saving without change, as SAVE Aircraft does (every performance file re-sorted,
+// then the aircraft file), writes the files back byte for byte.
 TEST(AircraftFile, SaveWritesBackByteForByte) {
     struct Source {
         platform::fs::Installation inst;
@@ -58,8 +61,11 @@ TEST(AircraftFile, SaveWritesBackByteForByte) {
         AircraftRead r = Read_Aircraft(tmp.inst(), kDemoId, ReadOrder::Editor);
         ASSERT_TRUE(r.file);
         std::string before = tmp.read(Aircraft_File(kDemoId));
-        std::optional<FileProblem> p = Save_Whole_Aircraft(tmp.inst(), kDemoId, *r.file,
-                                                           r.file->author->author(), "", s.encode);
+        for (const std::string& name : tmp.inst().list(Aircraft_Folder(kDemoId)))
+            ASSERT_TRUE(Resort_File(tmp.inst().resolve(Performance_File(kDemoId, name)), s.encode))
+                << name;
+        std::optional<FileProblem> p = Save_Aircraft_File(tmp.inst(), kDemoId, *r.file,
+                                                          r.file->author->author(), "", s.encode);
         ASSERT_FALSE(p) << p->text;
         EXPECT_EQ(tmp.read(Aircraft_File(kDemoId)), before);
         for (const std::string& name : tmp.inst().list(Aircraft_Folder(kDemoId)))
@@ -114,7 +120,7 @@ TEST(AircraftFile, FleetListOrderIgnoresCase) {
     EXPECT_EQ(f[3].text, "HB-C");
 }
 
-// The later of two main records wins; an empty line is a fleet record to the lenient parse.
+// The later of two main records wins; an empty line is a fleet record.
 TEST(AircraftFile, ParseKeepsTheLaterRecord) {
     std::string m1(140, ' '), m2(140, ' ');
     m1[34] = m2[34] = 'M';
@@ -126,14 +132,129 @@ TEST(AircraftFile, ParseKeepsTheLaterRecord) {
     EXPECT_EQ(a.fleets[0].text, "");
 }
 
-// Damaged files are refused with a message; nothing of them is handed back.
+namespace {
+
+struct Sample {
+    std::string main, fleet, author;
+    Sample() : main(140, ' '), author(std::string("AUTHOR / Password:") + std::string(122, ' ')) {
+        main.replace(21, 12, "TEST-AB-XYZ ");
+        main[34] = 'M';
+        main += "<";
+        fleet = "HB-ABC               TEST-AB-XYZ   1000<";
+    }
+    std::string author_with(const std::string& password) const {
+        std::string a = author;
+        a.replace(89, password.size(), password);
+        return a;
+    }
+};
+
+} // namespace
+
+// A file is refused only when it cannot be read as a whole: nothing of it is handed back then.
 TEST(AircraftFile, DamagedFilesGiveAMessage) {
-    std::string main(140, ' ');
-    main.replace(21, 12, "TEST-AB-XYZ ");
-    main[34] = 'M';
-    main += "<";
-    const std::string fleet = "HB-ABC               TEST-AB-XYZ   1000<";
-    const std::string author = std::string("AUTHOR / Password:") + std::string(122, ' ');
+    const Sample x;
+    struct Case {
+        const char* name;
+        std::string data;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"first line empty", "\r\n" + x.main + "\r\n", "File : TEST-AB-XYZ.AIR is empty ..  "},
+        {"last line cut", x.main + "\r\n" + x.fleet + "\r\n" + x.author.substr(0, 60),
+         "File : TEST-AB-XYZ.AIR - Line 3 : last Line cut short ..  "},
+        {"last fleet cut", x.main + "\r\n" + x.fleet.substr(0, 30),
+         "File : TEST-AB-XYZ.AIR - Line 2 : last Line cut short ..  "},
+        {"two passwords",
+         x.main + "\r\n" + x.author_with("PW1") + "\r\n" + x.fleet + "\r\n" + x.author_with("PW2") +
+             "\r\n",
+         "File : TEST-AB-XYZ.AIR - Line 4 : Author Records with different Passwords ..  "},
+    };
+    for (const Case& c : cases) {
+        for (ReadOrder order : {ReadOrder::Editor, ReadOrder::Planner}) {
+            TempInstall tmp;
+            tmp.write("Aircraft\\TEST-AB-XYZ.AIR", c.data);
+            AircraftRead r = Read_Aircraft(tmp.inst(), "TEST-AB-XYZ", order);
+            EXPECT_FALSE(r.file) << c.name;
+            ASSERT_TRUE(r.problem) << c.name;
+            EXPECT_EQ(r.problem->title, "FILE ERROR ..") << c.name;
+            EXPECT_EQ(r.problem->text, c.text) << c.name;
+        }
+    }
+    // The same damage in an encoded file gives the same message.
+    TempInstall tmp;
+    tmp.write("Aircraft\\TEST-AB-XYZ.AIR",
+              Code_Line(x.main, true) + "\r\n" + Code_Line(x.fleet.substr(0, 30), true));
+    AircraftRead r = Read_Aircraft(tmp.inst(), "TEST-AB-XYZ", ReadOrder::Planner);
+    ASSERT_TRUE(r.problem);
+    EXPECT_EQ(r.problem->text, "File : TEST-AB-XYZ.AIR - Line 2 : last Line cut short ..  ");
+}
+
+// Nothing in a record is validated when it is read, and blank lines after the last record are
+// none: both programs take such files as they stand.
+TEST(AircraftFile, RecordsAreReadAsTheyStand) {
+    const Sample x;
+    const std::string no_mark = x.fleet.substr(0, x.fleet.size() - 1);
+    const std::string odd_kind = x.fleet.substr(0, 34) + "X" + x.fleet.substr(35);
+    struct Case {
+        const char* name;
+        std::string data;
+        std::vector<std::string> fleets;
+        bool author;
+        std::size_t lines; // the lines the records came from
+    };
+    const Case cases[] = {
+        {"trailing blank line",
+         x.main + "\r\n" + x.fleet + "\r\n" + x.author + "\r\n\r\n",
+         {x.fleet},
+         true,
+         3},
+        {"trailing blanks, last without line end",
+         x.main + "\r\n" + x.fleet + "\r\n\r\n   \r\n  ",
+         {x.fleet},
+         false,
+         2},
+        {"fleet without end mark",
+         x.main + "\r\n" + no_mark + "\r\n" + x.author + "\r\n",
+         {no_mark},
+         true,
+         3},
+        {"fleet of another column 35", x.main + "\r\n" + odd_kind + "\r\n", {odd_kind}, false, 2},
+        {"short and empty lines inside",
+         x.main + "\r\nHB-ABC\r\n\r\n" + x.author + "\r\n",
+         {"HB-ABC", ""},
+         true,
+         4},
+        {"last line without line end", x.main + "\r\n" + x.fleet, {x.fleet}, false, 2},
+        {"one author with, one without password",
+         x.main + "\r\n" + x.author_with("PW1") + "\r\n" + x.author + "\r\n",
+         {},
+         true,
+         3},
+    };
+    for (const Case& c : cases) {
+        for (ReadOrder order : {ReadOrder::Editor, ReadOrder::Planner}) {
+            TempInstall tmp;
+            tmp.write("Aircraft\\TEST-AB-XYZ.AIR", c.data);
+            AircraftRead r = Read_Aircraft(tmp.inst(), "TEST-AB-XYZ", order);
+            ASSERT_TRUE(r.file) << c.name << ": " << r.problem->text;
+            ASSERT_TRUE(r.file->main) << c.name;
+            EXPECT_EQ(r.file->main->text, x.main) << c.name;
+            std::vector<std::string> fleets;
+            for (const FleetRecord& f : r.file->fleets) fleets.push_back(f.text);
+            EXPECT_EQ(fleets, c.fleets) << c.name;
+            EXPECT_EQ(r.file->author.has_value(), c.author) << c.name;
+            EXPECT_FALSE(Check_Editable("TEST-AB-XYZ.AIR", *r.file)) << c.name;
+            // The lines the records came from, stored and decoded, without the blank ones.
+            EXPECT_EQ(r.lines.lines.size(), c.lines) << c.name;
+            EXPECT_EQ(r.lines.stored, r.lines.lines) << c.name;
+        }
+    }
+}
+
+// The editor opens and saves only a file with a main record that reaches column 140.
+TEST(AircraftFile, WhatTheEditorCannotOpen) {
+    const Sample x;
     struct Case {
         const char* name;
         std::string data;
@@ -141,47 +262,67 @@ TEST(AircraftFile, DamagedFilesGiveAMessage) {
     };
     const Case cases[] = {
         {"empty", "", "File : TEST-AB-XYZ.AIR is empty ..  "},
-        {"first line empty", "\r\n" + main + "\r\n", "File : TEST-AB-XYZ.AIR is empty ..  "},
-        {"no main record", fleet + "\r\n" + author + "\r\n",
+        {"blank lines only", "\r\n  \r\n", "File : TEST-AB-XYZ.AIR is empty ..  "},
+        {"no main record", x.fleet + "\r\n" + x.author + "\r\n",
          "File : TEST-AB-XYZ.AIR - no Main Record ..  "},
-        {"main short", main.substr(0, 120) + "\r\n" + author + "\r\n",
-         "File : TEST-AB-XYZ.AIR - Line 1 : Main Record shorter than 140 characters ..  "},
-        {"empty line", main + "\r\n\r\n" + author + "\r\n",
-         "File : TEST-AB-XYZ.AIR - Line 2 : Line too short ..  "},
-        {"short line", main + "\r\nHB-ABC\r\n",
-         "File : TEST-AB-XYZ.AIR - Line 2 : Line too "
-         "short ..  "},
-        {"unknown kind", main + "\r\n" + fleet.substr(0, 34) + "X" + fleet.substr(35) + "\r\n",
-         "File : TEST-AB-XYZ.AIR - Line 2 : unknown Record kind ..  "},
-        {"fleet cut", main + "\r\n" + fleet.substr(0, 38) + "\r\n" + author + "\r\n",
-         "File : TEST-AB-XYZ.AIR - Line 2 : Fleet Record cut short ..  "},
-        {"last line cut", main + "\r\n" + fleet + "\r\n" + author.substr(0, 60),
-         "File : TEST-AB-XYZ.AIR - Line 3 : last Line cut short ..  "},
-        {"last fleet cut", main + "\r\n" + fleet.substr(0, 30),
-         "File : TEST-AB-XYZ.AIR - Line 2 : last Line cut short ..  "},
+        {"main short", x.main.substr(0, 120) + "\r\n" + x.author + "\r\n",
+         "File : TEST-AB-XYZ.AIR - Main Record shorter than 140 characters ..  "},
     };
     for (const Case& c : cases) {
         TempInstall tmp;
         tmp.write("Aircraft\\TEST-AB-XYZ.AIR", c.data);
-        AircraftRead r = Read_Aircraft(tmp.inst(), "TEST-AB-XYZ", ReadOrder::Editor);
-        EXPECT_FALSE(r.file) << c.name;
-        ASSERT_TRUE(r.problem) << c.name;
-        EXPECT_EQ(r.problem->title, "FILE ERROR ..") << c.name;
-        EXPECT_EQ(r.problem->text, c.text) << c.name;
+        // The main program reads them (it plans only with a fleet and a main record).
+        AircraftRead r = Read_Aircraft(tmp.inst(), "TEST-AB-XYZ", ReadOrder::Planner);
+        ASSERT_TRUE(r.file) << c.name;
+        std::optional<FileProblem> p = Check_Editable("TEST-AB-XYZ.AIR", *r.file);
+        ASSERT_TRUE(p) << c.name;
+        EXPECT_EQ(p->title, "FILE ERROR ..") << c.name;
+        EXPECT_EQ(p->text, c.text) << c.name;
     }
-    // The same damage in an encoded file gives the same message.
-    TempInstall tmp;
-    tmp.write("Aircraft\\TEST-AB-XYZ.AIR",
-              Code_Line(main, true) + "\r\n" + Code_Line(fleet.substr(0, 30), true));
-    AircraftRead r = Read_Aircraft(tmp.inst(), "TEST-AB-XYZ", ReadOrder::Planner);
-    ASSERT_TRUE(r.problem);
-    EXPECT_EQ(r.problem->text, "File : TEST-AB-XYZ.AIR - Line 2 : last Line cut short ..  ");
-    // A sound file without fleet or author record is accepted; its last line may lack CR LF.
-    tmp.write("Aircraft\\TEST-AB-XYZ.AIR", main);
-    r = Read_Aircraft(tmp.inst(), "TEST-AB-XYZ", ReadOrder::Planner);
-    ASSERT_TRUE(r.file);
-    EXPECT_TRUE(r.file->fleets.empty());
-    EXPECT_FALSE(r.file->author);
+}
+
+// Every author record's password guards the aircraft, each named once in file order; the
+// passwords of a file the reader refuses can still be asked for.
+TEST(AircraftFile, EveryAuthorRecordsPasswordIsKept) {
+    const Sample x;
+    struct Case {
+        const char* name;
+        std::string data;
+        std::vector<std::string> passwords;
+    };
+    const Case cases[] = {
+        {"none", x.main + "\r\n" + x.author + "\r\n", {}},
+        {"one", x.main + "\r\n" + x.author_with("PW1") + "\r\n", {"PW1"}},
+        {"an appended author without password",
+         x.main + "\r\n" + x.author_with("PW1") + "\r\n" + x.author + "\r\n",
+         {"PW1"}},
+        {"the same twice",
+         x.main + "\r\n" + x.author_with("PW1") + "\r\n" + x.author_with("PW1") + "\r\n",
+         {"PW1"}},
+        {"two different",
+         x.main + "\r\n" + x.author_with("PW2") + "\r\n" + x.author_with("PW1") + "\r\n",
+         {"PW2", "PW1"}},
+        {"missing file", "", {}},
+    };
+    for (const Case& c : cases) {
+        for (bool encoded : {false, true}) {
+            TempInstall tmp;
+            if (!c.data.empty()) {
+                std::string data;
+                for (const std::string& l : platform::text::split_lines(c.data).lines)
+                    data += Code_Line(l, encoded) + "\r\n";
+                tmp.write("Aircraft\\TEST-AB-XYZ.AIR", data);
+            }
+            EXPECT_EQ(Read_Passwords(tmp.inst(), "TEST-AB-XYZ"), c.passwords) << c.name;
+            AircraftRead r = Read_Aircraft(tmp.inst(), "TEST-AB-XYZ", ReadOrder::Editor);
+            if (c.data.empty() || c.passwords.size() > 1) {
+                EXPECT_FALSE(r.file) << c.name;
+                continue;
+            }
+            ASSERT_TRUE(r.file) << c.name;
+            EXPECT_EQ(r.file->passwords, c.passwords) << c.name;
+        }
+    }
 }
 
 TEST(AircraftFile, MissingFileAndUnusableId) {
@@ -204,6 +345,37 @@ TEST(AircraftFile, SaveRefusesAShortMainRecord) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->text, "File : TEST-AB-XYZ.AIR - Main Record shorter than 140 characters ..  ");
     EXPECT_FALSE(tmp.inst().file_exists("Aircraft\\TEST-AB-XYZ.AIR"));
+}
+
+// The main program finds an aircraft file by a pattern of its ID: no ID holds a pattern
+// character, nor one that a plain file name cannot hold.
+TEST(AircraftPaths, UsableIdsAndTheAircraftOfAPath) {
+    const struct {
+        const char* id;
+        bool usable;
+    } ids[] = {{"A320-DEM-TVA", true},
+               {"A320*", false},
+               {"A32?-DEM-TVA", false},
+               {"A/B", false},
+               {"A:B", false},
+               {"..", false},
+               {"", false},
+               {"TOO-LONG-ID-1", false}};
+    for (const auto& c : ids) EXPECT_EQ(Is_Usable_ID(c.id), c.usable) << c.id;
+    const struct {
+        const char* path;
+        std::optional<std::string> id;
+    } paths[] = {
+        {"\\Aircraft\\A320-DEM-TVA.AIR", "A320-DEM-TVA"},
+        {"\\aircraft\\a320-dem-tva.air", "a320-dem-tva"},
+        {"\\Aircraft\\A320-DEM-TVA\\NCR.CRS", "A320-DEM-TVA"},
+        {"\\Aircraft\\A320-DEM-TVA", std::nullopt},
+        {"\\Aircraft\\ACFTED.CFG", std::nullopt},
+        {"\\Aircraft\\.AIR", std::nullopt},
+        {"\\XVK.INI", std::nullopt},
+        {"\\Other\\Aircraft\\X.AIR", std::nullopt},
+    };
+    for (const auto& c : paths) EXPECT_EQ(Aircraft_Of_Path(c.path), c.id) << c.path;
 }
 
 TEST(AircraftList, OnlyUpperCaseAirEndings) {

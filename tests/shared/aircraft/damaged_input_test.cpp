@@ -35,9 +35,10 @@ TEST(DamagedInput, ReadersNeverCrash) {
             if (!d) continue;
             std::optional<FileProblem> p = Check_Aircraft_Lines("T.AIR", *d, order);
             AircraftFile a = Parse_Aircraft_Lines(d->lines, order);
-            // A file that passes the checks has its main record.
-            if (!p) {
-                EXPECT_TRUE(a.main) << i;
+            // A file the editor takes has a main record that holds the completeness mark.
+            if (!p && !Check_Editable("T.AIR", a)) {
+                ASSERT_TRUE(a.main) << i;
+                EXPECT_GE(a.main->text.size(), 140u) << i;
             }
         }
         EXPECT_EQ(Widen_Value_Line(data, i % 2 == 0).size(), 56u);
