@@ -129,12 +129,15 @@ struct References {
         for (std::size_t i = 0; i < sorted.size(); ++i)
             flat.replace(i * width, sorted[i].size(), sorted[i]);
     }
-    bool in_strings(const std::string& key) const {
+    // The probes are the texts a caller hands the handler: the key, a NUL and blanks.
+    bool in_strings(const std::string& probe) const {
+        const std::string_view key(probe.c_str());
         const auto it = std::lower_bound(sorted.begin(), sorted.end(), key);
         return it != sorted.end() && *it == key;
     }
-    // `key` padded to the width.
-    bool in_flat(const std::string& key) const {
+    // The keys of this benchmark all have the width of the rows: no padding of the probe.
+    bool in_flat(const std::string& probe) const {
+        const std::string_view key(probe.c_str());
         const auto row = [this](std::size_t i) {
             return std::string_view(flat.data() + i * width, width);
         };
@@ -155,15 +158,12 @@ void BM_Lookup1M(benchmark::State& state) {
     IndexHandler h(inst);
     h.open(0, "lookup.ind");
     const References refs;
-    std::vector<std::string> probes, probe_keys, padded;
+    std::vector<std::string> probes;
     probes.reserve(kLookups);
     const auto& k = keys();
     for (int i = 0; i < kLookups; ++i) {
         std::string p = k[static_cast<std::size_t>((std::int64_t{i} * 7919) % kKeys)];
         if (i % 2 == 1) p[9] = 'X'; // no such class letter
-        probe_keys.push_back(key_of(p));
-        padded.push_back(probe_keys.back());
-        padded.back().resize(refs.width, '\0');
         probes.push_back(std::move(p));
     }
     using Clock = std::chrono::steady_clock;
@@ -178,9 +178,9 @@ void BM_Lookup1M(benchmark::State& state) {
             found += recno > 0;
         }
         const auto t1 = Clock::now();
-        for (const auto& p : padded) in_flat += refs.in_flat(p);
+        for (const auto& p : probes) in_flat += refs.in_flat(p);
         const auto t2 = Clock::now();
-        for (const auto& p : probe_keys) in_strings += refs.in_strings(p);
+        for (const auto& p : probes) in_strings += refs.in_strings(p);
         const auto t3 = Clock::now();
         handler += seconds(t1 - t0);
         flat += seconds(t2 - t1);

@@ -225,10 +225,15 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     // A few long keys among many short ones would make the block mostly padding.
     if (width == 0 || width * d.entries.size() > 4 * total + 65536) return d;
     d.width = width;
-    d.flat.assign(width * d.entries.size(), '\0');
-    for (std::size_t i = 0; i < d.entries.size(); ++i)
-        d.flat.replace(i * width, d.entries[i].length, d.keys, d.entries[i].offset,
-                       d.entries[i].length);
+    // Each row (key bytes, then NULs to the width) ends with its record number, so that a
+    // lookup reads no entry after the search.
+    const std::size_t stride = width + sizeof(std::int32_t);
+    d.flat.assign(stride * d.entries.size(), '\0');
+    for (std::size_t i = 0; i < d.entries.size(); ++i) {
+        const Entry& e = d.entries[i];
+        d.flat.replace(i * stride, e.length, d.keys, e.offset, e.length);
+        std::memcpy(d.flat.data() + i * stride + width, &e.recno, sizeof e.recno);
+    }
     return d;
 }
 
@@ -265,12 +270,13 @@ std::size_t IndexHandler::lower_bound(const Data& d, std::string_view key) {
     // its start.
     if (key.empty()) return 0; // the least key of all
     const char* rows = d.flat.data();
-    const std::size_t w = d.width;
+    const std::size_t w = d.width, stride = w + sizeof(std::int32_t);
     const std::size_t len = std::min(key.size(), w);
     const int below = key.size() > w ? 1 : 0;
     const auto index = std::views::iota(std::size_t{0}, n);
-    return *std::ranges::partition_point(
-        index, [&](std::size_t i) { return std::memcmp(rows + i * w, key.data(), len) < below; });
+    return *std::ranges::partition_point(index, [&](std::size_t i) {
+        return std::memcmp(rows + i * stride, key.data(), len) < below;
+    });
 }
 
 std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, std::int32_t& recno) {
@@ -280,16 +286,17 @@ std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, st
     const std::string_view key = index_key(key_text);
     const std::size_t pos = lower_bound(d, key);
     if (pos >= d.entries.size()) return -1;
-    const Entry& e = d.entries[pos];
     if (d.width > 0) {
-        const char* row = d.flat.data() + pos * d.width;
+        const char* row = d.flat.data() + pos * (d.width + sizeof(std::int32_t));
         if (key.size() > d.width ||
             (!key.empty() && std::memcmp(row, key.data(), key.size()) != 0) ||
             (key.size() < d.width && row[key.size()] != '\0'))
             return -1;
-    } else if (compare(d.keys.data() + e.offset, e.length, key.data(), key.size()) != 0) {
-        return -1;
+        std::memcpy(&recno, row + d.width, sizeof recno);
+        return 0;
     }
+    const Entry& e = d.entries[pos];
+    if (compare(d.keys.data() + e.offset, e.length, key.data(), key.size()) != 0) return -1;
     recno = e.recno;
     return 0;
 }

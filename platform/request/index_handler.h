@@ -95,10 +95,11 @@ private:
         std::string keys; // all key bytes, one after the other
         std::vector<Entry> entries;
         bool sorted = true;
-        // The sorted keys again as one block of rows of `width` bytes, each key padded with
-        // NULs (which no key holds, so the rows compare as the keys do): a search then compares
-        // in one place instead of going through its entry. Made before the first search after
-        // a change; left empty (width 0) where it would be much larger than the keys.
+        // The sorted keys again as one block of rows: `width` bytes of key padded with NULs
+        // (which no key holds, so the rows compare as the keys do), then the record number. A
+        // search then compares in one place instead of going through its entry. Made before
+        // the first search after a change; left empty (width 0) where it would be much larger
+        // than the keys.
         bool flat_made = false;
         std::size_t width = 0;
         std::string flat;
