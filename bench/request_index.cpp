@@ -1,11 +1,19 @@
 // Speed of the navigation index handler: an index of 500,000 keys built and closed (written),
-// opened, and asked 1,000,000 lookups.
+// opened, and asked 1,000,000 lookups. The lookups are timed beside two references in the same
+// run, over the same keys and probes: a std::lower_bound over a sorted std::vector<std::string>
+// and one over a flat block of fixed-width keys; the counters give the handler's time as a
+// multiple of each (goal: at most 1.1 of the flat block).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <ranges>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/request/index_handler.h"
@@ -43,13 +51,29 @@ const std::vector<std::string>& keys() {
     return k;
 }
 
-std::filesystem::path bench_folder() {
-    static const std::filesystem::path dir = [] {
+// The folder of the index files, made at the first use and removed when the program ends.
+class Bench_Folder {
+public:
+    Bench_Folder() {
         char tmpl[] = "/tmp/travenor-bench-index-XXXXXX";
         if (mkdtemp(tmpl) == nullptr) std::abort();
-        return std::filesystem::path(tmpl);
-    }();
-    return dir;
+        dir_ = tmpl;
+    }
+    ~Bench_Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    Bench_Folder(const Bench_Folder&) = delete;
+    Bench_Folder& operator=(const Bench_Folder&) = delete;
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+const std::filesystem::path& bench_folder() {
+    static const Bench_Folder folder;
+    return folder.dir();
 }
 
 void build(IndexHandler& h, const std::string& name) {
@@ -85,7 +109,46 @@ void BM_Open500k(benchmark::State& state) {
 }
 BENCHMARK(BM_Open500k)->Unit(benchmark::kMillisecond);
 
-// 1,000,000 exact lookups (operation 61), half of them for keys that are not in the index.
+// The key of an index text: up to its NUL.
+std::string key_of(const std::string& text) {
+    return text.substr(0, text.find('\0'));
+}
+
+// The sorted keys as strings, and as one block of rows of the longest key's width padded with
+// NULs, for the references.
+struct References {
+    std::vector<std::string> sorted;
+    std::size_t width = 0;
+    std::string flat;
+
+    References() {
+        for (const auto& k : keys()) sorted.push_back(key_of(k));
+        std::sort(sorted.begin(), sorted.end());
+        for (const auto& k : sorted) width = std::max(width, k.size());
+        flat.assign(width * sorted.size(), '\0');
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            flat.replace(i * width, sorted[i].size(), sorted[i]);
+    }
+    // The probes are the texts a caller hands the handler: the key, a NUL and blanks.
+    bool in_strings(const std::string& probe) const {
+        const std::string_view key(probe.c_str());
+        const auto it = std::lower_bound(sorted.begin(), sorted.end(), key);
+        return it != sorted.end() && *it == key;
+    }
+    // The keys of this benchmark all have the width of the rows: no padding of the probe.
+    bool in_flat(const std::string& probe) const {
+        const std::string_view key(probe.c_str());
+        const auto row = [this](std::size_t i) {
+            return std::string_view(flat.data() + i * width, width);
+        };
+        const auto index = std::views::iota(std::size_t{0}, sorted.size());
+        const auto it = std::ranges::lower_bound(index, std::string_view(key), {}, row);
+        return it != index.end() && row(*it) == key;
+    }
+};
+
+// 1,000,000 exact lookups (operation 61), half of them for keys that are not in the index; in
+// each iteration the same probes go through both references too.
 void BM_Lookup1M(benchmark::State& state) {
     const platform::fs::Installation inst(bench_folder());
     {
@@ -94,6 +157,7 @@ void BM_Lookup1M(benchmark::State& state) {
     }
     IndexHandler h(inst);
     h.open(0, "lookup.ind");
+    const References refs;
     std::vector<std::string> probes;
     probes.reserve(kLookups);
     const auto& k = keys();
@@ -102,18 +166,34 @@ void BM_Lookup1M(benchmark::State& state) {
         if (i % 2 == 1) p[9] = 'X'; // no such class letter
         probes.push_back(std::move(p));
     }
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    double handler = 0, strings = 0, flat = 0;
+    std::int64_t found = 0, in_strings = 0, in_flat = 0;
     for (auto _ : state) {
-        std::int64_t found = 0;
+        const auto t0 = Clock::now();
         for (const auto& p : probes) {
             std::int32_t recno = 0;
             h.lookup_record(0, p, recno);
             found += recno > 0;
         }
+        const auto t1 = Clock::now();
+        for (const auto& p : probes) in_flat += refs.in_flat(p);
+        const auto t2 = Clock::now();
+        for (const auto& p : probes) in_strings += refs.in_strings(p);
+        const auto t3 = Clock::now();
+        handler += seconds(t1 - t0);
+        flat += seconds(t2 - t1);
+        strings += seconds(t3 - t2);
+        state.SetIterationTime(seconds(t1 - t0));
         benchmark::DoNotOptimize(found);
     }
+    if (found != in_flat || found != in_strings) state.SkipWithError("the references disagree");
     state.SetItemsProcessed(state.iterations() * kLookups);
+    state.counters["x_flat_block"] = flat > 0 ? handler / flat : 0;
+    state.counters["x_sorted_strings"] = strings > 0 ? handler / strings : 0;
 }
-BENCHMARK(BM_Lookup1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lookup1M)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // 1,000,000 range steps: operation 71 on an ident, then 72 while the ident matches.
 void BM_RangeScan1M(benchmark::State& state) {

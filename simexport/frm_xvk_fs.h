@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/profile/profile.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_array.h"
@@ -194,10 +195,12 @@ private:
     void Log(std::string_view text) const;
     std::string Get(std::string_view section, std::string_view key) const;
     bool Put(std::string_view section, std::string_view key, std::string_view value) const;
+    // The start-up's folder values: each adds its [SYSTEM] values to `system`, written once.
     void Simulator_Folder(std::string_view reg_key, std::string_view value_name,
                           std::string_view key, std::string_view program_file,
-                          std::string_view label, std::string_view user_label);
-    void User_Folders();
+                          std::string_view label, std::string_view user_label,
+                          platform::profile::Values& system);
+    void User_Folders(platform::profile::Values& system);
     bool Has_File(const std::string& folder, std::string_view name) const;
     MDL_FS& s() const;
 

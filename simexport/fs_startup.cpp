@@ -62,18 +62,27 @@ void frm_XVK_FS::Form_Load() {
     if (!inst.file_exists(kIniFile) && !inst.write_file_atomic(kIniFile, New_Settings_Text()))
         Log("XVK_FS.ini could not be created");
     Log("Get REG's for MSFS: ");
-    Simulator_Folder("6.1", "Path", "FS98_PATH", "FLTSIM98.exe", "FS98PATH: ", "FS98-USER found: ");
-    Simulator_Folder("7.0", "Path", "FS2000_PATH", "FS2000.exe", "FS2KPATH: ", "FS2K-USER found: ");
+    platform::profile::Values system;
+    Simulator_Folder("6.1", "Path", "FS98_PATH", "FLTSIM98.exe",
+                     "FS98PATH: ", "FS98-USER found: ", system);
+    Simulator_Folder("7.0", "Path", "FS2000_PATH", "FS2000.exe",
+                     "FS2KPATH: ", "FS2K-USER found: ", system);
     Simulator_Folder("8.0", "EXE Path", "FS2002_PATH", "FS2002.exe",
-                     "FS2K2PATH: ", "FS2K2-USER found: ");
+                     "FS2K2PATH: ", "FS2K2-USER found: ", system);
     Simulator_Folder("9.0", "EXE Path", "FS2004_PATH", "FS9.exe",
-                     "FS2K4PATH: ", "FS2K4-USER found: ");
-    Simulator_Folder("10.0", "SetupPath", "FSX_PATH", "fsx.exe", "FSX_PATH: ", "FSX_USER found: ");
+                     "FS2K4PATH: ", "FS2K4-USER found: ", system);
+    Simulator_Folder("10.0", "SetupPath", "FSX_PATH", "fsx.exe",
+                     "FSX_PATH: ", "FSX_USER found: ", system);
     m.IEPATH = shared::settings::Get_REGPATH(prg_.registry(), Root::ClassesRoot,
                                              "htmlfile\\shell\\open\\command", "");
     Lbl_Reg.Caption(m.IEPATH);
     Log("IEPATH: " + m.IEPATH);
-    User_Folders();
+    User_Folders(system);
+    // [SYSTEM] is renewed at every start, in one write (none when it reads as it did).
+    if (!shared::settings::PUT_INI_ITEMS(inst, kIniFile, "SYSTEM", system)) {
+        for (const auto& item : system) Log("XVK_FS.ini not written: [SYSTEM] " + item.first);
+        ini_unwritten_ = true;
+    }
     // Without the file the folders found never reach [USER], and the plans stay disabled.
     if (ini_unwritten_)
         host().MsgBox("File " + inst.suite_path(kIniFile) +
@@ -103,20 +112,21 @@ void frm_XVK_FS::Form_Load() {
 
 void frm_XVK_FS::Simulator_Folder(std::string_view reg_key, std::string_view value_name,
                                   std::string_view key, std::string_view program_file,
-                                  std::string_view label, std::string_view user_label) {
+                                  std::string_view label, std::string_view user_label,
+                                  platform::profile::Values& system) {
     std::string r =
         shared::settings::Get_REGPATH(prg_.registry(), Root::LocalMachine,
                                       std::string(kSimKey) + std::string(reg_key), value_name);
     Lbl_Reg.Caption(r);
     if (!r.empty() && r.back() == '\\') r.pop_back();
     Log(std::string(label) + r);
-    Put("SYSTEM", key, r);
+    system.emplace_back(key, r);
     const std::string u = Get("USER", key);
     if (u.empty() && Has_File(r, program_file)) Put("USER", key, r);
     Log(std::string(user_label) + u);
 }
 
-void frm_XVK_FS::User_Folders() {
+void frm_XVK_FS::User_Folders(platform::profile::Values& system) {
     MDL_FS& m = s();
     const platform::fs::Installation& inst = prg_.installation();
     m.USER_PATH = shared::settings::Get_REGPATH(
@@ -124,7 +134,7 @@ void frm_XVK_FS::User_Folders() {
         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal");
     Lbl_Reg.Caption(m.USER_PATH);
     Log("USER_PATH: " + m.USER_PATH);
-    Put("SYSTEM", "USER_PATH", m.USER_PATH);
+    system.emplace_back("USER_PATH", m.USER_PATH);
     const bool docs = !m.USER_PATH.empty() && inst.folder_exists(m.USER_PATH);
     if (Get("USER", "USER_PATH").empty() && docs) Put("USER", "USER_PATH", m.USER_PATH);
     m.USER_PATH_9.clear();

@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "planner/engine/levels/rule_table.h"
 #include "planner/engine/tables/perf_table.h"
 #include "planner/engine/winds/wind_window.h"
 #include "platform/ui/buttons.h"
@@ -47,6 +49,11 @@ struct Calc_Context {
     shared::uwx::UwxFileCache uwx_cache;
     // The performance tables read as numbers, read again when their rows change.
     Perf_Cache perf;
+    // The cruising-level rules read as numbers, read again when their rows change.
+    Rule_Table crt_rules;
+    // What the last route pass found wrong with the cruise table (a level above its highest),
+    // one text each: the plan's warnings (Lst_WARN) take them once the passes are done.
+    std::vector<std::string> table_warnings;
     // Grid files looked for in Weather\UWX, by name (an empty path: not there). The folder is
     // searched once per name and calculation; the backward pass starts each calculation afresh.
     std::map<std::string, std::filesystem::path> uwx_found;

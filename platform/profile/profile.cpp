@@ -132,11 +132,18 @@ std::string get_string(const fs::Path& file, std::string_view section, std::stri
 
 bool put_string(const fs::Path& file, std::string_view section, std::string_view key,
                 std::string_view value) {
+    return put_strings(file, section, {{std::string(key), std::string(value)}});
+}
+
+bool put_strings(const fs::Path& file, std::string_view section, const Values& values) {
     std::string data;
     if (fs::exists(file) && !fs::read_file(file, data)) return false;
     Profile p = Profile::parse(data);
-    p.set(section, key, value);
-    return fs::write_file_atomic(file, p.serialise());
+    for (const auto& [key, value] : values) p.set(section, key, value);
+    const std::string out = p.serialise();
+    // A file that would read as it reads now is left as it is: no rewrite of the same text.
+    if (out == data) return true;
+    return fs::write_file_atomic(file, out);
 }
 
 std::string get_string(const fs::Installation& inst, std::string_view file,
@@ -148,6 +155,11 @@ std::string get_string(const fs::Installation& inst, std::string_view file,
 bool put_string(const fs::Installation& inst, std::string_view file, std::string_view section,
                 std::string_view key, std::string_view value) {
     return put_string(inst.resolve(file), section, key, value);
+}
+
+bool put_strings(const fs::Installation& inst, std::string_view file, std::string_view section,
+                 const Values& values) {
+    return put_strings(inst.resolve(file), section, values);
 }
 
 } // namespace platform::profile

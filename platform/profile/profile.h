@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/fs/paths.h"
@@ -45,9 +46,14 @@ private:
 // `default_value` when the file, section or key is missing (cut the same way).
 std::string get_string(const fs::Path& file, std::string_view section, std::string_view key,
                        std::string_view default_value = "0", std::size_t buffer_size = kBufferSize);
-// Writes KEY=value; false when the file cannot be written (the old file then stays).
+// Writes KEY=value; false when the file cannot be written (the old file then stays). A file
+// that already holds the value as it would be written is not written again.
 bool put_string(const fs::Path& file, std::string_view section, std::string_view key,
                 std::string_view value);
+// Writes several KEY=value of one section, in order, with one write of the file (none when
+// nothing changes).
+using Values = std::vector<std::pair<std::string, std::string>>;
+bool put_strings(const fs::Path& file, std::string_view section, const Values& values);
 
 // The same on suite paths under an installation folder.
 std::string get_string(const fs::Installation& inst, std::string_view file,
@@ -55,6 +61,8 @@ std::string get_string(const fs::Installation& inst, std::string_view file,
                        std::string_view default_value = "0", std::size_t buffer_size = kBufferSize);
 bool put_string(const fs::Installation& inst, std::string_view file, std::string_view section,
                 std::string_view key, std::string_view value);
+bool put_strings(const fs::Installation& inst, std::string_view file, std::string_view section,
+                 const Values& values);
 
 // The stored value or empty when missing, uncut (for readers that tell "missing" from "empty").
 std::optional<std::string> find_string(const fs::Path& file, std::string_view section,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <ranges>
 
 #include <sys/stat.h>
 
@@ -190,6 +191,7 @@ std::int32_t IndexHandler::insert(int slot, std::string_view key_text, std::int3
             d.sorted = false;
     }
     d.entries.push_back(e);
+    d.flat_made = false;
     s->dirty = true;
     return 0;
 }
@@ -203,7 +205,36 @@ void IndexHandler::sort(Slot& s) {
         return c != 0 ? c < 0 : a.offset < b.offset; // equal keys keep insertion order
     });
     d.sorted = true;
+    d.flat_made = false;
     s.cursor = kNone;
+}
+
+const IndexHandler::Data& IndexHandler::ready(Slot& s) {
+    sort(s);
+    // Made in the data the readers share: it adds to what they read and changes nothing of it.
+    Data& d = *s.data;
+    if (d.flat_made) return d;
+    d.flat_made = true;
+    d.flat.clear();
+    d.width = 0;
+    std::size_t width = 0, total = 0;
+    for (const Entry& e : d.entries) {
+        width = std::max<std::size_t>(width, e.length);
+        total += e.length;
+    }
+    // A few long keys among many short ones would make the block mostly padding.
+    if (width == 0 || width * d.entries.size() > 4 * total + 65536) return d;
+    d.width = width;
+    // Each row (key bytes, then NULs to the width) ends with its record number, so that a
+    // lookup reads no entry after the search.
+    const std::size_t stride = width + sizeof(std::int32_t);
+    d.flat.assign(stride * d.entries.size(), '\0');
+    for (std::size_t i = 0; i < d.entries.size(); ++i) {
+        const Entry& e = d.entries[i];
+        d.flat.replace(i * stride, e.length, d.keys, e.offset, e.length);
+        std::memcpy(d.flat.data() + i * stride + width, &e.recno, sizeof e.recno);
+    }
+    return d;
 }
 
 std::int32_t IndexHandler::close(int slot) {
@@ -224,24 +255,46 @@ void IndexHandler::close_all() {
         if (slots_[static_cast<std::size_t>(i)].open) close(i);
 }
 
-std::size_t IndexHandler::lower_bound(const Slot& s, std::string_view key) {
-    const char* k = s.data->keys.data();
-    const auto it =
-        std::lower_bound(s.data->entries.begin(), s.data->entries.end(), key,
-                         [k](const Entry& e, std::string_view v) {
-                             return compare(k + e.offset, e.length, v.data(), v.size()) < 0;
-                         });
-    return static_cast<std::size_t>(it - s.data->entries.begin());
+std::size_t IndexHandler::lower_bound(const Data& d, std::string_view key) {
+    const std::size_t n = d.entries.size();
+    if (d.width == 0) {
+        const char* k = d.keys.data();
+        const auto it = std::lower_bound(
+            d.entries.begin(), d.entries.end(), key, [k](const Entry& e, std::string_view v) {
+                return compare(k + e.offset, e.length, v.data(), v.size()) < 0;
+            });
+        return static_cast<std::size_t>(it - d.entries.begin());
+    }
+    // A row is below a key no longer than the rows when its first key-length bytes are (equal
+    // bytes leave the row's key equal or longer); a longer key is above every row equal to
+    // its start.
+    if (key.empty()) return 0; // the least key of all
+    const char* rows = d.flat.data();
+    const std::size_t w = d.width, stride = w + sizeof(std::int32_t);
+    const std::size_t len = std::min(key.size(), w);
+    const int below = key.size() > w ? 1 : 0;
+    const auto index = std::views::iota(std::size_t{0}, n);
+    return *std::ranges::partition_point(index, [&](std::size_t i) {
+        return std::memcmp(rows + i * stride, key.data(), len) < below;
+    });
 }
 
 std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, std::int32_t& recno) {
     Slot* s = slot_at(slot);
     if (s == nullptr || !s->open) return -1;
-    sort(*s);
+    const Data& d = ready(*s);
     const std::string_view key = index_key(key_text);
-    const std::size_t pos = lower_bound(*s, key);
-    const Data& d = *s->data;
+    const std::size_t pos = lower_bound(d, key);
     if (pos >= d.entries.size()) return -1;
+    if (d.width > 0) {
+        const char* row = d.flat.data() + pos * (d.width + sizeof(std::int32_t));
+        if (key.size() > d.width ||
+            (!key.empty() && std::memcmp(row, key.data(), key.size()) != 0) ||
+            (key.size() < d.width && row[key.size()] != '\0'))
+            return -1;
+        std::memcpy(&recno, row + d.width, sizeof recno);
+        return 0;
+    }
     const Entry& e = d.entries[pos];
     if (compare(d.keys.data() + e.offset, e.length, key.data(), key.size()) != 0) return -1;
     recno = e.recno;
@@ -266,8 +319,7 @@ std::int32_t IndexHandler::found(Slot& s, std::size_t pos, std::string& key_buff
 std::int32_t IndexHandler::first_not_below(int slot, std::string& key_buffer, std::int32_t& recno) {
     Slot* s = slot_at(slot);
     if (s == nullptr || !s->open) return -1;
-    sort(*s);
-    const std::size_t pos = lower_bound(*s, index_key(key_buffer));
+    const std::size_t pos = lower_bound(ready(*s), index_key(key_buffer));
     if (pos >= s->data->entries.size()) {
         s->cursor = kNone;
         return -1;

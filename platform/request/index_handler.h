@@ -95,6 +95,14 @@ private:
         std::string keys; // all key bytes, one after the other
         std::vector<Entry> entries;
         bool sorted = true;
+        // The sorted keys again as one block of rows: `width` bytes of key padded with NULs
+        // (which no key holds, so the rows compare as the keys do), then the record number. A
+        // search then compares in one place instead of going through its entry. Made before
+        // the first search after a change; left empty (width 0) where it would be much larger
+        // than the keys.
+        bool flat_made = false;
+        std::size_t width = 0;
+        std::string flat;
     };
     struct Slot {
         bool open = false;
@@ -119,7 +127,9 @@ private:
     const Slot* slot_at(int slot) const;
     static Data& own(Slot& s);
     static void sort(Slot& s);
-    static std::size_t lower_bound(const Slot& s, std::string_view key);
+    // Sorted, with the block of rows made: ready for a search.
+    static const Data& ready(Slot& s);
+    static std::size_t lower_bound(const Data& d, std::string_view key);
     std::int32_t found(Slot& s, std::size_t pos, std::string& key_buffer, std::int32_t& recno);
     static bool load(Data& d, const std::string& data);
     static std::string serialise(const Data& d);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/fs/files.h"
 #include "routebuilder/core/program.h"
 #include "shared/enc/is_enc.h"
 #include "shared/navdb/files.h"
@@ -30,61 +31,72 @@ std::string blanked(std::string record) {
 
 } // namespace
 
-void MttNetwork::check_files() {
+void MttNetwork::refresh() {
+    if (paths_.empty())
+        for (const std::string_view f : kNetworkFiles)
+            paths_.push_back(p_.installation().resolve(f));
     std::vector<std::optional<shared::uwx::FileStamp>> now;
-    for (const std::string_view f : kNetworkFiles)
-        now.push_back(shared::uwx::stamp_of(p_.installation().resolve(f)));
+    now.reserve(paths_.size());
+    for (const std::filesystem::path& f : paths_) now.push_back(shared::uwx::stamp_of(f));
     if (checked_ && now == stamps_) return;
     checked_ = true;
     stamps_ = std::move(now);
     encoded_.reset();
     points_.clear();
     airways_.clear();
+    const auto exists = [this](std::string_view name) {
+        return platform::fs::file_exists(path_of(name));
+    };
+    user_points_ = exists(files::UserAwptInd) && exists(files::Rti);
+    user_airways_ = exists(files::AwyInd) && exists(files::Awy);
+}
+
+const std::filesystem::path& MttNetwork::path_of(std::string_view name) {
+    if (!checked_) refresh();
+    std::size_t i = 0;
+    while (i + 1 < kNetworkFiles.size() && kNetworkFiles[i] != name) ++i;
+    return paths_[i];
 }
 
 std::int16_t MttNetwork::encoded() {
     if (!encoded_) {
         std::string first;
-        encoded_ =
-            shared::Is_ENC(p_.installation().resolve(files::Awy), first).value_or(shared::kPlain);
+        encoded_ = shared::Is_ENC(path_of(files::Awy), first).value_or(shared::kPlain);
     }
     return *encoded_;
 }
 
 const std::vector<AirwayRef>& MttNetwork::airways_through(const std::string& waypoint_key) {
-    check_files();
+    if (!checked_) refresh();
     if (const auto it = points_.find(waypoint_key); it != points_.end()) return it->second;
     std::vector<AirwayRef> found;
     const auto pass = [&](std::string_view index, std::string_view records) {
         navdb::RecordFile rti;
-        rti.open(p_.installation().resolve(records), navdb::RtiRecord::Length, false);
+        rti.open(path_of(records), navdb::RtiRecord::Length, false);
         for (const navdb::Hit& hit :
              navdb::find_airway_points(p_.library().index(), index, waypoint_key, rti))
             found.push_back({navdb::get(hit.record, navdb::RtiRecord::Descriptor),
                              navdb::at(hit.record, navdb::RtiRecord::Level.first)});
     };
     pass(files::AwptInd, files::Rti);
-    if (p_.installation().file_exists(files::UserAwptInd) &&
-        p_.installation().file_exists(files::Rti))
-        pass(files::UserAwptInd, files::UserRti);
+    if (user_points_) pass(files::UserAwptInd, files::UserRti);
     return points_.emplace(waypoint_key, std::move(found)).first->second;
 }
 
 const std::vector<std::string>& MttNetwork::airway_records(const std::string& descriptor) {
+    if (!checked_) refresh();
     if (const auto it = airways_.find(descriptor); it != airways_.end()) return it->second;
     std::vector<std::string> records;
     const std::string key = navdb::lookup_form(navdb::get(descriptor, navdb::Field{1, 25}), 50);
     std::string_view file = files::Awy;
     std::int32_t r = navdb::run_start(p_.library().index(), 1, files::AwyInd, key);
-    if (r < 1 && p_.installation().file_exists(files::AwyInd) &&
-        p_.installation().file_exists(files::Awy)) {
+    if (r < 1 && user_airways_) {
         r = navdb::run_start(p_.library().index(), 1, files::UserAwyInd, key);
         file = files::UserAwy;
     }
     if (r >= 1) {
         navdb::RecordFile awy;
-        awy.open(p_.installation().resolve(file), navdb::AirwayRecord::Length,
-                 encoded() == shared::kEncoded);
+        awy.open(path_of(file), navdb::AirwayRecord::Length, encoded() == shared::kEncoded);
         std::string rec;
         // The index points at the last record of a direct segment: it starts one earlier.
         if (awy.read(r, rec) && navdb::at(rec, navdb::AirwayRecord::SegmentEnd.first) == 'E' &&

@@ -1,13 +1,16 @@
 // The airway network as the autorouter reads it: the airways through a waypoint (RTI records
 // of the main and the user index) and the records of an airway (main or user file). A search
 // asks for the same points and airways again and again; what was read is kept while the files
-// stand unchanged on disk.
+// stand unchanged on disk. The files are looked at when the search starts and after each of its
+// yields (refresh), never per point.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/uwx/uwx_file.h"
@@ -37,13 +40,23 @@ public:
     // Whether awy.dat is stored encoded (-1) or plain (0).
     std::int16_t encoded();
 
+    // Looks at the files on disk: what was kept is dropped when one of them changed since it
+    // was read. For the start of a search and the return of a yield, when the user may have
+    // changed them meanwhile; the first question of a network looks by itself.
+    void refresh();
+
 private:
-    // Drops what was kept when a file changed on disk since it was read.
-    void check_files();
+    // The file as found by the last look (one of the network files).
+    const std::filesystem::path& path_of(std::string_view name);
 
     Program& p_;
     bool checked_ = false;
+    // The network files as they were found on disk, in the order of kNetworkFiles: resolved once
+    // per network, so a look is a stat of each and no listing of the folder.
+    std::vector<std::filesystem::path> paths_;
     std::vector<std::optional<shared::uwx::FileStamp>> stamps_;
+    bool user_points_ = false;  // the user pass through a point: uawpt.ind and RTI.dat exist
+    bool user_airways_ = false; // the user airway file may be asked: awy.ind and awy.dat exist
     std::optional<std::int16_t> encoded_;
     std::map<std::string, std::vector<AirwayRef>> points_;
     std::map<std::string, std::vector<std::string>> airways_;

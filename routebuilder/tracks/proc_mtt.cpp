@@ -67,6 +67,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     if (!(s.track_flags != 0 && w.LstMAP.ListIndex() > 0)) s.uwx_used.clear();
     tracks::MttWinds::Hold hold(m.winds);
     ui::ListBox& path = t.Lst_MTT_WPT;
+    net.refresh();
     do {
         w.Txt_Stat.Text(s.mtt_ground_mode == -1 ? "Proceeding Ground Distance Track"
                                                 : "Proceeding Minimal Time Track");
@@ -121,6 +122,8 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
             }
         }
         p.host().do_events();
+        // The user may have changed the network's files while the events ran.
+        net.refresh();
     } while (s.mtt_stop != -1);
 }
 

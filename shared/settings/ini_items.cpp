@@ -15,4 +15,9 @@ bool PUT_INI_ITEM(const platform::fs::Installation& inst, std::string_view INIFI
     return platform::profile::put_string(inst, INIFILE, SECTION, KEY, Wert);
 }
 
+bool PUT_INI_ITEMS(const platform::fs::Installation& inst, std::string_view INIFILE,
+                   std::string_view SECTION, const platform::profile::Values& items) {
+    return platform::profile::put_strings(inst, INIFILE, SECTION, items);
+}
+
 } // namespace shared::settings

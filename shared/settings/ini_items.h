@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/fs/paths.h"
+#include "platform/profile/profile.h"
 
 namespace shared::settings {
 
@@ -16,8 +17,12 @@ namespace shared::settings {
 // path relative to it.
 std::string GET_INI_ITEM(const platform::fs::Installation& inst, std::string_view INIFILE,
                          std::string_view SECTION, std::string_view KEY);
-// True when the file was written; the callers of the classic pair do not look.
+// True when the file was written; the callers of the classic pair do not look. A value the file
+// already holds leaves the file unwritten.
 bool PUT_INI_ITEM(const platform::fs::Installation& inst, std::string_view INIFILE,
                   std::string_view SECTION, std::string_view KEY, std::string_view Wert);
+// Several values of one section in order, with one write of the file.
+bool PUT_INI_ITEMS(const platform::fs::Installation& inst, std::string_view INIFILE,
+                   std::string_view SECTION, const platform::profile::Values& items);
 
 } // namespace shared::settings

@@ -70,5 +70,36 @@ TEST_F(MttUserNetwork, UserAirwaysNeedTheirFilesAndTheMainRtiFile) {
     EXPECT_TRUE(host_->boxes().empty());
 }
 
+// One network serves a whole search: its files are looked at when it starts and after each
+// yield (refresh), not at every point it asks for.
+TEST_F(MttUserNetwork, ChangedFilesAreReadAgainAtARefreshOnly) {
+    routebuilder::tracks::MttNetwork net(*prg_);
+    const auto kinds = [&] {
+        std::vector<std::string> k;
+        for (const auto& a : net.airways_through(beta_))
+            k.push_back(a.descriptor == kSegment ? "user" : "main");
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    const std::vector<std::string> both{"main", "user"};
+    EXPECT_EQ(kinds(), both);
+    EXPECT_EQ(net.airway_records(kSegment).size(), 3u);
+    fs::remove(root_ / "NAVDB" / "URTI.DAT");
+    fs::remove(root_ / "NAVDB" / "UAWY.DAT");
+    // Between two looks the network stands as it was read.
+    EXPECT_EQ(kinds(), both);
+    EXPECT_EQ(net.airway_records(kSegment).size(), 3u);
+    net.refresh();
+    EXPECT_EQ(kinds(), std::vector<std::string>{"main"});
+    EXPECT_EQ(net.airway_records(kSegment).size(), 0u);
+    // Files that come back are seen at the next look.
+    Restore();
+    EXPECT_EQ(kinds(), std::vector<std::string>{"main"});
+    net.refresh();
+    EXPECT_EQ(kinds(), both);
+    EXPECT_EQ(net.airway_records(kSegment).size(), 3u);
+    EXPECT_TRUE(host_->boxes().empty());
+}
+
 } // namespace
 } // namespace routebuilder_test

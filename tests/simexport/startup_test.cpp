@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "shared/settings/ini_items.h"
 
 namespace fs_test {
@@ -102,6 +104,40 @@ TEST_F(FsTest, UserFoldersReplacedAtEveryStart) {
     EXPECT_EQ(Value(inst(), "USER", "USER_PATH_X"), docs + "\\Flight Simulator X Files");
     EXPECT_TRUE(w().mnu_userpath.Checked());
     EXPECT_TRUE(w().mnu_userpath_x.Checked());
+}
+
+// A rewrite goes through a new file renamed over the old one: the file number tells a write.
+std::uintmax_t File_Number(const sfs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? static_cast<std::uintmax_t>(st.st_ino) : 0;
+}
+
+TEST_F(FsTest, ALaterStartWithTheSameFoldersLeavesTheSettingsFileAlone) {
+    const std::string docs = Folder("Docs");
+    sfs::create_directories(sfs::path(docs) / "Flight Simulator Files");
+    sfs::create_directories(sfs::path(docs) / "Flight Simulator X Files");
+    const std::string fs9 = Folder("FS9", {"FS9.exe"});
+    Registry({{"FS2004", fs9}, {"FSX", Folder("FSX", {"fsx.exe"})}}, docs);
+    Start();
+    const std::string first = Ini();
+    EXPECT_EQ(Value(inst(), "SYSTEM", "FS2004_PATH"), fs9);
+    EXPECT_EQ(Value(inst(), "SYSTEM", "USER_PATH"), docs);
+    const std::uintmax_t written = File_Number(inst() / "XVK_FS.ini");
+    ASSERT_NE(written, 0u);
+    // Every [SYSTEM] and [USER] value of this start is already there: no write at all.
+    prg.reset();
+    Start();
+    EXPECT_EQ(Ini(), first);
+    EXPECT_EQ(File_Number(inst() / "XVK_FS.ini"), written);
+    // A folder that moved is written, with the others as they were.
+    const std::string moved = Folder("FS9b", {"FS9.exe"});
+    Registry({{"FS2004", moved}, {"FSX", Folder("FSX", {"fsx.exe"})}}, docs);
+    prg.reset();
+    Start();
+    EXPECT_NE(File_Number(inst() / "XVK_FS.ini"), written);
+    EXPECT_EQ(Value(inst(), "SYSTEM", "FS2004_PATH"), moved);
+    EXPECT_EQ(Value(inst(), "SYSTEM", "USER_PATH"), docs);
+    EXPECT_EQ(Value(inst(), "USER", "FS2004_PATH"), fs9);
 }
 
 TEST_F(FsTest, CustomFlightsButtonAfterTheFsxBoxWasTicked) {

@@ -43,8 +43,9 @@ struct Rules {
     std::vector<std::string> lines;
 };
 
-// The rules of a code's file; none when the file is missing or yields no rule (a header
-// alone, or one line, which the lookup never takes on its own); a refusal for a damaged one.
+// The rules of a code's file; none when the file is missing; a refusal for a damaged one. A
+// file that holds no rule (a header alone, or one line, which the lookup never takes on its
+// own) is loaded as it is: the plan then says that its levels went unchecked.
 std::optional<Rules> Read_Rules(Program& prg, const std::string& code, std::string& refused) {
     if (!Usable_Code(code) || !prg.install().file_exists(Rule_File(code))) return std::nullopt;
     const auto lines = Read_Lines(prg, Rule_File(code));
@@ -63,7 +64,6 @@ std::optional<Rules> Read_Rules(Program& prg, const std::string& code, std::stri
         if (shared::Val(shared::Mid(rule, 1, 4)) == 3600) shared::Put_Cols(rule, 1, 4, "0000");
         r.lines.push_back(std::move(rule));
     }
-    if (r.lines.size() < 2) return std::nullopt;
     return r;
 }
 
@@ -76,7 +76,6 @@ std::optional<std::string> Load_CRT(Loading& ld, std::string& code) {
     auto rules = Read_Rules(prg, code, refused);
     if (!refused.empty()) return refused;
     if (!rules) {
-        // A file without rules counts as a missing one: the fallback's rules stand.
         code = code.size() >= 2 && code[1] == 'O' ? "AO" : "AA";
         rules = Read_Rules(prg, code, refused);
         if (!refused.empty()) return refused;

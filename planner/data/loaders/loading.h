@@ -65,6 +65,9 @@ public:
     // no selected route loaded, so the set-up does not load it again and CALCULATION can say
     // why it does not calculate. Empty: a selected route loaded.
     std::string unread_route;
+    // The performance file the last cruise-mode choice refused (its table and those read after
+    // it stay empty); empty when that choice refused none.
+    std::string refused_table;
 
     // The handlers of the main window's lists that the set-up chains run through.
     void Cbo_AIRLN_Click();

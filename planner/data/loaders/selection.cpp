@@ -123,8 +123,11 @@ void Loading::Cbo_CRUMod_Click() {
     // A refused file leaves no table of the previous choice behind to be paired with this one:
     // its table and those read after it are emptied, so a calculation on them stops.
     bool refused = false;
-    const auto refuse_from = [&](std::initializer_list<ui::ListBox*> tables) {
+    refused_table.clear();
+    const auto refuse_from = [&](const std::string& name,
+                                 std::initializer_list<ui::ListBox*> tables) {
         if (!refused) return;
+        refused_table = name;
         for (ui::ListBox* t : tables) t->Clear();
     };
 
@@ -142,8 +145,8 @@ void Loading::Cbo_CRUMod_Click() {
         }
     }
     if (!cru) {
-        refuse_from({&dbg.Lst_CRU, &dbg.Lst_CRU_FL, &dbg.Lst_CLI, &dbg.Lst_CLI_TMP, &dbg.Lst_DEC,
-                     &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
+        refuse_from(cru_name, {&dbg.Lst_CRU, &dbg.Lst_CRU_FL, &dbg.Lst_CLI, &dbg.Lst_CLI_TMP,
+                               &dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
     }
     dbg.Lst_CRU.Clear();
@@ -176,7 +179,8 @@ void Loading::Cbo_CRUMod_Click() {
 
     const auto cli = Open_List(prg, folder, cli_name, 46, refused);
     if (!cli) {
-        refuse_from({&dbg.Lst_CLI, &dbg.Lst_CLI_TMP, &dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
+        refuse_from(cli_name,
+                    {&dbg.Lst_CLI, &dbg.Lst_CLI_TMP, &dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
     }
     dbg.Lst_CLI.Clear();
@@ -195,7 +199,7 @@ void Loading::Cbo_CRUMod_Click() {
 
     const auto dec = Open_List(prg, folder, dec_name, 38, refused);
     if (!dec) {
-        refuse_from({&dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
+        refuse_from(dec_name, {&dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
     }
     dbg.Lst_DEC.Clear();
@@ -203,7 +207,7 @@ void Loading::Cbo_CRUMod_Click() {
 
     const auto fls = Open_List(prg, folder, fls_name, 30, refused);
     if (!fls) {
-        refuse_from({&dbg.Lst_FLTLVL, &dbg.Lst_HLD});
+        refuse_from(fls_name, {&dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
     }
     dbg.Lst_FLTLVL.Clear();
@@ -219,7 +223,7 @@ void Loading::Cbo_CRUMod_Click() {
 
     const auto hld = Open_List(prg, folder, hld_name, 30, refused);
     if (!hld) {
-        refuse_from({&dbg.Lst_HLD});
+        refuse_from(hld_name, {&dbg.Lst_HLD});
         return;
     }
     dbg.Lst_HLD.Clear();

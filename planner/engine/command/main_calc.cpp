@@ -1,5 +1,6 @@
 #include "planner/engine/command/main_calc.h"
 
+#include <algorithm>
 #include <string>
 
 #include "planner/data/calc_row.h"
@@ -128,6 +129,14 @@ void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb) {
     std::uint8_t kind = kMainRoute;
     Fuel_Calc(cx, nb, kind);
     Hold_Flow(cx);
+    // What the last pass found wrong with the cruise table joins the plan's warnings.
+    if (ui::ListBox* warn = nb.report().Lst_WARN)
+        for (const std::string& w : cx.table_warnings) {
+            const auto& rows = warn->rows();
+            if (std::none_of(rows.begin(), rows.end(),
+                             [&w](const ui::ListRow& r) { return r.text == w; }))
+                warn->AddItem(w);
+        }
 
     if (s.pbr_stage == 2) {
         dbg.Lst_PBR.Clear();

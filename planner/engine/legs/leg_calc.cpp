@@ -44,41 +44,44 @@ double Cruise_Factor(Calc_Context& cx) {
     return shared::Cols_Val(cx.prg.frm_dbg().Lst_CRU.List(0), 32, 32);
 }
 
-// A warning stands once in the level warnings, however many legs raise it.
-void Add_Warning(Calc_Context& cx, const std::string& text) {
-    for (int i = 0; i < cx.Lst_ALTWARN->ListCount(); ++i)
-        if (cx.Lst_ALTWARN->List(i) == text) return;
-    cx.Lst_ALTWARN->AddItem(text);
-}
-
-// Above the cruise table's highest level the lookup keeps that level's figures: the plan says
-// so, as such a table may be one cut short.
+// Above the cruise table's highest level the lookup keeps that level's figures. The lookup
+// itself reports nothing, but a plan flown above its table may rest on a file cut short, and the
+// dispatcher who signs it must see that the figures of that level are not the table's own.
+// The highest level is read once per cruise mode, with the table's numbers.
 void Check_Cruise_Level(Calc_Context& cx, double level) {
-    const ui::ListBox& cru = cx.prg.frm_dbg().Lst_CRU;
-    double highest = 0;
-    for (int i = 1; i < cru.ListCount(); ++i)
-        highest = std::max(highest, shared::Cols_Val(cru.List(i), 1, 6));
+    const double highest = cx.perf.get(cx.prg.frm_dbg().Lst_CRU).top_level;
     if (highest <= 0 || level <= highest) return;
     const ui::ComboBox& mode = cx.ld.Cbo_CRUMod;
     const std::string table =
         mode.ListIndex() >= 0
             ? std::string(shared::RTrim(shared::Cols(mode.List(mode.ListIndex()), 24, 30)))
             : std::string();
-    Add_Warning(cx, "Cruise Level FL" + shared::Format(level, "000") + " above FL" +
-                        shared::Format(highest, "000") + ", the highest level of the Cruise Table" +
-                        (table.empty() ? "" : " " + table) + "!");
+    const std::string text = "Cruise Level FL" + shared::Format(level, "000") + " above FL" +
+                             shared::Format(highest, "000") +
+                             ", the highest level of the Cruise Table" +
+                             (table.empty() ? "" : " " + table) + "!";
+    // A fault of the aircraft's file rather than of the levels flown: a warning of the plan, once
+    // however many legs raise it.
+    std::vector<std::string>& w = cx.table_warnings;
+    if (std::find(w.begin(), w.end(), text) == w.end()) w.push_back(text);
 }
 
-// A level no cruising-level rule covers is flown as planned; the plan says so, once.
+// A level no cruising-level rule covers, or one above the rules of its track, is flown as
+// planned; the plan says so, once.
 void Rule_Level(Calc_Context& cx, double& level, double course, int mode, const std::string& row) {
     const double planned = level;
-    if (Get_CRT_FL(cx, level, course, mode)) return;
+    double rules_end = 0;
+    if (Get_CRT_FL(cx, level, course, mode, &rules_end)) return;
     const std::string prefix = "Cruising-Level Rules : ";
     for (int i = 0; i < cx.Lst_ALTWARN->ListCount(); ++i)
         if (cx.Lst_ALTWARN->List(i).rfind(prefix, 0) == 0) return;
     cx.Lst_ALTWARN->AddItem(prefix + "FL" + shared::Format(planned, "000") + " at " +
                             std::string(shared::RTrim(get(row, calc::Ident))) + " (track " +
-                            shared::Format(course, "000") + ") not checked, no rule for it!");
+                            shared::Format(course, "000") + ") not checked, " +
+                            (rules_end > 0
+                                 ? "the rules end at FL" + shared::Format(rules_end, "000")
+                                 : std::string("no rule for it")) +
+                            "!");
 }
 
 void Need_Tas(double tas, const std::string& row) {

@@ -1,5 +1,7 @@
 #include "planner/engine/levels/levels.h"
 
+#include <algorithm>
+
 #include "planner/data/calc_row.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -90,7 +92,8 @@ void Get_FLTLVL(Calc_Context& cx, double weight) {
     f.cru_fl = taken;
 }
 
-bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode) {
+bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode, double* rules_end) {
+    if (rules_end != nullptr) *rules_end = 0;
     const MDL_FMAN& f = cx.prg.fman;
     if (f.track_state == 1) return true;
     double limit = level;
@@ -99,18 +102,24 @@ bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode) {
     const bool metric = shared::Cols(f.crt_head, 10, 10) == "M";
     if (metric) limit = FL_ToMetric(limit);
     const double t = track == 360 ? 0 : track;
-    const auto& rules = cx.prg.frm_dbg().Lst_ODD.rows();
-    bool checked = false;
-    for (std::size_t i = 1; i < rules.size(); ++i) {
-        const std::string& r = rules[i].text;
-        const double from = shared::Cols_Val(r, 1, 3), to = shared::Cols_Val(r, 5, 7);
-        const double lv = shared::Cols_Val(r, 12, 15);
-        const double step = lv - shared::Cols_Val(rules[i - 1].text, 12, 15);
-        if (from <= t && to >= t && lv - mode * step <= limit) {
-            level = metric ? FL_FromMetric(lv) : lv;
+    bool checked = false, in_range = false;
+    double taken = 0, top = 0;
+    for (const Rule_Line& r : cx.crt_rules.get(cx.prg.frm_dbg().Lst_ODD)) {
+        if (r.from > t || r.to < t) continue;
+        top = in_range ? std::max(top, r.level) : r.level;
+        in_range = true;
+        if (r.level - mode * r.step <= limit) {
+            taken = r.level;
             checked = true;
         }
     }
+    // Rules that end below the level asked for give no level for it: such a file is cut short
+    // (or does not reach the aircraft's levels), and its top level would be flown instead.
+    if (in_range && top < limit) {
+        if (rules_end != nullptr) *rules_end = metric ? FL_FromMetric(top) : top;
+        return false;
+    }
+    if (checked) level = metric ? FL_FromMetric(taken) : taken;
     return checked;
 }
 

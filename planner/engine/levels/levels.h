@@ -17,9 +17,12 @@ void Get_FLTLVL(Calc_Context& cx, double weight);
 
 // Replaces `level` by the level the loaded cruising-level rules allow for magnetic track
 // `track` (degrees, 360 read as 0): mode 0 the highest rule level not above the limit, mode 1
-// the next rule level up. Unchanged while on track points or when no rule line qualifies.
-// False when the level could not be checked: no rule line qualified off track points.
-bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode);
+// the next rule level up. Unchanged while on track points, when no rule line qualifies, and
+// when every rule line of the track lies below the limit (the file gives no level that high).
+// False when the level could not be checked off track points; in the last case `rules_end`
+// (when given) gets the highest rule level of the track in hundreds of feet, else 0.
+bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode,
+                double* rules_end = nullptr);
 
 // Hundreds of feet to tens of metres and back, not rounded.
 double FL_ToMetric(double x);

@@ -167,6 +167,7 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
     ui::ListBox& calc = cx.prg.frm_dbg().Lst_Calc;
     Clear_Marker(cx, true);
     const Pass_Hold hold = Hold_Tables(cx);
+    cx.table_warnings.clear();
     std::uint8_t phase = kPhaseClimbing;
     f.track_state = 0;
     f.trip_time = 0;

@@ -8,8 +8,6 @@
 
 namespace planner {
 
-namespace {
-
 bool Same_Rows(const ui::ListBox& table, const std::vector<std::string>& rows) {
     const auto& now = table.rows();
     if (now.size() != rows.size()) return false;
@@ -18,7 +16,10 @@ bool Same_Rows(const ui::ListBox& table, const std::vector<std::string>& rows) {
     return true;
 }
 
-} // namespace
+void Copy_Rows(const ui::ListBox& table, std::vector<std::string>& rows) {
+    rows.clear();
+    for (const ui::ListRow& r : table.rows()) rows.push_back(r.text);
+}
 
 Perf_Table Read_Perf_Table(const ui::ListBox& table) {
     Perf_Table t;
@@ -29,6 +30,7 @@ Perf_Table Read_Perf_Table(const ui::ListBox& table) {
         Perf_Line line{};
         for (int f = 0; f < 6; ++f) line[f] = shared::Cols_Val(rows[i].text, 1 + 8 * f, 6 + 8 * f);
         t.lines.push_back(line);
+        t.top_level = std::max(t.top_level, line[0]);
     }
     if (rows.size() > 1) t.first_line = rows[1].text;
     t.all_lines = Two_Key_Index::Build(t.lines, false, 0);
@@ -57,15 +59,14 @@ const Perf_Table& Perf_Cache::get(const ui::ListBox& table) {
     for (Entry& e : entries_) {
         if (e.table != &table) continue;
         if (!held_ && !Same_Rows(table, e.rows)) {
-            e.rows.clear();
-            for (const ui::ListRow& r : table.rows()) e.rows.push_back(r.text);
+            Copy_Rows(table, e.rows);
             e.parsed = Read_Perf_Table(table);
         }
         return e.parsed;
     }
     Entry e;
     e.table = &table;
-    for (const ui::ListRow& r : table.rows()) e.rows.push_back(r.text);
+    Copy_Rows(table, e.rows);
     e.parsed = Read_Perf_Table(table);
     entries_.push_back(std::move(e));
     return entries_.back().parsed;

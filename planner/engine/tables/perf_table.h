@@ -19,6 +19,7 @@ namespace planner {
 struct Perf_Table {
     double factor = 0;               // engine-count factor: header column 32
     std::vector<Perf_Line> lines;    // value lines, rows 1 onward, in table order
+    double top_level = 0;            // highest level (field 1) of the value lines, at least 0
     std::string first_line;          // row 1 as text (cruise temperature corrections), "" if none
     Two_Key_Index all_lines;         // the two-key lookup over every line
     std::vector<Two_Key_Index> keys; // ... over the lines of each temperature key, by key
@@ -57,5 +58,9 @@ private:
 };
 
 Perf_Table Read_Perf_Table(const ui::ListBox& table);
+
+// Whether a table's rows equal a copy taken before; the copy taken.
+bool Same_Rows(const ui::ListBox& table, const std::vector<std::string>& rows);
+void Copy_Rows(const ui::ListBox& table, std::vector<std::string>& rows);
 
 } // namespace planner

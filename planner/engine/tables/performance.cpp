@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "planner/data/frm_dbg.h"
+#include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "planner/engine/calc_context.h"
 #include "planner/engine/calc_error.h"
@@ -19,8 +20,13 @@ namespace {
 
 const Perf_Table& Table(Calc_Context& cx, const ui::ListBox& list, const char* name) {
     const Perf_Table& t = cx.perf.get(list);
-    if (t.lines.empty()) Calc_Fail(std::string("The ") + name + " of the cruise mode is empty.");
-    return t;
+    if (!t.lines.empty()) return t;
+    // Emptied by a refused file of the cruise mode: that file is the cause, whichever table
+    // the calculation asks first.
+    if (list.ListCount() == 0 && !cx.ld.refused_table.empty())
+        Calc_Fail("The cruise mode's file " + cx.ld.refused_table +
+                  " was refused when the cruise mode was chosen: no plan without its tables.");
+    Calc_Fail(std::string("The ") + name + " of the cruise mode is empty.");
 }
 
 double Acft_Factor(const Calc_Context& cx, int first) {

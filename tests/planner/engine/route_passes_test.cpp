@@ -126,7 +126,7 @@ TEST_F(EngineTest, ALevelAboveTheCruiseTableIsFlownWithItsHighestLevelAndWarnedO
         std::size_t warnings;
     } cases[] = {{350, 0}, {300, 0}, {370, 1}};
     for (const auto& c : cases) {
-        cx().Lst_ALTWARN->Clear();
+        cx().table_warnings.clear();
         for (int i = 1; i <= 2; ++i) {
             std::string r = row(i);
             double to = c.level;
@@ -134,19 +134,20 @@ TEST_F(EngineTest, ALevelAboveTheCruiseTableIsFlownWithItsHighestLevelAndWarnedO
             planner::Leg_Calc(cx(), c.level, to, r, 60, i, phase);
             EXPECT_NEAR(fman().leg_time, 12, 1e-9) << c.level; // FL350's 450 kt
         }
-        ASSERT_EQ(static_cast<std::size_t>(cx().Lst_ALTWARN->ListCount()), c.warnings) << c.level;
+        ASSERT_EQ(cx().table_warnings.size(), c.warnings) << c.level;
+        EXPECT_EQ(cx().Lst_ALTWARN->ListCount(), 0) << "a warning of the plan, not of its levels";
     }
-    EXPECT_EQ(cx().Lst_ALTWARN->List(0),
+    EXPECT_EQ(cx().table_warnings[0],
               "Cruise Level FL370 above FL350, the highest level of the Cruise Table!");
     // A climb that reaches the level within its leg is warned too.
-    cx().Lst_ALTWARN->Clear();
+    cx().table_warnings.clear();
     std::string r = row(1);
     double to = 370;
     std::uint8_t phase = planner::kPhaseClimbing;
     Route({{"DEP", 0}, {"A", 200}, {"IAF", 10}});
     r = row(1);
     planner::Leg_Calc(cx(), 350, to, r, 60, 1, phase);
-    EXPECT_EQ(cx().Lst_ALTWARN->ListCount(), 1);
+    EXPECT_EQ(cx().table_warnings.size(), 1u);
 }
 
 TEST_F(EngineTest, ALevelNoCruisingLevelRuleCoversIsWarnedOnce) {
@@ -161,6 +162,10 @@ TEST_F(EngineTest, ALevelNoCruisingLevelRuleCoversIsWarnedOnce) {
         {"both ranges",
          {"000 179    0310", "000 179    0350", "180 359    0340", "180 359    0360"},
          0},
+        {"eastbound rules cut below the level",
+         {"000 179    0290", "000 179    0310", "000 179    0330", "180 359    0340",
+          "180 359    0360"},
+         1},
     };
     for (const auto& c : cases) {
         Fill(dbg().Lst_ODD, c.rules);
@@ -183,6 +188,16 @@ TEST_F(EngineTest, ALevelNoCruisingLevelRuleCoversIsWarnedOnce) {
     ASSERT_EQ(cx().Lst_ALTWARN->ListCount(), 1);
     EXPECT_EQ(cx().Lst_ALTWARN->List(0),
               "Cruising-Level Rules : FL350 at B (track 270) not checked, no rule for it!");
+    // Rules that end below the level give no level for it: flown as planned, not at their end.
+    Fill(dbg().Lst_ODD, {"000 179    0010", "000 179    0030", "000 179    0050"});
+    cx().Lst_ALTWARN->Clear();
+    r = row(1);
+    to = 350;
+    planner::Leg_Calc(cx(), 350, to, r, 60, 1, phase);
+    EXPECT_EQ(to, 350);
+    ASSERT_EQ(cx().Lst_ALTWARN->ListCount(), 1);
+    EXPECT_EQ(cx().Lst_ALTWARN->List(0),
+              "Cruising-Level Rules : FL350 at A (track 090) not checked, the rules end at FL050!");
     // On the points of an organised track the rules do not apply: no warning.
     cx().Lst_ALTWARN->Clear();
     fman().track_state = 1;

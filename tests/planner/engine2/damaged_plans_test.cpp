@@ -144,19 +144,103 @@ TEST_F(DamagedPlan, RuleFileCutShortEndsTheCalculation) {
     }
 }
 
-TEST_F(DamagedPlan, CruiseTableCutShortPlansNothing) {
+TEST_F(DamagedPlan, CruiseTableCutShortPlansNothingAndSaysWhy) {
+    const std::string cru = "Aircraft/A320-DEM-TVA/NCR.CRS";
+    const auto whole = Read(cru);
+    struct Case {
+        const char* what;
+        std::size_t lines; // kept
+        bool cut_line;     // the last line kept is cut inside
+    };
+    const Case cases[] = {
+        {"a line cut short", whole.size() / 2, true},
+        {"cut inside the last level block", whole.size() - 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto lines = whole;
+        lines.resize(c.lines);
+        if (c.cut_line) lines.back().resize(20);
+        Write(cru, lines);
+        // The aircraft is loaded again when the flight is set up.
+        m().Cbo_ACFT.ListIndex(-1);
+        const std::size_t before = host().boxes().size();
+        Set_Up_Flight();
+        EXPECT_EQ(dbg().Lst_CRU.ListCount(), 0);
+        // The choice names the file it refuses.
+        ASSERT_GT(host().boxes().size(), before);
+        for (std::size_t i = before; i < host().boxes().size(); ++i)
+            EXPECT_EQ(host().boxes()[i].text.rfind("File : NCR.CRS, ", 0), 0u)
+                << host().boxes()[i].text;
+        Calculate();
+        // The file refused is the cause, not the tables it emptied after it.
+        EXPECT_EQ(Calc_Error(), "The cruise mode's file NCR.CRS was refused when the cruise mode "
+                                "was chosen: no plan without its tables.     ");
+        EXPECT_EQ(rep().Lst_NOTE.ListCount(), 0);
+    }
+}
+
+TEST_F(DamagedPlan, ALevelAboveACruiseTableCutAtABlockIsAWarningOfThePlan) {
     const std::string cru = "Aircraft/A320-DEM-TVA/NCR.CRS";
     auto lines = Read(cru);
-    lines.resize(lines.size() / 2);
-    lines.back().resize(20);
+    // Cut after the FL330 block: a whole table, only lower than the levels flown.
+    lines.erase(
+        std::remove_if(lines.begin() + 1, lines.end(),
+                       [](const std::string& l) { return shared::Cols_Val(l, 1, 6) > 330; }),
+        lines.end());
     Write(cru, lines);
-    // The aircraft is loaded again when the flight is set up.
     m().Cbo_ACFT.ListIndex(-1);
     Set_Up_Flight();
-    EXPECT_EQ(dbg().Lst_CRU.ListCount(), 0);
     Calculate();
-    EXPECT_NE(Calc_Error(), "");
-    EXPECT_EQ(rep().Lst_NOTE.ListCount(), 0);
+    ASSERT_EQ(Calc_Error(), "");
+    std::vector<std::string> above;
+    for (const auto& w : Rows(rep().Lst_WARN))
+        if (w.rfind("Cruise Level FL", 0) == 0) above.push_back(w);
+    ASSERT_FALSE(above.empty());
+    EXPECT_EQ(above[0].substr(18), " above FL330, the highest level of the Cruise Table NCR.CRS!");
+    // Once among the plan's warnings, and not again among its level warnings.
+    for (const auto& w : Rows(rep().Lst_ALTWARN))
+        EXPECT_EQ(w.find("Cruise Table"), std::string::npos);
+    std::size_t printed = 0;
+    for (const auto& r : Rows(rep().Lst_OUT)) printed += r.find(above[0]) != std::string::npos;
+    EXPECT_EQ(printed, 1u);
+}
+
+// A rule file that gives no level for a leg, as cut short or emptied: the levels there are flown
+// as planned, not at a level the file happens to end at, and the plan says so.
+TEST_F(DamagedPlan, ARuleFileThatGivesNoLevelForALegSaysSoInThePlan) {
+    Set_Up_Flight();
+    Calculate();
+    ASSERT_EQ(Calc_Error(), "");
+    const double trip = s().trip_fuel;
+    const auto rules = Read("NAVDB/CRT/CA.CRT");
+    ASSERT_GT(rules.size(), 4u);
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", {}, "no rule for it!"},
+        {"a header only", {rules[0]}, "no rule for it!"},
+        {"three rules", {rules[0], rules[1], rules[2], rules[3]}, "the rules end at FL050!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("NAVDB/CRT/CA.CRT", c.lines);
+        Set_Up_Flight();
+        Calculate();
+        ASSERT_EQ(Calc_Error(), "");
+        std::vector<std::string> said;
+        for (const auto& w : Rows(rep().Lst_ALTWARN))
+            if (w.rfind("Cruising-Level Rules : ", 0) == 0) said.push_back(w);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(" at YSJ (track "), std::string::npos) << said[0];
+        const std::string reason = c.reason;
+        EXPECT_EQ(said[0].substr(said[0].size() - reason.size()), reason) << said[0];
+        // No descent to the last rule's level: the trip stays near the whole file's.
+        EXPECT_NEAR(s().trip_fuel, trip, trip * 0.03);
+    }
 }
 
 } // namespace engine2_test

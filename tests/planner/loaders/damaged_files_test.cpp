@@ -302,24 +302,21 @@ TEST_F(DamagedTest, ACruiseTableCutInsideItsLastLevelBlockIsRefused) {
     Write(file, whole);
 }
 
-TEST_F(DamagedTest, ARuleFileWithoutRulesIsTakenAsAMissingOne) {
-    std::string code = "EU";
-    ASSERT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
-    const auto eu = Rows(dbg().Lst_ODD);
-    std::string aa = "AA";
-    ASSERT_EQ(planner::Load_CRT(ld(), aa), std::nullopt);
-    const auto fallback = Rows(dbg().Lst_ODD);
-    ASSERT_GT(fallback.size(), 2u);
+// A rule file that is there but holds no rule is not a missing one: its (no) rules are loaded,
+// so that the plan says its levels went unchecked instead of flying the fallback's rules.
+TEST_F(DamagedTest, ARuleFileWithoutRulesIsLoadedAsItIs) {
     struct Case {
         const char* what;
         std::vector<std::string> lines;
+        std::vector<std::string> rules;
     };
     const Case cases[] = {
-        {"empty", {}},
-        {"a header only", {"ZN-RULE  F NO RULES"}},
-        {"a header and empty lines", {"ZN-RULE  F NO RULES", "", "   "}},
-        {"a header and one rule", {"ZN-RULE  F ONE RULE", "000 179    0010"}},
+        {"empty", {}, {}},
+        {"a header only", {"ZN-RULE  F NO RULES"}, {}},
+        {"a header and empty lines", {"ZN-RULE  F NO RULES", "", "   "}, {}},
+        {"a header and one rule", {"ZN-RULE  F ONE RULE", "000 179    0010"}, {"000 179    0010"}},
     };
+    std::string code;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         code = "EU";
@@ -327,14 +324,26 @@ TEST_F(DamagedTest, ARuleFileWithoutRulesIsTakenAsAMissingOne) {
         Write("NAVDB/CRT/ZN.CRT", c.lines);
         code = "ZN";
         EXPECT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
-        EXPECT_EQ(code, "AA");
-        EXPECT_EQ(Rows(dbg().Lst_ODD), fallback);
+        EXPECT_EQ(code, "ZN");
+        EXPECT_EQ(Rows(dbg().Lst_ODD), c.rules);
+        EXPECT_EQ(s().crt_head, c.lines.empty() ? std::string() : c.lines[0]);
     }
-    // Without a fallback either, the rules before stay, as for a missing file.
+    // A missing file falls back; without a fallback either, the rules before stay.
+    code = "EU";
+    ASSERT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
+    const auto eu = Rows(dbg().Lst_ODD);
+    std::string aa = "AA";
+    ASSERT_EQ(planner::Load_CRT(ld(), aa), std::nullopt);
+    const auto fallback = Rows(dbg().Lst_ODD);
+    ASSERT_GT(fallback.size(), 2u);
+    code = "ZM";
+    EXPECT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
+    EXPECT_EQ(code, "AA");
+    EXPECT_EQ(Rows(dbg().Lst_ODD), fallback);
     code = "EU";
     ASSERT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
     std::filesystem::remove(root_ / "NAVDB/CRT/AA.CRT");
-    code = "ZN";
+    code = "ZM";
     EXPECT_EQ(planner::Load_CRT(ld(), code), std::nullopt);
     EXPECT_EQ(Rows(dbg().Lst_ODD), eu);
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "platform/profile/profile.h"
 
 namespace platform::profile {
@@ -87,6 +89,32 @@ TEST_F(ProfileTest, WritesKeepOtherLinesAndAddAfterTheLastEntry) {
     const Profile p = Profile::parse(get("a.ini"));
     EXPECT_EQ(p.find("b", "y"), "2");
     EXPECT_FALSE(put_string(dir_ / "missing-folder" / "x.ini", "A", "B", "C"));
+}
+
+// A rewrite goes through a new file renamed over the old one: the file number tells a write.
+std::uintmax_t File_Number(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? static_cast<std::uintmax_t>(st.st_ino) : 0;
+}
+
+TEST_F(ProfileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
+    const auto file = dir_ / "XVK_FS.ini";
+    ASSERT_TRUE(put_strings(file, "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/docs"}}));
+    EXPECT_EQ(get("XVK_FS.ini"), "[SYSTEM]\r\nFS98_PATH=/a\r\nUSER_PATH=/docs\r\n");
+    const std::uintmax_t first = File_Number(file);
+    ASSERT_NE(first, 0u);
+    // The same values again, one by one or together: the file is not written.
+    EXPECT_TRUE(put_string(file, "system", "fs98_path", "/a"));
+    EXPECT_TRUE(put_strings(file, "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/docs"}}));
+    EXPECT_EQ(File_Number(file), first);
+    // One value changed among unchanged ones: one write with every value.
+    EXPECT_TRUE(put_strings(file, "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/home"}}));
+    EXPECT_NE(File_Number(file), first);
+    EXPECT_EQ(get("XVK_FS.ini"), "[SYSTEM]\r\nFS98_PATH=/a\r\nUSER_PATH=/home\r\n");
+    // A file with other line ends reads the same but is written as the suite writes it.
+    put("lf.ini", "[A]\nX=1\n");
+    EXPECT_TRUE(put_string(dir_ / "lf.ini", "A", "X", "1"));
+    EXPECT_EQ(get("lf.ini"), "[A]\r\nX=1\r\n");
 }
 
 } // namespace
