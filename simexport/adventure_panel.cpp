@@ -2,6 +2,7 @@
 // frequency boxes from the Freq_ lines), the lost-focus handlers of its boxes, "&Default
 // Frequencies" and "&EXIT".
 #include "platform/ui/types.h"
+#include "simexport/adventure/adv_script.h"
 #include "simexport/apt_freq_table.h"
 #include "simexport/freq_text.h"
 #include "simexport/frm_xvk_fs.h"
@@ -23,6 +24,10 @@ void Fill_Column(const std::array<ui::TextBox*, 7>& boxes, const std::string& li
         if (take) boxes[static_cast<std::size_t>(i)]->Text(std::string(AptFreq_Field(line, f)));
     }
 }
+
+// What the status line says when a via box refuses a character.
+constexpr const char* kViaRefused =
+    "The character \" is not taken: the adventure script cannot hold it ..";
 
 } // namespace
 
@@ -62,9 +67,24 @@ void frm_XVK_FS::Custom_Init() {
     Txt_Pos.Text("");
 }
 
+void frm_XVK_FS::Via_KeyPress(int& key_ascii) {
+    if (key_ascii <= 0 || key_ascii > 255 ||
+        kNotInScript.find(static_cast<char>(key_ascii)) == std::string_view::npos)
+        return;
+    key_ascii = 0;
+    Lbl_Stat.Caption(kViaRefused);
+}
+
 void frm_XVK_FS::Via_LostFocus(ui::TextBox& box, std::string& via, std::string& to) {
     if (box.Text().empty()) return;
-    Via_To v = Split_Via(box.Text());
+    // A text pasted or set from outside loses what the script cannot hold, as typing does.
+    const std::string held = Script_Text(box.Text());
+    if (held.size() != box.Text().size()) Lbl_Stat.Caption(kViaRefused);
+    if (held.empty()) {
+        box.Text("");
+        return;
+    }
+    Via_To v = Split_Via(held);
     box.Text(std::move(v.box));
     via = std::move(v.via);
     to = std::move(v.to);

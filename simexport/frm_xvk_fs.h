@@ -145,6 +145,8 @@ public:
     void Cmd_SaveAPT_Click();
     void Cmd_End_Click();
     void Via_LostFocus(ui::TextBox& box, std::string& via, std::string& to);
+    // A via box refuses the characters the adventure script cannot hold, and says which.
+    void Via_KeyPress(int& key_ascii);
     void Rwy_LostFocus(ui::TextBox& box);
     void Freq_LostFocus(ui::TextBox& box);
     // The seven frequency boxes of an airport column (0 departure, 1 destination, 2 alternate)

@@ -164,6 +164,8 @@ void frm_XVK_FS::Wire_Adventure() {
     Txt_Svia.on_lost_focus = [this] { Via_LostFocus(Txt_Svia, s().S_Via, s().S_To); };
     Txt_Dvia.on_lost_focus = [this] { Via_LostFocus(Txt_Dvia, s().D_Via, s().D_To); };
     Txt_Avia.on_lost_focus = [this] { Via_LostFocus(Txt_Avia, s().A_Via, s().A_To); };
+    for (ui::TextBox* box : {&Txt_Svia, &Txt_Dvia, &Txt_Avia})
+        box->on_key_press = [this](int& key_ascii) { Via_KeyPress(key_ascii); };
     for (ui::TextBox* box :
          {&Txt_SRWY, &Txt_DRWY, &Txt_ARWY, &Txt_SCross, &Txt_DCross, &Txt_ACross})
         box->on_lost_focus = [this, box] { Rwy_LostFocus(*box); };

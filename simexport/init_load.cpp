@@ -110,14 +110,15 @@ void frm_XVK_FS::Init_Load() {
     }
     Log("EFIS - APLC32 - PS checked");
 
-    // FS2000, FS2002 and FS2004 share one rule; the two later ones add their copy box.
+    // FS2000, FS2002 and FS2004 share one rule; the two later ones add their copy box. The
+    // FS2000/2 adventure is offered only with its compiler, which alone can make one of it.
     auto simulator = [&](const std::string& path, int acs_bit, ui::CheckBox* copy) {
         if (path.empty()) return;
-        On({&CmdLoad, &Picture2, &Picture3, &Opt_FS2k});
-        Opt_FS2k.Value(true);
+        On({&CmdLoad, &Picture2, &Picture3});
         if (loaded) Cmd_EXEC.Enabled(true);
         if (!m.APLC_PATH.empty()) {
-            Picture1.Enabled(true);
+            On({&Opt_FS2k, &Picture1});
+            Opt_FS2k.Value(true);
             if (loaded) CmdADV.Enabled(true);
         }
         if (Has_File(path, "ACSGPSda.exe")) {
@@ -142,7 +143,7 @@ void frm_XVK_FS::Init_Load() {
     }
     if (!m.FS98_PATH.empty()) {
         On({&CmdLoad, &Picture2});
-        if (m.FS2000_PATH.empty()) Opt_FS98.Value(true);
+        if (m.FS2000_PATH.empty() || !Opt_FS2k.Enabled()) Opt_FS98.Value(true);
         if (Has_File(m.FS98_PATH, "ACSGPSda.exe")) {
             Chk_ACSGPS.Enabled(true);
             Tick(Chk_ACSGPS);

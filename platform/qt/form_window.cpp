@@ -271,15 +271,18 @@ bool FormWindow::key_pressed(QKeyEvent* event, QWidget* target) {
         typed = {static_cast<unsigned char>(ch[0]), 0};
         host_.guard([&] { typed.out = form_.user_key_press(typed.in); });
     }
-    // A handler that swallowed or changed the character decides what the widget receives.
-    const bool typing = typed.in >= 32 || typed.in == ui::vbKeyBack;
-    if (!shortcut && typing && typed.out != typed.in) {
+    // A handler that swallowed or changed the character decides what the widget receives: Enter
+    // and Esc as much as a printable character, so that a swallowed Enter never breaks the line
+    // of a multi-line box.
+    if (!shortcut && typed.in != 0 && typed.out != typed.in) {
         if (typed.out >= 32) retype(target, typed.out);
         return true;
     }
     if (shortcut || code == ui::vbKeyTab) return true;
     if (code == ui::vbKeyReturn && (on_button || has_default)) return true;
-    if (code == ui::vbKeyReturn && !multi_line) return true;
+    // Enter reaches only a multi-line box that still has the focus: one whose handler moved the
+    // focus on has handed the key on with it.
+    if (code == ui::vbKeyReturn && (!multi_line || form_.ActiveControl() != focus)) return true;
     if (code == ui::vbKeyEscape && has_cancel) return true;
     return false;
 }

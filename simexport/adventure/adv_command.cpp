@@ -33,10 +33,22 @@ void frm_XVK_FS::CmdADV_Click() {
         host().MsgBox(" ERROR :\rMissing Tower-Frequency !", ui::vbExclamation);
         return;
     }
-    if (!Adv_Sub()) return;
-
     const platform::fs::Installation& inst = prg_.installation();
     const bool fs2k = Opt_FS2k.Value();
+    // Without its compiler no adventure of the target can be made: say so before anything is
+    // written. The FS2000/2 compiler counts only as start-up found it.
+    if (fs2k || Opt_FS98.Value()) {
+        const bool none = fs2k && m.APLC_PATH.empty();
+        const std::string compiler = none ? std::string("C:\\APLC.exe") : Compiler_File(m, fs2k);
+        if (none || !inst.file_exists(compiler)) {
+            host().MsgBox(" ERROR :\rMissing Adventure Compiler " + Shown_File(inst, compiler) +
+                              " !",
+                          ui::vbExclamation);
+            return;
+        }
+    }
+    if (!Adv_Sub()) return;
+
     // Neither target chosen: the script is written, nothing is compiled.
     if (!fs2k && !Opt_FS98.Value()) {
         Lbl_Stat.Caption("Adventure done!");
@@ -48,6 +60,7 @@ void frm_XVK_FS::CmdADV_Click() {
     if (inst.file_exists(compiled)) inst.delete_file(compiled);
     auto compilation_error = [&] {
         host().MsgBox(kCompilationError, ui::vbCritical, "Compilation Error");
+        // Not "Adventure done!": no adventure was made, and the status line must not claim one.
         Lbl_Stat.Caption("");
     };
     const platform::fs::Path program = inst.resolve(Compiler_File(m, fs2k));
@@ -72,11 +85,12 @@ void frm_XVK_FS::CmdADV_Click() {
         bool copied = true;
         for (const std::string& to : Adventure_Copies(m, fs2k)) {
             if (inst.copy_file(compiled, to) || fs2k) continue;
-            host().MsgBox(Not_Written(to), ui::vbExclamation);
+            host().MsgBox(Not_Written(inst, to), ui::vbExclamation);
             copied = false;
         }
         if (!inst.delete_file(compiled) && !fs2k)
-            host().MsgBox("File : " + compiled + " could not be deleted ..  ", ui::vbExclamation);
+            host().MsgBox("File : " + Shown_File(inst, compiled) + " could not be deleted ..  ",
+                          ui::vbExclamation);
         if (!copied) {
             Lbl_Stat.Caption("");
             return;

@@ -6,6 +6,14 @@ namespace {
 constexpr char q = '"';
 }
 
+std::string Script_Text(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (kNotInScript.find(c) == std::string_view::npos) s += c;
+    return s;
+}
+
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
@@ -20,7 +28,7 @@ void Adv_Script::Play(int indent, std::string_view sound) {
     std::string line(static_cast<std::size_t>(indent), ' ');
     line += "play ";
     line += q;
-    line += sound;
+    line += Script_Text(sound);
     line += snd_ext_;
     line += q;
     lines_.push_back(std::move(line));
@@ -35,14 +43,14 @@ void Adv_Script::Scroll(int indent, std::string_view text, std::string_view afte
     std::string line(static_cast<std::size_t>(indent), ' ');
     line += "scroll ";
     line += q;
-    line += text;
+    line += Script_Text(text);
     line += q;
     line += after;
     lines_.push_back(std::move(line));
 }
 
 void Adv_Script::Spelled(int indent, std::string_view prefix, std::string_view text) {
-    for (char c : text) Play(indent, std::string(prefix) + Lower(c));
+    for (char c : Script_Text(text)) Play(indent, std::string(prefix) + Lower(c));
 }
 
 std::string Adv_Script::text() const {

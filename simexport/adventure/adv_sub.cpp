@@ -65,7 +65,7 @@ bool frm_XVK_FS::Adv_Sub() {
                          Items(Lst_BRF)};
         if (auto failed = Write_Briefing(inst, Briefing_Lines(b, m.Adv_Name), m.Adv_Name,
                                          m.FS2002_PATH, m.FS2000_PATH))
-            return fail(Not_Written(*failed));
+            return fail(Not_Written(inst, *failed));
     }
     m.Lib_Ext = fs2k ? "2K" : "";
     Adv_Script out(fs2k);
@@ -82,7 +82,6 @@ bool frm_XVK_FS::Adv_Sub() {
     p.ALTAPT = Lbl_ALTAPT.Caption();
     p.Alt_Choice = m.Alt_Choice;
     p.Cruise_FL = m.Cruise_FL;
-    p.First_Leg = LstFPL.ListCount() > 0 ? LstFPL.List(0) : "";
     p.Has_SID = LstSID.ListCount() > 0;
     p.First_SID = p.Has_SID ? LstSID.List(0) : "";
     p.rte_ofs = m.rte_ofs;
@@ -118,20 +117,21 @@ bool frm_XVK_FS::Adv_Sub() {
     if (Chk_OnGround.Value() != 0) {
         Adv_Office(out);
         Adv_Clearance(out);
-        if (auto failed = Write_Crossing_Taxi(prg_, out)) return give_up(Not_Readable(*failed));
+        if (auto failed = Write_Crossing_Taxi(prg_, out))
+            return give_up(Not_Readable(inst, *failed));
     } else {
         Write_Direct_Start(prg_, out);
     }
     Write_Takeoff(prg_, out);
     Write_Main_Legs(prg_, legs);
     if (auto failed = Write_Arrival_Sections(prg_, legs, out))
-        return give_up(Not_Readable(*failed));
+        return give_up(Not_Readable(inst, *failed));
     const std::optional<std::vector<std::string>> sub =
         Read_Library(inst, "SUB", m.Lib_Ext, m.Lib_Encoded);
-    if (!sub) return give_up(Not_Readable(inst.suite_path(Library_File("SUB", m.Lib_Ext))));
+    if (!sub) return give_up(Not_Readable(inst, Library_File("SUB", m.Lib_Ext)));
     Copy_Plain(*sub, out);
     Write_Tail(flight, out);
-    if (!inst.write_file_atomic(script, out.text())) return give_up(Not_Written(script));
+    if (!inst.write_file_atomic(script, out.text())) return give_up(Not_Written(inst, script));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "simexport/adventure/adventure_files.h"
 
+#include "platform/fs/files.h"
+
 namespace simexport {
 
 std::string Script_File(const MDL_FS& m, bool fs2k) {
@@ -31,12 +33,17 @@ std::vector<std::string> Adventure_Copies(const MDL_FS& m, bool fs2k) {
     return to;
 }
 
-std::string Not_Written(std::string_view file) {
-    return "File : " + std::string(file) + " could not be written ..  ";
+std::string Shown_File(const platform::fs::Installation& inst, std::string_view file) {
+    const platform::fs::Path p = inst.resolve(file);
+    return p.empty() ? std::string(file) : platform::fs::suite_name(p.string());
 }
 
-std::string Not_Readable(std::string_view file) {
-    return "File : " + std::string(file) + " is missing or empty ..  ";
+std::string Not_Written(const platform::fs::Installation& inst, std::string_view file) {
+    return "File : " + Shown_File(inst, file) + " could not be written ..  ";
+}
+
+std::string Not_Readable(const platform::fs::Installation& inst, std::string_view file) {
+    return "File : " + Shown_File(inst, file) + " is missing or empty ..  ";
 }
 
 } // namespace simexport

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/paths.h"
 #include "simexport/mdl_fs.h"
 
 namespace simexport {
@@ -21,7 +22,11 @@ std::string Compiled_File(const MDL_FS& m, bool fs2k);
 // Where the compiled adventure goes: the FS2002 and FS2000 folders that are set, or FS98's.
 std::vector<std::string> Adventure_Copies(const MDL_FS& m, bool fs2k);
 
-std::string Not_Written(std::string_view file);
-std::string Not_Readable(std::string_view file);
+// A suite path as the user finds the file on disk: resolved under the installation (one kind of
+// separator throughout), or as given when it names no place.
+std::string Shown_File(const platform::fs::Installation& inst, std::string_view file);
+// The boxes' texts, naming the file as Shown_File does.
+std::string Not_Written(const platform::fs::Installation& inst, std::string_view file);
+std::string Not_Readable(const platform::fs::Installation& inst, std::string_view file);
 
 } // namespace simexport

@@ -22,10 +22,6 @@ std::string Position_Text(std::string_view leg, int rte_ofs) {
     return rec(50, 52) + "." + rec(53, 57) + "," + rec(58, 61) + "." + rec(62, 66);
 }
 
-std::string Record_Name(std::string_view record) {
-    return std::string(shared::RTrim(shared::Cols(record, 21, 49)));
-}
-
 std::string Alternate_Row_Name(std::string_view row) {
     constexpr std::size_t width = 29;
     if (row.empty() || row.back() == '<' || row.size() < 50 + width) return Record_Name(row);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "simexport/adventure/airport_name.h"
 #include "simexport/mdl_fs.h"
 
 namespace simexport {
@@ -20,6 +21,7 @@ struct Arrival_Airport {
     int appr_start = -1, faf = -1, landing = -1, missed_end = -1;
     // Text of the tower, apron, ground and approach boxes.
     std::string twr, apn, grd, app;
+    std::string rwy;   // the runway box: the landing runway, whose heading the go-around flies
     std::string cross; // runway to cross after landing; empty: none
     bool gate = false; // parks at a gate, else at a stand
     std::string via, to;
@@ -51,8 +53,6 @@ struct Arrival_Calls {
 // take it; empty when the block is blank.
 std::string Position_Text(std::string_view leg, int rte_ofs);
 
-// The name of an airport record: columns 21-49 without trailing blanks.
-std::string Record_Name(std::string_view record);
 // The name of an alternate row: the last 29 characters, which the row carries behind the airport
 // record (its columns 21-49 hold the alternate's fuel, time and level); a record taken whole,
 // ending in "<", keeps its name at 21-49.

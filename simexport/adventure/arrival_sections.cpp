@@ -45,6 +45,7 @@ std::optional<std::string> Write_Arrival_Sections(Program& prg, Leg_Writer& legs
     des.apn = w.Txt_FreqDApn.Text();
     des.grd = w.Txt_FreqDGrd.Text();
     des.app = w.Txt_FreqDApp.Text();
+    des.rwy = w.Txt_DRWY.Text();
     des.cross = w.Txt_DCross.Text();
     des.gate = w.Chk_DGate.Value() != 0;
     // The routes and targets as the via boxes show them: a box emptied (by hand or by opening a
@@ -65,6 +66,7 @@ std::optional<std::string> Write_Arrival_Sections(Program& prg, Leg_Writer& legs
     alt.apn = w.Txt_FreqAApn.Text();
     alt.grd = w.Txt_FreqAGrd.Text();
     alt.app = w.Txt_FreqAApp.Text();
+    alt.rwy = w.Txt_ARWY.Text();
     alt.cross = w.Txt_ACross.Text();
     alt.gate = w.Chk_AGate.Value() != 0;
     taxi = Split_Via(w.Txt_Avia.Text());

@@ -41,6 +41,12 @@ bool At_Or_Above(std::string_view L) {
     return Leg_Text(L, calc::RestrictionMark) == "+";
 }
 
+// The leg's heading digits as they stand; "0" when they give none, so "o=" always has a value.
+std::string Heading_Text(std::string_view L) {
+    return calc::get_plain_val(L, calc::PointCourse) != 0 ? Leg_Text(L, calc::PointCourse)
+                                                          : std::string("0");
+}
+
 void Block_Head(Adv_Script& out, std::string_view title) {
     out.Line("");
     out.Line("; -------------------------");
@@ -198,7 +204,7 @@ void Leg_Writer::Outbound_DO(std::string_view L) {
     m_.Obs_H1 = Whole(calc::get_plain_val(L, calc::PointCourse));
     out_.Line("navq1=" + m_.Nav_Q1);
     out_.Line("obsh1=" + m_.Obs_H1);
-    out_.Line("o=" + Leg_Text(L, calc::PointCourse));
+    out_.Line("o=" + Heading_Text(L));
     out_.Line("j=" + Turn_Digit(L));
     const std::string leave = "while ground_distance(" + P + ")<1.5*velocity/60";
     if (calc::get_plain_val(L, calc::OutboundAlt) == 0) {
@@ -221,6 +227,12 @@ void Leg_Writer::Outbound_DO(std::string_view L) {
 }
 
 void Leg_Writer::Turn_HDG(std::string_view L) {
+    // A turn without a heading has nothing to turn to: only its altitude is flown, as a
+    // heading-to-altitude leg flies it.
+    if (calc::get_plain_val(L, calc::PointCourse) == 0) {
+        Rest_Alt(L);
+        return;
+    }
     Block_Head(out_, ";        TURN - HDG");
     out_.Line("o=" + Leg_Text(L, calc::PointCourse));
     out_.Line("j=" + Turn_Digit(L));
@@ -244,9 +256,7 @@ void Leg_Writer::Turn_HDG(std::string_view L) {
 
 void Leg_Writer::Rest_Alt(std::string_view L) {
     Block_Head(out_, ";        HDG to ALT");
-    out_.Line("o=" + (calc::get_plain_val(L, calc::PointCourse) != 0
-                          ? Leg_Text(L, calc::PointCourse)
-                          : std::string("0")));
+    out_.Line("o=" + Heading_Text(L));
     out_.Line("j=0");
     // Without a constraint there is no altitude to hold: no loop, and so no loop end either.
     if (calc::get_plain_val(L, calc::Restriction) == 0) return;

@@ -16,7 +16,7 @@ void Voice_Block(int voice, const Lib_Markers& m, Adv_Script& out) {
     const std::string p = "w" + std::to_string(voice) + "_";
     const int letters = voice == 0 ? 4 : 6;
     out.Play(letters, p + "via");
-    for (char c : m.via) {
+    for (char c : Script_Text(m.via)) {
         if (c == ' ') continue;
         if (c == '<')
             out.Play(6, p + "inner");
@@ -28,7 +28,7 @@ void Voice_Block(int voice, const Lib_Markers& m, Adv_Script& out) {
     out.Wait(6);
     if (m.to.empty()) return;
     out.Play(6, p + "to");
-    for (char c : m.to)
+    for (char c : Script_Text(m.to))
         if (c != ' ') out.Play(letters, p + Lower(c));
     out.Wait(6);
 }

@@ -3,6 +3,7 @@
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
+#include "simexport/adventure/runway_text.h"
 
 namespace simexport {
 
@@ -51,8 +52,9 @@ void Write_Missed_Approach(const Arrival_Airport& a, const Arrival_Calls& c, MDL
                            Adv_Script& out) {
     out.Line(a.alternate ? "misapa:" : "misap:");
     out.Line("");
-    // The runway leg's course (record columns 100-102) is its heading for the climb-out.
-    const double heading = shared::Val(c.Rec(a.landing, 100, 102));
+    // The climb-out is flown on the runway's heading. The runway leg carries none: on an airport
+    // line its record columns 100-102 hold the elevation.
+    const double heading = Rwy_Heading(a.rwy);
     if (heading > 0) m.Obs_H1 = shared::Format(heading, "0");
     const std::string f = shared::Fit(shared::Cols(c.Leg(a.landing - 1), 14, 19), 6);
     if (f != "      ") {

@@ -5,6 +5,7 @@
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
+#include "simexport/adventure/airport_name.h"
 #include "simexport/freq_text.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
@@ -12,11 +13,6 @@
 namespace simexport {
 
 namespace {
-
-// An airport's name: record columns 21-49 without trailing blanks.
-std::string Office_Airport_Name(const std::string& record) {
-    return std::string(shared::RTrim(shared::Cols(record, 21, 49)));
-}
 
 // Frequencies compared to the kHz.
 long Office_kHz(double f) {
@@ -47,7 +43,7 @@ void Write_Office(const Office_Input& in, const Adv_Draw& draw, Adv_Script& out)
     // Welcome and cockpit prompt.
     out.Line("if scrollit then");
     out.Scroll(2, "Welcome to this ATC-controlled flight from ");
-    out.Scroll(2, Office_Airport_Name(in.DEPAPT) + " to " + Office_Airport_Name(in.DESAPT), "");
+    out.Scroll(2, Record_Name(in.DEPAPT) + " to " + Record_Name(in.DESAPT), "");
     out.Line("endif");
     out.Play(0, "w5_hash");
     out.Play(0, "w2_welft");

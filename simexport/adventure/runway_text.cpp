@@ -9,6 +9,10 @@ std::string Rwy_Number(std::string_view box) {
     return shared::Format(shared::Plain_Val(box), "00");
 }
 
+double Rwy_Heading(std::string_view box) {
+    return shared::Val(box) * 10;
+}
+
 std::string Rwy_Lcr(std::string_view box) {
     if (box.empty()) return "0";
     switch (box.back()) {

@@ -8,6 +8,8 @@
 #include "shared/segment/file_name.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
+#include "simexport/adventure/airport_name.h"
+#include "simexport/adventure/runway_text.h"
 
 namespace simexport {
 
@@ -18,14 +20,9 @@ constexpr char kQuote = '"';
 std::string Quoted(std::string_view head, std::string_view text) {
     std::string l(head);
     l += kQuote;
-    l += text;
+    l += Script_Text(text);
     l += kQuote;
     return l;
-}
-
-// An airport record's name: columns 21-49 without trailing blanks.
-std::string Apt_Name(std::string_view record) {
-    return std::string(shared::RTrim(shared::Cols(record, 21, 49)));
 }
 
 bool Blank(std::string_view field) {
@@ -174,8 +171,8 @@ void Write_Head(const Adv_Plan& p, std::string_view adv_name, Adv_Script& out) {
     out.Line(Quoted("TITLE ", std::string(adv_name) + " - " +
                                   std::string(shared::Cols(p.DEPAPT, 1, 4)) + " to " +
                                   std::string(shared::Cols(p.DESAPT, 1, 4))));
-    out.Line(Quoted("description ", "ATC-Controlled Flight from " + Apt_Name(p.DEPAPT)));
-    out.Line(Quoted("description ", " to " + Apt_Name(p.DESAPT)));
+    out.Line(Quoted("description ", "ATC-Controlled Flight from " + Record_Name(p.DEPAPT)));
+    out.Line(Quoted("description ", " to " + Record_Name(p.DESAPT)));
     if (p.Alt_Choice != 0)
         out.Line(Quoted("description ",
                         " Alternate: " + std::string(shared::RTrim(shared::Cols(p.ALTAPT, 1, 4)))));
@@ -222,12 +219,12 @@ Adv_Running Running_Values(const Adv_Plan& p) {
         r.Trans_Alt = "50";
     }
     r.Obs_H1 = r.Nav_Q1 = r.Adf_Q = "0";
+    // The take-off course is the runway's heading. The first leg line is the departure airport
+    // line or the runway point, whose record columns 100-102 hold the longest runway or the
+    // elevation, never a course to fly.
+    if (const double heading = Rwy_Heading(p.SRWY); heading != 0)
+        r.Obs_H1 = shared::Format(heading, "000");
     const int ofs = p.rte_ofs;
-    const std::string_view course = shared::Cols(p.First_Leg, ofs + 100, ofs + 102);
-    if (!Blank(course))
-        r.Obs_H1 = std::string(course);
-    else if (const double rwy = shared::Val(p.SRWY); rwy != 0)
-        r.Obs_H1 = shared::Format(rwy * 10, "000");
     // The first navigation frequency that is given: the departure airport's own, then the
     // first departure point's, then the frequency column in front of its record.
     std::string_view fields[3] = {shared::Cols(p.DEPAPT, 144, 149), {}, {}};

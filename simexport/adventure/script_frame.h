@@ -18,7 +18,6 @@ struct Adv_Plan {
     std::string ALTAPT;         // empty without an alternate in use
     int Alt_Choice = 0;         // 0: no alternate slot
     std::string Cruise_FL;      // three digits
-    std::string First_Leg;      // LstFPL item 0
     std::string First_SID;      // LstSID item 0
     bool Has_SID = false;       // LstSID holds an item
     int rte_ofs = 50;

@@ -37,13 +37,13 @@ void Welcome_Voice(const Arrival_Airport& a, const std::string& atc_unit, const 
     out.Play(6, voice + (a.gate ? "gate" : "ramp"));
     out.Wait(6);
     if (!a.to.empty()) {
-        for (char ch : a.to)
+        for (char ch : Script_Text(a.to))
             if (ch != ' ') out.Play(6, voice + Lower(ch));
         out.Wait(6);
     }
     if (a.via.empty()) return;
     out.Play(6, voice + "via");
-    for (char ch : a.via) {
+    for (char ch : Script_Text(a.via)) {
         if (ch == '<')
             out.Play(6, voice + "inner");
         else if (ch == '>')

@@ -12,7 +12,10 @@
 #   tmp_drawn.txt;
 # - fs2k_atc.xvk clears "Auto-ATC" and answers FrmATC at each of the six FIR changes: it must
 #   print xvk_fs_adventure/fs2k_atc.out (the dialog's captions name the FIRs in route order) and
-#   each contact block must tune the frequency typed for it, on its 25 kHz channel.
+#   each contact block must tune the frequency typed for it, on its 25 kHz channel;
+# - fs2k_quotes.xvk types a departure route with quotation marks: it must print
+#   xvk_fs_adventure/fs2k_quotes.out, and the script must assign no empty value, take off on
+#   the runway's heading and keep every line's quotation marks in pairs.
 # The installation's folder prints as INSTALL.
 #   xvk_fs_adventure.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -61,6 +64,18 @@ tuned=$(grep -A5 "COM-Radar/Approach" "$inst/Simulators/FS2002/flights/fs2kadv/T
 [ "$tuned" = "comf=127.325 comf=128.575 comf=131.175 comf=135.525 comf=129.100 comf=124.725 comf=121.100 comf=120.200 " ] ||
     fail "the contact blocks tune $tuned"
 
+run fs2k_quotes
+# What a pilot checks of the script: no value left empty, the take-off heading the runway's
+# (22R, not the longest runway's "101" of the airport line), every line's quotation marks in
+# pairs though the route was typed with quotation marks.
+adv=$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv
+! grep -qE '^ *[A-Za-z_][A-Za-z0-9_]*= *\r?$' "$adv" || fail "an assignment without a value"
+! grep -qE '=101\b' "$adv" || fail "the take-off heading is the longest runway's"
+grep -q '^ahdg=220' "$adv" || fail "the take-off heading is not runway 22R's"
+odd=$(tr -d '\r' <"$adv" | awk -F'"' 'NF % 2 == 0' | head -n 1)
+[ -z "$odd" ] || fail "quotation marks not in pairs: $odd"
+grep -q 'scroll " via K1 to GATE 7 ",' "$adv" || fail "the route is not the one the box shows"
+
 echo "xvk_fs_adventure: TVA 0052 compiled by the stand-in and copied for FS2000/2 with its" \
     "briefing and for FS98, with the table's delivery frequency and with a drawn one, and with" \
-    "the FIR frequencies asked at each controller change"
+    "the FIR frequencies asked at each controller change, and from a route typed with quotes"

@@ -36,7 +36,7 @@ Lines Both_Legs() {
                 .course("072")
                 .altitude("03000")
                 .aid("115.35"),
-            Leg().track("I07L").ident("RW07L").course("071"),
+            Leg().track("I07L").ident("RW07L").course("001"), // the elevation, no heading
             Leg().ident("MA2").rec(124, "050")};
 }
 
@@ -68,6 +68,7 @@ Arrival_Airport Alt() {
     a.apn = "0";
     a.grd = "121.80";
     a.app = "125.82";
+    a.rwy = "07L";
     return a;
 }
 
@@ -256,37 +257,37 @@ TEST(AdvAlternate, ComAfterLandingAtTheAlternate) {
 }
 
 TEST(AdvAlternate, MissedApproachAtTheAlternate) {
+    // The go-around flies the runway box's heading, not the runway leg's record columns 100-102.
     const struct {
-        std::string course, altitude, last_ident;
+        std::string rwy, altitude, last_ident;
         int landing;
         Lines head, legs;
     } cases[] = {
-        {"071",
+        {"07L",
          "050",
          "MA2",
          10,
-         {"misapa:", "", "navq1=110.70", "obsh1=71", "adfq=0", "h=71", "o=71", "ahdg=71",
+         {"misapa:", "", "navq1=110.70", "obsh1=70", "adfq=0", "h=70", "o=70", "ahdg=70",
           "clralt=50"},
          {"#FIN 0", "#LEG 11"}},
-        // A course of 0 keeps the held course; no altitude after the runway: the transition.
-        {"000",
+        // No runway number keeps the held course; no altitude after the runway: the transition.
+        {"",
          "000",
          "MA2",
          10,
          {"misapa:", "", "navq1=112.00", "obsh1=0", "adfq=0", "clralt=060"},
          {"#FIN 0", "#LEG 11"}},
         // The last line is the approach start again.
-        {"071",
+        {"07L",
          "050",
          "CGN",
          10,
-         {"misapa:", "", "navq1=110.70", "obsh1=71", "adfq=0", "h=71", "o=71", "ahdg=71",
+         {"misapa:", "", "navq1=110.70", "obsh1=70", "adfq=0", "h=70", "o=70", "ahdg=70",
           "clralt=50"},
          {"#FIN 0"}},
     };
     for (const auto& c : cases) {
         Lines legs = Both_Legs();
-        legs[10] = Put(legs[10], 150, c.course);
         legs[11] = Put(Put(legs[11], 174, c.altitude), 8, c.last_ident + "  ");
         MDL_FS m;
         m.Obs_H1 = "0";
@@ -294,10 +295,12 @@ TEST(AdvAlternate, MissedApproachAtTheAlternate) {
         m.Adf_Q = "0";
         m.Trans_Alt = "060";
         Stand_Ins s(true, legs);
-        simexport::Write_Missed_Approach(Alt(), s.calls, m, s.out);
+        Arrival_Airport a = Alt();
+        a.rwy = c.rwy;
+        simexport::Write_Missed_Approach(a, s.calls, m, s.out);
         const Lines& l = s.lines();
         EXPECT_EQ(Lines(l.begin(), l.begin() + static_cast<long>(c.head.size())), c.head)
-            << c.course << c.last_ident;
+            << c.rwy << c.last_ident;
         EXPECT_TRUE(Has(l, "comf=ATC[125.82]"));
         EXPECT_EQ(Slice(l, "#FIN 0"), c.legs) << c.last_ident;
     }

@@ -225,7 +225,7 @@ TEST_F(AdvCommandTest, Fs98CopyThatFailsIsNamed) {
     host.run_starts(true);
     Click();
     ASSERT_EQ(host.boxes().size(), 2u);
-    EXPECT_EQ(Box(1).text, "File : " + fs98_ + "\\adv\\TVA_52.adv could not be written ..  ");
+    EXPECT_EQ(Box(1).text, "File : " + fs98_ + "/adv/TVA_52.adv could not be written ..  ");
     EXPECT_EQ(ui::message_icon(Box(1).style), ui::vbExclamation);
     EXPECT_FALSE(Exists(sfs::path(aplc32_) / "tmp.adv"));
     EXPECT_EQ(w().Lbl_Stat.Caption(), "");
@@ -264,13 +264,44 @@ TEST_F(AdvCommandTest, CompilerThatFailsOrCannotStart) {
     EXPECT_EQ(Box(1).title, "Compilation Error");
     EXPECT_EQ(w().Lbl_Stat.Caption(), "");
     ::unsetenv("TRAVENOR_APLC_FAIL");
-    // No compiler program: the error at once, without the confirmation box.
+    // No compiler program: said before anything is written, nothing started.
     sfs::remove(C("APLC.exe"));
+    sfs::remove(C("tmp.apl"));
+    w().Lbl_Stat.Caption("before");
     Click();
     ASSERT_EQ(host.boxes().size(), 1u);
-    EXPECT_EQ(Box(0).title, "Compilation Error");
+    // The file named as it stands on disk, with one kind of separator.
+    EXPECT_EQ(Box(0).text, " ERROR :\rMissing Adventure Compiler " + drive_c_ + "/aplc.exe !");
+    EXPECT_EQ(ui::message_icon(Box(0).style), ui::vbExclamation);
     EXPECT_TRUE(host.started().size() == 1u); // only the first click's start
-    EXPECT_EQ(w().Lbl_Stat.Caption(), "");
+    EXPECT_FALSE(Exists(C("tmp.apl")));
+    EXPECT_EQ(w().Lbl_Stat.Caption(), "before");
+}
+
+TEST_F(AdvCommandTest, WithoutAplcTheFs2000TargetIsNotOffered) {
+    sfs::remove(C("APLC.exe"));
+    Registry({}, "", drive_c_);
+    User_Ini({{"FS2002_PATH", fs2002_}, {"FS98_PATH", fs98_}, {"APLC32_PATH", aplc32_}});
+    Start();
+    ASSERT_EQ(m().APLC_PATH, "");
+    EXPECT_FALSE(w().Opt_FS2k.Enabled());
+    EXPECT_FALSE(w().Opt_FS2k.Value());
+    EXPECT_TRUE(w().Opt_FS98.Enabled());
+    EXPECT_TRUE(w().Opt_FS98.Value());
+    // Chosen anyway: said before anything is written.
+    Plan();
+    w().Opt_FS2k.Value(true);
+    Click();
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(Box(0).text, " ERROR :\rMissing Adventure Compiler " + drive_c_ + "/APLC.exe !");
+    EXPECT_FALSE(Exists(inst() / "tmp.apl"));
+    EXPECT_TRUE(host.started().empty());
+    // Only FS98 left: its adventure is made.
+    FS98();
+    host.queue_answer(ui::vbCancel);
+    Click();
+    EXPECT_TRUE(Exists(sfs::path(aplc32_) / "tmp.txt"));
+    EXPECT_EQ(w().Lbl_Stat.Caption(), "Adventure done!");
 }
 
 TEST_F(AdvCommandTest, MissingLibraryOrFolderStopsWithOneBox) {
@@ -282,7 +313,7 @@ TEST_F(AdvCommandTest, MissingLibraryOrFolderStopsWithOneBox) {
     Click();
     ASSERT_EQ(host.boxes().size(), 1u);
     EXPECT_EQ(Box(0).text,
-              "File : " + inst().string() + "\\UtLib\\SUB2K.lib is missing or empty ..  ");
+              "File : " + inst().string() + "/UtLib/SUB2K.lib is missing or empty ..  ");
     EXPECT_EQ(ui::message_icon(Box(0).style), ui::vbExclamation);
     EXPECT_FALSE(Exists(C("tmp.apl")));
     EXPECT_TRUE(host.started().empty());
@@ -292,12 +323,18 @@ TEST_F(AdvCommandTest, MissingLibraryOrFolderStopsWithOneBox) {
     Click();
     ASSERT_EQ(host.boxes().size(), 1u);
     EXPECT_TRUE(host.started().empty());
-    // FS98 with its folder gone: the script cannot be written.
+    // FS98 with a folder in the script's place: the script cannot be written.
     FS98();
+    sfs::create_directories(sfs::path(aplc32_) / "tmp.txt" / "in the way");
+    Click();
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(Box(0).text, "File : " + aplc32_ + "/tmp.txt could not be written ..  ");
+    // Its folder gone: the compiler is missing, said before anything is written.
     m().APLC32_PATH = top_.string() + "/gone";
     Click();
     ASSERT_EQ(host.boxes().size(), 1u);
-    EXPECT_EQ(Box(0).text, "File : " + top_.string() + "/gone\\tmp.txt could not be written ..  ");
+    EXPECT_EQ(Box(0).text,
+              " ERROR :\rMissing Adventure Compiler " + top_.string() + "/gone/aplc32.exe !");
     EXPECT_TRUE(host.started().empty());
     EXPECT_EQ(w().Lbl_Stat.Caption(), "");
 }

@@ -167,20 +167,22 @@ TEST(AdvFrame, RunningValues) {
         bool has_sid;
         std::string clr, trans, obs, nav, adf;
     };
-    // A leg line: the course at line column 150 (rte_ofs 50 + record column 100).
-    auto leg = [](const std::string& course) { return At(std::string(200, ' '), 150, course); };
+    // `course`: the departure record's columns 100-102, its longest runway, which the first leg
+    // line (the departure airport line) repeats at its record columns 100-102: no course.
     // A first departure point: its own frequency at 194, the row's frequency at 14.
     auto sid = [](const std::string& rec, const std::string& row) {
         return At(At(std::string(200, ' '), 194, rec), 14, row);
     };
     const std::vector<Case> cases = {
-        {"TA 5000", "05000", "350", "123", "27", "113.55", "", false, "050", "050", "123", "113.55",
+        {"TA 5000", "05000", "350", "101", "27", "113.55", "", false, "050", "050", "270", "113.55",
+         "0"},
+        {"runway 22R", "05000", "350", "101", "22R", "      ", "", false, "050", "050", "220", "0",
          "0"},
         {"TA 6000", " 6000", "090", "   ", "09L", "      ", "", false, "060", "060", "090", "0",
          "0"},
         {"no TA, cruise 090", "     ", "090", "   ", "", "      ", "", false, "090", "50", "0", "0",
          "0"},
-        {"runway letter first", "     ", "350", "   ", "L27", "      ", "", false, "350", "50", "0",
+        {"runway letter first", "     ", "350", "101", "L27", "      ", "", false, "350", "50", "0",
          "0", "0"},
         {"NDB of the first point", "05000", "350", "   ", "", "      ", sid("  385 ", "      "),
          true, "050", "050", "0", "0", "  385 "},
@@ -193,7 +195,7 @@ TEST(AdvFrame, RunningValues) {
         Adv_Plan p = Plan();
         p.DEPAPT = Frame_Airport("LSZH", "ZURICH", c.ta, c.apt_freq);
         p.Cruise_FL = c.cruise;
-        p.First_Leg = leg(c.course);
+        p.DEPAPT = At(p.DEPAPT, 100, c.course);
         p.SRWY = c.srwy;
         p.First_SID = c.sid;
         p.Has_SID = c.has_sid;

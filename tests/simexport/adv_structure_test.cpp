@@ -34,6 +34,9 @@ TEST(AdvStructure, FindsEachKindOfFault) {
          {"line 2: goto final has 2 labels", "line 1: goto misap has 0 labels"}},
         {{"gosub comset", "on navtyp gosub cht0, cht2", "cht0:"},
          {"line 2: gosub cht2 not defined", "line 1: gosub comset not defined"}},
+        // A value that is not there, and a quotation mark typed into a text.
+        {{"o=   ", "h=0", "scroll \" via K\"1 \",", "x = 1 ; a=", "if a=b then", "endif"},
+         {"line 1: o= assigns nothing", "line 3: quotation marks not in pairs"}},
     };
     for (const auto& c : cases) EXPECT_EQ(script_check::Problems(c.script), c.problems);
 }

@@ -22,6 +22,7 @@ Arrival_Airport Destination(const std::string& via, const std::string& to, bool 
     a.landing = 4;
     a.missed_end = 6;
     a.app = "119.20";
+    a.rwy = "28R";
     a.via = via;
     a.to = to;
     a.gate = gate;
@@ -219,8 +220,9 @@ TEST(AdvWelcome, Fs98HasNoWaitLines) {
 Lines Missed_Legs() {
     return {Leg().track("DEP").ident("EGLL"), Leg().ident("WPT1"), Leg().ident("IAF01"),
             Leg().track("N28").ident("FF28").freq("113.40").course("275"),
-            // Leg-line columns 130-132 (record 80-82, the waypoint key) hold no heading.
-            Leg().track("N28").ident("RW28").course("278").at(130, "999"),
+            // Neither leg-line columns 130-132 (record 80-82, the waypoint key) nor record
+            // columns 100-102, which on an airport line hold its elevation, carry a heading.
+            Leg().track("N28").ident("RW28").course("001").at(130, "999"),
             Leg().ident("MA1").rec(124, "040"), Leg().ident("IAF01")};
 }
 
@@ -242,8 +244,8 @@ Lines Missed(const Arrival_Airport& a, MDL_FS& m, Lines legs = Missed_Legs(), bo
 
 TEST(AdvMissed, DestinationMissedApproachWhole) {
     MDL_FS m = Missed_Held();
-    Lines expected = {"misap:", "",      "navq1=113.40", "obsh1=278", "adfq=0",
-                      "h=278",  "o=278", "ahdg=278",     "clralt=40"};
+    Lines expected = {"misap:", "",      "navq1=113.40", "obsh1=280", "adfq=0",
+                      "h=280",  "o=280", "ahdg=280",     "clralt=40"};
     expected.insert(expected.end(), Climb_Out_2k().begin(), Climb_Out_2k().end());
     for (const char* l :
          {"; ----------------------", ";   Back to Approach", "; ----------------------",
@@ -252,7 +254,7 @@ TEST(AdvMissed, DestinationMissedApproachWhole) {
           "#FIN 0", "#LEG 5"})
         expected.push_back(l);
     EXPECT_EQ(Missed(Destination("", "", false), m), expected);
-    EXPECT_EQ(m.Obs_H1, "278");
+    EXPECT_EQ(m.Obs_H1, "280");
     EXPECT_EQ(m.Nav_Q1, "113.40");
     EXPECT_EQ(m.Clr_Alt, "40");
     EXPECT_EQ(m.Com_Next, "5");
@@ -269,45 +271,48 @@ TEST(AdvMissed, Fs98KeepsTheDoubledSoundEnding) {
 }
 
 TEST(AdvMissed, HeadingAndFrequencyOfTheLegBeforeTheRunway) {
+    // The heading is the runway box's; the runway leg's elevation "001" is never taken for one.
     const struct {
-        std::string course, freq, held_obs;
+        std::string rwy, freq, held_obs;
         Lines lines; // from "navq1=" to "clralt="
     } cases[] = {
-        {"278",
+        {"28R",
          "113.40",
          "275",
-         {"navq1=113.40", "obsh1=278", "adfq=0", "h=278", "o=278", "ahdg=278"}},
+         {"navq1=113.40", "obsh1=280", "adfq=0", "h=280", "o=280", "ahdg=280"}},
+        {"09", "113.40", "275", {"navq1=113.40", "obsh1=90", "adfq=0", "h=90", "o=90", "ahdg=90"}},
         // A blank frequency changes neither.
-        {"278",
+        {"28R",
          "      ",
          "275",
-         {"navq1=110.30", "obsh1=278", "adfq=0", "h=278", "o=278", "ahdg=278"}},
+         {"navq1=110.30", "obsh1=280", "adfq=0", "h=280", "o=280", "ahdg=280"}},
         // An ADF frequency always goes to the ADF.
-        {"000",
+        {"",
          "350.00",
          "275",
          {"navq1=110.30", "obsh1=275", "adfq=350.00", "h=275", "o=275", "ahdg=275"}},
-        {"278",
+        {"28R",
          "200.00",
          "275",
-         {"navq1=110.30", "obsh1=278", "adfq=200.00", "h=278", "o=278", "ahdg=278"}},
+         {"navq1=110.30", "obsh1=280", "adfq=200.00", "h=280", "o=280", "ahdg=280"}},
         // Below 200 only with a heading.
-        {"000",
+        {"",
          "113.40",
          "275",
          {"navq1=110.30", "obsh1=275", "adfq=0", "h=275", "o=275", "ahdg=275"}},
         // No heading and none held: no heading lines.
-        {"   ", "113.40", "0", {"navq1=110.30", "obsh1=0", "adfq=0"}},
+        {"", "113.40", "0", {"navq1=110.30", "obsh1=0", "adfq=0"}},
     };
     for (const auto& c : cases) {
         Lines legs = Missed_Legs();
-        legs[4] = Put(legs[4], 150, c.course);
         legs[3] = Put(legs[3], 14, c.freq);
         MDL_FS m = Missed_Held();
         m.Obs_H1 = c.held_obs;
-        const Lines l = Missed(Destination("", "", false), m, legs);
+        Arrival_Airport a = Destination("", "", false);
+        a.rwy = c.rwy;
+        const Lines l = Missed(a, m, legs);
         Lines got = Slice(l, "navq1=" + m.Nav_Q1, "clralt=40");
-        EXPECT_EQ(got, c.lines) << c.course << "/" << c.freq;
+        EXPECT_EQ(got, c.lines) << c.rwy << "/" << c.freq;
     }
 }
 

@@ -81,6 +81,7 @@ protected:
                 .position("05128500-0002780000020")
                 .course("270")
                 .altitude("03000"),
+            // The runways' record columns 100-102 hold no heading: the go-arounds fly the boxes'.
             arrival_test::Leg().track("I27L").ident("RW27L").course("273"),
             arrival_test::Leg()
                 .track("N09")
@@ -204,7 +205,7 @@ Lines Arrival_2k() {
         "; -------------------------------------------", "", "",
         // misap: the runway's course, NAV1 of the final fix, the alternate's first leg's
         // altitude (the leg after the runway).
-        "misap:", "", "navq1=109.50", "obsh1=273", "adfq=0", "h=273", "o=273", "ahdg=273",
+        "misap:", "", "navq1=109.50", "obsh1=270", "adfq=0", "h=270", "o=270", "ahdg=270",
         "clralt=40", "@CLIMB", "; ----------------------", ";   Back to Approach",
         "; ----------------------", "comnext=5", "comf=119.725", "gosub comset", "", "navtyp=4",
         "transalt=050", "",
@@ -284,7 +285,7 @@ Lines Arrival_2k() {
         "; !!! end manually !!! ----------------------",
         "; -------------------------------------------", "", "",
         // misapa: no leg after the runway, so the transition level.
-        "misapa:", "", "navq1=110.90", "obsh1=94", "adfq=0", "h=94", "o=94", "ahdg=94",
+        "misapa:", "", "navq1=110.90", "obsh1=90", "adfq=0", "h=90", "o=90", "ahdg=90",
         "clralt=050", "@CLIMB", "; ----------------------", ";   Back to Approach",
         "; ----------------------", "comnext=5", "comf=125.825", "gosub comset", "", "navtyp=4",
         "transalt=050", "", "goto finala", ""};
@@ -402,6 +403,43 @@ TEST_F(AdvWholeScriptTest, AMissedApproachMarkOutsideTheMainLegsLeavesFinalUndef
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("goto final has 0 labels"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("goto finala has 0 labels"), std::string::npos) << problems[1];
+}
+
+} // namespace
+} // namespace fs_test
+
+namespace fs_test {
+namespace {
+
+// The script a pilot gets from a plan whose first leg line is the departure airport line (its
+// record columns 100-102 hold the longest runway, "101"), with a turn leg that has no heading,
+// and with quotation marks in the taxi routes, the stand and the airline's name: the take-off
+// course and heading are the runway's, nothing is assigned an empty value, and every line
+// keeps its quotation marks in pairs.
+TEST_F(AdvWholeScriptTest, RunwayHeadingsNoEmptyValuesAndNoStrayQuotes) {
+    Plan();
+    Put(inst() / "UtLib" / "TAXI2K.lib", "$VIA\r\n@1VIA\r\n@0VIA\r\n");
+    w().LstFPL.List(0, arrival_test::Put(w().LstFPL.List(0), 150, "101"));
+    w().LstFPL.List(1,
+                    arrival_test::Put(arrival_test::Put(w().LstFPL.List(1), 149, "T"), 150, "   "));
+    w().Lbl_FLIGHT.Caption(arrival_test::Put(w().Lbl_FLIGHT.Caption(), 68, "TRAVENOR \"AIR\""));
+    w().Chk_OnGround.Value(1);
+    w().Txt_SCross.Text("");
+    m().S_Via = "K\"1";
+    m().S_To = "GATE \"7\"";
+    m().D_Via = "B\"2";
+    const Lines l = Script(true);
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(script_check::Problems(l), Lines{});
+    for (const std::string& s : l) {
+        EXPECT_EQ(s.find("=101"), std::string::npos) << s;
+        EXPECT_EQ(s.find("=   "), std::string::npos) << s;
+    }
+    // Runway 28 at the departure, 27L at the destination.
+    for (const char* line : {"obsh1=280", "ahdg=280", "h=270", "ahdg=270"})
+        EXPECT_NE(std::find(l.begin(), l.end(), line), l.end()) << line;
+    EXPECT_NE(std::find(l.begin(), l.end(), "      scroll \" via K1 to GATE 7 \","), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "  scroll \"TRAVENOR AIR 52 \","), l.end());
 }
 
 } // namespace

@@ -45,12 +45,13 @@ TEST_F(FsTest, FolderCombinationsAgainstTheRules) {
         {"FS98 and FS2002 without FS2000",
          {"FS98", "FS2002"},
          false,
-         "load=1 pics=011 fs2k=on fs98=off* u2002=on+ u2004=off ufsx=off(hidden) acs=off gps=on+ "
+         "load=1 pics=011 fs2k=off fs98=off* u2002=on+ u2004=off ufsx=off(hidden) acs=off gps=on+ "
          "efis=offoffoff ps=offoff adv=0 exec=0 flt=1 acsflags=0"},
+        // Without its compiler no FS2000/2 adventure is offered.
         {"FS2000 without APLC.exe on C:",
          {"FS2000"},
          false,
-         "load=1 pics=011 fs2k=on* fs98=off u2002=off u2004=off ufsx=off(hidden) acs=off gps=off "
+         "load=1 pics=011 fs2k=off fs98=off u2002=off u2004=off ufsx=off(hidden) acs=off gps=off "
          "efis=offoffoff ps=offoff adv=0 exec=0 flt=1 acsflags=0"},
         {"FS2000 with APLC.exe on C:",
          {"FS2000"},
@@ -65,7 +66,7 @@ TEST_F(FsTest, FolderCombinationsAgainstTheRules) {
         {"ACS GPS in FS98 and FS2004",
          {"FS98", "FS2004", "ACS98", "ACS2004"},
          false,
-         "load=1 pics=011 fs2k=on fs98=off* u2002=off u2004=on+ ufsx=off(hidden) acs=on+ gps=on+ "
+         "load=1 pics=011 fs2k=off fs98=off* u2002=off u2004=on+ ufsx=off(hidden) acs=on+ gps=on+ "
          "efis=offoffoff ps=offoff adv=0 exec=0 flt=1 acsflags=9"},
         {"EFIS with FS98, FS98 adventure with APLC32",
          {"FS98", "EFIS", "APLC32"},

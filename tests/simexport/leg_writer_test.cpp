@@ -517,6 +517,7 @@ TEST_F(LegWriterTest, TheNavigationBlockByTheLegCode) {
     for (const auto& c : cases) {
         Plan(5, {{2, Leg("ENE")
                          .set(calc::LegCode, c.code)
+                         .set(calc::PointCourse, "095")
                          .set(calc::RestrictionMark, "+")
                          .restriction(c.code == std::string("R") ? "080" : "000")}});
         const Lines l = Gen(2);
@@ -623,17 +624,23 @@ TEST_F(LegWriterTest, OutboundTurnAndAltitudeForms) {
                                "while plane_alt/100<80-3 or inrange(plane_heading+10,o,o+20)=0"})),
          with_end(cat(head_r, {"o=095", "j=0", "clralt=050", "; -------------------",
                                "while plane_alt/100<clralt-3"}))},
+        // Without a heading "o=0" is written, never an empty "o=", and the turn is left out:
+        // a turn leg flies only its altitude, as a heading-to-altitude leg does.
         {" ", "   ", "080", " ", "085",
          with_end(
-             cat(head_o, {"navq1=113.55", "obsh1=0", "o=   ", "j=0", "clralt=90", "gosub wpinit",
+             cat(head_o, {"navq1=113.55", "obsh1=0", "o=0", "j=0", "clralt=90", "gosub wpinit",
                           "; -------------------",
                           "while ground_distance(" + P +
                               ")<1.5*velocity/60 or inrange(plane_alt/100,clralt-3,clralt+3)=0"})),
-         with_end(cat(head_t, {"o=   ", "j=0", "clralt=90", "; -------------------",
-                               "while inrange(plane_alt/100,clralt-3,clralt+3)=0 and "
-                               "inrange(plane_heading+10,o,o+20)=0"})),
+         with_end(cat(head_r, {"o=0", "j=0", "clralt=90", "; -------------------",
+                               "while inrange(plane_alt/100,clralt-3,clralt+3)=0"})),
          with_end(cat(head_r, {"o=0", "j=0", "clralt=90", "; -------------------",
                                "while inrange(plane_alt/100,clralt-3,clralt+3)=0"}))},
+        {"R", "   ", "000", " ", "000",
+         with_end(cat(head_o, {"navq1=113.55", "obsh1=0", "o=0", "j=2", "clralt=050",
+                               "gosub wpinit", "; -------------------",
+                               "while ground_distance(" + P + ")<1.5*velocity/60"})),
+         cat(head_r, {"o=0", "j=0"}), cat(head_r, {"o=0", "j=0"})},
     };
     for (const auto& c : cases) {
         Plan(5, {{2, Leg("ENE")

@@ -1,9 +1,11 @@
 // A structural check of ours over a whole adventure script: every "while" closed by
 // "endwhile", every block "if" by "endif" (with "elseif" and "else" only inside one), every
-// label a "goto" names defined exactly once, and every "gosub" target defined. Comments (from a
-// ";" outside quotes) are left out; keywords count without regard to case.
+// label a "goto" names defined exactly once, every "gosub" target defined, every line with its
+// quotation marks in pairs and no assignment without a value. Comments (from a ";" outside
+// quotes) are left out; keywords count without regard to case.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -53,6 +55,20 @@ inline bool Is_Label(std::string_view code) {
     return true;
 }
 
+// "name=" with nothing but blanks after it.
+inline bool Is_Empty_Assignment(std::string_view code) {
+    const std::size_t eq = code.find('=');
+    if (eq == std::string_view::npos || eq == 0) return false;
+    if (code.find_first_not_of(' ', eq + 1) != std::string_view::npos) return false;
+    for (std::size_t i = 0; i < eq; ++i) {
+        const char c = code[i];
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+                        (i > 0 && c >= '0' && c <= '9');
+        if (!ok) return false;
+    }
+    return true;
+}
+
 // The problems found, each naming its line (1-based); empty when the script is sound.
 inline std::vector<std::string> Problems(const std::vector<std::string>& lines) {
     std::vector<std::string> out;
@@ -61,7 +77,11 @@ inline std::vector<std::string> Problems(const std::vector<std::string>& lines) 
     std::map<std::string, int> gotos, gosubs;      // target, first line
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int n = static_cast<int>(i) + 1;
+        if (std::count(lines[i].begin(), lines[i].end(), '"') % 2 != 0)
+            out.push_back("line " + std::to_string(n) + ": quotation marks not in pairs");
         const std::string code = Code_Of(lines[i]);
+        if (Is_Empty_Assignment(code))
+            out.push_back("line " + std::to_string(n) + ": " + code + " assigns nothing");
         const std::string low = Lower_Text(code);
         const auto close = [&](const char* kind, const char* word) {
             if (open.empty() || open.back().first != kind)

@@ -200,7 +200,7 @@ navtyp=-2
 ;    [CLEARANCE]
 ; -------------------
 navq1=0
-obsh1=101
+obsh1=220
 navq2=0
 adfq=0
 clralt=180
@@ -307,14 +307,14 @@ gosub comset
 ;      LINEUP-TAKEOFF
 ; ---------------------------
 navq1=0
-obsh1=101
+obsh1=220
 navq2=0
 adfq=0
 rwy=22
 lcr=3
 clralt=180
 transalt=180
-ahdg=101
+ahdg=220
 v1=130
 vr=140
 v2=150
@@ -335,17 +335,10 @@ clralt=180
 gosub wpinit
 
 ; -------------------------
-;        TURN - HDG
+;        HDG to ALT
 ; -------------------------
-o=   
-j=2
-clralt=180
-; -------------------
-while inrange(plane_heading + 10, o, o + 20) = 0
-  gosub fcheck
-  gosub fout
-endwhile
-
+o=0
+j=0
 
 ; -------------------------
 ;      COM-Departure
