@@ -96,6 +96,9 @@ struct MDL_FMAN {
     // Calculation state.
     double lw = 0, pass_wt = 0, tof = 0, tow = 0;
     double trip_fuel = 0, trip_time = 0;
+    // Trip time of the route Lst_MAIN holds, as its calculation left it: after a PBR run the
+    // trip above is that of the PBR plan, while Lst_MAIN keeps the whole route.
+    double main_trip_time = 0;
     double leg_fuel = 0, leg_time = 0;
     double cru_fl = 0;
     double cont_fuel = 0, cont_time = 0;

@@ -250,8 +250,11 @@ void ICAO_FPL(Program& prg, const Atc_Controls& w) {
     if (w.Lst_ATC) w.Lst_ATC->Clear();
     Route_Text(s, dbg, out, w.Lst_ATC).Build();
 
+    // The total of the flight the route text and the estimates tell: after a PBR run the
+    // whole route's, not the PBR plan's trip to its decision point and PBR airport.
+    const double total = s.pbr_stage == 2 ? s.main_trip_time : s.trip_time;
     std::string dest =
-        "-" + std::string(shared::Cols(m.Lbl_DESAPT.Caption(), 1, 4)) + Total_Eet(s.trip_time);
+        "-" + std::string(shared::Cols(m.Lbl_DESAPT.Caption(), 1, 4)) + Total_Eet(total);
     for (int k = 0; k < 2; ++k) {
         const std::string& alt = m.Lst_AltApt.List(k);
         if (alt != "*None" && !Blank(shared::Cols(alt, 1, 4)))

@@ -66,6 +66,17 @@ std::string_view next_word(std::string_view& rest) {
     return word;
 }
 
+// The row of choose and select: a number, or "=" and the row's whole text, blanks kept, up to
+// the end of the line (choose) or up to its last word, on or off (select).
+std::string_view row_word(std::string_view& rest, bool state_follows) {
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    if (rest.empty() || rest.front() != '=') return next_word(rest);
+    std::string_view word = rest;
+    const std::size_t cut = state_follows ? word.rfind(' ') : std::string_view::npos;
+    rest = cut == std::string_view::npos ? std::string_view() : word.substr(cut + 1);
+    return word.substr(0, cut);
+}
+
 std::string num(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", v);
@@ -266,7 +277,16 @@ struct ScriptDriver::Impl {
                 << " is disabled or hidden; the action has no effect\n";
     }
 
-    int row_index(std::string_view word, int count, const Target& t) {
+    // A row by its number from 0, or by "=" and its whole text (so a script does not depend on
+    // what else the list holds).
+    int row_index(std::string_view word, const ListControl& list, const Target& t) {
+        const int count = list.ListCount();
+        if (!word.empty() && word.front() == '=') {
+            const std::string text(word.substr(1));
+            for (int r = 0; r < count; ++r)
+                if (list.List(r) == text) return r;
+            fail("no row " + text + " in " + t.name);
+        }
         auto i = to_int(word);
         if (!i) fail("expected a row number, got " + std::string(word));
         if (*i < 0 || *i >= count)
@@ -364,7 +384,7 @@ struct ScriptDriver::Impl {
     void do_choose(std::string_view rest) {
         Target t = target(next_word(rest));
         require_loaded(t);
-        const std::string_view word = next_word(rest);
+        const std::string_view word = row_word(rest, false);
         note_ignored(t);
         switch (t.control->kind()) {
         case ControlKind::ListBox:
@@ -372,7 +392,7 @@ struct ScriptDriver::Impl {
         case ControlKind::FileListBox:
         case ControlKind::DirListBox: {
             auto* list = static_cast<ListControl*>(t.control);
-            list->user_choose(row_index(word, list->ListCount(), t));
+            list->user_choose(row_index(word, *list, t));
             return;
         }
         case ControlKind::TabStrip: {
@@ -391,7 +411,7 @@ struct ScriptDriver::Impl {
     void do_select(std::string_view rest) {
         Target t = target(next_word(rest));
         require_loaded(t);
-        const std::string_view word = next_word(rest);
+        const std::string_view word = row_word(rest, true);
         const std::string_view state = next_word(rest);
         const ControlKind k = t.control->kind();
         if (k != ControlKind::ListBox && k != ControlKind::FileListBox &&
@@ -399,7 +419,7 @@ struct ScriptDriver::Impl {
             fail("cannot select in " + t.name + " (" + kind_name(k) + ")");
         if (state != "on" && state != "off") fail("select takes on or off");
         auto* list = static_cast<ListControl*>(t.control);
-        const int i = row_index(word, list->ListCount(), t);
+        const int i = row_index(word, *list, t);
         note_ignored(t);
         list->user_select(i, state == "on");
     }

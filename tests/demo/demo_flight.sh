@@ -39,6 +39,17 @@ grep -q '^ C/DEMO PILOT)$' "$report" || fail "the ATC message is not given line 
 grep -q '^KBOS         42°21.9N  071°00.3W' "$report" || fail "the degree signs are not UTF-8"
 iconv -f UTF-8 -t UTF-8 "$report" >/dev/null || fail "the demo report is not UTF-8"
 grep -q '^BOS5   \*Proc ' "$report" && fail "the demo report shows the calculated legs"
+# The flight plan is the one printed and signed: the pilot's and dispatcher's names are in.
+grep -q '^PIC:  DEMO PILOT  *DISP: DEMO DISPATCHER' "$report" ||
+    fail "the demo report's flight plan lacks the pilot's and dispatcher's names"
+# Its warnings are those the plan lists: the plan's own, then the level warnings of the passes.
+warned=$(printf '%s\n' "DUMP Frm_REPORT.Lst_WARN ListBox enabled=1 visible=0 count=1 index=-1" \
+    "  [0]  ZFW reduced, Limited Landing Weihgt." \
+    "DUMP Frm_REPORT.Lst_ALTWARN ListBox enabled=1 visible=0 count=1 index=-1" \
+    "  [0]  Altitude Step from FL370 to FL250 at DCT    B     exeeds 10000 Ft!" |
+    "$src/tools/demo-report" | sed -n '/^== Warnings/,/^== Notes/p' | sed '1d;$d')
+[ "$warned" = $'ZFW reduced, Limited Landing Weihgt.\nAltitude Step from FL370 to FL250 at DCT    B     exeeds 10000 Ft!' ] ||
+    fail "the demo report's warnings leave out the level warnings: $warned"
 "$src/tools/demo-report" --rows <"$out" >"$work/report-rows.txt"
 grep -q '^BOS5   \*Proc ' "$work/report-rows.txt" ||
     fail "the demo report with --rows leaves out the calculated legs"

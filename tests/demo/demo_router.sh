@@ -4,7 +4,8 @@
 # for byte; route-commands opens the demo route, adds to it, saves, prints and leaves, and the
 # main program then plans on the saved route (plan-saved-route) without an error box; the
 # autorouter finds EIDW - KBOS across the ocean and saves it (autoroute, on a fixed day), and
-# the main program plans on that route (plan-autorouted); then,
+# the main program plans on that route (plan-autorouted), its approach and missed approach
+# below FL100; then,
 # where the Qt programs are built, the real window is pictured under the offscreen platform on
 # an 800 x 600 and on a 1024 x 768 screen (its two layouts).
 #   demo_router.sh SOURCE_DIR BUILD_DIR [KEEP_DIR]
@@ -38,6 +39,13 @@ today=2026-12-15 run XVK_ROUT autoroute
 [ -s "$inst/Flplan/Flightplans/EIDWKBOS.M01" ] || fail "autoroute saved no EIDWKBOS.M01"
 run XVK2003 plan-autorouted
 ! grep -q 'BOX' "$work/plan-autorouted.out" || fail "the autorouted route was planned with a box"
+# No leg of the approach (section 4) or of its missed approach (section 5) is flown at FL100 or
+# above: the trip ends where the missed approach begins.
+high=$(awk '/^DUMP Frm_DBG.Lst_MAIN /{ rows = 1; next } /^DUMP /{ rows = 0 }
+    rows && /^  \[[0-9]+\]/ { r = $0; sub(/^  \[[0-9]+\][* ] /, "", r)
+        if (substr(r, 146, 1) ~ /[45]/ && substr(r, 21, 3) + 0 >= 100) print substr(r, 1, 23) }' \
+    "$work/plan-autorouted.out")
+[ -z "$high" ] || fail "the autorouted plan flies its approach at cruise level: $high"
 
 # The Qt programs are missing: a skip only where this build was configured without Qt (never
 # under CI, where they are always built); anywhere else they should be there, and it is a failure.

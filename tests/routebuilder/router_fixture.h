@@ -22,6 +22,7 @@
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/ui/router_program.h"
+#include "tools/navgen/source_variation.h"
 
 namespace routebuilder_test {
 
@@ -46,7 +47,13 @@ inline void Make_Navdb(const fs::path& root, const std::string& navdata, bool en
     navindex::gen::NavdbLines lines;
     std::string error;
     ASSERT_TRUE(navindex::gen::read_source_folder(Source(navdata).string(), src, error)) << error;
-    ASSERT_TRUE(navindex::gen::compose(src, lines, error)) << error;
+    // The demo's tables carry the variation model they are installed with (navgen), as its
+    // stored routes do; the small fixture's keep their own values.
+    navindex::gen::VariationModel variation;
+    if (navdata == kDemoNavdata) {
+        ASSERT_TRUE(navgen::Source_Variation(src, navdata, variation, error)) << error;
+    }
+    ASSERT_TRUE(navindex::gen::compose(src, lines, error, variation)) << error;
     ASSERT_TRUE(navindex::gen::write_navdb((root / "NAVDB").string(), lines, encoded, error))
         << error;
     Index_Navdb(root);

@@ -7,6 +7,7 @@
 #include "navindex/gen/source.h"
 #include "platform/fs/files.h"
 #include "tools/demoroutes/route_text.h"
+#include "tools/navgen/source_variation.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -47,9 +48,12 @@ int main(int argc, char** argv) {
 
     navindex::gen::SourceData src;
     navindex::gen::NavdbLines db;
+    navindex::gen::VariationModel variation;
     std::string error;
+    // The variation model of the navigation data, so that the records are the database's own.
     if (!navindex::gen::read_source_folder(source, src, error) ||
-        !navindex::gen::compose(src, db, error)) {
+        !navgen::Source_Variation(src, source, variation, error) ||
+        !navindex::gen::compose(src, db, error, variation)) {
         std::fprintf(stderr, "demoroutes: %s\n", error.c_str());
         return 1;
     }

@@ -7,12 +7,10 @@
 // variation of the plotter's model at the date their cycle takes effect (a cycle issued again
 // with --cycle keeps the tables' values).
 #include "navindex/gen/compose.h"
-#include "navindex/gen/cycle_date.h"
 #include "navindex/gen/mesh.h"
 #include "navindex/gen/source.h"
 #include "navindex/gen/synthetic.h"
-#include "plotter/geo/angles.h"
-#include "plotter/geo/magnetic_variation.h"
+#include "tools/navgen/source_variation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,22 +86,10 @@ int main(int argc, char** argv) {
         }
     } else {
         navindex::gen::SourceData src;
-        double year = 0;
-        if (!navindex::gen::read_source_folder(source, src, error)) {
-            std::fprintf(stderr, "navgen: %s\n", error.c_str());
-            return 1;
-        }
-        if (!navindex::gen::cycle_decimal_year(src.cycle, year)) {
-            std::fprintf(stderr, "navgen: %s/cycle.txt: no cycle date for \"%s\"\n", source.c_str(),
-                         src.cycle.c_str());
-            return 1;
-        }
-        // Both the model and the records count westerly variation positive.
-        const auto variation = [year](double lat, double lon) {
-            return plotter::MagneticVariation(plotter::DegreesToDdmm(lat),
-                                              plotter::DegreesToDdmm(lon), year);
-        };
-        if (!navindex::gen::compose(src, lines, error, variation)) {
+        navindex::gen::VariationModel variation;
+        if (!navindex::gen::read_source_folder(source, src, error) ||
+            !navgen::Source_Variation(src, source, variation, error) ||
+            !navindex::gen::compose(src, lines, error, variation)) {
             std::fprintf(stderr, "navgen: %s\n", error.c_str());
             return 1;
         }

@@ -91,6 +91,36 @@ Read_Result Read_Route(const Program& prg, const std::string& name, RouteFile& o
     return Read_Result::ok;
 }
 
+// The level the initial/final fix search reads from a row: the minimum altitude restriction's
+// first three characters.
+double Fix_Level(const std::string& row) {
+    return shared::Cols_Val(row, 174, 176);
+}
+
+// A missed approach none of whose legs carries an altitude gives the initial/final fix search
+// nothing to stop at: the fix falls on the missed-approach point at its end, and the trip flies
+// the go-around and the approach again at cruise level. Said when the route is loaded.
+void Warn_Missed_Altitude(Program& prg) {
+    const MDL_FMAN& s = prg.fman;
+    const ui::ListBox& calc = prg.frm_dbg().Lst_Calc;
+    if (s.missed_idx < 0 || s.iaf_idx != s.missed_idx) return;
+    const int missed = static_cast<int>(s.missed_idx);
+    if (Fix_Level(calc.List(missed)) != 0) return;
+    int first = missed;
+    while (first > 0 && get(calc.List(first - 1), calc::Section) == "5") --first;
+    // A missed approach follows an approach that ended at its missed-approach point.
+    if (first == 0 || first == missed) return;
+    const std::string& approach_end = calc.List(first - 1);
+    if (get(approach_end, calc::Missed) != "M" && get(approach_end, calc::AirportPoint) != "G")
+        return;
+    Warn(prg,
+         "Missed APP Procedure " +
+             std::string(shared::Trim(get(calc.List(first), calc::TrackName))) +
+             " without Altitude :   \r\r The Trip is planned through it to " +
+             std::string(shared::Trim(get(calc.List(missed), calc::Ident))) + "    ",
+         "INDEX WARNING!");
+}
+
 } // namespace
 
 std::int16_t RTE_Load(Loading& ld, std::int16_t route_index) {
@@ -162,6 +192,7 @@ std::int16_t RTE_Load(Loading& ld, std::int16_t route_index) {
     }
 
     const std::int16_t result = RTE_Index(ld, route_index);
+    if (result != kRouteRefused) Warn_Missed_Altitude(prg);
 
     m.Cbo_FLProf.Clear();
     m.Txt_FLProf.Text("");
@@ -188,7 +219,7 @@ std::int16_t RTE_Index(Loading& ld, std::int16_t route_index) {
         const double leg = get_val(row, calc::LegDist);
         if (leg != 0) s.gnd_dist += leg;
         if (level == 0 && section == "5") {
-            level = shared::Cols_Val(row, 174, 176);
+            level = Fix_Level(row);
             s.iaf_idx = i;
         }
         if (section == "5" && (get(row, calc::PointKind) == "A" || get(row, calc::Missed) == "M" ||

@@ -146,6 +146,7 @@ void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb) {
         dbg.Lst_MAIN.Clear();
         for (int i = 0; i < dbg.Lst_Calc.ListCount(); ++i)
             dbg.Lst_MAIN.AddItem(dbg.Lst_Calc.List(i));
+        s.main_trip_time = s.trip_time;
     }
 }
 

@@ -219,11 +219,27 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
                     ? s.fuel_fac * Num(m.Txt_FU_rem.Text())
                     : s.req_res + s.ero_fuel;
             D = s.rem_fuel - T;
-            if (std::fabs(D) == std::fabs(P))
+            const double surplus = D;
+            if (std::fabs(D) == std::fabs(P)) {
                 D = D * 2 / 3;
-            else
+            } else {
+                // A surplus that changed its sign says the last move went too far: where the
+                // trip fuel moves faster than the fuel loaded (a level or step the weight
+                // decides), whole moves would swing round the answer without reaching it.
+                const bool turned = D * P < 0;
                 P = D;
-            if (std::fabs(D) < 1) break;
+                if (turned) D = D * 2 / 3;
+            }
+            if (std::fabs(D) < 1) {
+                // The last move, of about a kilogram, is taken whole without another pass, so
+                // the fuel on board is the fuel required and its load agrees with the block
+                // fuel.
+                if (s.tof - surplus <= C - s.taxi_fuel) {
+                    s.tof -= surplus;
+                    s.rem_fuel = s.tof - s.trip_fuel;
+                }
+                break;
+            }
             if (std::fabs(s.tof) < std::fabs(B)) B = s.tof;
             s.tof = s.tof - D;
             if (s.tof > C - s.taxi_fuel) {

@@ -154,6 +154,18 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
         return rest;
     };
 
+    // Level flight at to_fl over the whole leg.
+    const auto level_flight = [&] {
+        Get_UWX(cx, from_fl, row);
+        if (std::fmod(to_fl, 10) != 0) to_fl = shared::Round_Even(to_fl / 10) * 10;
+        Get_CRU(cx, to_fl, weight, tas, row);
+        Check_Cruise_Level(cx, to_fl);
+        esad = Get_WC(cx, dist, tas, row);
+        f.ff_fac = Cruise_Factor(cx);
+        f.leg_time = esad * 60 / tas;
+        f.leg_fuel = esad * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
+    };
+
     if (to_fl > from_fl) {
         if (rst_min > 0) {
             double lowest = rst_min;
@@ -163,6 +175,14 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
         if (phase != kPhaseBackward) {
             if (rst_max > 0 && to_fl > rst_max) to_fl = rst_max;
             Rule_Level(cx, to_fl, course, 0, row);
+        }
+        if (phase != kPhaseBackward && to_fl == from_fl) {
+            // The rules gave back the level the leg entered at (a level wanted a little higher,
+            // as a lighter aircraft may): no climb, the whole leg is flown level. A climb of
+            // nothing would fly the leg at the cruise speed over its air distance at the climb
+            // speed, and the fuel would jump as the weight crosses the level's limit.
+            level_flight();
+        } else if (phase != kPhaseBackward) {
             Get_UWX(cx, from_fl, row);
             Get_CLI(cx, to_fl, from_fl, weight, row);
             const double rise = to_fl - from_fl;
@@ -223,14 +243,7 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
     } else {
         if (rst_max > 0 && to_fl > rst_max) to_fl = rst_max;
         Rule_Level(cx, to_fl, course, 0, row);
-        Get_UWX(cx, from_fl, row);
-        if (std::fmod(to_fl, 10) != 0) to_fl = shared::Round_Even(to_fl / 10) * 10;
-        Get_CRU(cx, to_fl, weight, tas, row);
-        Check_Cruise_Level(cx, to_fl);
-        esad = Get_WC(cx, dist, tas, row);
-        f.ff_fac = Cruise_Factor(cx);
-        f.leg_time = esad * 60 / tas;
-        f.leg_fuel = esad * f.leg_fuel * f.ff_fac * f.bias_fac / tas;
+        level_flight();
     }
 
     put(row, calc::Esad, shared::Fmt_Dot(esad, "000.0").substr(0, 5));

@@ -467,7 +467,7 @@ chcomfa=118.650
 ;        WAYPOINT
 ; -------------------------
 navq1=117.10
-obsh1=29
+obsh1=30
 navq2=0
 adfq=0
 clralt=150
@@ -515,7 +515,7 @@ endwhile
 ;        WAYPOINT
 ; -------------------------
 navq1=114.80
-obsh1=56
+obsh1=57
 navq2=117.10
 adfq=0
 clralt=280
@@ -637,7 +637,7 @@ chcomfa=122.150
 ;        WAYPOINT
 ; -------------------------
 navq1=113.50
-obsh1=93
+obsh1=94
 navq2=114.80
 adfq=0
 clralt=350
@@ -685,7 +685,7 @@ endwhile
 ;        WAYPOINT
 ; -------------------------
 navq1=117.30
-obsh1=60
+obsh1=63
 navq2=113.50
 adfq=0
 clralt=350
@@ -807,7 +807,7 @@ chcomfa=122.800
 ;        WAYPOINT
 ; -------------------------
 navq1=113.10
-obsh1=75
+obsh1=77
 navq2=117.30
 adfq=0
 clralt=350
@@ -855,7 +855,7 @@ endwhile
 ;        WAYPOINT
 ; -------------------------
 navq1=112.70
-obsh1=98
+obsh1=102
 navq2=113.10
 adfq=0
 clralt=350
@@ -1506,7 +1506,7 @@ chcomfa=120.700
 ;        WAYPOINT
 ; -------------------------
 navq1=117.20
-obsh1=72
+obsh1=79
 navq2=0
 adfq=0
 clralt=270

@@ -121,13 +121,22 @@ TEST_F(FuelIteration, PassesByTheSurplusOfEach) {
          0,
          false},
         // Above the tank less taxi: the take-off fuel is the tank's and the zero-fuel weight
-        // drops by the whole 80 kg, not by the 30 kg above the tank.
+        // drops by the whole shortfall of the pass, not by the part above the tank. The
+        // shortfall after a surplus is a change of sign, taken at two thirds: 53 of the 80 kg.
         {"tank",
          {50, -80, 0},
          {0, -50, 0},
-         {0, 0, -80},
+         {0, 0, -80.0 * 2 / 3},
+         ">> PASS 2 : TOF = 19800 / DIF = -53 KG",
+         -80.0 * 2 / 3,
+         true},
+        // Two shortfalls in a row: each lowers the zero-fuel weight by the whole of it.
+        {"tank twice",
+         {-20, -80, 0},
+         {0, 0, 0},
+         {0, -20, -100},
          ">> PASS 2 : TOF = 19800 / DIF = -80 KG",
-         -80,
+         -100,
          true},
         {"tank first pass",
          {-200, 0},
@@ -152,6 +161,45 @@ TEST_F(FuelIteration, PassesByTheSurplusOfEach) {
         EXPECT_EQ(m().Txt_FuelLD.Text(), shared::Format(s().tof + kTaxi, "0"));
         EXPECT_EQ(Warned("Fuel Load reduced. (e.g. Limited Fuel Tank Capacity)"), c.tank_warning);
         EXPECT_TRUE(host().events().empty()) << host().events().front();
+    }
+}
+
+TEST_F(FuelIteration, ASurplusThatChangesItsSignIsDamped) {
+    // Each kilogram more on board costs 2.2 kg more trip fuel less than it brings (a level or a
+    // step the weight decides): whole moves swing round the answer and away from it, moves of
+    // two thirds after every change of sign close in on it.
+    const double answer = kFull - 100;
+    tofs.clear();
+    planner::Route_Pass pass = [&](planner::Calc_Context&, double& weight) {
+        tofs.push_back(s().tof);
+        s().trip_fuel = s().tof - kTarget - 2.2 * (s().tof - answer);
+        s().trip_time = 300;
+        weight -= s().trip_fuel;
+    };
+    std::uint8_t kind = planner::kMainRoute;
+    planner::Fuel_Calc(cx(), win(), kind, pass);
+    EXPECT_TRUE(host().boxes().empty());
+    EXPECT_LT(tofs.size(), 30u);
+    EXPECT_NEAR(s().tof, answer, 1);
+    // The surplus did change its sign on the way.
+    bool turned = false;
+    for (std::size_t i = 1; i < tofs.size(); ++i)
+        turned = turned || (tofs[i] - answer) * (tofs[i - 1] - answer) < 0;
+    EXPECT_TRUE(turned);
+}
+
+TEST_F(FuelIteration, TheLastMoveBelowOneKilogramIsTaken) {
+    // The passes stop at a surplus below 1 kg; that surplus is still taken off (or put on), so
+    // the fuel on board is the fuel required and the fuel load agrees with the block fuel.
+    for (const double last : {0.6, -0.6, 0.0}) {
+        SCOPED_TRACE(last);
+        rep().Txt_OUT.Text(kStart);
+        Run({50, last});
+        ASSERT_EQ(tofs.size(), 2u);
+        EXPECT_DOUBLE_EQ(s().tof, s().trip_fuel + kTarget);
+        EXPECT_DOUBLE_EQ(s().rem_fuel, kTarget);
+        EXPECT_EQ(m().Txt_FuelLD.Text(),
+                  shared::Format(s().trip_fuel + kTarget + kTaxi, "0")); // the block fuel
     }
 }
 

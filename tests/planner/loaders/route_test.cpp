@@ -311,6 +311,45 @@ TEST_F(RouteTest, IndexValuesOfDepartureArrivalAndApproachParts) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(RouteTest, AMissedApproachWithoutAltitudeIsSaidAtLoad) {
+    // The approach ends at its missed-approach point (section 4); the missed approach and the
+    // approach flown again follow (section 5) up to the airport.
+    struct Case {
+        const char* name;
+        const char* go_around_level; // of the missed approach's first leg
+        double iaf_from_end;
+        bool said;
+    };
+    const Case cases[] = {
+        {"EIDWKBOS.501", "010", 3, false},
+        {"EIDWKBOS.502", "   ", 1, true},
+    };
+    const double n = static_cast<double>(Records(kRoute).size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write_Edited(c.name, [&](std::vector<std::string>& recs) {
+            const std::size_t k = recs.size();
+            shared::Put_Cols(recs[k - 4], 96, 96, "4");
+            shared::Put_Cols(recs[k - 4], 86, 86, "M");
+            shared::Put_Cols(recs[k - 3], 1, 6, "G22L  ");
+            for (std::size_t i = k - 3; i < k; ++i) shared::Put_Cols(recs[i], 96, 96, "5");
+            shared::Put_Cols(recs[k - 3], 124, 126, c.go_around_level);
+            shared::Put_Cols(recs[k - 2], 124, 126, "   ");
+        });
+        host().clear_events();
+        ASSERT_EQ(Load({c.name}), 0); // said, not refused
+        EXPECT_EQ(s().iaf_idx, n - c.iaf_from_end);
+        EXPECT_EQ(s().missed_idx, n - 1);
+        const std::vector<std::string> none;
+        EXPECT_EQ(Boxes(),
+                  c.said ? std::vector<std::string>{"BOX INDEX WARNING!|Exclamation|OK|Missed APP "
+                                                    "Procedure G22L without Altitude :   \\r\\r "
+                                                    "The Trip is planned through it to KBOS     -> "
+                                                    "OK (default)"}
+                         : none);
+    }
+}
+
 TEST_F(RouteTest, TrackRouteCutShortBeforeItsLevelsIsNotLoaded) {
     Load({"EIDWKBOS.001"});
     const auto calc = Rows(dbg().Lst_Calc);

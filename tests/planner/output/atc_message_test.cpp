@@ -241,6 +241,27 @@ TEST_F(AtcTest, TotalEetRoundsHalvesUpward) {
     }
 }
 
+TEST_F(AtcTest, AfterAPbrRunTheTotalIsTheWholeRoutes) {
+    // The PBR plan's trip (to the decision point and on to the PBR airport) ends before the
+    // boundaries the whole route crosses; the message tells the whole route, as its rows do.
+    Crossing();
+    s().trip_time = 114; // 01.54
+    s().main_trip_time = 365.4;
+    const struct {
+        int stage;
+        const char* item16;
+    } cases[] = {{2, "-EIDW0605 EINN"}, {0, "-EIDW0154 EINN"}};
+    for (const auto& c : cases) {
+        s().pbr_stage = c.stage;
+        const std::string msg = Message();
+        EXPECT_NE(msg.find("\r\n" + std::string(c.item16) + "\r\n"), std::string::npos) << msg;
+        if (c.stage == 2) {
+            EXPECT_EQ(fpl_check::Check(msg), "");
+        }
+    }
+    EXPECT_EQ(fpl_check::Check(Message()), "item 18 EET/: EISN0400 after the total 0154");
+}
+
 TEST_F(AtcTest, BoundaryEstimatesBreakAfterSixtyFiveCharacters) {
     // Sixteen FIRs, each taken up by a level change: seven items on the first line (67
     // characters), eight on the next (72, beginning with a blank), and the last alone. Row 1
@@ -260,6 +281,7 @@ TEST_F(AtcTest, BoundaryEstimatesBreakAfterSixtyFiveCharacters) {
     s().dep_end = 1;
     s().arr_start = 17;
     s().iaf_idx = 17;
+    s().trip_time = 1200; // the destination's 20.00, after the last boundary
     const std::string msg = Message();
     EXPECT_NE(msg.find("\r\n-EET/FAIR0000 FBIR0100 FCIR0200 FDIR0300 FEIR0400 FFIR0500 "
                        "FGIR0600\r\n FHIR0700 FIIR0800 FJIR0900 FKIR1000 FLIR1100 FMIR1200 "

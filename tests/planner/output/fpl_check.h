@@ -137,10 +137,14 @@ inline std::string Check(const std::string& text, bool rule_only = false) {
     const std::vector<std::string> k18 = {"EET", "REG", "SEL"};
     if (!Keyed(items[8], k18, i18, fault) || !In_Order(i18, k18, {"REG"}, fault))
         return "item 18: " + fault;
+    // One message tells one flight: no boundary is reached after the total EET of item 16.
+    const std::string total = items[7].substr(4, 4);
     for (const auto& [k, v] : i18) {
         if (k == "EET")
-            for (const auto& e : Split(v, ' '))
+            for (const auto& e : Split(v, ' ')) {
                 if (!Match(e, "[A-Z]{4}\\d{2}[0-5]\\d")) return "item 18 EET/: " + e;
+                if (e.substr(4) > total) return "item 18 EET/: " + e + " after the total " + total;
+            }
         if (k == "REG" && !Match(v, "[A-Z0-9]{1,7}")) return "item 18 REG/: " + v;
         if (k == "SEL" && !Match(v, "[A-Z ]{1,7}")) return "item 18 SEL/: " + v;
     }

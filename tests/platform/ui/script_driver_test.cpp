@@ -197,6 +197,10 @@ TEST(ScriptDriver, ScriptErrorsNameTheLineAndExitWithTwo) {
         {"choose Frm_PICK.Lst_APT 0\n", "line 1: form Frm_PICK is not loaded"},
         {"click frm_MAIN.Cmd_Pick\nchoose Frm_PICK.Lst_APT 5\n",
          "line 2: row 5 of Frm_PICK.Lst_APT out of range (count 2)"},
+        {"click frm_MAIN.Cmd_Pick\nchoose Frm_PICK.Lst_APT =LSZH\n",
+         "line 2: no row LSZH in Frm_PICK.Lst_APT"},
+        {"click frm_MAIN.Cmd_Pick\nselect Frm_PICK.Lst_APT =EGLL Gatwick on\n",
+         "line 2: no row EGLL Gatwick in Frm_PICK.Lst_APT"},
         {"set frm_MAIN.Cmd_Find text\n", "line 1: cannot type into frm_MAIN.Cmd_Find "
                                          "(CommandButton)"},
         {"menu frm_MAIN.Cmd_Find\n", "line 1: frm_MAIN.Cmd_Find is not a menu"},
@@ -208,6 +212,24 @@ TEST(ScriptDriver, ScriptErrorsNameTheLineAndExitWithTwo) {
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_EQ(r.err, "xvk-drive: " + c.message + "\n") << c.script;
     }
+}
+
+TEST(ScriptDriver, ARowIsNamedByItsWholeText) {
+    const ScriptRun r = run_script("click frm_MAIN.Cmd_Pick\n"
+                                   "choose Frm_PICK.Lst_APT =LSZH Zurich\n"
+                                   "dump Frm_PICK.Lst_APT\n"
+                                   "select Frm_PICK.Lst_APT =EGLL London Heathrow on\n"
+                                   "dump Frm_PICK.Lst_APT\n"
+                                   "quit\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "SHOW frm_MAIN\nSHOW Frm_PICK\n"
+                     "DUMP Frm_PICK.Lst_APT ListBox enabled=1 visible=1 count=2 index=1\n"
+                     "  [0]  EGLL London Heathrow\n"
+                     "  [1]* LSZH Zurich\n"
+                     "DUMP Frm_PICK.Lst_APT ListBox enabled=1 visible=1 count=2 index=0\n"
+                     "  [0]* EGLL London Heathrow\n"
+                     "  [1]  LSZH Zurich\n"
+                     "HIDE Frm_PICK\n");
 }
 
 TEST(ScriptDriver, QuitStopsAndAModalFormLeftOpenAtTheEndIsClosed) {
