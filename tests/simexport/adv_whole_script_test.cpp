@@ -425,9 +425,9 @@ TEST_F(AdvWholeScriptTest, RunwayHeadingsNoEmptyValuesAndNoStrayQuotes) {
     w().Lbl_FLIGHT.Caption(arrival_test::Put(w().Lbl_FLIGHT.Caption(), 68, "TRAVENOR \"AIR\""));
     w().Chk_OnGround.Value(1);
     w().Txt_SCross.Text("");
-    m().S_Via = "K\"1";
-    m().S_To = "GATE \"7\"";
-    m().D_Via = "B\"2";
+    // The sections write what the via boxes show.
+    w().Txt_Svia.Text("K\"1/GATE \"7\"");
+    w().Txt_Dvia.Text("B\"2");
     const Lines l = Script(true);
     ASSERT_FALSE(l.empty());
     EXPECT_EQ(script_check::Problems(l), Lines{});
