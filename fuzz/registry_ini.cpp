@@ -4,6 +4,7 @@
 // time-zone bias lies within a day; nothing is written outside the scratch folder.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "fuzz/support/fail.h"
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLine(registry.system_info_tool(), "system information tool");
     const platform::fs::Path drive_c = registry.drive_c_folder();
     if (!drive_c.empty() && !drive_c.is_absolute()) fuzz::fail("a relative drive-C: folder");
-    if (std::abs(registry.time_zone_bias_minutes()) > 24 * 60) fuzz::fail("a bias beyond a day");
+    const std::optional<std::int32_t> bias = registry.time_zone_bias_minutes();
+    if (bias && std::abs(*bias) > 24 * 60) fuzz::fail("a bias beyond a day");
     using Sim = platform::registry::Simulator;
     for (Sim sim : {Sim::FS98, Sim::FS2000, Sim::FS2002, Sim::FS2004, Sim::FSX})
         CheckLine(registry.simulator_folder(sim), "simulator folder");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <ranges>
 
 #include <sys/stat.h>
 
@@ -273,10 +272,16 @@ std::size_t IndexHandler::lower_bound(const Data& d, std::string_view key) {
     const std::size_t w = d.width, stride = w + sizeof(std::int32_t);
     const std::size_t len = std::min(key.size(), w);
     const int below = key.size() > w ? 1 : 0;
-    const auto index = std::views::iota(std::size_t{0}, n);
-    return *std::ranges::partition_point(index, [&](std::size_t i) {
-        return std::memcmp(rows + i * stride, key.data(), len) < below;
-    });
+    // The first row that is not below the key.
+    std::size_t lo = 0, hi = n;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (std::memcmp(rows + mid * stride, key.data(), len) < below)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, std::int32_t& recno) {
