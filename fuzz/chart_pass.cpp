@@ -2,12 +2,11 @@
 // boundaries, published routes with bearings and distances, every kind of fix with symbols, the
 // tracks through the fix lookup): the pass ends, every line and text it draws lies at finite
 // coordinates, and nothing is written outside the scratch folder.
-#include <cmath>
 #include <cstdint>
 #include <string>
-#include <variant>
 
 #include "fuzz/support/fail.h"
+#include "fuzz/support/finite_drawing.h"
 #include "fuzz/support/scratch.h"
 #include "plotter/chart/map_drawing.h"
 #include "plotter/context.h"
@@ -34,14 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plotter::MapLayers layers;
     plotter::DrawnExtent extent;
     if (!plotter::DrawMap(ctx, dc, d, layers, extent)) fuzz::fail("the pass ended early");
-    for (const ui::DisplayItem& item : canvas.items()) {
-        if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
-            if (!std::isfinite(l->x1) || !std::isfinite(l->y1) || !std::isfinite(l->x2) ||
-                !std::isfinite(l->y2))
-                fuzz::fail("a line at no number");
-        if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
-            if (!std::isfinite(t->x) || !std::isfinite(t->y)) fuzz::fail("a text at no number");
-    }
+    fuzz::check_finite_drawing(canvas);
     s.check_contained();
     return 0;
 }

@@ -2,48 +2,26 @@
 // departure from a fixed airport: the read ends (true or false), the legs it kept are flown and
 // every line, arc and text lies at finite coordinates; nothing is written outside the scratch
 // folder.
-#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <variant>
 
 #include "fuzz/support/fail.h"
+#include "fuzz/support/finite_drawing.h"
+#include "fuzz/support/ps1_airport.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
 #include "plotter/context.h"
-#include "plotter/data/dat_bytes.h"
 #include "plotter/ps1/procedure_drawing.h"
-
-namespace {
-
-struct Store : plotter::ControlStore {
-    std::string CtlLookup(std::string_view key) override {
-        return key == "PS13Dir" || key == "PS12Dir" ? "PS13\\" : "";
-    }
-};
-
-// EGLL with runway 27 (true 270), elevation 83, 10,000 ft.
-std::string Airport() {
-    std::string r;
-    r += static_cast<char>(51);
-    r += plotter::Le16Bytes(280) + plotter::Le16Bytes(0) + plotter::Le16Bytes(-277) +
-         std::string(7, '\0') + "EGLL" + std::string(5, '\0');
-    r += std::string(3, '\0') + plotter::Le16Bytes(270) + plotter::Le16Bytes(83) +
-         plotter::Le16Bytes(10000) + std::string(18, '\0');
-    return r;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Scratch& s = fuzz::scratch();
     const platform::fs::Installation& inst = s.fresh();
-    s.write("PS13\\747EUR.APT", Airport());
+    s.write("PS13\\747EUR.APT", fuzz::ps1_egll_record());
     const platform::fs::Path path =
         s.write("PS13\\deparr\\EGLL\\CPT5J.27", fuzz::as_text(data, size));
-    Store store;
+    fuzz::Ps1Store store;
     plotter::Context ctx;
     ctx.control = &store;
     ctx.working = inst.root();
@@ -69,18 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream trace;
     d.trace = &trace;
     if (!plotter::DrawPs1Procedure(ctx, dc, host, d)) fuzz::fail("the runway was not found");
-    for (const ui::DisplayItem& item : canvas.items()) {
-        if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
-            if (!std::isfinite(l->x1) || !std::isfinite(l->y1) || !std::isfinite(l->x2) ||
-                !std::isfinite(l->y2))
-                fuzz::fail("a line at a coordinate that is not a number");
-        if (const auto* c = std::get_if<ui::CircleItem>(&item.shape))
-            if (!std::isfinite(c->x) || !std::isfinite(c->y) || !std::isfinite(c->radius))
-                fuzz::fail("an arc at a coordinate that is not a number");
-        if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
-            if (!std::isfinite(t->x) || !std::isfinite(t->y))
-                fuzz::fail("a text at a coordinate that is not a number");
-    }
+    fuzz::check_finite_drawing(canvas);
     s.check_contained();
     return 0;
 }

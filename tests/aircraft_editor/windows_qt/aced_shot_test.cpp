@@ -21,6 +21,7 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
 #include "shared/aircraft/aircraft_file.h"
+#include "tests/aircraft_editor/windows_qt/demo_editor_qt.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {
@@ -45,22 +46,13 @@ void Shoot(qtui::QtHost& host, ui::Form& w, const std::string& name, bool stores
 }
 
 TEST(AcedShot, TheMainWindowAndTheDialog) {
-    qtui_test::app();
-    const fs::path dir = fs::temp_directory_path() / ("shots_aced_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
-             fs::copy_options::recursive);
-    qtui::QtHost host;
-    ui::ProgramOptions o;
-    o.install_dir = dir.string();
-    o.host = &host;
-    auto prg = aircraft_editor::make_program(o);
-    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    aced_qt::DemoEditor editor("shots_aced");
+    qtui::QtHost& host = editor.host();
+    aircraft_editor::Program& p = editor.p();
     {
         qtui_test::WindowsClosed<qtui::QtHost> closed{host};
         aircraft_editor::frm_ACFTED& w = p.frm_acfted();
-        prg->start();
+        editor.program().start();
         w.Lbl_ACID.Caption("A320-DEM-TVA");
         w.Txt_PW.Text("SECRET");
         w.Caption("XVK - AIRCRAFT EDITOR -- A320-DEM-TVA  [ENCODED]");
@@ -95,31 +87,20 @@ TEST(AcedShot, TheMainWindowAndTheDialog) {
         EXPECT_EQ(QColor(panel->grab().toImage().pixel(300, 100)), QColor(192, 192, 192));
         d.Hide();
     }
-    prg.reset();
-    fs::remove_all(dir);
 }
 
 // The main, fleet and STOPS/EROPS record screens of the demo aircraft, built from the demo
 // dictionary, and the performance frame with the engine multiplier and DEL LINE.
 TEST(AcedShot, TheRecordScreens) {
-    qtui_test::app();
-    const fs::path dir = fs::temp_directory_path() / ("shots_acrec_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
-             fs::copy_options::recursive);
-    qtui::QtHost host;
-    ui::ProgramOptions o;
-    o.install_dir = dir.string();
-    o.host = &host;
-    auto prg = aircraft_editor::make_program(o);
-    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    aced_qt::DemoEditor editor("shots_acrec");
+    qtui::QtHost& host = editor.host();
+    aircraft_editor::Program& p = editor.p();
     {
         qtui_test::WindowsClosed<qtui::QtHost> closed{host};
         aircraft_editor::frm_ACFTED& w = p.frm_acfted();
-        prg->start();
+        editor.program().start();
         const aircraft::AircraftRead r = aircraft::Read_Aircraft(
-            platform::fs::Installation(dir), "A320-DEM-TVA", aircraft::ReadOrder::Editor);
+            platform::fs::Installation(editor.dir()), "A320-DEM-TVA", aircraft::ReadOrder::Editor);
         ASSERT_TRUE(r.file);
         w.Lbl_ACID.Caption("A320-DEM-TVA");
         w.Caption("XVK - AIRCRAFT EDITOR -- A320-DEM-TVA");
@@ -167,31 +148,20 @@ TEST(AcedShot, TheRecordScreens) {
                 EXPECT_EQ(img.pixel(x, line), img.pixel(right, line)) << label_name << " x " << x;
         }
     }
-    prg.reset();
-    fs::remove_all(dir);
 }
 
 // The performance frame with a cruise list laid out from its header: seven labelled boxes, the
 // remark, a line shown in the boxes.
 TEST(AcedShot, ThePerformanceTable) {
-    qtui_test::app();
-    const fs::path dir = fs::temp_directory_path() / ("shots_acperf_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
-             fs::copy_options::recursive);
-    qtui::QtHost host;
-    ui::ProgramOptions o;
-    o.install_dir = dir.string();
-    o.host = &host;
-    auto prg = aircraft_editor::make_program(o);
-    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    aced_qt::DemoEditor editor("shots_acperf");
+    qtui::QtHost& host = editor.host();
+    aircraft_editor::Program& p = editor.p();
     {
         qtui_test::WindowsClosed<qtui::QtHost> closed{host};
         aircraft_editor::frm_ACFTED& w = p.frm_acfted();
-        prg->start();
+        editor.program().start();
         const aircraft::AircraftRead r = aircraft::Read_Aircraft(
-            platform::fs::Installation(dir), "A320-DEM-TVA", aircraft::ReadOrder::Editor);
+            platform::fs::Installation(editor.dir()), "A320-DEM-TVA", aircraft::ReadOrder::Editor);
         ASSERT_TRUE(r.file);
         w.Lbl_ACID.Caption("A320-DEM-TVA");
         w.Caption("XVK - AIRCRAFT EDITOR -- A320-DEM-TVA");
@@ -214,32 +184,21 @@ TEST(AcedShot, ThePerformanceTable) {
         EXPECT_EQ(w.Txt_PER(3).Text(), "465");
         Shoot(host, w, "frm_ACFTED_performance_table", true);
     }
-    prg.reset();
-    fs::remove_all(dir);
 }
 
 // The window after an open that failed while a performance list was shown: the record screen in
 // front as after start-up, nothing of the list left. Boxes are answered with their defaults and
 // pictured, the refusal of a name that would read back as encoded among them.
 TEST(AcedShot, TheWindowAfterAFailedOpen) {
-    qtui_test::app();
-    const fs::path dir = fs::temp_directory_path() / ("shots_acfail_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
-             fs::copy_options::recursive);
-    qtui::QtHost host;
+    aced_qt::DemoEditor editor("shots_acfail");
+    qtui::QtHost& host = editor.host();
+    aircraft_editor::Program& p = editor.p();
     host.set_screenshot_mode(60000);
-    ui::ProgramOptions o;
-    o.install_dir = dir.string();
-    o.host = &host;
-    auto prg = aircraft_editor::make_program(o);
-    auto& p = static_cast<aircraft_editor::Program&>(*prg);
     {
         qtui_test::WindowsClosed<qtui::QtHost> closed{host};
         aircraft_editor::frm_ACFTED& w = p.frm_acfted();
         aircraft_editor::Frm_New& d = p.frm_new();
-        prg->start();
+        editor.program().start();
         // The dialog is answered as soon as it is up.
         const auto answer = [&](bool ok) {
             QTimer::singleShot(0, [&d, ok] {
@@ -254,7 +213,7 @@ TEST(AcedShot, TheWindowAfterAFailedOpen) {
         w.Lst_PERFED.user_choose(6);
         w.Lst_VAL.user_choose(0);
         Shoot(host, w, "frm_ACFTED_before_failed_open", true);
-        fs::resize_file(dir / "Aircraft" / "A320-DEM-TVA.AIR", 0);
+        fs::resize_file(editor.dir() / "Aircraft" / "A320-DEM-TVA.AIR", 0);
         answer(false); // Cancel reads the open aircraft again, which is now empty
         w.mnu_load.user_click();
         EXPECT_EQ(w.open_id(), "");
@@ -276,8 +235,6 @@ TEST(AcedShot, TheWindowAfterAFailedOpen) {
                 (out / ("failed_open_box" + std::to_string(++n) + ".png")).string())));
         EXPECT_EQ(n, 3); // the refusal of the empty file, the failed open, the refused name
     }
-    prg.reset();
-    fs::remove_all(dir);
 }
 
 } // namespace

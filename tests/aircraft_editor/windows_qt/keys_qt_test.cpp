@@ -5,39 +5,25 @@
 
 #include <QLineEdit>
 #include <QtTest/QTest>
-#include <filesystem>
-#include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/program.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
+#include "tests/aircraft_editor/windows_qt/demo_editor_qt.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(AcedKeysQt, EnterInTheDialogsBoxesMovesTheFocusOn) {
-    qtui_test::app();
-    const fs::path dir = fs::temp_directory_path() / ("keys_aced_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
-             fs::copy_options::recursive);
-    qtui::QtHost host;
-    ui::ProgramOptions o;
-    o.install_dir = dir.string();
-    o.host = &host;
-    auto prg = aircraft_editor::make_program(o);
-    auto& p = static_cast<aircraft_editor::Program&>(*prg);
+    aced_qt::DemoEditor editor("keys_aced");
+    qtui::QtHost& host = editor.host();
+    aircraft_editor::Program& p = editor.p();
     {
         qtui_test::WindowsClosed<qtui::QtHost> closed{host};
-        prg->start();
+        editor.program().start();
         aircraft_editor::Frm_New& d = p.frm_new();
         d.Caption(std::string(aircraft_editor::kSaveAsCaption));
         d.Showing();
@@ -69,8 +55,6 @@ TEST(AcedKeysQt, EnterInTheDialogsBoxesMovesTheFocusOn) {
         EXPECT_GT(tried, 0);
         d.Hide();
     }
-    prg.reset();
-    fs::remove_all(dir);
 }
 
 } // namespace
