@@ -7,6 +7,7 @@
 #include "platform/ui/types.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
+#include "simexport/shown_file.h"
 
 namespace simexport {
 
@@ -56,8 +57,7 @@ void frm_XVK_FS::Cmd_EXEC_Click() {
 }
 
 void frm_XVK_FS::File_Error(std::string_view file) {
-    host().MsgBox("File : " + std::string(file) + " could not be written ..  ", ui::vbExclamation,
-                  "FILE ERROR ..");
+    host().MsgBox(Not_Written(prg_.installation(), file), ui::vbExclamation, "FILE ERROR ..");
 }
 
 } // namespace simexport

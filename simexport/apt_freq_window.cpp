@@ -10,6 +10,7 @@
 #include "simexport/freq_text.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
+#include "simexport/shown_file.h"
 
 namespace simexport {
 
@@ -31,10 +32,8 @@ void frm_XVK_FS::Load_AptFreq() {
 bool frm_XVK_FS::SaveAptFreq() {
     MDL_FS& m = s();
     const platform::fs::Installation& inst = prg_.installation();
-    const std::string file = inst.suite_path(kAptFreqFile);
     const auto failed = [&] {
-        host().MsgBox("File : " + file + " could not be written ..  ", ui::vbExclamation,
-                      "FILE ERROR ..");
+        host().MsgBox(Not_Written(inst, kAptFreqFile), ui::vbExclamation, "FILE ERROR ..");
         return false;
     };
     // A table that could not be read would be replaced by the few lines the list holds.

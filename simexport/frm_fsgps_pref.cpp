@@ -9,6 +9,7 @@
 #include "simexport/custom_flight_files.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
+#include "simexport/shown_file.h"
 
 namespace simexport {
 
@@ -151,7 +152,10 @@ void Frm_FSGPS_PREF::Form_Load() {
         Cmd_Sel_FSFLT.Caption("Select &FS 2002 Flight >>");
         Caption("FS 2002 - Interactive");
     } else if (FS2004()) {
-        if (!plan.empty()) Txt_Sel_Flightplan.Text(m.USER_PATH + "\\" + plan);
+        // "PROCEED GPS  &PLAN" copies the FS2004 plan into its user plan folder, not into
+        // the documents folder itself; without that folder no copy was made to propose.
+        if (!plan.empty() && !m.USER_PATH_9.empty())
+            Txt_Sel_Flightplan.Text(m.USER_PATH_9 + "\\" + plan);
         Cmd_Sel_FSFLT.Caption("Select &FS 2004 Flight >>");
         Caption("FS 2004 - Interactive");
     }
@@ -246,8 +250,8 @@ void Frm_FSGPS_PREF::Cmd_NewFolder_Click() {
     const std::string folder = base + "\\flights\\" + *answer;
     const platform::fs::Installation& inst = prg_.installation();
     if (!inst.folder_exists(folder) && !inst.make_folder(folder)) {
-        host().MsgBox("Could not create the folder " + folder + " ..!  ", ui::vbExclamation,
-                      "CREATE FOLDER");
+        host().MsgBox("Could not create the folder " + Shown_File(inst, folder) + " ..!  ",
+                      ui::vbExclamation, "CREATE FOLDER");
         return;
     }
     const bool same = Dir1.Path() == folder;

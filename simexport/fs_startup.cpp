@@ -7,6 +7,7 @@
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
 #include "simexport/settings_file.h"
+#include "simexport/shown_file.h"
 
 namespace simexport {
 
@@ -85,13 +86,12 @@ void frm_XVK_FS::Form_Load() {
     }
     // Without the file the folders found never reach [USER], and the plans stay disabled.
     if (ini_unwritten_)
-        host().MsgBox("File " + inst.suite_path(kIniFile) +
+        host().MsgBox("File " + Shown_File(inst, kIniFile) +
                           " could not be written: the simulator folders are not kept ..!   ",
                       ui::vbExclamation, "FILE ERROR ..");
     if (!inst.folder_exists("Flplan\\FS2K")) inst.make_folder("Flplan\\FS2K");
+    // Init_Load also enables "&CUSTOM FLIGHTS" when a simulator folder is known.
     Init_Load();
-    if (!m.FS2002_PATH.empty() || !m.FS2000_PATH.empty() || !m.FS2004_PATH.empty())
-        Cmd_FS_FLT.Enabled(true);
     Lst_Fail.Clear();
     for (const char* f :
          {"No Failures", "Fire 1 Engine", "Cabine Decompression", "Randomized Failure"})

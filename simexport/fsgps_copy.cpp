@@ -17,6 +17,7 @@
 #include "simexport/frm_fsgps_pref.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
+#include "simexport/shown_file.h"
 
 namespace simexport {
 
@@ -63,7 +64,7 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
     const std::string plan = Txt_Sel_Flightplan.Text();
     std::string data;
     if (!inst.file_exists(plan) || !inst.read_file(plan, data)) {
-        Copy_Error("Flightplan " + plan + " not found ..!  ");
+        Copy_Error("Flightplan " + Shown_File(inst, plan) + " not found ..!  ");
         return;
     }
     if (dest == home) {
@@ -74,7 +75,7 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
     const Plan_Texts texts = Read_Plan_Texts(data);
     const std::string title = shared::Clean_File_Name(texts.title);
     if (title.empty()) {
-        Copy_Error("No title in Flightplan " + plan + " ..!  ");
+        Copy_Error("No title in Flightplan " + Shown_File(inst, plan) + " ..!  ");
         return;
     }
     const std::string base = folder + "\\" + title;
@@ -100,7 +101,7 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
         const std::string target = base + ".FLT";
         std::string flight;
         if (!inst.read_file(source, flight)) {
-            Copy_Error("Flight " + source + " could not be read ..!  ");
+            Copy_Error("Flight " + Shown_File(inst, source) + " could not be read ..!  ");
             go_on = false;
         } else {
             const std::string reference = fs2002 ? Flights_Part(base, m.FS2002_PATH) : title;
@@ -128,7 +129,7 @@ void Frm_FSGPS_PREF::Cmd_PROC_COPY_Click() {
     }
     if (!failed.empty()) {
         std::string list;
-        for (const std::string& f : failed) list += "\r" + f;
+        for (const std::string& f : failed) list += "\r" + Shown_File(inst, f);
         Copy_Error("Could not write :" + list);
         return;
     }

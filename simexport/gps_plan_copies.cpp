@@ -10,6 +10,7 @@
 #include "shared/segment/file_name.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
+#include "simexport/shown_file.h"
 
 namespace simexport {
 
@@ -29,8 +30,8 @@ void frm_XVK_FS::Cmd_FS2K_Pref_Click() {
     const std::string name = Gps_Plan_Name();
     const std::string source = "Flplan\\FS2K\\" + name + ".PLN";
     if (!FS_Gps()) {
-        host().MsgBox("GPS Flightplan could not be written :\r" + source, ui::vbExclamation,
-                      kGpsFileError);
+        host().MsgBox("GPS Flightplan could not be written :\r" + Shown_File(inst, source),
+                      ui::vbExclamation, kGpsFileError);
         return;
     }
     // The user edits the title: as a file name it never leaves the plan folder.
@@ -55,7 +56,7 @@ void frm_XVK_FS::Cmd_FS2K_Pref_Click() {
     Lbl_Stat.Caption("GPS *.PLN File(s) done! - Open in FS-Planner save Flight..");
     if (!failed.empty()) {
         std::string list;
-        for (const std::string& f : failed) list += "\r" + f;
+        for (const std::string& f : failed) list += "\r" + Shown_File(inst, f);
         host().MsgBox("GPS Flightplan could not be copied to :" + list, ui::vbExclamation,
                       kGpsFileError);
     }

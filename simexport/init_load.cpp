@@ -153,6 +153,11 @@ void frm_XVK_FS::Init_Load() {
         Chk_GpsProcs.Enabled(true);
         Tick(Chk_GpsProcs);
     }
+    // The copy boxes' clicks above leave "&CUSTOM FLIGHTS" disabled whenever the FS X box was
+    // ticked; it serves whenever a simulator whose flights it gathers is known, after a load or
+    // a changed folder as after start-up.
+    if (!m.FS2002_PATH.empty() || !m.FS2000_PATH.empty() || !m.FS2004_PATH.empty())
+        Cmd_FS_FLT.Enabled(true);
 }
 
 } // namespace simexport

@@ -50,7 +50,7 @@ bool frm_XVK_FS::SQBox_Do() {
     const std::string folder = "Flplan\\SQBOX";
     const std::string file = folder + "\\" + m.Seg_Name + ".sbp";
     if (!inst.folder_exists(folder) && !inst.make_folder(folder)) {
-        File_Error(inst.suite_path(file));
+        File_Error(file);
         return false;
     }
     std::vector<std::string> fpl;
@@ -58,7 +58,7 @@ bool frm_XVK_FS::SQBox_Do() {
     const std::vector<std::string> lines = SQBox_Lines(
         fpl, m.FPL_Marks[kMarkFaf], Lbl_DEPAPT.Caption(), Lbl_DESAPT.Caption(), m.Cruise_FL);
     if (!inst.write_lines_atomic(file, lines)) {
-        File_Error(inst.suite_path(file));
+        File_Error(file);
         return false;
     }
     return true;

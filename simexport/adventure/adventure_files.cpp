@@ -1,7 +1,5 @@
 #include "simexport/adventure/adventure_files.h"
 
-#include "platform/fs/files.h"
-
 namespace simexport {
 
 std::string Script_File(const MDL_FS& m, bool fs2k) {
@@ -31,19 +29,6 @@ std::vector<std::string> Adventure_Copies(const MDL_FS& m, bool fs2k) {
     if (!m.FS2002_PATH.empty()) to.push_back(m.FS2002_PATH + "\\flights\\fs2kadv\\" + name);
     if (!m.FS2000_PATH.empty()) to.push_back(m.FS2000_PATH + "\\ADV\\OTHER\\" + name);
     return to;
-}
-
-std::string Shown_File(const platform::fs::Installation& inst, std::string_view file) {
-    const platform::fs::Path p = inst.resolve(file);
-    return p.empty() ? std::string(file) : platform::fs::suite_name(p.string());
-}
-
-std::string Not_Written(const platform::fs::Installation& inst, std::string_view file) {
-    return "File : " + Shown_File(inst, file) + " could not be written ..  ";
-}
-
-std::string Not_Readable(const platform::fs::Installation& inst, std::string_view file) {
-    return "File : " + Shown_File(inst, file) + " is missing or empty ..  ";
 }
 
 } // namespace simexport

@@ -177,8 +177,7 @@ TEST_F(AcsGpsTest, AFileThatCannotBeWrittenIsNamedAndTheOtherSimulatorStillGetsI
     sfs::create_directories(blocked / "in-use");
     w().Cmd_EXEC.user_click();
     ASSERT_EQ(host.boxes().size(), 1u);
-    EXPECT_NE(host.boxes()[0].text.find(fs9 + "\\ACS-GPS\\Programs\\KBOSEIDW.prg"),
-              std::string::npos)
+    EXPECT_NE(host.boxes()[0].text.find(fs9 + "/ACS-GPS/Programs/KBOSEIDW.prg "), std::string::npos)
         << host.boxes()[0].text;
     EXPECT_EQ(host.boxes()[0].title, "FILE ERROR ..");
     EXPECT_EQ(Prg(fs98), Expected(false));

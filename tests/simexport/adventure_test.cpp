@@ -357,7 +357,7 @@ TEST_F(AdventureTest, AFailedSaveSaysSoAndKeepsTheOldTable) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].title, "FILE ERROR ..");
     EXPECT_EQ(Boxes()[0].style & 0x30, ui::vbExclamation);
-    EXPECT_NE(Boxes()[0].text.find("UtLib\\APTFREQ.dat"), std::string::npos) << Boxes()[0].text;
+    EXPECT_EQ(Boxes()[0].text, "File : " + Table_Path().string() + " could not be written ..  ");
     EXPECT_NE(w().Lbl_Stat.Caption(), "Airport Data saved !");
     EXPECT_TRUE(sfs::is_directory(Table_Path() / "kept"));
     // The new airport stays in the list, so the next save still writes it.

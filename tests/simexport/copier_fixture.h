@@ -1,6 +1,7 @@
 // The custom-flight copier on a temporary installation: stand-in FS2002 and FS2004 folders with
-// their flights trees, a documents folder, the main window's plan name and title as the plan
-// writer leaves them, and the copier shown through "&CUSTOM FLIGHTS".
+// their flights trees, a documents folder (with the FS2004 plan folder when FS2004 is there),
+// the main window's plan name and title as the plan writer leaves them, and the copier shown
+// through "&CUSTOM FLIGHTS".
 #pragma once
 
 #include <algorithm>
@@ -27,6 +28,7 @@ protected:
             sims["FS2004"] = fs2004_;
         }
         docs_ = Folder("Documents");
+        if (fs2004) sfs::create_directories(sfs::path(docs_) / "Flight Simulator Files");
         Registry(sims, docs_);
         sfs::create_directories(inst() / "Flplan" / "Outfiles");
     }

@@ -80,8 +80,10 @@ TEST_F(Copier, LoadStepsForEachSimulator) {
         {"FS2002 first", true, true, "FS2002/flights/myflts",
          "FS2002\\flights\\myflts\\TVA52 - EIDW to KBOS.PLN", "FS 2002 - Interactive",
          "Select &FS 2002 Flight >>"},
-        {"FS2004 alone", false, true, "FS2004/flights", "Documents\\TVA52 - EIDW to KBOS.PLN",
-         "FS 2004 - Interactive", "Select &FS 2004 Flight >>"},
+        // Where "PROCEED GPS  &PLAN" copied it: the FS2004 plan folder of the documents.
+        {"FS2004 alone", false, true, "FS2004/flights",
+         "Documents\\Flight Simulator Files\\TVA52 - EIDW to KBOS.PLN", "FS 2004 - Interactive",
+         "Select &FS 2004 Flight >>"},
         {"neither", false, false, "INST", "", "FS 2002 - Interactive", "Select &FS 200X Flight >>"},
     };
     for (const Case& k : cases) {
@@ -223,11 +225,13 @@ TEST_F(Copier, CopiesPlanBriefingFlightAndWeatherForFS2002) {
 
 TEST_F(Copier, FS2004TakesTheTitleAloneAsPlanReference) {
     Lay_Out(false, true);
-    Put(sfs::path(docs_) / "TVA52 - EIDW to KBOS.PLN", kPlan);
-    Put(sfs::path(docs_) / "dublin.FLT", kFlight);
+    // The plan where "PROCEED GPS  &PLAN" copied it, the flight saved beside it.
+    const sfs::path plans = sfs::path(docs_) / "Flight Simulator Files";
+    Put(plans / "TVA52 - EIDW to KBOS.PLN", kPlan);
+    Put(plans / "dublin.FLT", kFlight);
     Open();
     New_Folder("Tours");
-    Choose_Flight(sfs::path(docs_) / "dublin.FLT");
+    Choose_Flight(plans / "dublin.FLT");
     c().Cmd_PROC_COPY.user_click();
     std::string expected = kFlightRewritten2002;
     const std::string from = "Filename=flights\\Tours\\TVA52", to = "Filename=TVA52";
@@ -318,7 +322,7 @@ TEST_F(Copier, AMissingPlanIsNamedAndNothingIsWritten) {
     Choose_All();
     c().Cmd_PROC_COPY.user_click();
     EXPECT_TRUE(Has_Event("BOX COPY ERROR|Exclamation|OK|Flightplan " + fs2002_ +
-                          "\\flights\\myflts\\gone.PLN not found ..!   -> OK (default)"));
+                          "/flights/myflts/gone.PLN not found ..!   -> OK (default)"));
     EXPECT_EQ(Names(Flights2002() / "Tours"), "");
 }
 
@@ -417,7 +421,8 @@ TEST_F(Copier, AFlightThatCannotBeReadLeavesNoFileAndIsKept) {
     sfs::remove(Flights2002() / "myflts" / "dublin.flt");
     sfs::create_directories(Flights2002() / "myflts" / "dublin.flt");
     c().Cmd_PROC_COPY.user_click();
-    EXPECT_TRUE(Has_Event_Starting("BOX COPY ERROR|Exclamation|OK|Flight "));
+    EXPECT_TRUE(Has_Event("BOX COPY ERROR|Exclamation|OK|Flight " + fs2002_ +
+                          "/flights/myflts/dublin.flt could not be read ..!   -> OK (default)"));
     EXPECT_FALSE(sfs::exists(Flights2002() / "Tours" / "TVA52 - EIDW to KBOS.FLT"));
     EXPECT_TRUE(sfs::is_directory(Flights2002() / "myflts" / "dublin.flt"));
     EXPECT_NE(c().Txt_Status.Text(), "TVA52 - EIDW to KBOS: Selected Files done!");
@@ -442,6 +447,27 @@ TEST_F(Copier, AMissingOrEmptyOutputText) {
     EXPECT_EQ(Read(Flights2002() / "Tours" / "TVA52 - EIDW to KBOS.brf"),
               "TVA52 - EIDW to KBOS :\r\n"
               " This Flightplan Output was generated with the Travenor :\r\n\r\n");
+}
+
+TEST_F(Copier, AFolderOrFileThatCannotBeMadeIsNamedAsOnDisk) {
+    Lay_Out();
+    Lay_Out_Files();
+    Open();
+    // A file where the folder should be made.
+    Put(Flights2002() / "Tours", "in the way");
+    New_Folder("Tours");
+    EXPECT_TRUE(Has_Event("BOX CREATE FOLDER|Exclamation|OK|Could not create the folder " +
+                          fs2002_ + "/flights/Tours ..!   -> OK (default)"));
+    // A folder where the plan's copy should go: it cannot be replaced.
+    sfs::create_directories(Flights2002() / "Trips" / "TVA52 - EIDW to KBOS.PLN");
+    New_Folder("Trips");
+    Choose_Flight(Flights2002() / "myflts" / "dublin.flt");
+    ASSERT_TRUE(c().Cmd_PROC_COPY.Enabled());
+    host.clear_events();
+    c().Cmd_PROC_COPY.user_click();
+    EXPECT_TRUE(Has_Event("BOX COPY ERROR|Exclamation|OK|Could not write :\\r" + fs2002_ +
+                          "/flights/Trips/TVA52 - EIDW to KBOS.PLN -> OK (default)"));
+    EXPECT_TRUE(sfs::is_directory(Flights2002() / "Trips" / "TVA52 - EIDW to KBOS.PLN"));
 }
 
 TEST_F(Copier, NewFolderTakesAPlainNameOnly) {

@@ -334,9 +334,9 @@ TEST_F(EfisTest, AMissingFlightPlansFolderNamesEachFileAndTheOtherOutputsStillRu
     Tick(w().Chk_SQBOX, true);
     w().Cmd_EXEC.user_click();
     ASSERT_EQ(host.boxes().size(), 2u);
-    EXPECT_NE(host.boxes()[0].text.find(efis + "\\FlightPlans\\KBOSEIDW.efpu"), std::string::npos)
+    EXPECT_NE(host.boxes()[0].text.find(efis + "/FlightPlans/KBOSEIDW.efpu "), std::string::npos)
         << host.boxes()[0].text;
-    EXPECT_NE(host.boxes()[1].text.find(efis + "\\FlightPlans\\KBOSEIDW_ALT.efpu"),
+    EXPECT_NE(host.boxes()[1].text.find(efis + "/FlightPlans/KBOSEIDW_ALT.efpu "),
               std::string::npos)
         << host.boxes()[1].text;
     EXPECT_EQ(host.boxes()[0].title, "FILE ERROR ..");

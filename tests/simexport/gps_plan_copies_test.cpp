@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "simexport/frm_fsgps_pref.h"
 #include "tests/simexport/gps_fixture.h"
 
 namespace fs_test {
@@ -116,7 +117,8 @@ TEST_F(GpsCopies, AFailedCopyIsNamedAndTheOthersAreMade) {
     Lay_Out({"FS2000", "FS2002", "no myflts", "FS2004", "docs9"});
     Start_And_Open();
     Proceed();
-    const std::string target = fs2002_ + "\\flights\\myflts\\TVA52 - KBOS to EIDW.PLN";
+    // Named as it stands on disk, with one kind of separator.
+    const std::string target = fs2002_ + "/flights/myflts/TVA52 - KBOS to EIDW.PLN";
     EXPECT_EQ(Boxes(), std::vector<std::string>{"BOX FILE ERROR ..|Exclamation|OK|GPS Flightplan "
                                                 "could not be copied to :\\r" +
                                                 target + " -> OK (default)"});
@@ -133,9 +135,11 @@ TEST_F(GpsCopies, APlanThatCannotBeWrittenGivesTheBoxAndNoCopies) {
     sfs::create_directories(inst() / "Flplan" / "FS2K" / "KBOS to EIDW.PLN");
     w().Lbl_Stat.Caption("before");
     Proceed();
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"BOX FILE ERROR ..|Exclamation|OK|GPS Flightplan "
-                                                "could not be written :\\rFlplan\\FS2K\\KBOS to "
-                                                "EIDW.PLN -> OK (default)"});
+    EXPECT_EQ(Boxes(),
+              std::vector<std::string>{
+                  "BOX FILE ERROR ..|Exclamation|OK|GPS Flightplan could not be written "
+                  ":\\r" +
+                  (inst() / "Flplan" / "FS2K" / "KBOS to EIDW.PLN").string() + " -> OK (default)"});
     EXPECT_TRUE(Copies().empty());
     EXPECT_EQ(w().Lbl_Stat.Caption(), "before");
     EXPECT_EQ(w().Txt_Sel_Flightplan.Text(), "");
@@ -162,6 +166,68 @@ TEST_F(GpsCopies, TitleAndCodesStayPlainFileNames) {
     EXPECT_EQ(written, std::vector<std::string>{".._K to EIDW.PLN"});
     EXPECT_FALSE(sfs::exists(top_ / "x.PLN"));
     EXPECT_EQ(w().Txt_Sel_Flightplan.Text(), ".._.._x.PLN");
+}
+
+TEST_F(GpsCopies, CustomFlightsStaysOnAfterALoadBesideTheFsxFolder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> folders;
+        bool on;
+    };
+    const Case cases[] = {
+        {"FS2004 and FS X", {"FS2004", "docs9", "docsX"}, true},
+        {"FS2002 and FS X", {"FS2002", "docsX"}, true},
+        // No simulator whose flights the copier gathers: off, as after start-up.
+        {"FS X alone", {"docsX"}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        Lay_Out(k.folders);
+        Start_And_Open();
+        ASSERT_EQ(w().Chk_USRFSX.Value(), ui::vbChecked);
+        EXPECT_EQ(w().Cmd_FS_FLT.Enabled(), k.on);
+        host.clear_events();
+        w().Cmd_FS_FLT.user_click();
+        EXPECT_EQ(Has_Event("SHOW Frm_FSGPS_PREF"), k.on);
+        prg.reset();
+    }
+}
+
+TEST_F(GpsCopies, TheCopierProposesThePlanWhereItWasCopied) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> folders;
+        const char* proposed; // below sims/, "" when no copy was made for the simulator
+    };
+    const Case cases[] = {
+        {"FS2004",
+         {"FS2004", "docs9"},
+         "Documents\\Flight Simulator Files\\TVA52 - KBOS to EIDW.PLN"},
+        {"FS2002 first",
+         {"FS2002", "FS2004", "docs9"},
+         "FS2002\\flights\\myflts\\TVA52 - KBOS to EIDW.PLN"},
+        // Without its plan folder FS2004 got no copy.
+        {"FS2004 without its plan folder", {"FS2004", "docsX"}, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        Lay_Out(k.folders);
+        Start_And_Open();
+        Proceed();
+        ASSERT_TRUE(Boxes().empty());
+        w().Cmd_FS_FLT.user_click();
+        ASSERT_TRUE(Has_Event("SHOW Frm_FSGPS_PREF"));
+        const std::string plan = p().fsgps_pref().Txt_Sel_Flightplan.Text();
+        EXPECT_EQ(plan, *k.proposed ? (top_ / "sims").string() + "/" + k.proposed : "");
+        if (*k.proposed) {
+            EXPECT_TRUE(p().installation().file_exists(plan)) << plan;
+        }
+        prg.reset();
+    }
 }
 
 } // namespace

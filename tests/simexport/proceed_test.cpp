@@ -209,11 +209,12 @@ TEST_F(ProceedTest, UnwritableFilesAreToldTheOthersStillWritten) {
     sfs::remove(sfs::path(ps) / "ROUTES");
     w().Cmd_EXEC.user_click();
     EXPECT_EQ(Runs(), (Lines{"EFIS98", "SquawkBox", "PS1.3"}));
-    const std::string sbp = p().installation().suite_path("Flplan\\SQBOX\\KBOSEIDW.sbp");
+    // Each named as it stands on disk, with one kind of separator.
+    const std::string sbp = (inst() / "Flplan" / "SQBOX" / "KBOSEIDW.sbp").string();
     EXPECT_EQ(Boxes(),
               (Lines{kFileError + sbp + " could not be written ..   -> OK (default)",
                      kFileError + ps +
-                         "\\ROUTES\\KBOSEIDW.ROU could not be written ..   -> OK (default)"}));
+                         "/ROUTES/KBOSEIDW.ROU could not be written ..   -> OK (default)"}));
     EXPECT_EQ(w().Lbl_Stat.Caption(), "Proceeding EFIS/GPS Flightplans..");
     EXPECT_FALSE(sfs::exists(sfs::path(ps) / "ROUTES"));
 
@@ -231,7 +232,7 @@ TEST_F(ProceedTest, RouteFileKeptWhenItsAirwayFileCannotBeWritten) {
     sfs::create_directories(Via());
     w().Cmd_EXEC.user_click();
     EXPECT_EQ(Boxes(), Lines{kFileError + ps +
-                             "\\ROUTES\\KBOSEIDW.VIA could not be written ..   -> OK (default)"});
+                             "/ROUTES/KBOSEIDW.VIA could not be written ..   -> OK (default)"});
     EXPECT_EQ(Read(Rou()), "the old route");
     EXPECT_EQ(w().Lbl_Stat.Caption(), "Proceeding EFIS/GPS Flightplans..");
     std::size_t files = 0;

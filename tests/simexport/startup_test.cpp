@@ -190,7 +190,7 @@ TEST_F(FsTest, SettingsFileThatCannotBeWrittenLeavesTheValuesOfAMissingFile) {
     EXPECT_NE(Log().find("Form Load done!"), std::string::npos);
     // Said once, naming the file.
     ASSERT_EQ(host.boxes().size(), 1u);
-    EXPECT_EQ(host.boxes()[0].text, "File " + p().installation().suite_path("XVK_FS.ini") +
+    EXPECT_EQ(host.boxes()[0].text, "File " + (inst() / "XVK_FS.ini").string() +
                                         " could not be written: the simulator folders are not "
                                         "kept ..!   ");
     EXPECT_EQ(host.boxes()[0].title, "FILE ERROR ..");

@@ -1,6 +1,7 @@
 // The export utility's key handlers that swallow or change keys, driven through real Qt key
 // events on the Qt windows: Enter in the multi-line title and description boxes breaks no line
-// and moves the focus on, a via box refuses the quotation mark, and the copier takes no Enter.
+// and moves the focus on, a via box refuses the quotation mark, the copier takes no Enter, and
+// Alt+C reaches "&CUSTOM FLIGHTS" after a load beside the FS X user folder.
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -46,6 +47,21 @@ protected:
         std::ofstream(dir_ / "Flplan" / "Segment" / "HAND.RLS", std::ios::binary)
             << fs_test::File_Text(
                    fs_test::Release(fs_test::Main_Rows(), fs_test::Alt_Rows(), {}, {"TVA 0052"}));
+        ui::ProgramOptions o;
+        o.install_dir = dir_.string();
+        o.host = host_.get();
+        prg_ = simexport::make_program(o);
+        prg_->start();
+    }
+    // Starts the utility again with a documents folder that holds the FS X user folder.
+    void Restart_With_Fsx_Folder() {
+        host_->close_windows();
+        prg_.reset();
+        const fs::path docs = dir_ / "Sims" / "Documents";
+        fs::create_directories(docs / "Flight Simulator X Files");
+        std::ofstream(dir_ / "registry.ini")
+            << "[Simulators]\nFS2002=" << (dir_ / "Sims" / "FS2002").string()
+            << "\n[Folders]\nDocuments=" << docs.string() << "\n";
         ui::ProgramOptions o;
         o.install_dir = dir_.string();
         o.host = host_.get();
@@ -125,6 +141,25 @@ TEST_F(FsKeysQt, TheCopierTakesNoEnter) {
     EXPECT_TRUE(c.Visible());
     EXPECT_EQ(c.ActiveControl(), &c.Cmd_OK2);
     c.Unload();
+}
+
+TEST_F(FsKeysQt, AltCOpensTheCopierAfterALoadBesideTheFsxFolder) {
+    Restart_With_Fsx_Folder();
+    simexport::frm_XVK_FS& w = p().main();
+    std::string path = p().installation().suite_path("Flplan\\Segment\\HAND.RLS");
+    w.Load_FLP(path);
+    ASSERT_TRUE(w.Cmd_FS2K_Pref.Enabled());
+    ASSERT_EQ(w.Chk_USRFSX.Value(), ui::vbChecked);
+    QWidget* list = Focused(w, w.LstFPL);
+    ASSERT_NE(list, nullptr);
+    list->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
+    // Through the window, as a key from the keyboard comes, so that the shortcut is looked up.
+    QTest::keyClick(list->window()->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    // The button shows itself pressed for a moment before it clicks.
+    for (int i = 0; i < 50 && !p().fsgps_pref().Visible(); ++i) QTest::qWait(20);
+    EXPECT_TRUE(p().fsgps_pref().Visible());
+    p().fsgps_pref().Unload();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The main window with a loaded plan, drawn by the Qt backend: the leg list in Courier New, the
 // plan's labels, the title and description boxes of the FS200X panel and the runway boxes of
 // the adventure panel, the general panel with "&PROCEED", and the FS200X panel after the GPS
-// plan was written; PNG files kept in the temporary folder for a look, every caption whole.
+// plan was written, with the FS X box ticked beside FS2004 and "&CUSTOM FLIGHTS" usable, and the
+// copier it opens on the FS2004 plan; PNG files kept in the temporary folder for a look, every
+// caption whole.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,6 +18,7 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
+#include "simexport/frm_fsgps_pref.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
 #include "tests/platform/qt/test_app.h"
@@ -50,8 +53,13 @@ TEST(PlanShot, LoadedPlanOnBothPanels) {
     fs::remove_all(dir);
     fs::create_directories(dir / "Sims" / "FS2004");
     std::ofstream(dir / "Sims" / "FS2004" / "FS9.exe") << "stand-in\n";
+    // The documents folder with the FS2004 and FS X plan folders.
+    const fs::path docs = dir / "Sims" / "Documents";
+    fs::create_directories(docs / "Flight Simulator Files");
+    fs::create_directories(docs / "Flight Simulator X Files");
     std::ofstream(dir / "registry.ini")
-        << "[Simulators]\nFS2004=" << (dir / "Sims" / "FS2004").string() << "\n";
+        << "[Simulators]\nFS2004=" << (dir / "Sims" / "FS2004").string()
+        << "\n[Folders]\nDocuments=" << docs.string() << "\n";
     fs::create_directories(dir / "Flplan" / "Segment");
     std::ofstream(dir / "Flplan" / "Segment" / "HAND.RLS", std::ios::binary) << fs_test::File_Text(
         fs_test::Release(fs_test::Main_Rows(), fs_test::Alt_Rows(), {}, {"TVA 0052"}));
@@ -75,6 +83,14 @@ TEST(PlanShot, LoadedPlanOnBothPanels) {
         w.Cmd_FS2K_Pref_Click();
         ASSERT_EQ(w.Txt_Sel_Flightplan.Text(), "TVA52 - KBOS to EIDW.PLN");
         Shoot_Plan(host, w, "frm_XVK_FS_plan_gps_written");
+        ASSERT_TRUE(w.Cmd_FS_FLT.Enabled());
+        w.Cmd_FS_FLT.user_click();
+        simexport::Frm_FSGPS_PREF& c = p.fsgps_pref();
+        ASSERT_TRUE(c.Visible());
+        EXPECT_TRUE(p.installation().file_exists(c.Txt_Sel_Flightplan.Text()))
+            << c.Txt_Sel_Flightplan.Text();
+        Shoot_Plan(host, c, "Frm_FSGPS_PREF_fs2004");
+        c.Unload();
         w.TabStrip1.user_choose(3);
         Shoot_Plan(host, w, "frm_XVK_FS_plan_adventure");
         w.TabStrip1.user_choose(2);
