@@ -98,10 +98,6 @@ Frm_FSGPS_PREF::Frm_FSGPS_PREF(Program& prg) : ui::Form(prg.host(), "Frm_FSGPS_P
         if (key_ascii == 13) key_ascii = 0;
     };
     Dir1.on_change = [this] { Check_CopyDest(); };
-    Dir1.on_dbl_click = [this] {
-        // A double click opens the folder as the destination.
-        if (Dir1.ListIndex() >= 0) Dir1.Path(Dir1.List(Dir1.ListIndex()));
-    };
     Txt_Sel_Flightplan.on_change = [this] {
         Txt_Sel_FSFLT.Text("");
         Txt_Sel_FSPath.Text("");

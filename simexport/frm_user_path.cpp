@@ -27,11 +27,6 @@ Frm_USER_PATH::Frm_USER_PATH(ui::Host& host, const MDL_FS& fs)
 
     on_load = [this] { Form_Load(); };
     Dir1.on_click = [this] { Cmd_OK.Enabled(true); };
-    Dir1.on_dbl_click = [this] {
-        // A double click opens the folder: it is then shown with nothing highlighted.
-        const std::string folder = Dir1.List(Dir1.ListIndex());
-        if (!folder.empty()) Dir1.Path(folder);
-    };
     Drive1.on_change = [this] { Dir1.Path(Drive1.Drive()); };
     Cmd_OK.on_click = [this] {
         accepted_ = true;
@@ -48,8 +43,9 @@ void Frm_USER_PATH::Form_Load() {
 }
 
 std::string Frm_USER_PATH::Chosen_Folder() const {
-    if (Dir1.ListIndex() >= 0) return Dir1.List(Dir1.ListIndex());
-    return Dir1.Path();
+    // The highlighted row, a sub-folder or one of the path's folders; List(-1) is the folder
+    // shown.
+    return Dir1.List(Dir1.ListIndex());
 }
 
 } // namespace simexport

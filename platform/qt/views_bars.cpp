@@ -174,6 +174,10 @@ public:
         panel_->setFrameShape(QFrame::StyledPanel);
         panel_->lower();
         tabs_->setDrawBase(false);
+        // Each tab as wide as its caption, as on the original platform's one-row strip: tabs
+        // stretched over the whole strip put the last one's right border at the strip's edge,
+        // which a window just narrower than the strip cuts.
+        tabs_->setExpanding(false);
         QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int i) {
             window_.user(strip_, [this, i] { strip_.user_choose(i + 1); });
         });

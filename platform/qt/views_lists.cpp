@@ -1,12 +1,15 @@
 #include "platform/qt/cp1252.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/views.h"
+#include "platform/ui/file_list.h"
 #include "platform/ui/list_control.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <functional>
 
 namespace qtui {
@@ -29,6 +32,35 @@ protected:
     }
 };
 
+// A folder list's rows stand indented by their depth below the top folder.
+constexpr int kIndentRole = Qt::UserRole + 1;
+constexpr int kIndentStep = 12;
+
+class IndentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        o.rect.setLeft(o.rect.left() + index.data(kIndentRole).toInt());
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) +
+               QSize(index.data(kIndentRole).toInt(), 0);
+    }
+};
+
+// The name a folder row shows: the last component of its full path ("/" for the top).
+QString folder_name(const std::string& path) {
+    std::size_t end = path.size();
+    while (end > 1 && (path[end - 1] == '\\' || path[end - 1] == '/')) --end;
+    std::size_t begin = end;
+    while (begin > 0 && path[begin - 1] != '\\' && path[begin - 1] != '/') --begin;
+    if (begin == end) return from_cp1252(path.substr(0, end));
+    return from_cp1252(path.substr(begin, end - begin));
+}
+
 // Lists that are not shown are the programs' data tables: their rows are copied to the widget
 // only when it becomes visible.
 class ListView : public ControlView {
@@ -40,9 +72,11 @@ public:
         q_->after_focus = [this] { apply_selection(); };
         q_->setUniformItemSizes(true);
         q_->setFrameShape(QFrame::Box);
+        if (folders()) q_->setItemDelegate(new IndentDelegate(q_));
         QObject::connect(q_, &QListWidget::currentRowChanged, q_, [this](int row) {
             if (list_.MultiSelect() != ui::vbMultiSelectNone || row < 0) return;
-            window_.user(list_, [this, row] { list_.user_choose(row); });
+            const int index = row - upper();
+            window_.user(list_, [this, index] { list_.user_choose(index); });
         });
         QObject::connect(q_, &QListWidget::itemSelectionChanged, q_, [this] {
             if (list_.MultiSelect() == ui::vbMultiSelectNone) return;
@@ -86,7 +120,12 @@ public:
     void sync_all() override {
         ControlView::sync_all();
         apply_palette(true);
-        rebuild();
+        // Rows that did not change stay: a rebuilt list forgets the row the mouse pressed,
+        // and a double click on a row the first click made current would never arrive.
+        if (dirty_ || !same_rows())
+            rebuild();
+        else
+            apply_selection();
     }
     void items(ui::ItemsChange how, int index) override {
         if (!list_.Visible() || dirty_) {
@@ -94,15 +133,16 @@ public:
             return;
         }
         QSignalBlocker block(q_);
+        const int row = index + upper();
         switch (how) {
         case ui::ItemsChange::Inserted:
-            q_->insertItem(index, make_item(index));
+            q_->insertItem(row, make_item(index));
             break;
         case ui::ItemsChange::Removed:
-            delete q_->takeItem(index);
+            delete q_->takeItem(row);
             break;
         case ui::ItemsChange::Replaced:
-            if (QListWidgetItem* it = q_->item(index)) it->setText(from_cp1252(list_.List(index)));
+            if (QListWidgetItem* it = q_->item(row)) it->setText(row_text(index));
             break;
         case ui::ItemsChange::Cleared:
             q_->clear();
@@ -111,19 +151,39 @@ public:
             rebuild();
             return;
         }
-        if (q_->count() != list_.ListCount())
+        if (q_->count() != upper() + list_.ListCount())
             rebuild();
         else
             apply_selection();
     }
 
 private:
+    bool folders() const { return list_.kind() == ui::ControlKind::DirListBox; }
+    // A folder list shows its path's folders above its own rows; widget row = index + upper().
+    int upper() const { return folders() ? static_cast<const ui::DirListBox&>(list_).levels() : 0; }
+    bool same_rows() const {
+        if (q_->count() != upper() + list_.ListCount()) return false;
+        for (int row = 0; row < q_->count(); ++row)
+            if (q_->item(row)->text() != row_text(row - upper())) return false;
+        return true;
+    }
+    QString row_text(int index) const {
+        return folders() ? folder_name(list_.List(index)) : from_cp1252(list_.List(index));
+    }
     bool checks() const {
         return list_.kind() == ui::ControlKind::ListBox &&
                static_cast<ui::ListBox&>(list_).Style() == 1;
     }
     QListWidgetItem* make_item(int row) const {
-        auto* it = new QListWidgetItem(from_cp1252(list_.List(row)));
+        auto* it = new QListWidgetItem(row_text(row));
+        if (folders()) {
+            // The path's folders stand open, each a step further in; the sub-folders one
+            // step below the folder shown.
+            const int depth = row < 0 ? upper() + row : upper();
+            it->setData(kIndentRole, depth * kIndentStep);
+            it->setIcon(q_->style()->standardIcon(row < 0 ? QStyle::SP_DirOpenIcon
+                                                          : QStyle::SP_DirClosedIcon));
+        }
         if (checks()) {
             it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
             it->setCheckState(list_.Selected(row) ? Qt::Checked : Qt::Unchecked);
@@ -143,7 +203,7 @@ private:
                              : list_.MultiSelect() == ui::vbMultiSelectExtended
                                  ? QAbstractItemView::ExtendedSelection
                                  : QAbstractItemView::SingleSelection);
-        for (int i = 0; i < list_.ListCount(); ++i) q_->addItem(make_item(i));
+        for (int i = -upper(); i < list_.ListCount(); ++i) q_->addItem(make_item(i));
         apply_selection();
         apply_top();
     }
@@ -151,7 +211,7 @@ private:
         if (dirty_) return;
         QSignalBlocker block(q_);
         if (list_.MultiSelect() == ui::vbMultiSelectNone) {
-            const int row = list_.ListIndex();
+            const int row = list_.ListIndex() + upper();
             q_->setCurrentRow(row);
             if (row < 0) q_->clearSelection();
         } else {
@@ -164,7 +224,9 @@ private:
     }
     void apply_top() {
         if (dirty_) return;
-        if (QListWidgetItem* it = q_->item(list_.TopIndex()))
+        // A folder list at its first row shows its path from the top.
+        const int top = list_.TopIndex() == 0 ? 0 : list_.TopIndex() + upper();
+        if (QListWidgetItem* it = q_->item(top))
             q_->scrollToItem(it, QAbstractItemView::PositionAtTop);
     }
     ui::ListControl& list_;

@@ -129,7 +129,7 @@ public:
     // them. user_click takes the focus first when the control can, so that LostFocus of the
     // previous control runs before this control's Click.
     virtual void user_click();
-    void user_dbl_click();
+    virtual void user_dbl_click();
     void user_mouse_down(int button, int shift, double x, double y);
     void user_mouse_move(int button, int shift, double x, double y);
     void user_mouse_up(int button, int shift, double x, double y);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/list_control.h"
 
@@ -43,19 +44,33 @@ private:
     std::string design_path_, design_pattern_;
 };
 
-// The sub-folders of Path, by full path in ascending order without regard to case.
+// A folder list: the folders of Path from the top down to Path itself, then the sub-folders
+// of Path. Rows 0..ListCount-1 are the sub-folders by full path, in ascending order without
+// regard to case. The path's folders have the indices below 0, by full path as Path spells
+// them: List(-1) is Path, List(-2) the folder above it, and so on up to the top,
+// List(-levels()). ListIndex runs from -levels() (at least -1) to ListCount-1; setting Path
+// leaves it at -1, the folder shown. A double click opens the highlighted folder (Path
+// becomes it, raising Change) before DblClick runs.
 class DirListBox : public ListControl {
 public:
     DirListBox();
     const std::string& Path() const { return path_; }
     void Path(std::string path);
     void Refresh();
+    // The number of the path's folders, the top one included; 0 without a path.
+    int levels() const { return static_cast<int>(folders_.size()); }
+    int lowest_index() const override { return levels() > 1 ? -levels() : -1; }
+    void user_dbl_click() override;
     void save_design() override;
     void restore_design() override;
+
+protected:
+    const std::string& upper_text(int index) const override;
 
 private:
     void reread();
     std::string path_, design_path_;
+    std::vector<std::string> folders_; // top first, Path last
 };
 
 // The drives of the system as a drop-down list. This system has one root, "/", so the list

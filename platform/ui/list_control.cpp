@@ -71,8 +71,13 @@ void ListControl::Clear() {
     items(ItemsChange::Cleared, -1);
 }
 
+const std::string& ListControl::upper_text(int) const {
+    return empty_text;
+}
+
 const std::string& ListControl::List(int index) const {
-    if (index < 0 || index >= ListCount()) return empty_text;
+    if (index < 0) return upper_text(index);
+    if (index >= ListCount()) return empty_text;
     return s_.rows[static_cast<std::size_t>(index)].text;
 }
 
@@ -93,7 +98,7 @@ void ListControl::ItemData(int index, long value) {
 }
 
 void ListControl::ListIndex(int index) {
-    if (index < -1 || index >= ListCount() || index == s_.list_index) return;
+    if (index < lowest_index() || index >= ListCount() || index == s_.list_index) return;
     s_.list_index = index;
     if (s_.multi_select == vbMultiSelectNone)
         for (int i = 0; i < ListCount(); ++i)

@@ -52,15 +52,16 @@ public:
     // Removes every row; ListIndex becomes -1 without raising Click.
     void Clear();
     int ListCount() const { return static_cast<int>(s_.rows.size()); }
-    // The row's text; "" out of range.
+    // The row's text; "" out of range. Indices below 0 are rows a kind keeps above its own
+    // rows (a folder list's path); a plain list has none.
     const std::string& List(int index) const;
     // Replaces the row's text in place (also in a sorted list); ignored out of range.
     void List(int index, std::string text);
     long ItemData(int index) const;
     void ItemData(int index, long value);
     int ListIndex() const { return s_.list_index; }
-    // -1 clears the current row. Values outside -1..ListCount-1 are ignored. Raises Click when
-    // the value changes.
+    // -1 clears the current row. Values outside lowest_index()..ListCount-1 are ignored. Raises
+    // Click when the value changes.
     void ListIndex(int index);
     bool Selected(int index) const;
     // In a single-select list, selecting a row makes it the current row (with its Click) and
@@ -84,10 +85,15 @@ public:
     // The user marked or unmarked a row of a multi-select list (or chose it in a single one).
     void user_select(int index, bool on);
 
+    // The lowest ListIndex: -1, or below for the rows a kind keeps above its own.
+    virtual int lowest_index() const { return -1; }
+
 protected:
     // The text of the current row, "" without one.
     const std::string& current_text() const;
     virtual void index_changed() {}
+    // The text of a row above the list's own (index below 0); "" when there is none.
+    virtual const std::string& upper_text(int index) const;
 };
 
 class ListBox : public ListControl {

@@ -1,10 +1,11 @@
 // The main program's windows a user reaches after planning the demo transatlantic flight
 // (TVA 0052, Boston to Dublin, with its STOPS/EROPS scenario), in both builds: the scenario
 // editor, the report window with each report kind and its map, the in-flight and PBR dialog,
-// the mailer with its preferences and its address book. Each is drawn by the Qt backend
-// offscreen, kept as a PNG in the temporary folder for a look ("_L" for the 800x600 build), and
-// checked not blank and with every caption and text line whole. (The weather key of the report
-// window shows the weather window; the FMS key does nothing, so it has no picture of its own.)
+// the mailer with its preferences and its address book, the file delete dialog. Each is drawn by
+// the Qt backend offscreen, kept as a PNG in the temporary folder for a look ("_L" for the 800x600
+// build), and checked not blank and with every caption and text line whole. (The weather key of the
+// report window shows the weather window; the FMS key does nothing, so it has no picture of its
+// own.)
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -186,6 +187,13 @@ TEST_P(SideWindowShots, InFlightAndPbrDialog) {
         "click Frm_REPORT.Cmd_OK\nclick frm_MANAGER.Cmd_INFLT\n#shot Frm_INFLT Frm_INFLT\n" +
         "click frm_MANAGER.Cmd_PBR\n#shot Frm_INFLT Frm_INFLT_PBR\n");
     EXPECT_EQ(shots_, 2);
+}
+
+// The file delete dialog on the output folder: its folder list shows the folder's path.
+TEST_P(SideWindowShots, DeleteFilesDialog) {
+    Run("menu frm_MANAGER.mnu_DEL_E_PLN\n#shot Frm_Del_File Frm_Del_File\n"
+        "click Frm_Del_File.Command2\n");
+    EXPECT_EQ(shots_, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, SideWindowShots, ::testing::Bool(),

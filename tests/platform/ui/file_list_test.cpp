@@ -80,6 +80,68 @@ TEST_F(FolderScanner, FolderListGivesSubFoldersByFullPath) {
     EXPECT_EQ(d.List(1), root.string() + "\\Aircraft\\B744");
 }
 
+// Above its sub-folders a folder list keeps the folders of its path, from the top down to the
+// path itself, each spelt as the path spells it: List(-1) is the path, List(-levels()) the top.
+TEST(FolderList, KeepsThePathsFoldersAboveItsRows) {
+    struct Case {
+        std::string path;
+        std::vector<std::string> folders; // top first
+    };
+    const std::vector<Case> cases = {
+        {"/data\\Flights/myflts", {"/", "/data", "/data\\Flights", "/data\\Flights/myflts"}},
+        {"\\data\\Flights\\", {"\\", "\\data", "\\data\\Flights\\"}},
+        {"Flplan\\Outfiles", {"Flplan", "Flplan\\Outfiles"}},
+        {"/", {"/"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        ui::DirListBox d;
+        d.Path(c.path);
+        const int n = static_cast<int>(c.folders.size());
+        ASSERT_EQ(d.levels(), n) << c.path;
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(d.List(k - n), c.folders[static_cast<std::size_t>(k)]) << c.path << " " << k;
+        EXPECT_EQ(d.List(-n - 1), "") << c.path;
+        EXPECT_EQ(d.ListIndex(), -1) << c.path;
+        // Every folder of the path can be highlighted, nothing above the top.
+        d.ListIndex(-n - 1);
+        EXPECT_EQ(d.ListIndex(), -1) << c.path;
+        if (n > 1) {
+            d.ListIndex(-n);
+            EXPECT_EQ(d.ListIndex(), -n) << c.path;
+        }
+    }
+}
+
+TEST_F(FolderScanner, ADoubleClickOpensTheHighlightedFolderUpOrDown) {
+    ui::DirListBox d;
+    const std::string aircraft = root.string() + "\\Aircraft";
+    d.Path(aircraft);
+    std::vector<std::string> changes, dbl_paths;
+    d.on_change = [&] { changes.push_back(d.Path()); };
+    d.on_dbl_click = [&] { dbl_paths.push_back(d.Path()); };
+    d.user_dbl_click(); // the folder shown: nothing to open
+    EXPECT_TRUE(changes.empty());
+    d.user_choose(-2);
+    EXPECT_EQ(d.List(d.ListIndex()), root.string());
+    d.user_dbl_click();
+    ASSERT_EQ(d.Path(), root.string());
+    EXPECT_EQ(d.ListIndex(), -1);
+    ASSERT_EQ(d.ListCount(), 2);
+    EXPECT_EQ(d.List(0), aircraft);
+    d.user_choose(0);
+    d.user_dbl_click();
+    EXPECT_EQ(d.Path(), aircraft);
+    EXPECT_EQ(changes, (std::vector<std::string>{root.string(), aircraft}));
+    EXPECT_EQ(dbl_paths, (std::vector<std::string>{aircraft, root.string(), aircraft}))
+        << "DblClick runs after the folder opened";
+    d.Enabled(false);
+    d.user_choose(-2);
+    d.ListIndex(-2);
+    d.user_dbl_click();
+    EXPECT_EQ(d.Path(), aircraft) << "a disabled list takes no double click";
+}
+
 // The programs give the scanners suite text made from the installation, never a native path:
 // any folder name the system allows must be found, whether the code page holds its letters
 // (é), cannot hold them (Cyrillic), or the name is not UTF-8 at all.

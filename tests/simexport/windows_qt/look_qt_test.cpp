@@ -1,0 +1,206 @@
+// How the export utility's windows look under the Qt backend where the model alone cannot
+// tell: the last tab of the panel strip stands whole inside the window, a label on a disabled
+// panel shows grey with the panel, and the folder lists show the path's folders by name above
+// the sub-folders and go up through real mouse and key events.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/qt/control_view.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/screenshot.h"
+#include "simexport/frm_fsgps_pref.h"
+#include "simexport/frm_user_path.h"
+#include "simexport/frm_xvk_fs.h"
+#include "simexport/program.h"
+#include "tests/platform/qt/test_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FsLookQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qtui_test::app();
+        host_ = std::make_unique<qtui::QtHost>();
+        dir_ = fs::temp_directory_path() / ("look_xvk_fs_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void Start(bool with_simulators) {
+        if (with_simulators) {
+            fs2002_ = dir_ / "Sims" / "FS2002";
+            fs::create_directories(fs2002_ / "flights" / "myflts");
+            fs::create_directories(fs2002_ / "flights" / "Tours");
+            std::ofstream(fs2002_ / "FS2002.exe") << "stand-in\n";
+            std::ofstream(dir_ / "registry.ini")
+                << "[Simulators]\nFS2002=" << fs2002_.string() << "\n";
+        }
+        ui::ProgramOptions o;
+        o.install_dir = dir_.string();
+        o.host = host_.get();
+        prg_ = simexport::make_program(o);
+        prg_->start();
+    }
+    void TearDown() override {
+        host_->close_windows();
+        prg_.reset();
+        fs::remove_all(dir_);
+    }
+    simexport::Program& p() { return static_cast<simexport::Program&>(*prg_); }
+    QWidget* Widget(ui::Form& form, ui::Control& control) {
+        qtui::ControlView* v = host_->window(form).view_of(&control);
+        return v == nullptr ? nullptr : v->widget();
+    }
+    // Kept in the temporary folder for a look.
+    static void Save(const QImage& shot, const std::string& name) {
+        static const fs::path out = qtui_test::out_dir("xvk_fs_look");
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(shot.save(QString::fromStdString((out / (name + ".png")).string())));
+    }
+    static std::vector<std::string> Rows(const QListWidget& list) {
+        std::vector<std::string> out;
+        for (int i = 0; i < list.count(); ++i) out.push_back(list.item(i)->text().toStdString());
+        return out;
+    }
+    // The first column of a row's band that holds anything but the list's background.
+    static int Leftmost_Ink(const QImage& image, const QRect& row) {
+        const QRgb back = image.pixel(image.width() - 1, row.center().y());
+        for (int x = row.left(); x <= row.right() && x < image.width(); ++x) {
+            for (int y = row.top(); y <= row.bottom() && y < image.height(); ++y)
+                if (image.pixel(x, y) != back) return x;
+        }
+        return image.width();
+    }
+    // The names of a folder's path from the top down, as a folder list shows them.
+    static std::vector<std::string> Path_Names(const fs::path& folder) {
+        std::vector<std::string> out{"/"};
+        for (const fs::path& part : folder.relative_path()) out.push_back(part.string());
+        return out;
+    }
+
+    fs::path dir_, fs2002_;
+    std::unique_ptr<qtui::QtHost> host_; // after the application
+    std::unique_ptr<ui::Program> prg_;
+};
+
+TEST_F(FsLookQt, TheLastTabStandsWholeInsideTheWindow) {
+    Start(true);
+    simexport::frm_XVK_FS& w = p().main();
+    qtui::FormWindow& win = host_->window(w);
+    QWidget* strip = Widget(w, w.TabStrip1);
+    ASSERT_NE(strip, nullptr);
+    auto* bar = strip->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), 3);
+    const QRect last = bar->tabRect(2);
+    const QPoint right = bar->mapTo(win.client(), QPoint(last.right(), last.center().y()));
+    EXPECT_LT(right.x(), win.client()->width() - 1) << "the tab's right border is cut";
+    // Its right border is drawn: the tab's face stops before the window's edge.
+    const QImage shot = qtui::form_image(*host_, w);
+    ASSERT_FALSE(shot.isNull());
+    const QPoint in_shot = bar->mapTo(win.client(), last.center());
+    const int y = in_shot.y() + (shot.height() - win.client()->height());
+    ASSERT_GE(y, 0);
+    const QRgb face = shot.pixel(in_shot.x(), y);
+    EXPECT_NE(shot.pixel(std::min(right.x(), shot.width() - 1), y), face);
+}
+
+TEST_F(FsLookQt, ALabelOnADisabledPanelShowsGrey) {
+    Start(false);
+    simexport::frm_XVK_FS& w = p().main();
+    ASSERT_FALSE(w.Picture3.Enabled());
+    Save(qtui::form_image(*host_, w), "frm_XVK_FS_no_simulators");
+    ASSERT_TRUE(w.Lbl_PosNr.Enabled()) << "the label itself stays enabled";
+    auto* label = qobject_cast<QLabel*>(Widget(w, w.Lbl_PosNr));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isEnabled());
+    // Drawn in the disabled grey, not in black.
+    const QImage image = label->grab().toImage();
+    int dark = 0, grey = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < 60) ++dark;
+            if (c.lightness() > 100 && c.lightness() < 160) ++grey;
+        }
+    }
+    EXPECT_EQ(dark, 0);
+    EXPECT_GT(grey, 20);
+}
+
+TEST_F(FsLookQt, TheFolderListsShowThePathByNameAndGoUp) {
+    Start(true);
+    const fs::path flights = fs2002_ / "flights";
+    // The copier opens on the FS2002 flights' own folder.
+    p().main().Txt_Sel_Flightplan.Text("TVA52 - EIDW to KBOS.PLN");
+    p().main().Cmd_FS_FLT.user_click();
+    simexport::Frm_FSGPS_PREF& c = p().fsgps_pref();
+    ASSERT_TRUE(c.Visible());
+    auto* list = qobject_cast<QListWidget*>(Widget(c, c.Dir1));
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> expected = Path_Names(flights / "myflts");
+    ASSERT_EQ(Rows(*list), expected);
+    const int shown = static_cast<int>(expected.size()) - 1;
+    EXPECT_EQ(list->currentRow(), shown) << "the folder shown is highlighted";
+    // Each of the path's rows drawn a step further in than the one above it.
+    const QImage drawn = list->viewport()->grab().toImage();
+    int previous = -1;
+    for (int row = 0; row < shown; ++row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        const int x = Leftmost_Ink(drawn, r);
+        EXPECT_GT(x, previous) << "row " << row;
+        previous = x;
+    }
+    // A double click on the row above goes up, and the copier takes the new destination.
+    // (A system's double click is a click and a second press read as the double click.)
+    const QPoint above = list->visualItemRect(list->item(shown - 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, above);
+    EXPECT_EQ(c.Dir1.ListIndex(), -2);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, above);
+    EXPECT_EQ(fs::path(ui::resolve_path(c.Dir1.Path())), flights);
+    EXPECT_EQ(c.Dir1.ListIndex(), -1);
+    expected = Path_Names(flights);
+    expected.push_back("myflts");
+    expected.push_back("Tours");
+    EXPECT_EQ(Rows(*list), expected);
+    EXPECT_EQ(c.Dir1.List(1), c.Dir1.Path() + "\\Tours") << "sub-folders by full path";
+    c.Unload();
+}
+
+TEST_F(FsLookQt, ThePickerTakesAnUpperFolderChosenByKey) {
+    Start(true);
+    simexport::Frm_USER_PATH& picker = p().user_path();
+    picker.Load();
+    picker.Dir1.Path((fs2002_ / "flights").string());
+    picker.Show();
+    auto* list = qobject_cast<QListWidget*>(Widget(picker, picker.Dir1));
+    ASSERT_NE(list, nullptr);
+    const int shown = static_cast<int>(Path_Names(fs2002_ / "flights").size()) - 1;
+    ASSERT_EQ(list->currentRow(), shown);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(picker.Dir1.ListIndex(), -2);
+    EXPECT_TRUE(picker.Cmd_OK.Enabled());
+    EXPECT_EQ(fs::path(ui::resolve_path(picker.Chosen_Folder())), fs2002_);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(picker.Dir1.ListIndex(), 0);
+    EXPECT_EQ(fs::path(ui::resolve_path(picker.Chosen_Folder())), fs2002_ / "flights" / "myflts");
+    picker.Unload();
+}
+
+} // namespace
