@@ -1,0 +1,167 @@
+// The main program's key handlers driven through real Qt key events on its Qt windows, after
+// the start-up on the demo installation: Enter in the load boxes and the departure time moves
+// the focus on, the airport picker's name search takes its Enter without pressing OK, F1 opens
+// the help file and F12 hides the debug window.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "planner/data/frm_dbg.h"
+#include "planner/data/frm_manager.h"
+#include "planner/mainwin/main_program.h"
+#include "planner/windows/frm_apt.h"
+#include "platform/qt/control_view.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_host.h"
+#include "platform/ui/script_driver.h"
+#include "platform/ui/test_host.h"
+#include "tests/platform/qt/test_app.h"
+#include "tests/support/demo_install.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program runs on the test host, so that no box waits for a user; its windows are the Qt
+// backend's, and the keys go to them.
+class PlannerKeysQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        work_ = fs::temp_directory_path() / ("keys_xvk2003_" + std::to_string(::getpid()));
+        fs::remove_all(work_);
+        ASSERT_TRUE(travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR,
+                                                              TRAVENOR_BUILD_DIR, work_))
+            << "no demo installation";
+        ui::ProgramOptions o;
+        o.install_dir = work_.string();
+        o.host = &host_;
+        prg_ = planner::make_main_program(o);
+        std::istringstream script("");
+        std::ostringstream out, err;
+        ASSERT_EQ(ui::ScriptDriver(*prg_, host_, out, err).run(script), 0) << err.str();
+        main_ = dynamic_cast<planner::MainProgram*>(prg_.get());
+        ASSERT_NE(main_, nullptr);
+    }
+    void TearDown() override {
+        qt_.close_windows();
+        prg_.reset();
+        fs::remove_all(work_);
+    }
+    planner::frm_MANAGER& m() { return main_->frm_manager(); }
+    // The window of a form, shown as the real host shows it.
+    qtui::FormWindow& Window(ui::Form& form) {
+        qtui::FormWindow& window = qt_.window(form);
+        if (!window.isVisible()) window.show_window(false);
+        return window;
+    }
+    QWidget* View(ui::Form& form, ui::Control& control) {
+        qtui::ControlView* v = Window(form).view_of(&control);
+        return v ? v->widget() : nullptr;
+    }
+    // The widget of a control, given the focus in the model and in its window.
+    QWidget* Focused(ui::Form& form, ui::Control& control) {
+        control.SetFocus();
+        QWidget* w = View(form, control);
+        if (w) w->setFocus();
+        return w;
+    }
+    QWidget* Keys(ui::Form& form) {
+        qtui::FormWindow& window = Window(form);
+        return window.focusWidget() ? window.focusWidget() : &window;
+    }
+
+    // The application comes before the host's windows.
+    const bool app_ = (qtui_test::app(), true);
+    fs::path work_;
+    ui::TestHost host_;
+    qtui::QtHost qt_;
+    std::unique_ptr<ui::Program> prg_;
+    planner::MainProgram* main_ = nullptr;
+};
+
+TEST_F(PlannerKeysQt, EnterInTheLoadBoxesAndTheDepartureTimeMovesTheFocusOn) {
+    planner::frm_MANAGER& w = m();
+    ASSERT_TRUE(w.Visible());
+    const struct {
+        ui::TextBox* box;
+        ui::Control* next;
+    } moves[] = {{&w.Txt_Pass, &w.Txt_Bagg},
+                 {&w.Txt_Bagg, &w.Txt_Cargo},
+                 {&w.Txt_Cargo, &w.Txt_Mail},
+                 {&w.Txt_Mail, &w.Txt_Pass},
+                 {&w.Txt_DEPTime, &w.Txt_FltNr}};
+    int tried = 0;
+    for (const auto& c : moves) {
+        SCOPED_TRACE(c.box->Name());
+        if (!c.box->Enabled() || !c.box->Visible()) continue;
+        ++tried;
+        auto* edit = qobject_cast<QLineEdit*>(Focused(w, *c.box));
+        ASSERT_NE(edit, nullptr);
+        const std::string before = c.box->Text();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(w.ActiveControl(), c.next);
+        EXPECT_EQ(Keys(w), View(w, *c.next));
+        EXPECT_EQ(c.box->Text(), before);
+        EXPECT_EQ(edit->text().toStdString(), before);
+    }
+    EXPECT_GT(tried, 0);
+}
+
+TEST_F(PlannerKeysQt, F1OpensTheHelpFileFromTheMainWindow) {
+    planner::frm_MANAGER& w = m();
+    QWidget* edit = Focused(w, w.Txt_FltNr);
+    ASSERT_NE(edit, nullptr);
+    const std::string before = w.Txt_FltNr.Text();
+    const std::size_t events = host_.events().size();
+    QTest::keyClick(edit, Qt::Key_F1);
+    ASSERT_GT(host_.events().size(), events);
+    EXPECT_EQ(host_.events().back().rfind("DIALOG help|", 0), 0u) << host_.events().back();
+    EXPECT_EQ(w.Txt_FltNr.Text(), before);
+}
+
+TEST_F(PlannerKeysQt, F12HidesTheDebugWindow) {
+    planner::Frm_DBG& d = main_->frm_dbg();
+    d.Show();
+    ASSERT_TRUE(d.Visible());
+    QWidget* list = Focused(d, d.Lst_Calc);
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_F11);
+    EXPECT_TRUE(d.Visible());
+    QTest::keyClick(list, Qt::Key_F12);
+    EXPECT_FALSE(d.Visible());
+}
+
+TEST_F(PlannerKeysQt, ThePickersNameSearchChoosesTheOneMatchWithoutPressingOk) {
+    planner::Frm_APT& f = main_->frm_apt();
+    f.Show();
+    ASSERT_TRUE(f.Visible());
+    auto* name = qobject_cast<QLineEdit*>(Focused(f, f.txtAPTName));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, "heathrow");
+    QTest::keyClick(name, Qt::Key_Return);
+    ASSERT_GE(f.cboAPT.ListIndex(), 0);
+    EXPECT_EQ(f.cboAPT.List(f.cboAPT.ListIndex()).substr(0, 4), "EGLL");
+    EXPECT_EQ(f.txtAPTName.Text(), "");
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_EQ(f.ActiveControl(), &f.Cmd_OK);
+    EXPECT_EQ(Keys(f), View(f, f.Cmd_OK));
+    EXPECT_TRUE(f.Visible()) << "the search's Enter pressed OK";
+    // Several matches: the list shows them, the focus is on it, and the box keeps the name.
+    QTest::keyClicks(Focused(f, f.txtAPTName), "london");
+    QTest::keyClick(Keys(f), Qt::Key_Return);
+    EXPECT_GT(f.Lst_APT.ListCount(), 1);
+    EXPECT_EQ(f.Height(), planner::kAptExtended);
+    EXPECT_EQ(f.ActiveControl(), &f.Lst_APT);
+    EXPECT_EQ(name->text(), QStringLiteral("london"));
+    EXPECT_TRUE(f.Visible());
+    f.Hide();
+}
+
+} // namespace
