@@ -1,7 +1,8 @@
 // The main program's key handlers driven through real Qt key events on its Qt windows, after
 // the start-up on the demo installation: Enter in the load boxes and the departure time moves
-// the focus on, the airport picker's name search takes its Enter without pressing OK, F1 opens
-// the help file and F12 hides the debug window.
+// the focus on, Enter in the last box of the weather, upper-wind, schedule and in-flight windows
+// moves on to their button without pressing it, the airport picker's name search takes its
+// Enter without pressing OK, F1 opens the help file and F12 shows and hides the debug window.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -15,8 +16,13 @@
 
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/mainwin/calc_parts.h"
 #include "planner/mainwin/main_program.h"
+#include "planner/scenario/frm_inflt.h"
 #include "planner/windows/frm_apt.h"
+#include "planner/windows/frm_metar.h"
+#include "planner/windows/frm_schedule.h"
+#include "planner/windows/frm_wind.h"
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
@@ -114,22 +120,23 @@ TEST_F(PlannerKeysQt, EnterInTheLoadBoxesAndTheDepartureTimeMovesTheFocusOn) {
     EXPECT_GT(tried, 0);
 }
 
-TEST_F(PlannerKeysQt, F1OpensTheHelpFileFromTheMainWindow) {
+TEST_F(PlannerKeysQt, TheFunctionKeysOpenTheHelpAndShowAndHideTheDebugWindow) {
     planner::frm_MANAGER& w = m();
-    QWidget* edit = Focused(w, w.Txt_FltNr);
-    ASSERT_NE(edit, nullptr);
+    auto* number = qobject_cast<QLineEdit*>(Focused(w, w.Txt_FltNr));
+    ASSERT_NE(number, nullptr);
     const std::string before = w.Txt_FltNr.Text();
+    // F1 opens the help file, wherever the focus is.
     const std::size_t events = host_.events().size();
-    QTest::keyClick(edit, Qt::Key_F1);
+    QTest::keyClick(number, Qt::Key_F1);
     ASSERT_GT(host_.events().size(), events);
     EXPECT_EQ(host_.events().back().rfind("DIALOG help|", 0), 0u) << host_.events().back();
-    EXPECT_EQ(w.Txt_FltNr.Text(), before);
-}
-
-TEST_F(PlannerKeysQt, F12HidesTheDebugWindow) {
+    // F12 with the developer key shows the debug window; F12 there hides it, other keys do not.
     planner::Frm_DBG& d = main_->frm_dbg();
-    d.Show();
+    host_.queue_input(std::string("qubal"));
+    QTest::keyClick(number, Qt::Key_F12);
     ASSERT_TRUE(d.Visible());
+    EXPECT_EQ(w.Txt_FltNr.Text(), before);
+    EXPECT_EQ(number->text().toStdString(), before);
     QWidget* list = Focused(d, d.Lst_Calc);
     ASSERT_NE(list, nullptr);
     QTest::keyClick(list, Qt::Key_F11);
@@ -162,6 +169,103 @@ TEST_F(PlannerKeysQt, ThePickersNameSearchChoosesTheOneMatchWithoutPressingOk) {
     EXPECT_EQ(name->text(), QStringLiteral("london"));
     EXPECT_TRUE(f.Visible());
     f.Hide();
+}
+
+// Enter in the last box of an entry order moves the focus to the button after it; the button is
+// not pressed by that Enter.
+TEST_F(PlannerKeysQt, EnterMovesOnToTheButtonWithoutPressingIt) {
+    {
+        SCOPED_TRACE("weather");
+        planner::Frm_METAR& f = main_->metar();
+        f.Show();
+        ASSERT_TRUE(f.Visible());
+        auto* code = qobject_cast<QLineEdit*>(Focused(f, f.Txt_ICAO));
+        ASSERT_NE(code, nullptr);
+        QTest::keyClicks(code, "egll");
+        ASSERT_TRUE(f.Cmd_ADD.Enabled());
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(f.ActiveControl(), &f.Cmd_ADD);
+        EXPECT_EQ(Keys(f), View(f, f.Cmd_ADD));
+        // SEARCH would have emptied the box.
+        EXPECT_EQ(f.Txt_ICAO.Text(), "EGLL");
+        EXPECT_EQ(code->text(), QStringLiteral("EGLL"));
+        f.Hide();
+    }
+    {
+        SCOPED_TRACE("upper winds");
+        planner::frm_Wind& f = main_->wind();
+        f.Show();
+        ASSERT_TRUE(f.Visible());
+        // A cell of the database chosen: OK would write it and put the focus back on top.
+        f.Database_Layout();
+        f.Lst_ALVL.ListIndex(5);
+        f.Lst_LAT.ListIndex(8);
+        f.Lst_LON.ListIndex(38);
+        const struct {
+            ui::TextBox* box;
+            ui::Control* next;
+        } order[] = {{&f.Txt_WDIR, &f.Txt_KTS}, {&f.Txt_KTS, &f.Txt_DEG}, {&f.Txt_DEG, &f.Cmd_OK}};
+        for (const auto& c : order) {
+            SCOPED_TRACE(c.box->Name());
+            QWidget* box = Focused(f, *c.box);
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(f.ActiveControl(), c.next);
+            EXPECT_EQ(Keys(f), View(f, *c.next));
+        }
+        f.Hide();
+    }
+    {
+        SCOPED_TRACE("schedule");
+        planner::Frm_SCHEDULE& f = main_->schedule();
+        f.Show();
+        ASSERT_TRUE(f.Visible());
+        const int records = f.Lst_Schedule.ListCount();
+        const struct {
+            ui::TextBox* box;
+            ui::Control* next;
+        } order[] = {{&f.Txt_FltNr, &f.Txt_DAYS},      {&f.Txt_DAYS, &f.Txt_DEPTime},
+                     {&f.Txt_DEPTime, &f.Txt_DESTime}, {&f.Txt_DESTime, &f.Txt_FROM},
+                     {&f.Txt_FROM, &f.Txt_TO},         {&f.Txt_TO, &f.Cmd_SchedAdd}};
+        for (const auto& c : order) {
+            SCOPED_TRACE(c.box->Name());
+            QWidget* box = Focused(f, *c.box);
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(f.ActiveControl(), c.next);
+            EXPECT_EQ(Keys(f), View(f, *c.next));
+        }
+        // "&ADD" would have added the flight.
+        EXPECT_EQ(f.Lst_Schedule.ListCount(), records);
+        f.Hide();
+    }
+    {
+        SCOPED_TRACE("in-flight");
+        planner::Frm_INFLT& f = main_->calc_parts().windows.inflt_window;
+        f.Show();
+        ASSERT_TRUE(f.Visible());
+        f.Lst_RTG.AddItem("DOGAL");
+        f.Lst_RTG.Selected(0, true);
+        f.Lst_RTG.ListIndex(0);
+        const struct {
+            ui::TextBox* box;
+            ui::Control* next;
+        } order[] = {{&f.Txt_OFL, &f.Txt_FUEL},
+                     {&f.Txt_FUEL, &f.Txt_ZFW_EFF},
+                     {&f.Txt_ZFW_EFF, &f.Cmd_IN_OK}};
+        for (const auto& c : order) {
+            SCOPED_TRACE(c.box->Name());
+            QWidget* box = Focused(f, *c.box);
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(f.ActiveControl(), c.next);
+            EXPECT_EQ(Keys(f), View(f, *c.next));
+        }
+        // OK would have closed the dialog.
+        EXPECT_TRUE(f.Loaded());
+        EXPECT_TRUE(f.Visible());
+        f.Unload();
+    }
 }
 
 } // namespace
