@@ -1,8 +1,9 @@
 // The route builder's key handlers, driven through real Qt key events on its Qt windows: the
 // function keys of the route window wherever the focus is, Enter in the section, airway and
 // search boxes building the demo route without pressing the button the focus lands on, the
-// zoom keys kept out of the search box, the airport picker's name search, the user navigation
-// data window's search, and Esc in the delete-files dialog.
+// zoom keys kept out of the search box, Delete in the search box, the trunc selector's boxes,
+// the airport picker's name search, the user navigation data window's search, and Esc in the
+// delete-files dialog, and Enter in the organised-track window's boxes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
+#include "routebuilder/core/route_names.h"
+#include "routebuilder/tracks/frm_ots.h"
 #include "shared/text/trim.h"
 #include "shared/windows/frm_del_file.h"
 #include "tests/platform/qt/test_app.h"
@@ -113,6 +116,21 @@ TEST_F(RouteKeysQt, TheFunctionKeysActWhereverTheFocusIs) {
         EXPECT_TRUE(option->isChecked());
     }
     EXPECT_EQ(s().route_section, routebuilder::kSectionEnroute);
+    // In the enroute section F9 and F10 turn the airway level boxes over.
+    for (const auto& [key, box] :
+         {std::pair{Qt::Key_F9, &w().Chk_HIGH}, std::pair{Qt::Key_F10, &w().Chk_LOW}}) {
+        SCOPED_TRACE(box->Name());
+        QWidget* list = Focused(w(), w().LstMAP);
+        auto* shown = qobject_cast<QCheckBox*>(View(w(), *box));
+        ASSERT_NE(shown, nullptr);
+        const int was = box->Value();
+        QTest::keyClick(list, key);
+        EXPECT_NE(box->Value(), was);
+        EXPECT_EQ(shown->isChecked(), box->Value() == ui::vbChecked);
+    }
+    // F11 stops a running autorouter's search.
+    QTest::keyClick(Keys(w()), Qt::Key_F11);
+    EXPECT_EQ(s().mtt_stop, -1);
     // F4 turns the direct box over, twice back (from the route list: a drop-down box has F4
     // for itself).
     Focused(w(), w().LstMAP);
@@ -209,6 +227,26 @@ TEST_F(RouteKeysQt, EnterBuildsTheRouteWithoutPressingTheButtonTheFocusLandsOn) 
     QTest::keyClick(Keys(w()), Qt::Key_Return);
     EXPECT_EQ(w().LstMAP.ListCount(), points + 1);
     EXPECT_EQ(Last_Ident(w().LstMAP), "5520N");
+
+    // F6 takes the focus to the airways.
+    QTest::keyClick(Keys(w()), Qt::Key_F6);
+    EXPECT_EQ(w().ActiveControl(), &w().cboAWY);
+    EXPECT_EQ(Keys(w()), View(w(), w().cboAWY));
+    // Delete, typed in the search box, deletes the chosen route point as well as a character.
+    Focused(w(), w().TxtNAV);
+    QTest::keyClicks(nav, "AB");
+    nav->home(false);
+    const int route = w().LstMAP.ListCount();
+    ASSERT_GT(route, 2);
+    w().LstMAP.Selected(route - 1, true);
+    ASSERT_EQ(w().LstMAP.SelCount(), 1);
+    QTest::keyClick(nav, Qt::Key_Delete);
+    EXPECT_EQ(w().LstMAP.ListCount(), route - 1);
+    EXPECT_EQ(nav->text(), QStringLiteral("B"));
+    EXPECT_EQ(w().TxtNAV.Text(), "B");
+    // With Ctrl the section goes back to its first point.
+    QTest::keyClick(Keys(w()), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(w().LstMAP.ListCount(), 1);
 }
 
 TEST_F(RouteKeysQt, TheAirportPickersNameSearchTakesItsEnter) {
@@ -255,6 +293,39 @@ TEST_F(RouteKeysQt, TheUserDataWindowsSearchTakesItsEnter) {
     d.Hide();
 }
 
+TEST_F(RouteKeysQt, EnterInTheTrackBoxesShapesTheEntryAndMovesOn) {
+    routebuilder::Frm_OTS& f = prg().frm_ots();
+    f.Show();
+    ASSERT_TRUE(f.Visible());
+    const struct {
+        ui::TextBox* box;
+        const char* typed;
+        const char* shown; // in the model and on the screen
+        ui::Control* next;
+    } cases[] = {
+        {&f.Txt_OTS_FR, "1130", "1130.00", &f.Txt_OTS_DateTo},
+        {&f.Txt_OTS_TO, "7.5", "07.50", &f.Txt_OTS_ID},
+        {&f.Txt_WPT, "DOGAL", "DOGAL", &f.Txt_ELS},
+        {&f.Txt_ELS, "31", "NIL", &f.Txt_WLS},
+        {&f.Txt_WLS, "310", "310", &f.Txt_RTSW},
+        {&f.Txt_RTSW, "", "NIL", &f.Txt_NAR},
+        {&f.Txt_NAR, "N1", "", &f.Txt_NAR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->Name());
+        auto* edit = qobject_cast<QLineEdit*>(Focused(f, *c.box));
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(c.box->Text(), c.shown);
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+        EXPECT_EQ(f.ActiveControl(), c.next);
+        EXPECT_EQ(Keys(f), View(f, *c.next));
+    }
+    f.Hide();
+}
+
 TEST_F(RouteKeysQt, EscClosesTheDeleteFilesDialog) {
     shared::Frm_Del_File& d = prg().del_file();
     bool pressed = false;
@@ -276,6 +347,63 @@ TEST_F(RouteKeysQt, EscClosesTheDeleteFilesDialog) {
     w().mnu_RTRDel.user_click();
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(d.Loaded());
+}
+
+// The trunc selector on the demo route KBOS - EIDW opened from its file (the program on the test
+// host, which answers the open dialog; its window the Qt backend's): Enter in the file box
+// lists the chosen file's points and moves on to them, Enter there adds the legs.
+class TruncKeysQt : public RouteFilesTest {
+protected:
+    void SetUp() override {
+        qtui_test::app();
+        RouteFilesTest::SetUp();
+        Open("KBOSEIDW.001");
+        rtd_ = Rows(t().LstRTD);
+        ASSERT_GE(rtd_.size(), 14u);
+        w().Opt_RTD.Value(true);
+        const int bel = static_cast<int>(rtd_.size()) - 1;
+        for (int k = 0; k < w().LstMAP.ListCount(); ++k) w().LstMAP.Selected(k, k == bel);
+        s().file_stem = "??" + routebuilder::trunc_point_name(w().LstMAP.List(bel));
+    }
+    void TearDown() override {
+        qt_.close_windows();
+        RouteFilesTest::TearDown();
+    }
+    QWidget* View(ui::Control& control) {
+        qtui::FormWindow& window = qt_.window(w());
+        if (!window.isVisible()) window.show_window(false);
+        qtui::ControlView* v = window.view_of(&control);
+        return v ? v->widget() : nullptr;
+    }
+    qtui::QtHost qt_;
+    std::vector<std::string> rtd_;
+};
+
+TEST_F(TruncKeysQt, EnterChoosesTheTruncFileThenAddsItsLegs) {
+    const std::string head = "!C200303!ATRAVENOR DEMO";
+    Write(root_ / "Flplan" / "Trunc" / "T@EGBEL_CYYQX.001",
+          head + "\r\nTRC\r\n3\r\n" + rtd_[13] + "\r\n" + rtd_[12] + "\r\n" + rtd_[11]);
+    h().RTRload();
+    ASSERT_EQ(w().Cbo_TRC_SEL.ListCount(), 1);
+    w().Cbo_TRC_SEL.ListIndex(0);
+    w().Cbo_TRC_TO.Clear();
+    w().Cbo_TRC_SEL.SetFocus();
+    QWidget* files = View(w().Cbo_TRC_SEL);
+    ASSERT_NE(files, nullptr);
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Return);
+    ASSERT_EQ(w().Cbo_TRC_TO.ListCount(), 3);
+    EXPECT_EQ(w().ActiveControl(), &w().Cbo_TRC_TO);
+    auto* to = qobject_cast<QComboBox*>(View(w().Cbo_TRC_TO));
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(qt_.window(w()).focusWidget(), to);
+    EXPECT_EQ(to->count(), 3);
+
+    w().Cbo_TRC_TO.ListIndex(1);
+    QTest::keyClick(to, Qt::Key_Return);
+    // Behind the current point BEL: its own record, then the next one.
+    ASSERT_EQ(w().LstMAP.ListCount(), static_cast<int>(rtd_.size()) + 2);
+    EXPECT_EQ(w().LstMAP.List(w().LstMAP.ListCount() - 1).substr(0, 90), rtd_[12].substr(0, 90));
 }
 
 } // namespace
