@@ -2,7 +2,8 @@
 // the start-up on the demo installation: Enter in the load boxes and the departure time moves
 // the focus on, Enter in the last box of the weather, upper-wind, schedule and in-flight windows
 // moves on to their button without pressing it, the airport picker's name search takes its
-// Enter without pressing OK, F1 opens the help file and F12 shows and hides the debug window.
+// Enter without pressing OK, F1 opens the help file, F12 shows and hides the debug window, and
+// the keypad's plus and minus zoom the report window's map.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "planner/mainwin/calc_parts.h"
 #include "planner/mainwin/main_program.h"
 #include "planner/scenario/frm_inflt.h"
+#include "planner/scenario/frm_report.h"
 #include "planner/windows/frm_apt.h"
 #include "planner/windows/frm_metar.h"
 #include "planner/windows/frm_schedule.h"
@@ -143,6 +145,24 @@ TEST_F(PlannerKeysQt, TheFunctionKeysOpenTheHelpAndShowAndHideTheDebugWindow) {
     EXPECT_TRUE(d.Visible());
     QTest::keyClick(list, Qt::Key_F12);
     EXPECT_FALSE(d.Visible());
+}
+
+TEST_F(PlannerKeysQt, TheReportWindowsKeypadKeysZoomItsMap) {
+    planner::Frm_REPORT& r = main_->calc_parts().windows.report_window;
+    r.Show();
+    ASSERT_TRUE(r.Visible());
+    r.Cmd_MAP.user_click(); // the map view
+    QWidget* list = Focused(r, r.LstMAP);
+    ASSERT_NE(list, nullptr);
+    const int zoom = main_->fman.map_zoom;
+    ASSERT_GT(zoom, 0);
+    ASSERT_LT(zoom, 64);
+    // One step out, one step in: each key acts once.
+    QTest::keyClick(list, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(main_->fman.map_zoom, 2 * zoom);
+    QTest::keyClick(list, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(main_->fman.map_zoom, zoom);
+    r.Hide();
 }
 
 TEST_F(PlannerKeysQt, ThePickersNameSearchChoosesTheOneMatchWithoutPressingOk) {

@@ -116,6 +116,11 @@ TEST_F(RouteKeysQt, TheFunctionKeysActWhereverTheFocusIs) {
         EXPECT_TRUE(option->isChecked());
     }
     EXPECT_EQ(s().route_section, routebuilder::kSectionEnroute);
+    // F1 goes back to the SID section (and asks for the help).
+    QTest::keyClick(Focused(w(), w().LstMAP), Qt::Key_F1);
+    EXPECT_EQ(s().route_section, routebuilder::kSectionDeparture);
+    QTest::keyClick(Focused(w(), w().LstMAP), Qt::Key_F3);
+    ASSERT_EQ(s().route_section, routebuilder::kSectionEnroute);
     // In the enroute section F9 and F10 turn the airway level boxes over.
     for (const auto& [key, box] :
          {std::pair{Qt::Key_F9, &w().Chk_HIGH}, std::pair{Qt::Key_F10, &w().Chk_LOW}}) {
