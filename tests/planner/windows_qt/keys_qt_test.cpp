@@ -128,10 +128,14 @@ TEST_F(PlannerKeysQt, TheFunctionKeysOpenTheHelpAndShowAndHideTheDebugWindow) {
     ASSERT_NE(number, nullptr);
     const std::string before = w.Txt_FltNr.Text();
     // F1 opens the help file, wherever the focus is.
-    const std::size_t events = host_.events().size();
+    const auto helps = [this] {
+        int n = 0;
+        for (const std::string& e : host_.events()) n += e.rfind("DIALOG help|", 0) == 0;
+        return n;
+    };
+    const int asked = helps();
     QTest::keyClick(number, Qt::Key_F1);
-    ASSERT_GT(host_.events().size(), events);
-    EXPECT_EQ(host_.events().back().rfind("DIALOG help|", 0), 0u) << host_.events().back();
+    EXPECT_EQ(helps(), asked + 1);
     // F12 with the developer key shows the debug window; F12 there hides it, other keys do not.
     planner::Frm_DBG& d = main_->frm_dbg();
     host_.queue_input(std::string("qubal"));
