@@ -2,8 +2,8 @@
 // function keys of the route window wherever the focus is, Enter in the section, airway and
 // search boxes building the demo route without pressing the button the focus lands on, the
 // zoom keys kept out of the search box, Delete in the search box, the trunc selector's boxes,
-// the airport picker's name search, the user navigation data window's search, and Esc in the
-// delete-files dialog, and Enter in the organised-track window's boxes.
+// the airport picker's name search, the user navigation data window's search, Enter in the
+// organised-track window's boxes, and Esc in the delete-files dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -51,7 +51,7 @@ protected:
         s().owner_text = "TRAVENOR DEMO";
     }
     void TearDown() override {
-        qt_->close_windows();
+        if (qt_) qt_->close_windows();
         prg_.reset();
         qt_.reset();
         RouteFilesTest::TearDown();
@@ -116,7 +116,7 @@ TEST_F(RouteKeysQt, TheFunctionKeysActWhereverTheFocusIs) {
         EXPECT_TRUE(option->isChecked());
     }
     EXPECT_EQ(s().route_section, routebuilder::kSectionEnroute);
-    // F1 goes back to the SID section (and asks for the help).
+    // F1 goes back to the SID section (the help is asked for as well).
     QTest::keyClick(Focused(w(), w().LstMAP), Qt::Key_F1);
     EXPECT_EQ(s().route_section, routebuilder::kSectionDeparture);
     QTest::keyClick(Focused(w(), w().LstMAP), Qt::Key_F3);
@@ -360,7 +360,6 @@ TEST_F(RouteKeysQt, EscClosesTheDeleteFilesDialog) {
 class TruncKeysQt : public RouteFilesTest {
 protected:
     void SetUp() override {
-        qtui_test::app();
         RouteFilesTest::SetUp();
         Open("KBOSEIDW.001");
         rtd_ = Rows(t().LstRTD);
@@ -380,6 +379,8 @@ protected:
         qtui::ControlView* v = window.view_of(&control);
         return v ? v->widget() : nullptr;
     }
+    // The application comes before the host's windows.
+    const bool app_ = (qtui_test::app(), true);
     qtui::QtHost qt_;
     std::vector<std::string> rtd_;
 };
