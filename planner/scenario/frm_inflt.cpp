@@ -97,8 +97,10 @@ Frm_INFLT::Frm_INFLT(Program& program, Loading& loading)
         if (key == ui::vbKeyReturn) Txt_ZFW_EFF.SetFocus();
     };
     Txt_ZFW_EFF.on_key_down = [this](int& key, int) {
-        if (key == ui::vbKeyReturn && Lst_RTG.SelCount() == 1 && Lst_RTG.ListIndex() >= 0)
-            Cmd_IN_OK.SetFocus();
+        if (key != ui::vbKeyReturn || Lst_RTG.SelCount() != 1 || Lst_RTG.ListIndex() < 0) return;
+        // The Enter only moves on: it must not press OK, which now has the focus.
+        key = 0;
+        Cmd_IN_OK.SetFocus();
     };
     Txt_OFL.on_lost_focus = [this] { Txt_OFL_LostFocus(); };
     Txt_FUEL.on_lost_focus = [this] { Txt_FUEL_LostFocus(); };

@@ -111,6 +111,8 @@ void Frm_APT::TxtIATA_Change() {
 
 void Frm_APT::txtAPTName_KeyDown(int& key_code, int /*shift*/) {
     if (key_code != ui::vbKeyReturn || txtAPTName.Text().empty()) return;
+    // The search takes the Enter: it must not press OK when the focus goes there.
+    key_code = 0;
     key_ = Upper(txtAPTName.Text());
     Lst_APT.Clear();
     last_match_ = -1;

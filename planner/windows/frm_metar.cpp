@@ -185,7 +185,10 @@ void Frm_METAR::Wire() {
     on_load = [this] { Form_Load(); };
     Txt_ICAO.on_change = [this] { Txt_ICAO_Change(); };
     Txt_ICAO.on_key_down = [this](int& k, int) {
-        if (k == ui::vbKeyReturn && Cmd_ADD.Enabled() && Visible()) Cmd_ADD.SetFocus();
+        if (k != ui::vbKeyReturn || !Cmd_ADD.Enabled() || !Visible()) return;
+        // The Enter only moves on: it must not press SEARCH, which now has the focus.
+        k = 0;
+        Cmd_ADD.SetFocus();
     };
     Cmd_ADD.on_click = [this] { Cmd_ADD_Click(); };
     Cmd_RTAPT.on_click = [this] { Cmd_RTAPT_Click(); };

@@ -264,7 +264,10 @@ void Frm_SCHEDULE::Wire() {
     for (const auto& [box, next] : order) {
         ui::Control* to = next;
         box->on_key_down = [this, to](int& k, int) {
-            if (k == ui::vbKeyReturn && Visible()) to->SetFocus();
+            if (k != ui::vbKeyReturn || !Visible()) return;
+            // The Enter only moves on: it must not press "&ADD" when the focus lands there.
+            k = 0;
+            to->SetFocus();
         };
     }
     Txt_FltNr.on_change = [this] {

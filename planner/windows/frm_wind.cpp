@@ -54,7 +54,10 @@ frm_Wind::frm_Wind(Program& program) : ui::Form(program.host(), "frm_Wind"), prg
         if (k == ui::vbKeyReturn) Focus(Txt_DEG);
     };
     Txt_DEG.on_key_down = [this](int& k, int) {
-        if (k == ui::vbKeyReturn) Focus(Cmd_OK);
+        if (k != ui::vbKeyReturn) return;
+        // The Enter only moves on: it must not press OK, which now has the focus.
+        k = 0;
+        Focus(Cmd_OK);
     };
     Cmd_OK.on_click = [this] { Cmd_OK_Click(); };
     Cmd_EXIT.on_click = [this] { Cmd_EXIT_Click(); };

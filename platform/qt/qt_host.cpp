@@ -139,9 +139,11 @@ bool QtHost::picture_instead(QWidget& dialog) {
 bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        // Qt delivers a key to the focus widget and may pass it up to its parents: take it
-        // once, at the widget it was sent to.
-        if (widget == widget->window()->focusWidget() || widget->isWindow()) {
+        // Qt delivers a key to the focus widget and passes one it ignores up to its parents,
+        // the window last: take it once, at the focus widget, or at the window when it has
+        // none. A key the focus widget has no use for (F4 in a list) would else act twice.
+        if (widget == widget->window()->focusWidget() ||
+            (widget->isWindow() && !widget->focusWidget())) {
             if (FormWindow* w = window_of_widget(widget)) {
                 auto* key = static_cast<QKeyEvent*>(event);
                 if (key->isAutoRepeat() && key->key() == Qt::Key_Tab) return true;

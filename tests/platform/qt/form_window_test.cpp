@@ -184,6 +184,35 @@ TEST_F(FormWindowTest, KeyPressHandlersSwallowAndChangeTypedCharacters) {
     EXPECT_EQ(program.form.Txt_Name.Text(), "ED-");
 }
 
+TEST_F(FormWindowTest, AKeyTheFocusWidgetIgnoresReachesTheFormOnce) {
+    qtui::QtHost host;
+    SmallProgram program(host);
+    qtui_test::WindowsClosed closed{host};
+    host.adopt(program);
+    program.start();
+    qtui::FormWindow& w = host.window(program.form);
+    program.form.KeyPreview(true);
+    std::vector<int> seen;
+    program.form.on_key_down = [&seen](int& k, int) { seen.push_back(k); };
+    const auto press = [](QWidget* to, Qt::Key key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    };
+    // The list has no use for F4, and Qt passes the key up to the window.
+    auto* list = child<QListWidget>(w, "Lst_Items");
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    program.form.Lst_Items.SetFocus();
+    press(list, Qt::Key_F4);
+    EXPECT_EQ(seen, (std::vector<int>{ui::vbKeyF4}));
+    // A window without a focus widget takes its keys itself.
+    seen.clear();
+    list->clearFocus();
+    ASSERT_EQ(w.focusWidget(), nullptr);
+    press(&w, Qt::Key_F5);
+    EXPECT_EQ(seen, (std::vector<int>{ui::vbKeyF5}));
+}
+
 TEST_F(FormWindowTest, FormAndPictureRenderToPngsOfTheirSize) {
     qtui::QtHost host;
     SmallProgram program(host);
