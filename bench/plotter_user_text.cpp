@@ -12,6 +12,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/ui/test_host.h"
+#include "plotter/app/frame_win.h"
+#include "plotter/app/ortelia_app.h"
 #include "plotter/chart/device_context.h"
 #include "plotter/context.h"
 #include "plotter/overlay/user_commands.h"
@@ -138,6 +141,36 @@ void BM_UserTextArcsChanged(benchmark::State& st) {
 }
 BENCHMARK(BM_UserTextArcs)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserTextArcsChanged)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The map window's whole repaint with Show USER.TXT on and a large unchanged USER.TXT of arcs
+// in its working folder: the chart, the overlay, and the window told of every drawn item.
+void BM_MapWindowUserText(benchmark::State& st) {
+    const fs::path dir = fs::temp_directory_path() / ("bench-window-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "USER.TXT";
+    std::ofstream(file, std::ios::binary) << ArcLines(static_cast<int>(st.range(0)));
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ui::TestHost host;
+    ui::ProgramOptions options;
+    options.install_dir = dir.string();
+    options.host = &host;
+    auto program = plotter::make_program(options);
+    program->start();
+    auto& app = static_cast<plotter::OrteliaApp&>(*program);
+    plotter::MainWin& w = app.frame()->Client;
+    w.Command(11853); // Show USER.TXT
+    ui::paint_invalidated(*app.frame());
+    for (auto _ : st) {
+        w.Invalidate();
+        ui::paint_invalidated(*app.frame());
+        benchmark::DoNotOptimize(w.canvas().items().size());
+    }
+    st.counters["items"] = static_cast<double>(w.canvas().items().size());
+    st.counters["reads"] = static_cast<double>(w.user_text.reads());
+    program.reset();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_MapWindowUserText)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 std::string PlanText(int waypoints) {
     std::string s = "[flightplan]\r\ntitle=EGLL to KJFK\r\ncruising_altitude=35000\r\n";
