@@ -139,6 +139,20 @@ void BM_UserTextArcs(benchmark::State& st) {
 void BM_UserTextArcsChanged(benchmark::State& st) {
     UserTextArcs(st, true);
 }
+// The reading and taking apart alone: what a repaint of an unchanged file no longer does.
+void BM_UserTextArcsRead(benchmark::State& st) {
+    const fs::path dir = fs::temp_directory_path() / ("bench-read-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "USER.TXT";
+    std::ofstream(file, std::ios::binary) << ArcLines(static_cast<int>(st.range(0)));
+    for (auto _ : st) {
+        plotter::UserTextCache cache;
+        benchmark::DoNotOptimize(cache.Commands(file));
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_UserTextArcsRead)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_UserTextArcs)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UserTextArcsChanged)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
