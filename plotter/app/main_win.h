@@ -126,6 +126,8 @@ public:
     // The drawing commands' state, kept from line to line, source to source and repaint to
     // repaint.
     UserCommandState user_commands;
+    // USER.TXT's commands as last read: taken apart again only when the file changed.
+    UserTextCache user_text;
     // The current drawing-colour flag and the printer-drawing flag.
     Flag drawing_color = 0;
     Flag printing = 0;

@@ -137,8 +137,8 @@ bool MainWinLayers::DrawProcedure(DeviceContext& dc, const MapFonts& fonts, int 
 
 void MainWinLayers::DrawUserTextFile(DeviceContext& dc) {
     Context& ctx = app_.context();
-    plotter::DrawUserTextFile(ctx, win_.user_commands, dc, PlotterFilePath("USER.TXT", ctx.working),
-                              win_.GetMapRange());
+    plotter::DrawUserTextFile(ctx, win_.user_commands, dc, win_.user_text,
+                              PlotterFilePath("USER.TXT", ctx.working), win_.GetMapRange());
 }
 
 void MainWinLayers::DrawUserRoute(DeviceContext& dc, const ChartPen& leg_pen,

@@ -2,19 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "plotter/chart/route_legs.h"
 #include "plotter/context.h"
-#include "plotter/data/fix_lookup.h"
 #include "plotter/geo/angles.h"
-#include "plotter/geo/ellipsoid.h"
 #include "plotter/geo/extended_trig.h"
 #include "plotter/geo/sphere.h"
-#include "plotter/overlay/line_chunks.h"
-#include "plotter/text_numbers.h"
-#include "plotter/text_words.h"
 
 namespace plotter {
 
@@ -22,24 +17,6 @@ namespace {
 
 constexpr std::int64_t MaxFontHeight = 32767;
 constexpr long double PiExtendedDegrees = 3.141592653589793238462643383279502884L / 180;
-
-std::string_view CutAtLineEnd(std::string_view s) {
-    std::size_t end = 0;
-    while (end < s.size() && s[end] != '\r' && s[end] != '\n') ++end;
-    return s.substr(0, end);
-}
-
-std::string_view SkipBlanks(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ') ++i;
-    return s.substr(i);
-}
-
-// A colour component as meant: the remainder taken into 0..255, also for a negative number.
-int ColourComponent(int value) {
-    const int r = value % 256;
-    return r < 0 ? r + 256 : r;
-}
 
 void SetFontSize(UserCommandState& st, DeviceContext& dc, int size) {
     if (size < 0) return;
@@ -56,29 +33,15 @@ void SetFontSize(UserCommandState& st, DeviceContext& dc, int size) {
     st.line_height = m.height + m.external_leading;
 }
 
-void SetColour(UserCommandState& st, DeviceContext& dc, std::string_view args) {
-    int rgb[3] = {0, 0, 0};
-    for (int& v : rgb) v = ColourComponent(TextToInteger(TakeFirstWord(args)));
-    st.color = ui::RGB(rgb[0], rgb[1], rgb[2]);
+void ApplyColour(UserCommandState& st, DeviceContext& dc, ui::Color colour) {
+    st.color = colour;
     dc.SelectPen({st.color, 1, PenSolid});
     dc.SetTextColor(st.color);
 }
 
-void SetAlign(UserCommandState& st, std::string_view args) {
-    while (!args.empty()) {
-        const std::string w = UpperText(TakeFirstWord(args));
-        if (w == "LEFT")
-            st.horizontal = AlignLeft;
-        else if (w == "CENTER")
-            st.horizontal = AlignCenter;
-        else if (w == "RIGHT")
-            st.horizontal = AlignRight;
-        else if (w == "TOP")
-            st.vertical = AlignTop;
-        else if (w == "BOTTOM")
-            st.vertical = AlignBottom;
-        if (w.empty()) break;
-    }
+void ApplyAlign(UserCommandState& st, const UserCommand& c) {
+    if (c.horizontal >= 0) st.horizontal = c.horizontal;
+    if (c.vertical >= 0) st.vertical = c.vertical;
 }
 
 int HorizontalShift(int horizontal, int width) {
@@ -95,13 +58,13 @@ void Polygon(DeviceContext& dc, const int (&x)[4], const int (&y)[4]) {
 
 enum class TextKind { Plain, Box, Stack };
 
-void WriteText(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_view args,
+void WriteText(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
                TextKind kind) {
     if (kind == TextKind::Stack) st.stacking = false;
     dc.SelectFont(st.Font(dc.PixelsPerInchX()));
-    Position p;
-    if (!ParseCommandPosition(TakeFirstWord(args), p)) return;
-    const std::string_view text = args;
+    if (!c.has_positions) return;
+    const Position& p = c.at;
+    const std::string_view text = c.text;
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(p.lat, p.lon, x, y)) return;
     st.stacking = true;
@@ -128,32 +91,21 @@ int Round(double v) {
     return static_cast<int>(std::trunc(v + 0.5));
 }
 
-void WriteAlong(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_view args,
+// The text's point S and the course on from it come taken apart; the turn is the view's.
+void WriteAlong(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
                 bool box, double map_range) {
     const ChartFont font = st.Font(dc.PixelsPerInchX());
-    Position p1, p2;
-    if (!ParseCommandPosition(UpperText(TakeFirstWord(args)), p1)) return;
-    if (!ParseCommandPosition(UpperText(TakeFirstWord(args)), p2)) return;
-    double d = TextToDouble(TakeFirstWord(args));
-    const std::string_view text = args;
-    double c = 0, D = 0, back = 0;
-    GeodesicInverse(p1.lat, p1.lon, p2.lat, p2.lon, c, D, back);
-    if (d == 0) d = D / 2;
-    Position s;
-    double slat = 0, slon = 0;
-    // Only the point: its final course would cost a second inverse.
-    DestinationsFrom(p1.lat, p1.lon, d).Point(c, slat, slon);
-    SetPosition(s, slat, slon);
+    if (!c.has_positions) return;
+    const Position& s = c.at;
+    const std::string_view text = c.text;
     int xs = 0, ys = 0;
     if (!ctx.projection.LatLongToScreen(s.lat, s.lon, xs, ys)) return;
     st.stack_x = xs;
     st.stack_y = ys;
     if (!ctx.projection.IsNearScreen(xs, ys, 2)) return;
     dc.SetTextAlign(AlignBottom | AlignCenter);
-    double c2 = 0, d2 = 0;
-    GeodesicInverse(s.lat, s.lon, p2.lat, p2.lon, c2, d2, back);
     double tlat = 0, tlon = 0;
-    DestinationsFrom(s.lat, s.lon, map_range).Point(c2, tlat, tlon);
+    DestinationsFrom(s.lat, s.lon, map_range).Point(c.course, tlat, tlon);
     int xt = 0, yt = 0;
     ctx.projection.LatLongToScreen(tlat, tlon, xt, yt);
     const double a =
@@ -195,46 +147,24 @@ void WriteAlong(Context& ctx, UserCommandState& st, DeviceContext& dc, std::stri
     Polygon(dc, ix, iy);
 }
 
-void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_view args) {
-    const std::string style = std::string(TakeFirstWord(args));
-    Position p1, p2;
-    if (!ParseCommandPosition(TakeFirstWord(args), p1)) return;
-    if (!ParseCommandPosition(TakeFirstWord(args), p2)) return;
+void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c) {
+    if (!c.has_positions) return;
     int x = 0, y = 0;
-    if (!ctx.projection.LatLongToScreen(p1.lat, p1.lon, x, y) ||
-        !ctx.projection.LatLongToScreen(p2.lat, p2.lon, x, y))
+    if (!ctx.projection.LatLongToScreen(c.at.lat, c.at.lon, x, y) ||
+        !ctx.projection.LatLongToScreen(c.to.lat, c.to.lon, x, y))
         return;
-    int pen = PenSolid;
-    if (style == "DASH")
-        pen = PenDash;
-    else if (style == "DOT")
-        pen = PenDot;
-    else if (style == "DASHDOT")
-        pen = PenDashDot;
-    else if (style == "DASHDOTDOT")
-        pen = PenDashDotDot;
-    dc.SelectPen({st.color, 1, pen});
-    DrawLeg(ctx, dc, GreatCircleLine, p1, p2, 100, 0);
+    dc.SelectPen({st.color, 1, c.number});
+    DrawLeg(ctx, dc, GreatCircleLine, c.at, c.to, 100, 0);
 }
 
-void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_view args) {
-    Position centre;
-    if (!ParseCommandPosition(TakeFirstWord(args), centre)) return;
-    double radius = TextToDouble(TakeFirstWord(args));
-    if (radius < 1) radius = 1;
-    double from = TextToDouble(TakeFirstWord(args));
-    double to = TextToDouble(TakeFirstWord(args));
-    if (from == to) {
-        from = 0;
-        to = 360;
-    }
-    if (from > to) std::swap(from, to);
-    if (from < 0) from = 0;
-    if (to > 360) to = 360;
+void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c) {
+    if (!c.has_positions) return;
+    const Position& centre = c.at;
+    const double from = c.from, to = c.until;
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(centre.lat, centre.lon, x, y)) return;
     dc.SelectPen({st.color, 1, PenSolid});
-    const DestinationsFrom around(centre.lat, centre.lon, radius);
+    const DestinationsFrom around(centre.lat, centre.lon, c.radius);
     double lat = 0, lon = 0;
     around.Point(from, lat, lon);
     if (!ctx.projection.LatLongToScreen(lat, lon, x, y)) return;
@@ -258,6 +188,15 @@ void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_
     }
 }
 
+// What every run of USER.TXT starts with, whatever the last source left.
+void StartUserText(UserCommandState& st, DeviceContext& dc) {
+    dc.SetBkTransparent(true);
+    dc.SetTextAlign(st.horizontal | st.vertical);
+    SetFontSize(st, dc, 8);
+    ApplyColour(st, dc, ui::RGB(255, 255, 255));
+    st.drawing = true;
+}
+
 } // namespace
 
 ChartFont UserCommandState::Font(int pixels_per_inch) const {
@@ -268,65 +207,80 @@ ChartFont UserCommandState::Font(int pixels_per_inch) const {
     return f;
 }
 
-bool ParseCommandPosition(std::string_view word, Position& position) {
-    double lat = 0, lon = 0;
-    if (ParseShortLatLong(word, lat, lon) || ParseLatLongPair(word, lat, lon)) {
-        SetPosition(position, lat, lon);
-        if (!IsInvalidPosition(position)) return true;
-    }
-    position = Position{0, 0};
-    return false;
-}
-
 void RunUserCommands(Context& ctx, UserCommandState& st, DeviceContext& dc, std::string_view line,
                      double map_range) {
     if (line.empty()) return;
-    std::string_view b = SkipBlanks(CutAtLineEnd(line));
-    const std::string upper = UpperText(b);
-    std::string_view a = upper;
-    if (!a.empty() && a.front() == '#') return;
-    const std::string_view keyword = TakeFirstWord(a);
-    TakeFirstWord(b);
-    if (keyword == "NODRAW")
+    RunUserCommand(ctx, st, dc, ParseUserCommand(line), map_range);
+}
+
+void RunUserCommand(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
+                    double map_range) {
+    switch (c.keyword) {
+    case UserKeyword::None:
+        return;
+    case UserKeyword::NoDraw:
         st.drawing = false;
-    else if (keyword == "DRAW")
+        return;
+    case UserKeyword::Draw:
         st.drawing = true;
+        return;
+    default:
+        break;
+    }
     if (!st.drawing) return;
-    if (keyword == "FONTSIZE")
-        SetFontSize(st, dc, TextToInteger(a));
-    else if (keyword == "COLOR")
-        SetColour(st, dc, a);
-    else if (keyword == "ALIGN")
-        SetAlign(st, b);
-    else if (keyword == "TEXT")
-        WriteText(ctx, st, dc, b, TextKind::Plain);
-    else if (keyword == "TEXTBOX")
-        WriteText(ctx, st, dc, b, TextKind::Box);
-    else if (keyword == "TEXTSTACK")
-        WriteText(ctx, st, dc, b, TextKind::Stack);
-    else if (keyword == "STACK")
-        WriteStacked(st, dc, b);
-    else if (keyword == "TEXTR")
-        WriteAlong(ctx, st, dc, b, false, map_range);
-    else if (keyword == "TEXTBOXR")
-        WriteAlong(ctx, st, dc, b, true, map_range);
-    else if (keyword == "LINE")
-        DrawCommandLine(ctx, st, dc, a);
-    else if (keyword == "ARC")
-        DrawArc(ctx, st, dc, b);
+    switch (c.keyword) {
+    case UserKeyword::FontSize:
+        SetFontSize(st, dc, c.number);
+        break;
+    case UserKeyword::Color:
+        ApplyColour(st, dc, c.colour);
+        break;
+    case UserKeyword::Align:
+        ApplyAlign(st, c);
+        break;
+    case UserKeyword::Text:
+        WriteText(ctx, st, dc, c, TextKind::Plain);
+        break;
+    case UserKeyword::TextBox:
+        WriteText(ctx, st, dc, c, TextKind::Box);
+        break;
+    case UserKeyword::TextStack:
+        WriteText(ctx, st, dc, c, TextKind::Stack);
+        break;
+    case UserKeyword::Stack:
+        WriteStacked(st, dc, c.text);
+        break;
+    case UserKeyword::TextAlong:
+        WriteAlong(ctx, st, dc, c, false, map_range);
+        break;
+    case UserKeyword::TextBoxAlong:
+        WriteAlong(ctx, st, dc, c, true, map_range);
+        break;
+    case UserKeyword::Line:
+        DrawCommandLine(ctx, st, dc, c);
+        break;
+    case UserKeyword::Arc:
+        DrawArc(ctx, st, dc, c);
+        break;
+    case UserKeyword::None:
+    case UserKeyword::NoDraw:
+    case UserKeyword::Draw:
+        break;
+    }
 }
 
 void DrawUserTextFile(Context& ctx, UserCommandState& st, DeviceContext& dc,
                       const platform::fs::Path& file, double map_range) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    dc.SetBkTransparent(true);
-    dc.SetTextAlign(st.horizontal | st.vertical);
-    SetFontSize(st, dc, 8);
-    SetColour(st, dc, "255 255 255");
-    st.drawing = true;
-    std::string line;
-    while (ReadLineChunk(in, line)) RunUserCommands(ctx, st, dc, line, map_range);
+    UserTextCache once;
+    DrawUserTextFile(ctx, st, dc, once, file, map_range);
+}
+
+void DrawUserTextFile(Context& ctx, UserCommandState& st, DeviceContext& dc, UserTextCache& cache,
+                      const platform::fs::Path& file, double map_range) {
+    const std::vector<UserCommand>* commands = cache.Commands(file);
+    if (!commands) return;
+    StartUserText(st, dc);
+    for (const UserCommand& c : *commands) RunUserCommand(ctx, st, dc, c, map_range);
 }
 
 } // namespace plotter

@@ -8,6 +8,8 @@
 #include "platform/fs/files.h"
 #include "plotter/chart/device_context.h"
 #include "plotter/geo/position.h"
+#include "plotter/overlay/user_command_parse.h"
+#include "plotter/overlay/user_text_cache.h"
 
 namespace plotter {
 
@@ -35,14 +37,16 @@ struct UserCommandState {
 // along the line over that distance).
 void RunUserCommands(Context& ctx, UserCommandState& state, DeviceContext& dc,
                      std::string_view line, double map_range);
+// One command line taken apart before.
+void RunUserCommand(Context& ctx, UserCommandState& state, DeviceContext& dc,
+                    const UserCommand& command, double map_range);
 
 // Runs the file (USER.TXT in the working folder): white, 8 points, drawing on, then every line.
-// A file that cannot be opened draws nothing, silently.
+// A file that cannot be opened draws nothing, silently. With a cache the file is taken apart
+// only when it changed since the cache last read it; without one, at every call.
 void DrawUserTextFile(Context& ctx, UserCommandState& state, DeviceContext& dc,
                       const platform::fs::Path& file, double map_range);
-
-// A position word: 5530N, 55N30, 55/30 or N5530.50/W03000.25 (hemisphere letters upper case).
-// False, with 0/0, for anything else, also for a position off the earth.
-bool ParseCommandPosition(std::string_view word, Position& position);
+void DrawUserTextFile(Context& ctx, UserCommandState& state, DeviceContext& dc,
+                      UserTextCache& cache, const platform::fs::Path& file, double map_range);
 
 } // namespace plotter

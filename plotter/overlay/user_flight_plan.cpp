@@ -58,6 +58,7 @@ void UW_FP::Clear() {
     departure_name_.clear();
     destination_name_.clear();
     waypoints_.clear();
+    text_commands_.clear();
 }
 
 void UW_FP::SetHeader(std::string title, std::string cruising_altitude, std::string departure,
@@ -72,6 +73,8 @@ void UW_FP::AddWaypoint(std::int32_t number, std::string ident, std::string type
                         const Position& position, std::int32_t altitude, std::string extra) {
     waypoints_.push_back(
         {number, std::move(ident), std::move(type), position, altitude, std::move(extra)});
+    if (waypoints_.back().IsText())
+        text_commands_.push_back(ParseUserCommand(waypoints_.back().extra));
 }
 
 bool UW_FP::GetExtent(Position& first, Position& last) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plotter/geo/position.h"
+#include "plotter/overlay/user_command_parse.h"
 
 namespace ui {
 class Host;
@@ -44,10 +45,14 @@ public:
     const std::string& departure_name() const { return departure_name_; }
     const std::string& destination_name() const { return destination_name_; }
     const std::vector<UW_Wpt>& waypoints() const { return waypoints_; }
+    // The text entries' lines taken apart as they were added, one for each in list order: a
+    // repaint draws them without reading their texts again.
+    const std::vector<UserCommand>& text_commands() const { return text_commands_; }
 
 private:
     std::string title_, cruising_altitude_, departure_name_, destination_name_;
     std::vector<UW_Wpt> waypoints_;
+    std::vector<UserCommand> text_commands_;
 };
 
 // Reads the plan (the stream opened in binary); true when it held the "[flightplan]" header.

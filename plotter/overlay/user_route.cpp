@@ -1,5 +1,7 @@
 #include "plotter/overlay/user_route.h"
 
+#include <array>
+
 #include "plotter/chart/fix_symbols.h"
 #include "plotter/chart/route_legs.h"
 #include "plotter/context.h"
@@ -7,6 +9,24 @@
 #include "plotter/overlay/user_flight_plan.h"
 
 namespace plotter {
+
+namespace {
+
+// DRAW, COLOR 0 0 0 and FONTSIZE 7: drawing on, black, 7 points.
+const std::array<UserCommand, 3>& RouteStart() {
+    static const std::array<UserCommand, 3> start = [] {
+        std::array<UserCommand, 3> c;
+        c[0].keyword = UserKeyword::Draw;
+        c[1].keyword = UserKeyword::Color;
+        c[1].colour = ui::RGB(0, 0, 0);
+        c[2].keyword = UserKeyword::FontSize;
+        c[2].number = 7;
+        return c;
+    }();
+    return start;
+}
+
+} // namespace
 
 void DrawUserWaypoint(Context& ctx, const UserCommandState& state, DeviceContext& dc,
                       const Position& position, int label_offset, int symbol_size,
@@ -27,13 +47,13 @@ void DrawUserRoute(Context& ctx, UserCommandState& state, const UW_FP& plan, Dev
     if (plan.waypoints().empty()) return;
     dc.SetBkTransparent(true);
     dc.SetTextAlign(AlignLeft | AlignBottom);
-    for (const char* line : {"DRAW", "COLOR 0 0 0", "FONTSIZE 7"})
-        RunUserCommands(ctx, state, dc, line, map_range);
+    for (const UserCommand& c : RouteStart()) RunUserCommand(ctx, state, dc, c, map_range);
     const UW_Wpt* first = nullptr;
     const UW_Wpt* previous = nullptr;
+    auto text = plan.text_commands().begin();
     for (const UW_Wpt& w : plan.waypoints()) {
         if (w.IsText()) {
-            RunUserCommands(ctx, state, dc, w.extra, map_range);
+            RunUserCommand(ctx, state, dc, *text++, map_range);
             continue;
         }
         if (previous) {

@@ -4,11 +4,14 @@
 #include "plotter/geo/sphere.h"
 #include "tests/plotter/overlay_fixture.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -325,6 +328,110 @@ TEST_F(UserTextFile, LongLinesComeInPieces) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text.size(), 253u - 11);
     EXPECT_EQ(texts[1].text, "tail");
+}
+
+// What a repaint drew, item by item: the lines' ends and pens, the texts' places, fonts and
+// colours.
+using DrawnItem = std::tuple<double, double, double, double, int, std::string, double, ui::Color>;
+std::vector<DrawnItem> Drawn(const ui::Canvas& canvas) {
+    std::vector<DrawnItem> out;
+    for (const ui::DisplayItem& item : canvas.items()) {
+        if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
+            out.emplace_back(l->x1, l->y1, l->x2, l->y2, l->pen.style, "", l->pen.width,
+                             l->pen.color);
+        else if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
+            out.emplace_back(t->x, t->y, t->font.size, t->font.rotation, -1, t->text, 0, t->color);
+        else
+            out.emplace_back(0, 0, 0, 0, -2, "", 0, 0);
+    }
+    return out;
+}
+
+// USER.TXT drawn as the map window draws it, through the commands kept from the last reading.
+struct KeptUserText : UserTextFile {
+    plotter::UserTextCache cache;
+    std::filesystem::path file = dir / "USER.TXT";
+    const std::filesystem::file_time_type written_long_ago =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+
+    // The file, with a time long enough ago that nothing could still be writing it.
+    void Put(const std::string& text, std::chrono::seconds later = {}) {
+        Write(text);
+        std::filesystem::last_write_time(file, written_long_ago + later);
+    }
+    void Repaint() {
+        canvas.Cls();
+        plotter::DrawUserTextFile(ctx, state, dc, cache, file, 1000);
+    }
+    std::vector<std::string> Words() const {
+        std::vector<std::string> out;
+        for (const auto& t : Texts()) out.push_back(t.text);
+        return out;
+    }
+};
+
+TEST_F(KeptUserText, UnchangedFileIsNotReadAgainAndDrawsTheSame) {
+    // Every command, so that the kept commands carry the state as the lines read anew do.
+    const std::string text = "ALIGN RIGHT\r\nTEXTSTACK 5530N Stacked\r\nSTACK below\r\n"
+                             "FONTSIZE 12\r\nCOLOR 10 200 30\r\nTEXTBOX 5030N Box\r\n"
+                             "TEXTR 5530N 5030N 0 Along\r\nTEXTBOXR 5530N 5030N 50 Boxed\r\n"
+                             "LINE DASH 5530N 5030N\r\nARC 5030N 60 0 90\r\n# note\r\n"
+                             "NODRAW\r\nTEXT 5530N hidden\r\nDRAW\r\nALIGN LEFT TOP\r\n";
+    Put(text);
+    // The same file read at every repaint, from the same state.
+    plotter::UserCommandState read_state;
+    ui::Canvas read_canvas{800 * 15, 600 * 15};
+    plotter::DeviceContext read_dc{read_canvas};
+    std::vector<DrawnItem> read_each_time;
+    for (int repaint = 0; repaint < 2; ++repaint) {
+        read_canvas.Cls();
+        plotter::DrawUserTextFile(ctx, read_state, read_dc, file, 1000);
+    }
+    read_each_time = Drawn(read_canvas);
+
+    Repaint();
+    ASSERT_EQ(cache.reads(), 1u);
+    const std::size_t parsed = plotter::UserCommandLinesParsed();
+    Repaint();
+    EXPECT_EQ(cache.reads(), 1u);
+    EXPECT_EQ(plotter::UserCommandLinesParsed(), parsed);
+    EXPECT_EQ(Texts().size(), 5u); // not the one written while drawing was off
+    EXPECT_EQ(Drawn(canvas), read_each_time);
+    EXPECT_EQ(state.horizontal, read_state.horizontal);
+    EXPECT_EQ(state.stack_y, read_state.stack_y);
+}
+
+TEST_F(KeptUserText, EditedFileIsTakenAtTheNextRepaint) {
+    Put("TEXT 5530N before\r\n");
+    Repaint();
+    EXPECT_EQ(Words(), std::vector<std::string>{"before"});
+    // The same size, written later.
+    Put("TEXT 5530N after!\r\n", std::chrono::seconds(10));
+    Repaint();
+    EXPECT_EQ(Words(), std::vector<std::string>{"after!"});
+    // Longer, with the old time put back.
+    Put("TEXT 5530N after\r\nTEXT 5030N more\r\n");
+    Repaint();
+    EXPECT_EQ(Words(), (std::vector<std::string>{"after", "more"}));
+    EXPECT_EQ(cache.reads(), 3u);
+    // Gone: nothing, silently; back: drawn again.
+    std::filesystem::remove(file);
+    Repaint();
+    EXPECT_TRUE(canvas.items().empty());
+    Put("TEXT 5030N back\r\n");
+    Repaint();
+    EXPECT_EQ(Words(), std::vector<std::string>{"back"});
+}
+
+TEST_F(KeptUserText, FileOfTheMomentIsReadAgain) {
+    // A time not yet past: a later edit of the same size could keep it.
+    Write("TEXT 5530N now\r\n");
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() +
+                                               std::chrono::hours(1));
+    Repaint();
+    Repaint();
+    EXPECT_EQ(cache.reads(), 2u);
+    EXPECT_EQ(Words(), std::vector<std::string>{"now"});
 }
 
 } // namespace

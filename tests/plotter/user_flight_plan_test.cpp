@@ -211,4 +211,28 @@ TEST_F(UserRoute, DrawingLinesChangeTheLabelsAfterThem) {
     EXPECT_GT(LinesOf(closing), 0u);
 }
 
+TEST_F(UserRoute, RepaintTakesNoDrawingLineApart) {
+    ASSERT_TRUE(ReadPlan(SimPlan, plan));
+    // The drawing lines are taken apart as the plan is read, one for each text entry.
+    std::size_t text_entries = 0;
+    for (const auto& w : plan.waypoints()) text_entries += w.IsText();
+    ASSERT_EQ(plan.text_commands().size(), text_entries);
+    EXPECT_EQ(plan.text_commands()[0].keyword, plotter::UserKeyword::Color);
+    const std::size_t parsed = plotter::UserCommandLinesParsed();
+    Draw();
+    const std::size_t first = canvas.items().size();
+    canvas.Cls();
+    Draw();
+    EXPECT_EQ(plotter::UserCommandLinesParsed(), parsed);
+    EXPECT_EQ(canvas.items().size(), first);
+    EXPECT_GT(first, 0u);
+    // A new reading takes the new lines.
+    ASSERT_TRUE(ReadPlan("[flightplan]\nTEXT 5530N only\n", plan));
+    ASSERT_EQ(plan.text_commands().size(), 1u);
+    canvas.Cls();
+    Draw();
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0].text, "only");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The map window: the status line and the clicks, Auto Redraw, the route groups, the file
 // commands and their names, and the help boxes.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -400,6 +401,35 @@ TEST_F(MainWindowTest, AMissingAirportIsNamedOnce) {
     Paint();
     ASSERT_EQ(host.boxes().size(), 1u);
     EXPECT_EQ(host.boxes()[0].text, "EGXX");
+}
+
+// Show USER.TXT: the file is taken apart once for each version of it; an edit shows at the
+// next repaint.
+TEST_F(MainWindowTest, UserTextReadOnceForEachVersion) {
+    Start();
+    const auto long_ago = sfs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto put = [&](const std::string& text, std::chrono::seconds later) {
+        Put("USER.TXT", text);
+        sfs::last_write_time(dir() / "USER.TXT", long_ago + later);
+    };
+    const auto texts = [&] {
+        w().Invalidate();
+        Paint();
+        std::vector<std::string> out;
+        for (const ui::DisplayItem& item : w().canvas().items())
+            if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
+                if (t->text.rfind("USER ", 0) == 0) out.push_back(t->text);
+        return out;
+    };
+    put("TEXT N5000.00/W03500.00 USER one\r\n", {});
+    w().Command(11853);
+    ASSERT_TRUE(w().Options.show_user);
+    EXPECT_EQ(texts(), std::vector<std::string>{"USER one"});
+    EXPECT_EQ(texts(), std::vector<std::string>{"USER one"});
+    EXPECT_EQ(w().user_text.reads(), 1u);
+    put("TEXT N5000.00/W03500.00 USER two\r\n", std::chrono::seconds(5));
+    EXPECT_EQ(texts(), std::vector<std::string>{"USER two"});
+    EXPECT_EQ(w().user_text.reads(), 2u);
 }
 
 TEST_F(MainWindowTest, PaintPasses) {

@@ -1,0 +1,70 @@
+#include "plotter/overlay/user_text_cache.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "plotter/overlay/line_chunks.h"
+
+namespace plotter {
+
+namespace {
+
+// A file written this close before it was read may still change within the same timestamp
+// (coarse file-system clocks tick in milliseconds, some in seconds): it is read again.
+constexpr std::int64_t UnsettledNs = 2'000'000'000;
+
+std::int64_t Nanoseconds(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+std::optional<UserTextCache::Stamp> StampOf(const platform::fs::Path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    UserTextCache::Stamp s;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    s.size = static_cast<std::int64_t>(st.st_size);
+    s.modified_ns = Nanoseconds(st.st_mtim);
+    s.changed_ns = Nanoseconds(st.st_ctim);
+    return s;
+}
+
+std::int64_t NowNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return Nanoseconds(t);
+}
+
+} // namespace
+
+const std::vector<UserCommand>* UserTextCache::Commands(const platform::fs::Path& file) {
+    // Taken before the reading: a change made while it reads shows at the next call.
+    const std::optional<Stamp> stamp = StampOf(file);
+    if (settled_ && stamp && *stamp == stamp_ && file == file_)
+        return opened_ ? &commands_ : nullptr;
+    ++reads_;
+    file_ = file;
+    commands_.clear();
+    std::ifstream in(file, std::ios::binary);
+    opened_ = static_cast<bool>(in);
+    // A file that is not there is looked for again at every call.
+    settled_ = false;
+    if (!opened_) return nullptr;
+    if (stamp) {
+        stamp_ = *stamp;
+        settled_ = stamp_.modified_ns < NowNs() - UnsettledNs;
+    }
+    std::string line;
+    while (ReadLineChunk(in, line)) {
+        UserCommand c = ParseUserCommand(line);
+        if (c.keyword != UserKeyword::None) commands_.push_back(std::move(c));
+    }
+    commands_.shrink_to_fit();
+    return &commands_;
+}
+
+} // namespace plotter
