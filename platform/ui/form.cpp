@@ -333,6 +333,12 @@ void Form::notify_items(Control& control, ItemsChange how, int index) {
 }
 
 void Form::notify_canvas(Control& control) {
+    // Called for every item drawn: no copy of the list when one observer (or none) watches,
+    // which is what a real window has; the copy guards an observer that leaves mid-loop.
+    if (observers_.size() <= 1) {
+        if (!observers_.empty()) observers_.front()->canvas_changed(control);
+        return;
+    }
     for (Observer* o : std::vector<Observer*>(observers_)) o->canvas_changed(control);
 }
 
