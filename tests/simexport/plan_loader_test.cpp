@@ -336,6 +336,15 @@ TEST_F(PlanTest, ValuesOverVariants) {
              calc::put(r[3], calc::AirwayLevel, " ");
          },
          0, "330", "0", "      ", 2, 0},
+        {"direct legs only; the procedure legs' type letters in the level column",
+         [](std::vector<std::string>& r) {
+             calc::put(r[2], calc::AirwayLevel, " ");
+             calc::put(r[3], calc::AirwayLevel, " ");
+             for (int i : {0, 1}) calc::put(r[i], calc::AirwayLevel, "D");
+             calc::put(r[5], calc::AirwayLevel, "E");
+             for (int i : {6, 7, 8, 9, 10}) calc::put(r[i], calc::AirwayLevel, "F");
+         },
+         0, "330", "1", "IDWD  ", 2, 11},
         {"TOC at ENE, localizer approach",
          [](std::vector<std::string>& r) {
              r[11] = Marker(true, 2);

@@ -6,6 +6,7 @@
 #include "shared/geo/great_circle.h"
 #include "shared/navdb/field.h"
 #include "shared/navdb/records.h"
+#include "shared/navdb/route_record.h"
 #include "shared/numbers/format.h"
 #include "shared/text/trim.h"
 
@@ -310,7 +311,12 @@ bool build(const Database& data, const std::string& line, Output& out, std::stri
                     error = "airway point without a nav record";
                     return false;
                 }
-                rtd.push_back(point_record(*p, parts.at(1), crt));
+                // The leg keeps the airway's level letter, as the route builder's airway legs
+                // do: the export reads the route type from it.
+                std::string r = point_record(*p, parts.at(1), crt);
+                nav::put(r, nav::RouteRecord::AirwayLevel,
+                         nav::get(*pts[static_cast<std::size_t>(k)], nav::AirwayRecord::Level));
+                rtd.push_back(std::move(r));
                 if (k == b) break;
             }
         } else {
