@@ -170,12 +170,16 @@ void Print_Map_Label(ui::Canvas& c, double x, double y, std::string_view text) {
     // boxes, the short lines of triangles and crosses centred within a symbol's reach of it).
     // Legs, grid and boundaries are lines a label may cross; the circle a label is printed in
     // the centre of is its own.
-    constexpr double kNear = 64, kPlace = 20;
+    constexpr double kNear = 64, kPlace = 20, kWidest = 640;
     const Rect zone{x - kNear, y - kNear, x + tw + kNear, y + th + kNear};
     std::vector<Rect> symbols;
     std::vector<std::pair<Rect, std::string_view>> labels;
     for (const ui::DisplayItem& item : c.items()) {
         if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
+            // Measured only when it may reach the zone (the map's texts are of one font).
+            if (t->x >= zone.x2 || t->y >= zone.y2 || t->y + th <= zone.y1 ||
+                t->x + kWidest <= zone.x1)
+                continue;
             const Rect r{t->x, t->y, t->x + c.TextWidth(t->text), t->y + c.TextHeight(t->text)};
             if (meets(r, zone)) labels.emplace_back(r, t->text);
             continue;
