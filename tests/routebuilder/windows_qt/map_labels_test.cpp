@@ -171,6 +171,7 @@ TEST_F(MapLabels, LabelsStandClearOfLabelsAndSymbolsAtStarZoomAndBesideBangor) {
     struct Case {
         const char* name;
         void (*show)(routebuilder::Frm_ROUT&);
+        int scale;                       // the scale the section's map is drawn at
         std::vector<const char*> points; // labels the map shows once each
     };
     const Case cases[] = {
@@ -180,17 +181,17 @@ TEST_F(MapLabels, LabelsStandClearOfLabelsAndSymbolsAtStarZoomAndBesideBangor) {
              for (int i = 0; i < f.cbo_DEF1.ListCount(); ++i)
                  if (f.cbo_DEF1.List(i).rfind("ENE2 ", 0) == 0) f.cbo_DEF1.ListIndex(i);
          },
+         2,
          {"KBOS", "BOS", "BOSTON", "OS22A", "OS22F"}},
         {"ENROUTE",
          [](routebuilder::Frm_ROUT& f) { f.Opt_RTD.Value(true); },
+         4,
          {"BGR", "KBGR", "BANGOR", "ENE"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         k.show(w());
-        if (std::string(k.name) == "STAR pick") {
-            ASSERT_EQ(s().map_scale, 2);
-        }
+        ASSERT_EQ(s().map_scale, k.scale);
         const std::vector<Placed> labels = Labels(c);
         for (const char* p : k.points) EXPECT_EQ(Count(labels, p), 1) << p;
         // The route's airport point is labelled with its ICAO code, not its route element.
