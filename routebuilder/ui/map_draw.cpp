@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -43,15 +45,50 @@ bool clip(double& x1, double& y1, double& x2, double& y2, double lo_x, double lo
     return true;
 }
 
+struct Rect {
+    double x1, y1, x2, y2;
+};
+
+bool meets(const Rect& a, const Rect& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+double overlap(const Rect& a, const Rect& b) {
+    const double w = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+    const double h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+std::string_view bare(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// The extent of a map symbol: a circle, a box, or one of the short lines a triangle or a cross
+// is made of.
+std::optional<Rect> symbol_rect(const ui::DisplayItem& item) {
+    constexpr double kShort = 10;
+    if (const auto* c = std::get_if<ui::CircleItem>(&item.shape))
+        return Rect{c->x - c->radius, c->y - c->radius, c->x + c->radius, c->y + c->radius};
+    if (const auto* b = std::get_if<ui::BoxItem>(&item.shape))
+        return Rect{std::min(b->x1, b->x2), std::min(b->y1, b->y2), std::max(b->x1, b->x2),
+                    std::max(b->y1, b->y2)};
+    if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
+        if (std::abs(l->x2 - l->x1) <= kShort && std::abs(l->y2 - l->y1) <= kShort)
+            return Rect{std::min(l->x1, l->x2), std::min(l->y1, l->y2), std::max(l->x1, l->x2),
+                        std::max(l->y1, l->y2)};
+    return std::nullopt;
+}
+
 } // namespace
 
 ui::Color Map_Colour(int index) {
     return ui::QBColor(index);
 }
 
-Map_Draw::Map_Draw(ui::Canvas& canvas)
-    : c_(canvas), w_(canvas.ScaleWidth()), h_(canvas.ScaleHeight()), tx_(canvas.CurrentX()),
-      ty_(canvas.CurrentY()) {}
+Map_Draw::Map_Draw(ui::Canvas& canvas, Map_Labels* labels)
+    : c_(canvas), labels_(labels), w_(canvas.ScaleWidth()), h_(canvas.ScaleHeight()),
+      tx_(canvas.CurrentX()), ty_(canvas.CurrentY()) {}
 
 bool Map_Draw::Shows(double x1, double y1, double x2, double y2, double margin) const {
     if (!finite(x1, y1) || !finite(x2, y2)) return false;
@@ -94,50 +131,118 @@ void Map_Draw::Triangle(double x, double y, int colour) {
     Line(x - 4, y + 3, x + 4, y + 3, colour, 1);
 }
 
-bool Map_Draw::Place_Label(std::string_view text, double tw, double th, double& y) const {
-    // A point that is an airport, a navaid, a city and a route point at once gets a label from
-    // each layer within a symbol's reach of it: each next one goes on the free line below the
-    // others. Labels of points further apart stay where they are printed.
-    constexpr double kReach = 12;
-    const auto bare = [](std::string_view s) {
-        while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-        return s;
-    };
-    const double anchor = y;
-    for (int pass = 0; pass < 8; ++pass) {
-        bool moved = false;
-        for (const ui::DisplayItem& item : c_.items()) {
-            const auto* t = std::get_if<ui::TextItem>(&item.shape);
-            if (!t || std::abs(t->x - tx_) > kReach || t->y < anchor - kReach) continue;
-            const double other_h = c_.TextHeight(t->text);
-            if (t->y + other_h <= y || t->y >= y + th) continue;
-            if (t->x >= tx_ + tw || t->x + c_.TextWidth(t->text) <= tx_) continue;
-            if (bare(t->text) == bare(text)) {
-                // Drawn again in the very place (a layer drawn once more) it covers itself;
-                // anywhere else beside it, it would read twice.
-                if (t->x == tx_ && t->y == y) continue;
-                return false;
-            }
-            y = t->y + other_h;
-            moved = true;
-        }
-        if (!moved) break;
+void Map_Draw::Label(std::string_view text) {
+    if (text.empty()) return;
+    if (labels_ && labels_->open()) {
+        labels_->Keep(tx_, ty_, text, c_.ForeColor());
+        return;
     }
-    return true;
+    Print_Map_Label(c_, tx_, ty_, text);
 }
 
-void Map_Draw::Label(std::string_view text) {
+void Map_Labels::Keep(double x, double y, std::string_view text, ui::Color colour) {
+    kept_.push_back({x, y, std::string(text), colour});
+}
+
+Map_Labels::Pass::Pass(Map_Labels& labels, ui::Canvas& canvas) : l_(labels), c_(canvas) {
+    ++l_.depth_;
+}
+
+Map_Labels::Pass::~Pass() {
+    if (--l_.depth_ > 0) return;
+    const std::vector<Kept> kept = std::move(l_.kept_);
+    l_.kept_.clear();
+    const ui::Color fore = c_.ForeColor();
+    for (const Kept& k : kept) {
+        c_.ForeColor(k.colour);
+        Print_Map_Label(c_, k.x, k.y, k.text);
+    }
+    c_.ForeColor(fore);
+}
+
+void Print_Map_Label(ui::Canvas& c, double x, double y, std::string_view text) {
     // A text runs right and down from its position: one that starts beyond the right or the
     // lower edge cannot show, whatever its extent.
-    if (text.empty() || !finite(tx_, ty_) || tx_ > w_ + 1 || ty_ > h_ + 1) return;
-    const double tw = c_.TextWidth(text), th = c_.TextHeight(text);
-    double y = ty_;
-    if (!Place_Label(text, tw, th, y)) return;
-    if (!Shows(tx_, y, tx_ + tw, y + th, 1)) return;
-    c_.CurrentX(tx_);
-    c_.CurrentY(y);
-    c_.Print(text, false);
-    tx_ = c_.CurrentX();
+    const double w = c.ScaleWidth(), h = c.ScaleHeight();
+    if (text.empty() || !finite(x, y) || x > w + 1 || y > h + 1) return;
+    const double tw = c.TextWidth(text), th = c.TextHeight(text);
+    // What stands about the point: the labels near it, and the symbols of its place (circles,
+    // boxes, the short lines of triangles and crosses centred within a symbol's reach of it).
+    // Legs, grid and boundaries are lines a label may cross; the circle a label is printed in
+    // the centre of is its own.
+    constexpr double kNear = 64, kPlace = 20, kWidest = 640;
+    const Rect zone{x - kNear, y - kNear, x + tw + kNear, y + th + kNear};
+    std::vector<Rect> symbols;
+    std::vector<std::pair<Rect, std::string_view>> labels;
+    for (const ui::DisplayItem& item : c.items()) {
+        if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
+            // Measured only when it may reach the zone (the map's texts are of one font).
+            if (t->x >= zone.x2 || t->y >= zone.y2 || t->y + th <= zone.y1 ||
+                t->x + kWidest <= zone.x1)
+                continue;
+            const Rect r{t->x, t->y, t->x + c.TextWidth(t->text), t->y + c.TextHeight(t->text)};
+            if (meets(r, zone)) labels.emplace_back(r, t->text);
+            continue;
+        }
+        if (const auto* e = std::get_if<ui::CircleItem>(&item.shape); e && e->x == x && e->y == y)
+            continue;
+        const auto r = symbol_rect(item);
+        if (r && std::hypot((r->x1 + r->x2) / 2 - x, (r->y1 + r->y2) / 2 - y) <= kPlace)
+            symbols.push_back(*r);
+    }
+    // The same text about the point (another layer's label of it, or a layer drawn once more)
+    // is printed over itself.
+    constexpr double kSame = 48, kBehind = 12;
+    const std::string_view bare_text = bare(text);
+    double px = x, py = y;
+    bool again = false;
+    for (const auto& [r, other] : labels)
+        if (bare(other) == bare_text && r.x1 >= x - kBehind && r.x1 <= x + kSame &&
+            r.y1 >= y - kBehind && r.y1 <= y + kSame) {
+            px = r.x1;
+            py = r.y1;
+            again = true;
+            break;
+        }
+    // Otherwise the first clear place of a few: on the text position's line or on the free
+    // line below one of the labels near it, each to the right of the symbols it would cover.
+    // In a crowd where none is clear, the one it covers least of; labels carried further would
+    // name another point.
+    if (!again) {
+        constexpr double kMostRight = 48, kMostLines = 4;
+        std::vector<double> lines{y};
+        for (const auto& [r, other] : labels)
+            if (r.y2 > y && r.y2 <= y + kMostLines * th) lines.push_back(r.y2);
+        std::sort(lines.begin(), lines.end());
+        double best = -1;
+        for (const double ly : lines) {
+            double lx = x;
+            for (int pass = 0; pass < 8; ++pass) {
+                bool moved = false;
+                for (const Rect& s : symbols)
+                    if (meets({lx, ly, lx + tw, ly + th}, s)) {
+                        lx = s.x2 + 1;
+                        moved = true;
+                    }
+                if (!moved) break;
+            }
+            if (lx - x > kMostRight) continue;
+            const Rect at{lx, ly, lx + tw, ly + th};
+            double covered = 0;
+            for (const Rect& s : symbols) covered += overlap(at, s);
+            for (const auto& [r, other] : labels) covered += overlap(at, r);
+            if (best < 0 || covered < best) {
+                best = covered;
+                px = lx;
+                py = ly;
+            }
+            if (covered == 0) break;
+        }
+    }
+    if (px + tw < -1 || px > w + 1 || py + th < -1 || py > h + 1) return;
+    c.CurrentX(px);
+    c.CurrentY(py);
+    c.Print(text, false);
 }
 
 } // namespace routebuilder

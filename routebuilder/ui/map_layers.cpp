@@ -149,8 +149,9 @@ void Route_Map::Map_City() {
     const ui::Busy_Pointer busy(p_.host());
     Frame();
     ui::Canvas& c = p_.frm_rout().picMAP.canvas();
+    const Map_Labels::Pass pass(labels_, c);
     c.ForeColor(Map_Colour(map_colour::Brown));
-    Map_Draw d(c);
+    Map_Draw d(c, &labels_);
     for (const City& city : Read_Cities(data)) {
         const XY at = Pen_To(city.lat, city.lon, false);
         if (far_off(at)) continue;
@@ -189,8 +190,9 @@ void Route_Map::Map_GC() {
 void Route_Map::Map_APT() {
     if (p_.rout.map_centre.empty() || !Down(map_keys::Apt)) return;
     const ui::Busy_Pointer busy(p_.host());
+    const Map_Labels::Pass pass(labels_, canvas());
     Frame();
-    Map_Draw d(p_.frm_rout().picMAP.canvas());
+    Map_Draw d(canvas(), &labels_);
     const ui::ComboBox& airports = p_.frm_rapt().cboAPT;
     for (int i = 0; i < airports.ListCount(); ++i) {
         const std::string& apt = airports.List(i);
@@ -207,6 +209,7 @@ void Route_Map::Map_Navaids() {
     MDL_ROUT& s = p_.rout;
     Frm_ROUT& w = p_.frm_rout();
     if (s.map_centre.empty()) return;
+    const Map_Labels::Pass pass(labels_, canvas());
     Map_APT();
     const bool vor = Down(map_keys::Vor), ndb = Down(map_keys::Ndb), wpt = Down(map_keys::Wpt);
     if (!vor && !ndb && !wpt) return;
@@ -218,7 +221,7 @@ void Route_Map::Map_Navaids() {
     nav.open(nav_path, navdb::NavRecord::Length, s.data_encoded == shared::kEncoded);
     const std::string area =
         w.Cbo_AREA.ListIndex() >= 0 ? w.Cbo_AREA.List(w.Cbo_AREA.ListIndex()) : std::string();
-    Map_Draw d(w.picMAP.canvas());
+    Map_Draw d(canvas(), &labels_);
     navdb::walk_area_map(p_.library().index(), area, nav, [&](const navdb::Hit& hit) {
         const std::string& rec = hit.record;
         const XY at = Pen_To(Field_Degrees(rec, navdb::NavRecord::Latitude),

@@ -26,6 +26,10 @@ constexpr double kPi = 3.14159;
 Route_Map::Route_Map(Program& program, ui::ListBox& ots_points)
     : p_(program), ots_points_(ots_points) {}
 
+ui::Canvas& Route_Map::canvas() const {
+    return p_.frm_rout().picMAP.canvas();
+}
+
 bool Route_Map::Down(const char* key) const {
     const ui::ToolBar& bar = p_.frm_rout().Toolbar1;
     return bar.ButtonValue(bar.position_of(key));
@@ -77,8 +81,9 @@ void Route_Map::Pen_At_Centre() {
 }
 
 void Route_Map::Map_Point(std::string_view line, int index) {
+    const Map_Labels::Pass pass(labels_, canvas());
     Frame();
-    Map_Draw d(p_.frm_rout().picMAP.canvas());
+    Map_Draw d(canvas(), &labels_);
     Draw_Point(d, line, index);
 }
 
@@ -92,7 +97,9 @@ void Route_Map::Draw_Point(Map_Draw& d, std::string_view line, int index) {
         // An airport gets no leg into it; the next leg starts at it.
         d.Circle(at.x, at.y, 5, map_colour::Blue);
         d.Circle(at.x, at.y, 7, map_colour::Blue);
-        s.map_label = navdb::get(line, kAirportIcao);
+        // The ICAO code: in an airport record and in a route record alike it is the ident of
+        // the waypoint key (columns 1-4 of a route record name the route element, "APT").
+        s.map_label = navdb::get(line, kAirportKeyIcao);
     } else {
         if (index >= s.line_from && s.line_mode == 0)
             d.Line(s.map_prev_x, s.map_prev_y, at.x, at.y, s.draw_colour, 2);
@@ -118,7 +125,7 @@ void Route_Map::Draw_Point(Map_Draw& d, std::string_view line, int index) {
 }
 
 void Route_Map::Walk(const ui::ListBox& list) {
-    Map_Draw d(p_.frm_rout().picMAP.canvas());
+    Map_Draw d(canvas(), &labels_);
     for (int i = 0; i < list.ListCount(); ++i)
         if (has_position(list.List(i))) Draw_Point(d, list.List(i), i);
 }
@@ -130,8 +137,10 @@ void Route_Map::Map_Redraw() {
     // The route's first leg starts where the caller put the pen (the current point at the
     // centre), not where the FIR or city layer left it.
     const float pen_x = s.pen_x, pen_y = s.pen_y;
+    const Map_Labels::Pass pass(labels_, canvas());
     Frame();
     w.picMAP.canvas().Cls();
+    labels_.Drop();
     Map_GridLines();
     if (Down(map_keys::Fir)) {
         s.line_mode = 0;
@@ -191,6 +200,7 @@ void Route_Map::Map_Redraw() {
 
 void Route_Map::Map_New() {
     MDL_ROUT& s = p_.rout;
+    const Map_Labels::Pass pass(labels_, canvas());
     s.line_mode = 0;
     s.draw_colour = map_colour::Black;
     Frame();
@@ -199,6 +209,7 @@ void Route_Map::Map_New() {
 
 void Route_Map::Zoom_Redraw() {
     MDL_ROUT& s = p_.rout;
+    const Map_Labels::Pass pass(labels_, canvas());
     Pen_At_Centre();
     s.line_from = 1;
     if (s.overview_mode != 0) {
@@ -247,9 +258,11 @@ void Route_Map::Map_Over() {
 
     s.map_centre = navdb::get(route.List(0), RouteRecord::Position);
     s.map_scale = 8;
+    const Map_Labels::Pass pass(labels_, canvas());
     Pen_At_Centre();
     Frame();
     w.picMAP.canvas().Cls();
+    labels_.Drop();
     s.draw_colour = map_colour::Red;
     s.line_from = 1;
     s.line_mode = 0;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "routebuilder/ui/map_draw.h"
+
 namespace ui {
 class ListBox;
 }
@@ -16,7 +18,6 @@ class ListBox;
 namespace routebuilder {
 
 class Program;
-class Map_Draw;
 
 // Tool-bar keys of the map layers.
 namespace map_keys {
@@ -79,8 +80,12 @@ private:
     void Walk(const ui::ListBox& list);
     void Draw_Point(Map_Draw& d, std::string_view line, int index);
 
+    ui::Canvas& canvas() const;
+
     Program& p_;
     ui::ListBox& ots_points_;
+    // The point labels of the pass being drawn.
+    Map_Labels labels_;
 };
 
 } // namespace routebuilder

@@ -289,17 +289,23 @@ TEST_F(Layers, NavaidsOfTheChosenArea) {
         w().Cbo_AREA.ListIndex(c.area);
         w().picMAP.canvas().Cls();
         map().Map_Navaids();
-        // What stands before each label: a circle ("C" and its colour) or a triangle (its colour).
-        std::vector<std::string> got;
-        const auto items = Drawn();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i][0] != 'T') continue;
-            const auto label = Labels({items[i]}).at(0);
-            const std::string& before = items.at(i - 1);
-            const std::string colour = before.substr(before.rfind(' ') + 1);
-            std::string ident = label.substr(0, label.find_last_not_of(' ') + 1);
-            got.push_back(ident + ":" + (before[0] == 'C' ? "C" : "") + colour);
+        // The symbols in drawing order (a circle, "C" and its colour, or a triangle of three
+        // lines, its colour) and the labels in the same order after them: the n-th label is the
+        // n-th symbol's.
+        std::vector<std::string> symbols, idents;
+        int lines = 0;
+        for (const std::string& item : Drawn()) {
+            const std::string colour = item.substr(item.rfind(' ') + 1);
+            if (item[0] == 'C') symbols.push_back("C" + colour);
+            if (item[0] == 'L' && ++lines % 3 == 0) symbols.push_back(colour);
+            if (item[0] == 'T') {
+                const auto label = Labels({item}).at(0);
+                idents.push_back(label.substr(0, label.find_last_not_of(' ') + 1));
+            }
         }
+        ASSERT_EQ(symbols.size(), idents.size());
+        std::vector<std::string> got;
+        for (std::size_t i = 0; i < idents.size(); ++i) got.push_back(idents[i] + ":" + symbols[i]);
         EXPECT_EQ(got, c.symbols);
     }
     EXPECT_EQ(host().mouse_pointer(), ui::vbDefault);

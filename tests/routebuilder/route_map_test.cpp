@@ -25,26 +25,30 @@ TEST_F(Route, ThreePointsWithTheirSymbolsLabelsAndLegs) {
     const auto [vx, vy] = At(50.2, 10.4);
     const auto [bx, by] = At(49.6, 10.8);
     const std::string red = Colour(12), blue = Colour(9), green = Colour(2), black = Colour(0);
+    // The labels follow the symbols of the redraw, each at its text position unless it would
+    // cover another label: the VOR's would touch the airport's, and goes on the line below it.
+    const double below_eddf = fy + canvas().TextHeight("EDDF");
     const std::vector<std::string> expected = {
-        // index 0 is below line_from: no leg; the green triangle and its label at (x+4, y+3)
+        // index 0 is below line_from: no leg; the green triangle
         "L " + Num(ax - 4) + " " + Num(ay + 3) + " " + Num(ax) + " " + Num(ay - 5) + " 1 " + green,
         "L " + Num(ax) + " " + Num(ay - 5) + " " + Num(ax + 4) + " " + Num(ay + 3) + " 1 " + green,
         "L " + Num(ax - 4) + " " + Num(ay + 3) + " " + Num(ax + 4) + " " + Num(ay + 3) + " 1 " +
             green,
-        "T " + Num(ax + 4) + " " + Num(ay + 3) + " ALPHA " + black,
-        // the airport: two circles and its ICAO code at the centre
+        // the airport: two circles
         "C " + Num(fx) + " " + Num(fy) + " 5.00 " + blue,
         "C " + Num(fx) + " " + Num(fy) + " 7.00 " + blue,
-        "T " + Num(fx) + " " + Num(fy) + " EDDF " + black,
         // the VOR: a red leg of width 2 from the airport, a blue circle
         "L " + Num(fx) + " " + Num(fy) + " " + Num(vx) + " " + Num(vy) + " 2 " + red,
         "C " + Num(vx) + " " + Num(vy) + " 4.00 " + blue,
-        "T " + Num(vx) + " " + Num(vy) + " AAA   " + black,
         "L " + Num(vx) + " " + Num(vy) + " " + Num(bx) + " " + Num(by) + " 2 " + red,
         "L " + Num(bx - 4) + " " + Num(by + 3) + " " + Num(bx) + " " + Num(by - 5) + " 1 " + black,
         "L " + Num(bx) + " " + Num(by - 5) + " " + Num(bx + 4) + " " + Num(by + 3) + " 1 " + black,
         "L " + Num(bx - 4) + " " + Num(by + 3) + " " + Num(bx + 4) + " " + Num(by + 3) + " 1 " +
             black,
+        // the labels: the triangles' at (x+4, y+3), the airport's ICAO code at its centre
+        "T " + Num(ax + 4) + " " + Num(ay + 3) + " ALPHA " + black,
+        "T " + Num(fx) + " " + Num(fy) + " EDDF " + black,
+        "T " + Num(vx) + " " + Num(below_eddf) + " AAA   " + black,
         "T " + Num(bx + 4) + " " + Num(by + 3) + " BETA  " + black,
     };
     EXPECT_EQ(Drawn(), expected);

@@ -2,7 +2,8 @@
 // section with every layer on (the organised tracks aside), rendered by the Qt backend to PNGs
 // kept in the temporary folder for a look: each shows the route, the grid, the FIR
 // boundaries, the cities, the great circle with its lattice, airports and navaids. Zoom and
-// overview change what is drawn as the editor's map does.
+// overview change what is drawn as the editor's map does; last the destination section with
+// its STAR picked.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -85,6 +86,14 @@ TEST_F(MapShots, TheDemoRouteInEachSectionWithEveryLayer) {
     EXPECT_GT(Count(c, "TORSHAVN"), 0);
     EXPECT_TRUE(qtui::canvas_image(c).save(
         QString::fromStdString((out / "EIDWKBOS_ENROUTE_32.png").string())));
+    // The destination section again with its STAR picked, at the scale the pick sets.
+    w().Opt_ARD.Value(true);
+    for (int i = 0; i < w().cbo_DEF1.ListCount(); ++i)
+        if (w().cbo_DEF1.List(i).rfind("ENE2 ", 0) == 0) w().cbo_DEF1.ListIndex(i);
+    EXPECT_EQ(s().map_scale, 2);
+    EXPECT_GT(Count(c, "OS22F"), 0);
+    EXPECT_TRUE(qtui::canvas_image(c).save(
+        QString::fromStdString((out / "EIDWKBOS_STAR_PICK.png").string())));
 }
 
 } // namespace
