@@ -196,8 +196,8 @@ private:
             const QString t = from_cp1252(box_.Text());
             if (line_->text() != t) {
                 QSignalBlocker block(line_);
-                // A text the user's typing led to (a handler's change of it) goes on where he
-                // types; one set from code shows from its start.
+                // A text the user's typing led to (a handler's change of it) keeps the cursor
+                // where the user types; one set from code shows from its start.
                 const int cursor = typing_ ? line_->cursorPosition() : 0;
                 line_->setText(t);
                 line_->setCursorPosition(std::min<int>(cursor, static_cast<int>(t.size())));
