@@ -78,10 +78,11 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
             b->Move(left, b->Top(), 1380, b->Height());
             left += 1440;
         }
-        // The cruise mode's name and code stay whole in the narrower level panel.
+        // The cruise mode's name and code stay whole in the narrower level panel: the box
+        // reaches to the panel's frame.
         ld_->Cbo_CRUMod.FontSize(7);
         m.Lbl_CruMAX.Width(390);
-        ld_->Cbo_CRUMod.Move(3360, ld_->Cbo_CRUMod.Top(), 2310, ld_->Cbo_CRUMod.Height());
+        ld_->Cbo_CRUMod.Move(3360, ld_->Cbo_CRUMod.Top(), 2400, ld_->Cbo_CRUMod.Height());
     }
     m.on_load = [this] { in_startup_ = startup(); };
     m.on_unload = [this](int&) { Form_Unload(); };

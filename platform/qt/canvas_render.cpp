@@ -206,7 +206,10 @@ struct ItemPainter {
         const QFontMetricsF m(font, p.device());
         const QString text = from_cp1252(it.text);
         // Turned any way, the text stays within its advance and height of its corner.
-        const QPointF at = device(s, r, it.x, it.y);
+        QPointF at = device(s, r, it.x, it.y);
+        // A level text whose corner stands on the surface's left edge (a label printed at x 0)
+        // starts a pixel in: its first letter would touch the frame and look cut.
+        if (it.font.rotation == 0 && at.x() >= s.ox - 0.5 && at.x() < s.ox + 1) at.setX(s.ox + 1);
         if (!reach(s, m.horizontalAdvance(text) + m.height()).contains(at)) return;
         p.save();
         p.translate(at);

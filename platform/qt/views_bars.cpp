@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -131,7 +132,9 @@ private:
             auto* e = new QLineEdit(q_);
             QObject::connect(e, &QLineEdit::textEdited, e, [this, pos](const QString& t) {
                 const std::string text = to_cp1252(t);
+                typing_ = true;
                 window_.user(bar_, [this, pos, text] { bar_.user_edit_text(pos, text); });
+                typing_ = false;
             });
             w = e;
         }
@@ -148,7 +151,10 @@ private:
             const QString text = from_cp1252(b.text);
             if (e->text() != text) {
                 QSignalBlocker block(e);
+                // As in a text box: typing goes on where it was, a text from code shows its start.
+                const int cursor = typing_ ? e->cursorPosition() : 0;
                 e->setText(text);
+                e->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
             }
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(it->second)) {
             const QString text = from_cp1252(b.text).replace(QStringLiteral("\r\n"), "\n");
@@ -162,6 +168,7 @@ private:
     QToolBar* q_;
     std::vector<QAction*> actions_;
     std::map<int, QWidget*> edits_;
+    bool typing_ = false; // the user's edit of a box is going into the model
 };
 
 // Tabs above a panel; controls placed on the strip sit in the panel's widget.

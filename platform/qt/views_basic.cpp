@@ -185,7 +185,9 @@ private:
             set_widget(line_);
             QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& t) {
                 const std::string text = to_cp1252(t);
+                typing_ = true;
                 window_.user(box_, [this, text] { box_.user_edit(text); });
+                typing_ = false;
             });
         }
     }
@@ -194,7 +196,9 @@ private:
             const QString t = from_cp1252(box_.Text());
             if (line_->text() != t) {
                 QSignalBlocker block(line_);
-                const int cursor = line_->cursorPosition();
+                // A text the user's typing led to (a handler's change of it) keeps the cursor
+                // where the user types; one set from code shows from its start.
+                const int cursor = typing_ ? line_->cursorPosition() : 0;
                 line_->setText(t);
                 line_->setCursorPosition(std::min<int>(cursor, static_cast<int>(t.size())));
             }
@@ -227,8 +231,26 @@ private:
     void apply_style() {
         if (line_) {
             line_->setAlignment(alignment_of(box_.Alignment()) | Qt::AlignVCenter);
-            line_->setEchoMode(box_.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal);
-            line_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+            const auto echo = box_.PasswordChar() ? QLineEdit::Password : QLineEdit::Normal;
+            const int max_length = box_.MaxLength() > 0 ? box_.MaxLength() : 32767;
+            if (line_->echoMode() == echo && line_->maxLength() == max_length) return;
+            // Qt sets the text anew for these, which moves the cursor to its end: the cursor and
+            // the selection stay where they were.
+            QSignalBlocker block(line_);
+            const int cursor = line_->cursorPosition();
+            int anchor = cursor;
+            if (line_->hasSelectedText()) {
+                const int start = line_->selectionStart();
+                anchor = cursor == start ? start + line_->selectionLength() : start;
+            }
+            line_->setEchoMode(echo);
+            line_->setMaxLength(max_length);
+            const int size = static_cast<int>(line_->text().size());
+            anchor = std::min(anchor, size);
+            if (anchor == std::min(cursor, size))
+                line_->setCursorPosition(anchor);
+            else
+                line_->setSelection(anchor, std::min(cursor, size) - anchor);
         } else if (plain_) {
             const int bars = box_.ScrollBars();
             plain_->setLineWrapMode((bars & 1) ? QPlainTextEdit::NoWrap
@@ -243,6 +265,7 @@ private:
     QWidget* parent_;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* plain_ = nullptr;
+    bool typing_ = false; // the user's edit is going into the model
 };
 
 class ButtonView : public ControlView {

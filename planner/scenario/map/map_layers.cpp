@@ -140,7 +140,12 @@ void OutMap_EROPS(ui::Canvas& c, const Map_Projection& pr, const ui::ListControl
         const std::string kind = get(l, overlay::Kind);
         mark(p1, get(l, overlay::Icao1));
         Triangle(c, cp, kMapBlack);
+        // The point lies on the route: its label is printed on the picture's background, so
+        // that the route line under it does not cross its letters.
+        const bool transparent = c.FontTransparent();
+        c.FontTransparent(false);
         Label(c, kind);
+        c.FontTransparent(transparent);
         if (kind != "EEX") Join(c, p1, cp, kind == "EEP" ? ui::vbDot : ui::vbDash);
         const Map_Point p2 = pr.Project_Line(l, overlay::Lat2, overlay::Lon2);
         mark(p2, get(l, overlay::Icao2));

@@ -369,6 +369,13 @@ TEST_F(MapTest, OverlayMarksAndLineStyles) {
                        "TEXT 264.3 75 \"BBBB\"",
                        "LINE 264.3 75 232.1 112.5 black 1 dash",
                    }));
+    // The point's label covers what lies under it (the route line); the alternates' do not.
+    std::vector<std::string> opaque;
+    for (const auto& item : pic_.canvas().items())
+        if (const auto* t = std::get_if<ui::TextItem>(&item.shape); t && !t->transparent)
+            opaque.push_back(t->text);
+    EXPECT_EQ(opaque, std::vector<std::string>{"ETP"});
+    EXPECT_TRUE(pic_.canvas().FontTransparent());
     // EEP: a dotted line from the first alternate only; EEX: from the second only.
     for (const char* kind : {"EEP:", "EEX:"}) {
         eromap_.Clear();

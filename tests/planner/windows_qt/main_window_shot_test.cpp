@@ -112,11 +112,15 @@ TEST_P(MainWindowShot, CaptionsRowsAndWeightTitlesShowWhole) {
     ASSERT_GE(mode->currentText().size(), 26);
     QStyleOptionComboBox option;
     option.initFrom(mode);
+    option.editable = mode->isEditable();
+    option.frame = mode->hasFrame();
+    option.currentText = mode->currentText();
     const QRect field = mode->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                       QStyle::SC_ComboBoxEditField, mode);
-    // The mode's name and its code: "NORMAL CRUISE M78      NCR".
+    // The mode's name and its code: "NORMAL CRUISE M78      NCR", drawn a pixel in from each
+    // side of the field.
     const QString name = mode->currentText().left(26).trimmed();
-    EXPECT_LE(mode->fontMetrics().horizontalAdvance(name), field.width()) << name.toStdString();
+    EXPECT_LE(mode->fontMetrics().horizontalAdvance(name), field.width() - 2) << name.toStdString();
 
     // Each weight box has a title right above it in its frame.
     for (const ui::TextBox* box :

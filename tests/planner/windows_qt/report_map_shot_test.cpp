@@ -1,12 +1,15 @@
 // The route map of the demo transatlantic flight (TVA 0052, Boston to Dublin, with its
 // STOPS/EROPS scenario) with every layer on, planned on the demo installation by the same user
-// actions as the end-to-end script and drawn by the Qt backend offscreen: the PNG is kept in the
-// temporary folder for a look, and checked to hold the red legs, the blue airports and VORs and
-// the green waypoints.
+// actions as the end-to-end script and drawn by the Qt backend offscreen, in both builds: the PNG
+// is kept in the temporary folder for a look ("_L" for the 800x600 build), and checked to hold
+// the red legs, the blue airports and VORs and the green waypoints, the parallels' labels clear
+// of the picture's left edge and the critical points' labels not crossed by the route line.
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "planner/mainwin/main_program.h"
 #include "planner/scenario/frm_report.h"
 #include "platform/qt/canvas_render.h"
+#include "platform/qt/fonts.h"
 #include "platform/ui/script_driver.h"
 #include "platform/ui/test_host.h"
 #include "tests/platform/qt/test_app.h"
@@ -34,9 +38,67 @@ int Pixels(const QImage& image, QColor want) {
     return n;
 }
 
-TEST(ReportMapShot, TheDemoTransatlanticFlightWithEveryLayer) {
+// Pixels of a rectangle (clipped to the image) that `is` picks.
+template <class Pick> int Count(const QImage& image, QRect r, Pick is) {
+    r = r.intersected(image.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += is(QColor(image.pixel(x, y)));
+    return n;
+}
+
+bool Letter_Ink(QColor c) {
+    return qGray(c.rgb()) < 200 && std::abs(c.red() - c.green()) < 40 &&
+           std::abs(c.green() - c.blue()) < 40;
+}
+
+bool Route_Red(QColor c) {
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+// The map is in pixels: each label's box is its corner and the extent of its text. The
+// parallels' labels stand inside the picture, clear of its left edge; the critical points' labels
+// in the picture (at least `points` of them) are not crossed by the red route line.
+void Expect_Clear_Labels(const ui::Canvas& canvas, const QImage& map, int points) {
+    int parallels = 0, shown = 0;
+    for (const ui::DisplayItem& item : canvas.items()) {
+        const auto* t = std::get_if<ui::TextItem>(&item.shape);
+        if (!t) continue;
+        // The font as the picture draws it: its points as pixels of 15 twips.
+        QFont font = qtui::make_font({t->font.name, t->font.size, false, false, false, false});
+        font.setPointSizeF(t->font.size * 20.0 / ui::twips_per_pixel * 72.0 / map.logicalDpiY());
+        const QFontMetricsF m(font, &map);
+        // The whole pixels of the box.
+        const double right = t->x + m.horizontalAdvance(QString::fromLatin1(t->text));
+        const QRect box(
+            QPoint(static_cast<int>(std::ceil(t->x)), static_cast<int>(std::ceil(t->y))),
+            QPoint(static_cast<int>(std::floor(right)) - 1,
+                   static_cast<int>(std::floor(t->y + m.height())) - 1));
+        const bool parallel = t->x == 0 && (t->text.ends_with(" N") || t->text.ends_with(" S"));
+        if (parallel && map.rect().contains(box)) {
+            ++parallels;
+            EXPECT_EQ(Count(map, QRect(0, box.top() + 1, 1, box.height() - 1), Letter_Ink), 0)
+                << t->text << " touches the left edge";
+            EXPECT_GT(Count(map, box, Letter_Ink), 10) << t->text << " is not drawn";
+        }
+        const bool point = t->text == "ETP" || t->text == "EEP" || t->text == "EEX";
+        if (point && map.rect().contains(box)) {
+            ++shown;
+            EXPECT_GT(Count(map, box, Letter_Ink), 10) << t->text << " is not drawn";
+            EXPECT_EQ(Count(map, box, Route_Red), 0)
+                << t->text << " at " << t->x << ", " << t->y << " is crossed by the route";
+        }
+    }
+    EXPECT_GE(parallels, 3);
+    EXPECT_GE(shown, points);
+}
+
+class ReportMapShot : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ReportMapShot, TheDemoTransatlanticFlightWithEveryLayer) {
     qtui_test::app();
-    const fs::path work = fs::temp_directory_path() / ("shots_map_" + std::to_string(::getpid()));
+    const fs::path work = fs::temp_directory_path() /
+                          ("shots_map_" + std::to_string(::getpid()) + (GetParam() ? "_L" : "_M"));
     fs::remove_all(work);
     ASSERT_TRUE(
         travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR, TRAVENOR_BUILD_DIR, work))
@@ -44,6 +106,7 @@ TEST(ReportMapShot, TheDemoTransatlanticFlightWithEveryLayer) {
     ui::TestHost host;
     ui::ProgramOptions o;
     o.install_dir = work.string();
+    o.small_screen = GetParam();
     o.host = &host;
     auto prg = planner::make_main_program(o);
     std::istringstream script("choose frm_MANAGER.Lst_Flight 11\n"
@@ -67,18 +130,34 @@ TEST(ReportMapShot, TheDemoTransatlanticFlightWithEveryLayer) {
     auto* rep = dynamic_cast<planner::Frm_REPORT*>(prg->form("Frm_REPORT"));
     ASSERT_NE(rep, nullptr);
     EXPECT_EQ(rep->Lbl_Zoom.Caption(), "< 1920 NM >");
-    const QImage map = qtui::canvas_image(rep->picMAP.canvas());
+    const ui::Canvas& canvas = rep->picMAP.canvas();
+    const QImage map = qtui::canvas_image(canvas);
     const fs::path shots = fs::temp_directory_path() / "travenor_window_shots";
     fs::create_directories(shots);
-    EXPECT_TRUE(map.save(QString::fromStdString((shots / "Frm_REPORT_map.png").string())));
+    EXPECT_TRUE(map.save(QString::fromStdString(
+        (shots / (GetParam() ? "Frm_REPORT_map_L.png" : "Frm_REPORT_map.png")).string())));
     EXPECT_GT(map.width(), 500);
     EXPECT_GT(map.height(), 400);
     EXPECT_GT(Pixels(map, QColor(255, 0, 0)), 500); // the legs, two pixels wide
     EXPECT_GT(Pixels(map, QColor(0, 0, 255)), 300); // airports and VORs
     EXPECT_GT(Pixels(map, QColor(0, 128, 0)), 100); // waypoints
     EXPECT_GT(qtui_test::pixels_unlike_corner(map), 5000);
+
+    Expect_Clear_Labels(canvas, map, 3);
+
+    // Zoomed in to 480 NM around the same point, the route runs close by the ETP.
+    std::istringstream zoom_in("key Frm_REPORT 107\nkey Frm_REPORT 107\n");
+    ASSERT_EQ(ui::ScriptDriver(*prg, host, out, err).run(zoom_in), 0) << err.str();
+    EXPECT_EQ(rep->Lbl_Zoom.Caption(), "< 480 NM >");
+    const QImage near = qtui::canvas_image(canvas);
+    EXPECT_TRUE(near.save(QString::fromStdString(
+        (shots / (GetParam() ? "Frm_REPORT_map480_L.png" : "Frm_REPORT_map480.png")).string())));
+    Expect_Clear_Labels(canvas, near, 1);
     prg.reset();
     fs::remove_all(work);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, ReportMapShot, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Small" : "Large"; });
 
 } // namespace

@@ -3,12 +3,13 @@
 // editor, the report window with each report kind and its map, the in-flight and PBR dialog,
 // the mailer with its preferences and its address book, the file delete dialog. Each is drawn by
 // the Qt backend offscreen, kept as a PNG in the temporary folder for a look ("_L" for the 800x600
-// build), and checked not blank and with every caption and text line whole. (The weather key of the
-// report window shows the weather window; the FMS key does nothing, so it has no picture of its
-// own.)
+// build), and checked not blank, with every caption and text line whole and every text box
+// showing the start of its text. (The weather key of the report window shows the weather window;
+// the FMS key does nothing, so it has no picture of its own.)
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "platform/ui/script_driver.h"
 #include "platform/ui/test_host.h"
 #include "shared/time/dates.h"
+#include "tests/platform/qt/line_view.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {
@@ -139,6 +141,13 @@ protected:
                     EXPECT_TRUE(apart)
                         << form << ": " << a.Name() << " and " << b.Name() << " overlap";
                 }
+        }
+        // Each text box shows the start of the text the program put there ("DEMO DISPATCHER").
+        for (QLineEdit* line : qt_.window(*f).findChildren<QLineEdit*>()) {
+            if (!line->isVisibleTo(&qt_.window(*f)) || line->text().isEmpty()) continue;
+            EXPECT_TRUE(qtui_test::shows_start(*line))
+                << form << "." << line->objectName().toStdString() << " \""
+                << line->text().toStdString() << "\" does not show its start";
         }
         // The airport field holds a whole airport record, shown as far as its words fit.
         for (const qtui::HiddenCaption& c : qtui::hidden_captions(qt_.window(*f)))

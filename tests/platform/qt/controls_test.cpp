@@ -252,6 +252,9 @@ TEST_F(ControlsTest, ToolBarEditBoxesAndAnInvalidatedPictureBox) {
     // The model's text shows; what the user types goes back, line ends as the suite keeps them.
     form.Bar.ButtonText(2, "N5000/W03500");
     EXPECT_EQ(line->text(), QStringLiteral("N5000/W03500"));
+    // A text wider than the box shows from its start.
+    form.Bar.ButtonText(2, "N5000.00/W03500.00 TO N5100.00/W03000.00");
+    EXPECT_EQ(line->cursorPosition(), 0);
     form.Bar.ButtonText(3, "12.5 NM\r\n270 T");
     EXPECT_EQ(lines->toPlainText(), QStringLiteral("12.5 NM\n270 T"));
     EXPECT_TRUE(form.edits.empty());
