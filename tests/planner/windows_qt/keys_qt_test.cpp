@@ -30,6 +30,7 @@
 #include "platform/qt/qt_host.h"
 #include "platform/ui/script_driver.h"
 #include "platform/ui/test_host.h"
+#include "tests/platform/qt/control_widgets.h"
 #include "tests/platform/qt/test_app.h"
 #include "tests/support/demo_install.h"
 
@@ -70,20 +71,12 @@ protected:
         return window;
     }
     QWidget* View(ui::Form& form, ui::Control& control) {
-        qtui::ControlView* v = Window(form).view_of(&control);
-        return v ? v->widget() : nullptr;
+        return qtui_test::widget_of(Window(form), control);
     }
-    // The widget of a control, given the focus in the model and in its window.
     QWidget* Focused(ui::Form& form, ui::Control& control) {
-        control.SetFocus();
-        QWidget* w = View(form, control);
-        if (w) w->setFocus();
-        return w;
+        return qtui_test::focused(Window(form), control);
     }
-    QWidget* Keys(ui::Form& form) {
-        qtui::FormWindow& window = Window(form);
-        return window.focusWidget() ? window.focusWidget() : &window;
-    }
+    QWidget* Keys(ui::Form& form) { return qtui_test::key_target(Window(form)); }
 
     // The application comes before the host's windows.
     const bool app_ = (qtui_test::app(), true);

@@ -23,6 +23,7 @@
 #include "routebuilder/tracks/frm_ots.h"
 #include "shared/text/trim.h"
 #include "shared/windows/frm_del_file.h"
+#include "tests/platform/qt/control_widgets.h"
 #include "tests/platform/qt/test_app.h"
 #include "tests/routebuilder/route_files_fixture.h"
 
@@ -57,21 +58,12 @@ protected:
         RouteFilesTest::TearDown();
     }
     QWidget* View(ui::Form& form, ui::Control& control) {
-        qtui::ControlView* v = qt_->window(form).view_of(&control);
-        return v ? v->widget() : nullptr;
+        return qtui_test::widget_of(qt_->window(form), control);
     }
-    // The widget of a control, given the focus in the model and on the screen.
     QWidget* Focused(ui::Form& form, ui::Control& control) {
-        control.SetFocus();
-        QWidget* w = View(form, control);
-        if (w) w->setFocus();
-        return w;
+        return qtui_test::focused(qt_->window(form), control);
     }
-    // The widget the window of a form gives the keys to.
-    QWidget* Keys(ui::Form& form) {
-        qtui::FormWindow& window = qt_->window(form);
-        return window.focusWidget() ? window.focusWidget() : &window;
-    }
+    QWidget* Keys(ui::Form& form) { return qtui_test::key_target(qt_->window(form)); }
     void Airports() {
         std::string eidw, kbos;
         for (const std::string& row : Rows(apt().cboAPT)) {
@@ -376,8 +368,7 @@ protected:
     QWidget* View(ui::Control& control) {
         qtui::FormWindow& window = qt_.window(w());
         if (!window.isVisible()) window.show_window(false);
-        qtui::ControlView* v = window.view_of(&control);
-        return v ? v->widget() : nullptr;
+        return qtui_test::widget_of(window, control);
     }
     // The application comes before the host's windows.
     const bool app_ = (qtui_test::app(), true);

@@ -20,6 +20,7 @@
 #include "simexport/frm_fsgps_pref.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
+#include "tests/platform/qt/control_widgets.h"
 #include "tests/platform/qt/test_app.h"
 #include "tests/simexport/hand_flight.h"
 
@@ -74,13 +75,8 @@ protected:
         fs::remove_all(dir_);
     }
     simexport::Program& p() { return static_cast<simexport::Program&>(*prg_); }
-    // The widget of a control, given the focus in the model and on the screen.
     QWidget* Focused(ui::Form& form, ui::Control& control) {
-        control.SetFocus();
-        qtui::ControlView* v = host_->window(form).view_of(&control);
-        if (v == nullptr || v->widget() == nullptr) return nullptr;
-        v->widget()->setFocus();
-        return v->widget();
+        return qtui_test::focused(host_->window(form), control);
     }
 
     fs::path dir_;

@@ -25,6 +25,7 @@
 #include "simexport/frm_user_path.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
+#include "tests/platform/qt/control_widgets.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {
@@ -62,8 +63,7 @@ protected:
     }
     simexport::Program& p() { return static_cast<simexport::Program&>(*prg_); }
     QWidget* Widget(ui::Form& form, ui::Control& control) {
-        qtui::ControlView* v = host_->window(form).view_of(&control);
-        return v == nullptr ? nullptr : v->widget();
+        return qtui_test::widget_of(host_->window(form), control);
     }
     // Kept in the temporary folder for a look.
     static void Save(const QImage& shot, const std::string& name) {
