@@ -106,15 +106,25 @@ std::string ArcLines(int count) {
     return s;
 }
 
+// A temporary folder with a USER.TXT of `count` arcs, written a while ago (a file of the
+// moment is read again until its time has passed); removed with the folder object.
+struct ArcsFolder {
+    ArcsFolder(const std::string& tag, int count)
+        : dir(fs::temp_directory_path() / (tag + std::to_string(::getpid()))),
+          file(dir / "USER.TXT") {
+        fs::create_directories(dir);
+        std::ofstream(file, std::ios::binary) << ArcLines(count);
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    ~ArcsFolder() { fs::remove_all(dir); }
+    const fs::path dir, file;
+};
+
 // A large USER.TXT of arcs, repainted as the map window repaints it. `changed`: the file is
 // new at every repaint, so that it is read and taken apart each time.
 void UserTextArcs(benchmark::State& st, bool changed) {
-    const fs::path dir = fs::temp_directory_path() / ("bench-arcs-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path file = dir / "USER.TXT";
-    std::ofstream(file, std::ios::binary) << ArcLines(static_cast<int>(st.range(0)));
-    // Written a while ago: a file of the moment is read again until its time has passed.
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const ArcsFolder arcs("bench-arcs-", static_cast<int>(st.range(0)));
+    const fs::path& file = arcs.file;
     plotter::Context ctx;
     ctx.projection.SetProjection(5000, -3500, 1, 4500, 6000, 0, 0, 1200, 900, 1920,
                                  plotter::Lambert);
@@ -131,7 +141,6 @@ void UserTextArcs(benchmark::State& st, bool changed) {
         benchmark::DoNotOptimize(canvas.items().size());
     }
     st.counters["items"] = static_cast<double>(canvas.items().size());
-    fs::remove_all(dir);
 }
 void BM_UserTextArcs(benchmark::State& st) {
     UserTextArcs(st, false);
@@ -141,15 +150,11 @@ void BM_UserTextArcsChanged(benchmark::State& st) {
 }
 // The reading and taking apart alone: what a repaint of an unchanged file no longer does.
 void BM_UserTextArcsRead(benchmark::State& st) {
-    const fs::path dir = fs::temp_directory_path() / ("bench-read-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path file = dir / "USER.TXT";
-    std::ofstream(file, std::ios::binary) << ArcLines(static_cast<int>(st.range(0)));
+    const ArcsFolder arcs("bench-read-", static_cast<int>(st.range(0)));
     for (auto _ : st) {
         plotter::UserTextCache cache;
-        benchmark::DoNotOptimize(cache.Commands(file));
+        benchmark::DoNotOptimize(cache.Commands(arcs.file));
     }
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_UserTextArcsRead)->Arg(200000)->Unit(benchmark::kMillisecond);
 
@@ -159,14 +164,10 @@ BENCHMARK(BM_UserTextArcsChanged)->Arg(20000)->Arg(200000)->Unit(benchmark::kMil
 // The map window's whole repaint with Show USER.TXT on and a large unchanged USER.TXT of arcs
 // in its working folder: the chart, the overlay, and the window told of every drawn item.
 void BM_MapWindowUserText(benchmark::State& st) {
-    const fs::path dir = fs::temp_directory_path() / ("bench-window-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path file = dir / "USER.TXT";
-    std::ofstream(file, std::ios::binary) << ArcLines(static_cast<int>(st.range(0)));
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const ArcsFolder arcs("bench-window-", static_cast<int>(st.range(0)));
     ui::TestHost host;
     ui::ProgramOptions options;
-    options.install_dir = dir.string();
+    options.install_dir = arcs.dir.string();
     options.host = &host;
     auto program = plotter::make_program(options);
     program->start();
@@ -182,7 +183,6 @@ void BM_MapWindowUserText(benchmark::State& st) {
     st.counters["items"] = static_cast<double>(w.canvas().items().size());
     st.counters["reads"] = static_cast<double>(w.user_text.reads());
     program.reset();
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_MapWindowUserText)->Arg(200000)->Unit(benchmark::kMillisecond);
 
