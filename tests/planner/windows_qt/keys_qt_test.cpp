@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -77,6 +78,22 @@ protected:
         return qtui_test::focused(Window(form), control);
     }
     QWidget* Keys(ui::Form& form) { return qtui_test::key_target(Window(form)); }
+    // Enter in each box of an entry order moves the focus to the control after it, in the
+    // model and on the screen.
+    struct Move {
+        ui::TextBox* box;
+        ui::Control* next;
+    };
+    void Expect_Enter_Order(ui::Form& f, std::initializer_list<Move> order) {
+        for (const Move& c : order) {
+            SCOPED_TRACE(c.box->Name());
+            QWidget* box = Focused(f, *c.box);
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(f.ActiveControl(), c.next);
+            EXPECT_EQ(Keys(f), View(f, *c.next));
+        }
+    }
 
     // The application comes before the host's windows.
     const bool app_ = (qtui_test::app(), true);
@@ -218,18 +235,8 @@ TEST_F(PlannerKeysQt, EnterMovesOnToTheButtonWithoutPressingIt) {
         f.Lst_ALVL.ListIndex(5);
         f.Lst_LAT.ListIndex(8);
         f.Lst_LON.ListIndex(38);
-        const struct {
-            ui::TextBox* box;
-            ui::Control* next;
-        } order[] = {{&f.Txt_WDIR, &f.Txt_KTS}, {&f.Txt_KTS, &f.Txt_DEG}, {&f.Txt_DEG, &f.Cmd_OK}};
-        for (const auto& c : order) {
-            SCOPED_TRACE(c.box->Name());
-            QWidget* box = Focused(f, *c.box);
-            ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_Return);
-            EXPECT_EQ(f.ActiveControl(), c.next);
-            EXPECT_EQ(Keys(f), View(f, *c.next));
-        }
+        Expect_Enter_Order(
+            f, {{&f.Txt_WDIR, &f.Txt_KTS}, {&f.Txt_KTS, &f.Txt_DEG}, {&f.Txt_DEG, &f.Cmd_OK}});
         f.Hide();
     }
     {
@@ -238,20 +245,12 @@ TEST_F(PlannerKeysQt, EnterMovesOnToTheButtonWithoutPressingIt) {
         f.Show();
         ASSERT_TRUE(f.Visible());
         const int records = f.Lst_Schedule.ListCount();
-        const struct {
-            ui::TextBox* box;
-            ui::Control* next;
-        } order[] = {{&f.Txt_FltNr, &f.Txt_DAYS},      {&f.Txt_DAYS, &f.Txt_DEPTime},
-                     {&f.Txt_DEPTime, &f.Txt_DESTime}, {&f.Txt_DESTime, &f.Txt_FROM},
-                     {&f.Txt_FROM, &f.Txt_TO},         {&f.Txt_TO, &f.Cmd_SchedAdd}};
-        for (const auto& c : order) {
-            SCOPED_TRACE(c.box->Name());
-            QWidget* box = Focused(f, *c.box);
-            ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_Return);
-            EXPECT_EQ(f.ActiveControl(), c.next);
-            EXPECT_EQ(Keys(f), View(f, *c.next));
-        }
+        Expect_Enter_Order(f, {{&f.Txt_FltNr, &f.Txt_DAYS},
+                               {&f.Txt_DAYS, &f.Txt_DEPTime},
+                               {&f.Txt_DEPTime, &f.Txt_DESTime},
+                               {&f.Txt_DESTime, &f.Txt_FROM},
+                               {&f.Txt_FROM, &f.Txt_TO},
+                               {&f.Txt_TO, &f.Cmd_SchedAdd}});
         // "&ADD" would have added the flight.
         EXPECT_EQ(f.Lst_Schedule.ListCount(), records);
         f.Hide();
@@ -264,20 +263,9 @@ TEST_F(PlannerKeysQt, EnterMovesOnToTheButtonWithoutPressingIt) {
         f.Lst_RTG.AddItem("DOGAL");
         f.Lst_RTG.Selected(0, true);
         f.Lst_RTG.ListIndex(0);
-        const struct {
-            ui::TextBox* box;
-            ui::Control* next;
-        } order[] = {{&f.Txt_OFL, &f.Txt_FUEL},
-                     {&f.Txt_FUEL, &f.Txt_ZFW_EFF},
-                     {&f.Txt_ZFW_EFF, &f.Cmd_IN_OK}};
-        for (const auto& c : order) {
-            SCOPED_TRACE(c.box->Name());
-            QWidget* box = Focused(f, *c.box);
-            ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_Return);
-            EXPECT_EQ(f.ActiveControl(), c.next);
-            EXPECT_EQ(Keys(f), View(f, *c.next));
-        }
+        Expect_Enter_Order(f, {{&f.Txt_OFL, &f.Txt_FUEL},
+                               {&f.Txt_FUEL, &f.Txt_ZFW_EFF},
+                               {&f.Txt_ZFW_EFF, &f.Cmd_IN_OK}});
         // OK would have closed the dialog.
         EXPECT_TRUE(f.Loaded());
         EXPECT_TRUE(f.Visible());

@@ -9,32 +9,24 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
-#include "platform/qt/qt_host.h"
 #include "simexport/frm_fsgps_pref.h"
 #include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
-#include "tests/platform/qt/control_widgets.h"
-#include "tests/platform/qt/test_app.h"
 #include "tests/simexport/hand_flight.h"
+#include "tests/simexport/windows_qt/fs_qt_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FsKeysQt : public ::testing::Test {
+class FsKeysQt : public fs_qt_test::FsQtTest {
 protected:
+    FsKeysQt() : FsQtTest("keys_xvk_fs_") {}
     void SetUp() override {
-        qtui_test::app();
-        host_ = std::make_unique<qtui::QtHost>();
-        dir_ = fs::temp_directory_path() / ("keys_xvk_fs_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        FsQtTest::SetUp();
         const fs::path fs2002 = dir_ / "Sims" / "FS2002";
         fs::create_directories(fs2002 / "flights" / "myflts");
         std::ofstream(fs2002 / "FS2002.exe") << "stand-in\n";
@@ -48,40 +40,18 @@ protected:
         std::ofstream(dir_ / "Flplan" / "Segment" / "HAND.RLS", std::ios::binary)
             << fs_test::File_Text(
                    fs_test::Release(fs_test::Main_Rows(), fs_test::Alt_Rows(), {}, {"TVA 0052"}));
-        ui::ProgramOptions o;
-        o.install_dir = dir_.string();
-        o.host = host_.get();
-        prg_ = simexport::make_program(o);
-        prg_->start();
+        Start_Program();
     }
     // Starts the utility again with a documents folder that holds the FS X user folder.
     void Restart_With_Fsx_Folder() {
-        host_->close_windows();
-        prg_.reset();
+        Stop_Program();
         const fs::path docs = dir_ / "Sims" / "Documents";
         fs::create_directories(docs / "Flight Simulator X Files");
         std::ofstream(dir_ / "registry.ini")
             << "[Simulators]\nFS2002=" << (dir_ / "Sims" / "FS2002").string()
             << "\n[Folders]\nDocuments=" << docs.string() << "\n";
-        ui::ProgramOptions o;
-        o.install_dir = dir_.string();
-        o.host = host_.get();
-        prg_ = simexport::make_program(o);
-        prg_->start();
+        Start_Program();
     }
-    void TearDown() override {
-        host_->close_windows();
-        prg_.reset();
-        fs::remove_all(dir_);
-    }
-    simexport::Program& p() { return static_cast<simexport::Program&>(*prg_); }
-    QWidget* Focused(ui::Form& form, ui::Control& control) {
-        return qtui_test::focused(host_->window(form), control);
-    }
-
-    fs::path dir_;
-    std::unique_ptr<qtui::QtHost> host_; // after the application
-    std::unique_ptr<ui::Program> prg_;
 };
 
 TEST_F(FsKeysQt, EnterInTheDescriptionBoxesBreaksNoLineAndMovesTheFocusOn) {

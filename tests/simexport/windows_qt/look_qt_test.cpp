@@ -11,11 +11,8 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
@@ -24,23 +21,16 @@
 #include "simexport/frm_fsgps_pref.h"
 #include "simexport/frm_user_path.h"
 #include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
-#include "tests/platform/qt/control_widgets.h"
 #include "tests/platform/qt/test_app.h"
+#include "tests/simexport/windows_qt/fs_qt_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class FsLookQt : public ::testing::Test {
+class FsLookQt : public fs_qt_test::FsQtTest {
 protected:
-    void SetUp() override {
-        qtui_test::app();
-        host_ = std::make_unique<qtui::QtHost>();
-        dir_ = fs::temp_directory_path() / ("look_xvk_fs_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    FsLookQt() : FsQtTest("look_xvk_fs_") {}
     void Start(bool with_simulators) {
         if (with_simulators) {
             fs2002_ = dir_ / "Sims" / "FS2002";
@@ -50,20 +40,7 @@ protected:
             std::ofstream(dir_ / "registry.ini")
                 << "[Simulators]\nFS2002=" << fs2002_.string() << "\n";
         }
-        ui::ProgramOptions o;
-        o.install_dir = dir_.string();
-        o.host = host_.get();
-        prg_ = simexport::make_program(o);
-        prg_->start();
-    }
-    void TearDown() override {
-        host_->close_windows();
-        prg_.reset();
-        fs::remove_all(dir_);
-    }
-    simexport::Program& p() { return static_cast<simexport::Program&>(*prg_); }
-    QWidget* Widget(ui::Form& form, ui::Control& control) {
-        return qtui_test::widget_of(host_->window(form), control);
+        Start_Program();
     }
     // Kept in the temporary folder for a look.
     static void Save(const QImage& shot, const std::string& name) {
@@ -92,9 +69,7 @@ protected:
         return out;
     }
 
-    fs::path dir_, fs2002_;
-    std::unique_ptr<qtui::QtHost> host_; // after the application
-    std::unique_ptr<ui::Program> prg_;
+    fs::path fs2002_;
 };
 
 TEST_F(FsLookQt, TheLastTabStandsWholeInsideTheWindow) {
