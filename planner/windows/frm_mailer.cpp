@@ -1,5 +1,6 @@
 #include "planner/windows/frm_mailer.h"
 
+#include <optional>
 #include <string>
 
 #include "planner/data/program.h"
@@ -9,6 +10,7 @@
 #include "platform/fs/input_file.h"
 #include "platform/mail/message.h"
 #include "platform/mail/smtp_send.h"
+#include "platform/text/lines.h"
 #include "platform/ui/host.h"
 
 namespace planner {
@@ -24,6 +26,24 @@ void Error_Box(ui::Host& host, const char* text) {
 // Output texts are a few kilobytes; a file beyond this is no text to mail, and would only fill
 // the memory and the box.
 constexpr std::uintmax_t kMaxAddedFile = 4u << 20;
+
+// EMAIL.CFG and address books hold a few kilobytes (an address book of 1 MB would hold ten
+// thousand addresses).
+constexpr std::uintmax_t kMaxSettingsFile = 1u << 20;
+
+// The lines of a settings file or address book; a missing one is passed over in silence, as
+// the mailer always did, one beyond the cap is said.
+std::optional<platform::text::Lines> Read_Small_File(ui::Host& host,
+                                                     const platform::fs::Path& path) {
+    std::string data;
+    const auto read = platform::fs::read_regular_file(path, data, kMaxSettingsFile);
+    if (read == platform::fs::ReadResult::too_large)
+        host.MsgBox("File " + platform::fs::suite_name(path.filename().string()) +
+                        " is too large (more than 1 MB) and is not read ..   ",
+                    ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    if (read != platform::fs::ReadResult::ok) return std::nullopt;
+    return platform::text::split_lines(data);
+}
 
 // `data` appended to `text` line by line, each line (ended by CR LF, LF or CR, or by the end of
 // the data) followed by CR LF.
@@ -176,7 +196,7 @@ void Frm_MAILER::Complete_Fields(std::string* title) {
 
 void Frm_MAILER::Load_CFG() {
     MDL_FMAN& s = prg_.fman;
-    const auto lines = platform::fs::read_lines(prg_.install().resolve("CONFIG\\EMAIL.CFG"));
+    const auto lines = Read_Small_File(host(), prg_.install().resolve("CONFIG\\EMAIL.CFG"));
     if (!lines) {
         // No settings (or none readable): the built-in field table, where none stands yet.
         if (s.adr_layout.empty()) {
@@ -234,7 +254,7 @@ void Frm_MAILER::Load_Address() {
     const MDL_FMAN& s = prg_.fman;
     std::optional<platform::text::Lines> lines;
     if (const auto file = Address_Book_File(prg_.install(), s.adr_book))
-        lines = platform::fs::read_lines(*file);
+        lines = Read_Small_File(host(), *file);
     if (!lines) {
         address_.Cmd_DEL.Enabled(false);
         address_.Cmd_EDIT.Enabled(false);

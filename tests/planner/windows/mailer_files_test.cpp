@@ -71,6 +71,31 @@ TEST_F(MailerTest, AnAddressBookOutsideTheInstallationIsNeitherListedNorRewritte
     fs::remove_all(outside);
 }
 
+// Settings and address books of more than 1 MB are said and not read; the built-in settings
+// and an empty list stand.
+TEST_F(MailerTest, ASettingsFileOrAddressBookBeyondTheCapIsSaidAndNotRead) {
+    for (const char* name : {"EMAIL.CFG", "DEFAULT.adr"}) {
+        SCOPED_TRACE(name);
+        host_.clear_boxes();
+        mailer_.reset();
+        fs::remove_all(dir_ / "CONFIG");
+        write("CONFIG\\EMAIL.CFG", mailer_test::kCfg);
+        write("CONFIG\\DEFAULT.adr", Record("Ops", "ops@example.org", "") + "\r\n");
+        fs::resize_file(dir_ / "CONFIG" / name, (1u << 20) + 1);
+        open();
+        EXPECT_EQ(boxes(), std::vector<std::string>{"File " + std::string(name) +
+                                                    " is too large (more than 1 MB) and is "
+                                                    "not read ..   "});
+        if (std::string(name) == "EMAIL.CFG") {
+            EXPECT_EQ(fman().mail_port, 25); // not the 2525 of the file
+            EXPECT_EQ(book().Lst_ADR.ListCount(), 1);
+        } else {
+            EXPECT_EQ(fman().mail_port, 2525);
+            EXPECT_EQ(book().Lst_ADR.ListCount(), 0);
+        }
+    }
+}
+
 // The dialog answers with the suite's text: the installation's own path, a relative one or a
 // name with letters beyond ASCII all give the file; what cannot be read is said.
 TEST_F(MailerTest, AddFileTakesTheDialogsPathsAndSaysWhatItCannotAdd) {
