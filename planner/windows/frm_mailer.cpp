@@ -302,14 +302,11 @@ void Frm_MAILER::Cmd_ADD_Click() {
     if (!chosen || chosen->empty()) return;
     // The answer is suite text, like every path the dialogs give.
     const platform::fs::Path path = prg_.install().resolve(*chosen);
-    if (Txt_SUBJ.Text().empty()) {
-        const std::string name = platform::fs::suite_name(path.filename().string());
-        Txt_SUBJ.Text(name.substr(0, name.find('.')));
-    }
+    const std::string name = platform::fs::suite_name(path.filename().string());
     std::string data;
     const auto read = platform::fs::read_regular_file(path, data, kMaxAddedFile);
     if (read != platform::fs::ReadResult::ok) {
-        const std::string name = platform::fs::suite_name(path.filename().string());
+        // Said, and nothing changes: not even the subject names a file that was not added.
         host().MsgBox(read == platform::fs::ReadResult::too_large
                           ? "File " + name + " is too large for an Email-Text (more than 4 MB) !   "
                           : "Can not open File " + name + " (" +
@@ -317,6 +314,7 @@ void Frm_MAILER::Cmd_ADD_Click() {
                       ui::vbOKOnly | ui::vbExclamation, "FILE OPEN ERROR!");
         return;
     }
+    if (Txt_SUBJ.Text().empty()) Txt_SUBJ.Text(name.substr(0, name.find('.')));
     std::string text = Txt_MAIL.Text();
     Append_Lines(text, data);
     data = std::string();

@@ -129,16 +129,16 @@ TEST_F(MailerTest, AddFileTakesTheDialogsPathsAndSaysWhatItCannotAdd) {
             host_.clear_events();
             host_.clear_boxes();
             m.Txt_MAIL.Text("");
+            m.Txt_SUBJ.Text("");
             host_.queue_file(c.answer);
             m.Cmd_ADD.user_click();
             const bool added = m.Txt_MAIL.Text() == "EIDW KBOS\r\nFUEL 16320\r\n";
             const std::vector<std::string> shown = boxes();
-            if (c.box.empty()) return added && shown.empty() ? 0 : 1;
-            return !m.Txt_MAIL.Text().empty()                 ? 2
-                   : shown == std::vector<std::string>{c.box} ? 0
-                                                              : 3;
+            if (c.box.empty()) return added && shown.empty() && !m.Txt_SUBJ.Text().empty() ? 0 : 1;
+            if (!m.Txt_MAIL.Text().empty() || !m.Txt_SUBJ.Text().empty()) return 2;
+            return shown == std::vector<std::string>{c.box} ? 0 : 3;
         });
-        EXPECT_EQ(rc, 0) << "-1: blocked; 1: not added; 2: added; 3: another box";
+        EXPECT_EQ(rc, 0) << "-1: blocked; 1: not added; 2: text or subject changed; 3: another box";
     }
 }
 
