@@ -180,8 +180,7 @@ TEST_F(FsTest, DebugLogOfAStartWithNothingInstalled) {
 // One huge line in XVK_FS.ini: said once, not read into every lookup of a value, and neither
 // rewritten nor cut down.
 TEST_F(FsTest, ASettingsFileBeyondTheCapIsSaidAndLeftAsItIs) {
-    const std::string huge =
-        "[SYSTEM]\r\nNOTE=" + std::string(1u << 20, 'x') + "\r\n";
+    const std::string huge = "[SYSTEM]\r\nNOTE=" + std::string(1u << 20, 'x') + "\r\n";
     Put(inst() / "XVK_FS.ini", huge);
     Start();
     ASSERT_EQ(host.boxes().size(), 1u);
