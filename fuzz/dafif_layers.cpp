@@ -38,13 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.projection = &projection;
     d.map_range = (data[0] / 5) % 2 ? 1000 : 200;
     plotter::DafifFlags& f = d.flags;
-    for (std::uint8_t* flag : {&f.airports7000, &f.airports5000, &f.airports3000, &f.airports0, &f.atsBoth,
-                       &f.atsHigh, &f.atsLow, &f.ortca, &f.vorHA, &f.vorL, &f.vorT, &f.ndbH,
-                       &f.ndbMH, &f.wptB, &f.wptH, &f.wptL, &f.wptR, &f.wptT})
+    for (std::uint8_t* flag :
+         {&f.airports7000, &f.airports5000, &f.airports3000, &f.airports0, &f.atsBoth, &f.atsHigh,
+          &f.atsLow, &f.ortca, &f.vorHA, &f.vorL, &f.vorT, &f.ndbH, &f.ndbMH, &f.wptB, &f.wptH,
+          &f.wptL, &f.wptR, &f.wptT})
         *flag = 1;
     int missing = 0;
-    d.open = [&](std::ifstream& in, std::string_view name, std::ios::openmode mode, bool& shown) {
-        if (name == file.name) in.open(path, mode);
+    d.open = [&](platform::fs::InputFile& in, std::string_view name, std::ios::openmode,
+                 bool& shown) {
+        if (name == file.name) in.open(path);
         if (in.is_open()) return true;
         if (!shown) shown = true, ++missing;
         return false;

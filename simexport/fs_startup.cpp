@@ -1,5 +1,6 @@
 // The start-up of frm_XVK_FS: the log, the data-request library, XVK_FS.ini with the folders
 // the registry names, the path checks and the first values of the panels.
+#include "platform/profile/profile.h"
 #include "platform/ui/host.h"
 #include "shared/settings/ini_items.h"
 #include "shared/settings/registry_path.h"
@@ -62,6 +63,12 @@ void frm_XVK_FS::Form_Load() {
     m.rte_ofs = 50;
     if (!inst.file_exists(kIniFile) && !inst.write_file_atomic(kIniFile, New_Settings_Text()))
         Log("XVK_FS.ini could not be created");
+    const bool ini_too_large = platform::profile::too_large(inst.resolve(kIniFile));
+    if (ini_too_large)
+        host().MsgBox("File " + Shown_File(inst, kIniFile) +
+                          " is too large for a settings file (more than 1 MB): its folders are "
+                          "not read and it is not changed ..!   ",
+                      ui::vbExclamation, "FILE ERROR ..");
     Log("Get REG's for MSFS: ");
     platform::profile::Values system;
     Simulator_Folder("6.1", "Path", "FS98_PATH", "FLTSIM98.exe",
@@ -85,7 +92,7 @@ void frm_XVK_FS::Form_Load() {
         ini_unwritten_ = true;
     }
     // Without the file the folders found never reach [USER], and the plans stay disabled.
-    if (ini_unwritten_)
+    if (ini_unwritten_ && !ini_too_large)
         host().MsgBox("File " + Shown_File(inst, kIniFile) +
                           " could not be written: the simulator folders are not kept ..!   ",
                       ui::vbExclamation, "FILE ERROR ..");

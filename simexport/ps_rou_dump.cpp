@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 
+#include "platform/fs/input_file.h"
+#include "platform/ui/host.h"
 #include "shared/numbers/format.h"
 #include "shared/ps1/ps1_records.h"
 #include "simexport/frm_xvk_fs.h"
 #include "simexport/program.h"
+#include "simexport/shown_file.h"
 
 namespace simexport {
 
@@ -14,6 +17,9 @@ namespace {
 namespace ps1 = shared::ps1;
 
 constexpr char kDegree = '\xB0';
+
+// PS1.3 routes hold a few hundred records of a few dozen bytes.
+constexpr std::uintmax_t kMaxRouteBytes = 1u << 20;
 
 // A field shown as a character: its code must be one.
 std::optional<char> Character(int code) {
@@ -105,16 +111,24 @@ std::vector<std::string> Rou_Dump_Lines(std::string_view rou, std::optional<std:
 
 bool frm_XVK_FS::PS_RouDump(const std::string& file) {
     const platform::fs::Installation& inst = prg_.installation();
-    // No route file, no dump: the earlier TESTPS.TXT stays.
-    if (!inst.file_exists(file)) return false;
+    // No route file, no dump: the earlier TESTPS.TXT stays, and the chosen file is named.
     std::string rou, via;
-    std::vector<std::string> lines;
-    if (inst.read_file(file, rou)) {
-        const std::string via_path = Via_Path(file);
-        const bool has_via = inst.file_exists(via_path) && inst.read_file(via_path, via);
-        lines = Rou_Dump_Lines(rou, has_via ? std::optional<std::string_view>(via) : std::nullopt);
+    const auto read = platform::fs::read_regular_file(inst.resolve(file), rou, kMaxRouteBytes);
+    if (read != platform::fs::ReadResult::ok) {
+        host().MsgBox("Route File " + Shown_File(inst, file) + " can not be opened (" +
+                          std::string(platform::fs::read_result_text(read)) + ") ..  ",
+                      ui::vbExclamation, "OPEN FILE ERROR ..");
+        return false;
     }
-    return inst.write_lines_atomic("TESTPS.TXT", lines);
+    const std::string via_path = Via_Path(file);
+    const bool has_via =
+        platform::fs::read_regular_file(inst.resolve(via_path), via, kMaxRouteBytes) ==
+        platform::fs::ReadResult::ok;
+    const std::vector<std::string> lines =
+        Rou_Dump_Lines(rou, has_via ? std::optional<std::string_view>(via) : std::nullopt);
+    if (inst.write_lines_atomic("TESTPS.TXT", lines)) return true;
+    host().MsgBox(Not_Written(inst, "TESTPS.TXT"), ui::vbExclamation, "FILE ERROR ..");
+    return false;
 }
 
 } // namespace simexport

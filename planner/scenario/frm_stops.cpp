@@ -286,14 +286,21 @@ void Frm_STOPS::Cmd_OpenRTG_Click() {
 bool Frm_STOPS::SC_OPEN(const std::string& path) {
     // The whole file first: a file that cannot be read leaves the scenario being edited.
     std::size_t bad_line = 0;
-    std::optional<ScenarioFile> file = Read_Scenario(prg_.install().resolve(path), &bad_line);
+    platform::fs::ReadResult read = platform::fs::ReadResult::ok;
+    std::optional<ScenarioFile> file =
+        Read_Scenario(prg_.install().resolve(path), &bad_line, &read);
     if (!file) {
-        // A missing, empty or title-only file ends the command quietly; one that holds other
-        // lines than airports is no scenario and is said.
-        if (bad_line > 0)
-            host().MsgBox("Scenario File " + File_Title(path) + " can not be read : line " +
-                              std::to_string(bad_line) + " is no airport line ..  ",
-                          ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+        // Every refusal is said: a chosen file that left the editor unchanged without a word
+        // would look opened.
+        const std::string why =
+            read != platform::fs::ReadResult::ok
+                ? " can not be opened (" + std::string(platform::fs::read_result_text(read)) +
+                      ") ..  "
+            : bad_line > 0
+                ? " can not be read : line " + std::to_string(bad_line) + " is no airport line ..  "
+                : " can not be read : it holds no airport line ..  ";
+        host().MsgBox("Scenario File " + File_Title(path) + why, ui::vbOKOnly | ui::vbExclamation,
+                      "FILE ERROR ..");
         return false;
     }
     Lst_EAPT.Clear();

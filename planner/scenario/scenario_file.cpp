@@ -41,11 +41,13 @@ std::optional<ScenarioFile> Parse_Scenario(std::string_view data, std::size_t* b
     return file;
 }
 
-std::optional<ScenarioFile> Read_Scenario(const platform::fs::Path& path, std::size_t* bad_line) {
+std::optional<ScenarioFile> Read_Scenario(const platform::fs::Path& path, std::size_t* bad_line,
+                                          platform::fs::ReadResult* read) {
     if (bad_line) *bad_line = 0;
     std::string data;
-    if (!platform::fs::file_exists(path) || !platform::fs::read_file(path, data))
-        return std::nullopt;
+    const auto result = platform::fs::read_regular_file(path, data, kMaxScenarioBytes);
+    if (read) *read = result;
+    if (result != platform::fs::ReadResult::ok) return std::nullopt;
     return Parse_Scenario(data, bad_line);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/fs/files.h"
+#include "platform/fs/input_file.h"
 
 namespace planner {
 
@@ -25,8 +26,12 @@ bool Scenario_Line_Readable(std::string_view line);
 
 // The whole file, or nothing when it cannot be read, holds no line after its title or holds a
 // line that is no scenario line (then `bad_line`, when given, is its line number in the file).
+// `read`, when given, tells whether the file itself could be read (a regular file of at most
+// kMaxScenarioBytes).
+inline constexpr std::uintmax_t kMaxScenarioBytes = 1u << 20;
 std::optional<ScenarioFile> Read_Scenario(const platform::fs::Path& path,
-                                          std::size_t* bad_line = nullptr);
+                                          std::size_t* bad_line = nullptr,
+                                          platform::fs::ReadResult* read = nullptr);
 // Parses file bytes the same way.
 std::optional<ScenarioFile> Parse_Scenario(std::string_view data, std::size_t* bad_line = nullptr);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "planner/data/program.h"
+#include "planner/windows/address_book_file.h"
 #include "planner/windows/mail_settings.h"
 #include "platform/fs/files.h"
 #include "platform/ui/host.h"
@@ -176,8 +177,8 @@ void Frm_ADDRESS::Cmd_ACC_Click() {
     std::vector<std::string> lines;
     for (int i = 0; i < Lst_ADR.ListCount(); ++i) lines.push_back(Lst_ADR.List(i));
     // Only an address book is ever written here, never another file a setting may name.
-    if (!Is_Address_Book_Name(s.adr_book) ||
-        !platform::fs::write_lines_atomic(platform::fs::Path(s.adr_book), lines))
+    const auto file = Address_Book_File(prg_.install(), s.adr_book);
+    if (!file || !platform::fs::write_lines_atomic(*file, lines))
         host().MsgBox("Could not write the Address Book :   " + s.adr_book,
                       ui::vbOKOnly | ui::vbCritical, "FILE ERROR ..");
     Select_First();

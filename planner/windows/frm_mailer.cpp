@@ -1,11 +1,16 @@
 #include "planner/windows/frm_mailer.h"
 
+#include <optional>
 #include <string>
 
 #include "planner/data/program.h"
+#include "planner/windows/address_book_file.h"
 #include "planner/windows/mail_settings.h"
 #include "platform/fs/files.h"
+#include "platform/fs/input_file.h"
+#include "platform/mail/message.h"
 #include "platform/mail/smtp_send.h"
+#include "platform/text/lines.h"
 #include "platform/ui/host.h"
 
 namespace planner {
@@ -18,16 +23,54 @@ void Error_Box(ui::Host& host, const char* text) {
     host.MsgBox(text, ui::vbOKOnly | ui::vbCritical, "EMAIL ERROR!");
 }
 
+// Output texts are a few kilobytes; a file beyond this is no text to mail, and would only fill
+// the memory and the box.
+constexpr std::uintmax_t kMaxAddedFile = 4u << 20;
+
+// EMAIL.CFG and address books hold a few kilobytes (an address book of 1 MB would hold ten
+// thousand addresses).
+constexpr std::uintmax_t kMaxSettingsFile = 1u << 20;
+
+// The lines of a settings file or address book; a missing one is passed over in silence, as
+// the mailer always did, one beyond the cap is said.
+std::optional<platform::text::Lines> Read_Small_File(ui::Host& host,
+                                                     const platform::fs::Path& path) {
+    std::string data;
+    const auto read = platform::fs::read_regular_file(path, data, kMaxSettingsFile);
+    if (read == platform::fs::ReadResult::too_large)
+        host.MsgBox("File " + platform::fs::suite_name(path.filename().string()) +
+                        " is too large (more than 1 MB) and is not read ..   ",
+                    ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    if (read != platform::fs::ReadResult::ok) return std::nullopt;
+    return platform::text::split_lines(data);
+}
+
+// `data` appended to `text` line by line, each line (ended by CR LF, LF or CR, or by the end of
+// the data) followed by CR LF.
+void Append_Lines(std::string& text, std::string_view data) {
+    text.reserve(text.size() + data.size() + data.size() / 16 + 2);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n') {
+            text += c;
+            continue;
+        }
+        text += "\r\n";
+        if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
+    }
+    if (!data.empty() && data.back() != '\r' && data.back() != '\n') text += "\r\n";
+}
+
 } // namespace
 
 Frm_MAILER::Frm_MAILER(Program& program)
     : ui::Form(program.host(), "Frm_MAILER"), prg_(program), address_(program, Txt_TO),
       pref_(program, address_),
-      send_([](std::string_view server, std::int32_t port, std::int32_t flags,
-               std::string_view user, std::string_view password, std::string_view from,
-               std::string_view to, std::string_view subject, std::string_view text) {
+      send_([this](std::string_view server, std::int32_t port, std::int32_t flags,
+                   std::string_view user, std::string_view password, std::string_view from,
+                   std::string_view to, std::string_view subject, std::string_view text) {
           return platform::mail::send_smtp_mail(server, port, flags, user, password, from, to,
-                                                subject, text);
+                                                subject, text, {}, &refused_);
       }) {
     Caption("XVK MAILER");
     MinButton(false);
@@ -153,7 +196,7 @@ void Frm_MAILER::Complete_Fields(std::string* title) {
 
 void Frm_MAILER::Load_CFG() {
     MDL_FMAN& s = prg_.fman;
-    const auto lines = platform::fs::read_lines(prg_.install().resolve("CONFIG\\EMAIL.CFG"));
+    const auto lines = Read_Small_File(host(), prg_.install().resolve("CONFIG\\EMAIL.CFG"));
     if (!lines) {
         // No settings (or none readable): the built-in field table, where none stands yet.
         if (s.adr_layout.empty()) {
@@ -180,8 +223,14 @@ void Frm_MAILER::Load_CFG() {
     if (c.smtp) pref_.Txt_SMTP.Text(*c.smtp);
     if (c.user) pref_.Txt_USER.Text(*c.user);
     if (c.password) pref_.Txt_PASSW.Text(*c.password);
-    // Only an address book is taken: a value naming another file is left alone.
-    if (c.book && (c.book->empty() || Is_Address_Book_Name(*c.book))) s.adr_book = *c.book;
+    // Only an address book of the installation is taken: a value naming another file, or one
+    // outside (which ACCEPT would rewrite), is left alone.
+    if (c.book && (c.book->empty() || Is_Address_Book_Name(*c.book))) {
+        if (c.book->empty() || Address_Book_File(prg_.install(), *c.book))
+            s.adr_book = *c.book;
+        else
+            Refuse_Address_Book(host(), *c.book);
+    }
     if (c.reclen) s.adr_reclen = *c.reclen;
     for (std::size_t i = 0; i < c.labels.size(); ++i) {
         address_.Lbl_ADRIN(static_cast<int>(i)).Caption(c.labels[i]);
@@ -204,7 +253,8 @@ void Frm_MAILER::Load_CFG() {
 void Frm_MAILER::Load_Address() {
     const MDL_FMAN& s = prg_.fman;
     std::optional<platform::text::Lines> lines;
-    if (!s.adr_book.empty()) lines = platform::fs::read_lines(platform::fs::Path(s.adr_book));
+    if (const auto file = Address_Book_File(prg_.install(), s.adr_book))
+        lines = Read_Small_File(host(), *file);
     if (!lines) {
         address_.Cmd_DEL.Enabled(false);
         address_.Cmd_EDIT.Enabled(false);
@@ -233,7 +283,9 @@ void Frm_MAILER::Cmd_TO_Click() {
         if (label.find("NAME") != std::string::npos) name = text;
         if (label.find("EMAIL") != std::string::npos) address = text;
     }
-    std::string entry = name.empty() ? address : name + " <" + address + ">";
+    // A name such as "Surname, Name" is quoted, or the comma would split the entry in two.
+    std::string entry =
+        name.empty() ? address : platform::mail::quoted_display_name(name) + " <" + address + ">";
     if (!Txt_TO.Text().empty()) entry = ", " + entry;
     Txt_TO.Text(Txt_TO.Text() + entry);
 }
@@ -248,15 +300,24 @@ void Frm_MAILER::Cmd_ADD_Click() {
     r.filter_index = 1;
     const auto chosen = host().file_dialog(r);
     if (!chosen || chosen->empty()) return;
-    const platform::fs::Path path(*chosen);
-    if (Txt_SUBJ.Text().empty()) {
-        const std::string name = platform::fs::suite_name(path.filename().string());
-        Txt_SUBJ.Text(name.substr(0, name.find('.')));
+    // The answer is suite text, like every path the dialogs give.
+    const platform::fs::Path path = prg_.install().resolve(*chosen);
+    const std::string name = platform::fs::suite_name(path.filename().string());
+    std::string data;
+    const auto read = platform::fs::read_regular_file(path, data, kMaxAddedFile);
+    if (read != platform::fs::ReadResult::ok) {
+        // Said, and nothing changes: not even the subject names a file that was not added.
+        host().MsgBox(read == platform::fs::ReadResult::too_large
+                          ? "File " + name + " is too large for an Email-Text (more than 4 MB) !   "
+                          : "Can not open File " + name + " (" +
+                                std::string(platform::fs::read_result_text(read)) + ") !   ",
+                      ui::vbOKOnly | ui::vbExclamation, "FILE OPEN ERROR!");
+        return;
     }
-    const auto lines = platform::fs::read_lines(path);
-    if (!lines) return;
+    if (Txt_SUBJ.Text().empty()) Txt_SUBJ.Text(name.substr(0, name.find('.')));
     std::string text = Txt_MAIL.Text();
-    for (const std::string& l : lines->lines) text += l + "\r\n";
+    Append_Lines(text, data);
+    data = std::string();
     Txt_MAIL.Text(text);
 }
 
@@ -274,13 +335,18 @@ void Frm_MAILER::Cmd_SEND_Click() {
     Refresh();
     host().mouse_pointer(ui::vbHourglass);
     const MDL_FMAN& s = prg_.fman;
+    refused_.clear();
     const std::int32_t rc = send_(pref_.Txt_SMTP.Text(), s.mail_port, s.mail_flags, user, pass,
                                   pref_.Txt_FROM.Text(), to, Txt_SUBJ.Text(), Txt_MAIL.Text());
     host().mouse_pointer(ui::vbDefault);
-    // A failed send must not read as sent.
-    Lbl_STATUS.Caption(rc == 0
-                           ? std::string("EMAIL sent!")
-                           : "EMAIL NOT sent! [Returned Error Value : " + std::to_string(rc) + "]");
+    // A failed send must not read as sent, and a refused recipient is named.
+    if (rc == platform::mail::mail_bad_recipient && refused_.empty())
+        refused_ = platform::mail::refused_entry(to);
+    std::string status =
+        rc == 0 ? std::string("EMAIL sent!")
+                : "EMAIL NOT sent! [Returned Error Value : " + std::to_string(rc) + "]";
+    if (rc != 0 && !refused_.empty()) status += " Refused : " + refused_;
+    Lbl_STATUS.Caption(status);
     Pic_SEND.Enabled(true);
 }
 
@@ -302,7 +368,11 @@ void Frm_MAILER::mnu_OpenADR_Click() {
     r.filter_index = 1;
     const auto chosen = host().file_dialog(r);
     if (!chosen || chosen->empty() || !Is_Address_Book_Name(*chosen)) return;
-    prg_.fman.adr_book = *chosen;
+    // Address books live in the installation: ACCEPT rewrites the one in use.
+    const platform::fs::Path book = prg_.install().resolve(*chosen);
+    if (!Address_Book_File(prg_.install(), book.string()))
+        return Refuse_Address_Book(host(), *chosen);
+    prg_.fman.adr_book = book.string();
     Load_Address();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "planner/windows/frm_address.h"
@@ -64,6 +65,8 @@ private:
     Frm_ADDRESS address_;
     Frm_MAILPREF pref_;
     MailSender send_;
+    // The recipient the last send failed on, where the mail library names it.
+    std::string refused_;
 };
 
 } // namespace planner

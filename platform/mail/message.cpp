@@ -33,6 +33,34 @@ bool plain_address(std::string_view a) {
     return true;
 }
 
+// Where the next of `delimiters` stands outside a quoted string ("...", with "\" escaping the
+// character after it); npos when none does.
+std::size_t find_unquoted(std::string_view s, std::string_view delimiters, std::size_t from = 0) {
+    bool quoted = false;
+    for (std::size_t i = from; i < s.size(); ++i) {
+        const char ch = s[i];
+        if (quoted && ch == '\\') {
+            ++i;
+        } else if (ch == '"') {
+            quoted = !quoted;
+        } else if (!quoted && delimiters.find(ch) != std::string_view::npos) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// A display name without its enclosing quotes and escapes.
+std::string unquoted(std::string_view name) {
+    if (name.size() < 2 || name.front() != '"' || name.back() != '"') return std::string(name);
+    std::string out;
+    for (std::size_t i = 1; i + 1 < name.size(); ++i) {
+        if (name[i] == '\\' && i + 2 < name.size()) ++i;
+        out += name[i];
+    }
+    return out;
+}
+
 bool needs_encoding(std::string_view s) {
     if (s.size() > 900) return true;
     for (char ch : s)
@@ -86,13 +114,11 @@ std::string encoded_words(std::string_view s, WordPlace place) {
 // One sender or recipient entry for its header: a display name that is not plain ASCII (typed
 // with or without quotes) becomes encoded words before the address; anything else stays as typed.
 std::string entry_header_text(std::string_view entry) {
-    const auto open = entry.find('<');
+    const auto open = find_unquoted(entry, "<");
     if (open == std::string_view::npos) return std::string(entry);
-    std::string_view name = trim(entry.substr(0, open));
+    const std::string_view name = trim(entry.substr(0, open));
     if (!needs_encoding(name)) return std::string(entry);
-    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
-        name = name.substr(1, name.size() - 2);
-    return encoded_words(name, WordPlace::phrase) + " " + std::string(entry.substr(open));
+    return encoded_words(unquoted(name), WordPlace::phrase) + " " + std::string(entry.substr(open));
 }
 
 // "Name: value" folded before blanks so that each line is at most 78 characters where a blank
@@ -147,7 +173,8 @@ std::string one_line(std::string_view text) {
 bool entry_address(std::string_view entry, std::string& address) {
     address.clear();
     entry = trim(entry);
-    const auto open = entry.find('<');
+    // A "<" inside a quoted display name is part of the name.
+    const auto open = find_unquoted(entry, "<");
     std::string_view a = entry;
     if (open != std::string_view::npos) {
         const auto close = entry.find('>', open + 1);
@@ -166,7 +193,8 @@ std::int32_t split_recipients(std::string_view text, std::vector<std::string>& e
     const std::string line = one_line(text);
     std::string_view rest = line;
     while (true) {
-        const auto cut = rest.find_first_of(";,");
+        // A quoted display name may hold either separator ("Surname, Name" <...>).
+        const auto cut = find_unquoted(rest, ";,");
         const std::string_view entry = trim(rest.substr(0, cut));
         if (!entry.empty()) {
             std::string address;
@@ -182,6 +210,31 @@ std::int32_t split_recipients(std::string_view text, std::vector<std::string>& e
         rest.remove_prefix(cut + 1);
     }
     return addresses.empty() ? mail_no_recipient : mail_sent;
+}
+
+std::string refused_entry(std::string_view text) {
+    const std::string line = one_line(text);
+    std::string_view rest = line;
+    while (true) {
+        const auto cut = find_unquoted(rest, ";,");
+        const std::string_view entry = trim(rest.substr(0, cut));
+        std::string address;
+        if (!entry.empty() && !entry_address(entry, address)) return std::string(entry);
+        if (cut == std::string_view::npos) return "";
+        rest.remove_prefix(cut + 1);
+    }
+}
+
+std::string quoted_display_name(std::string_view name) {
+    static constexpr std::string_view specials = "()<>[]:;@\\,.\"";
+    if (name.find_first_of(specials) == std::string_view::npos) return std::string(name);
+    std::string out = "\"";
+    for (char ch : name) {
+        if (ch == '"' || ch == '\\') out += '\\';
+        out += ch;
+    }
+    out += '"';
+    return out;
 }
 
 std::string body_lines(std::string_view text) {

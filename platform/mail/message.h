@@ -49,10 +49,20 @@ std::string one_line(std::string_view text);
 // whole entry; blanks around it trimmed. Empty when the entry holds no usable address.
 bool entry_address(std::string_view entry, std::string& address);
 
-// Splits a recipients text at ";" and ","; empty entries are skipped. Returns 0 or an error value;
-// on success `entries` holds the trimmed entries as typed and `addresses` their addresses.
+// Splits a recipients text at ";" and "," outside quoted display names; empty entries are skipped.
+// Returns 0 or an error value; on success `entries` holds the trimmed entries as typed and
+// `addresses` their addresses.
 std::int32_t split_recipients(std::string_view text, std::vector<std::string>& entries,
                               std::vector<std::string>& addresses);
+
+// The first entry of a recipients text (split as above) that holds no usable address, as typed;
+// empty when every entry holds one. What a refusal with mail_bad_recipient names.
+std::string refused_entry(std::string_view text);
+
+// A display name as a recipient entry takes it: quoted (with "\" before any quote or backslash)
+// when it holds a character that would otherwise end or split the entry, such as "," in
+// "Surname, Name"; else as it stands.
+std::string quoted_display_name(std::string_view name);
 
 // The body with every line end (CR LF, bare CR or bare LF) made CR LF and a CR LF at the end.
 std::string body_lines(std::string_view text);

@@ -50,6 +50,33 @@ size_t read_upload(char* buffer, size_t size, size_t count, void* user) {
     return n;
 }
 
+// Follows the SMTP dialogue for the address a server refused: the last RCPT sent, when the
+// server's next answer is a refusal (4xx or 5xx). Only RCPT lines are looked at, never a login.
+struct RcptWatch {
+    std::string last;
+    std::string refused;
+    bool waiting = false;
+};
+
+int watch_dialogue(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+    auto* w = static_cast<RcptWatch*>(user);
+    const std::string_view line(data, size);
+    if (type == CURLINFO_HEADER_OUT) {
+        w->waiting = line.starts_with("RCPT TO:");
+        if (w->waiting) {
+            std::string_view a = line.substr(8);
+            while (!a.empty() && (a.back() == '\r' || a.back() == '\n')) a.remove_suffix(1);
+            if (a.size() >= 2 && a.front() == '<' && a.back() == '>') a = a.substr(1, a.size() - 2);
+            w->last = std::string(a);
+        }
+    } else if (type == CURLINFO_HEADER_IN && w->waiting) {
+        if (!line.empty() && (line[0] == '4' || line[0] == '5') && w->refused.empty())
+            w->refused = w->last;
+        w->waiting = false;
+    }
+    return 0;
+}
+
 void global_init() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -85,7 +112,9 @@ bool valid_server(std::string_view server) {
 std::int32_t send_smtp_mail(std::string_view server, std::int32_t port, std::int32_t /*flags*/,
                             std::string_view user, std::string_view password,
                             std::string_view sender, std::string_view recipients,
-                            std::string_view subject, std::string_view text, const Limits& limits) {
+                            std::string_view subject, std::string_view text, const Limits& limits,
+                            std::string* refused) {
+    if (refused) refused->clear();
     if (port < 1 || port > 65535) return mail_bad_port;
     if (!valid_server(server)) return mail_bad_server;
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
@@ -93,8 +122,10 @@ std::int32_t send_smtp_mail(std::string_view server, std::int32_t port, std::int
                          .count();
     Message msg;
     if (const auto rc = build_message(sender, recipients, subject, text, {now, unique_part()}, msg);
-        rc != mail_sent)
+        rc != mail_sent) {
+        if (refused && rc == mail_bad_recipient) *refused = refused_entry(recipients);
         return rc;
+    }
 
     global_init();
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -133,6 +164,13 @@ std::int32_t send_smtp_mail(std::string_view server, std::int32_t port, std::int
     curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(msg.data.size()));
 
+    RcptWatch watch;
+    if (refused) {
+        curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, watch_dialogue);
+        curl_easy_setopt(h, CURLOPT_DEBUGDATA, &watch);
+        curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
+    }
+
     std::string name, secret;
     if (login) {
         name = std::string(user);
@@ -144,6 +182,7 @@ std::int32_t send_smtp_mail(std::string_view server, std::int32_t port, std::int
     curl.reset();
     wipe(secret);
     wipe(name);
+    if (rc != CURLE_OK && refused) *refused = watch.refused;
     return rc == CURLE_OK ? mail_sent : static_cast<std::int32_t>(rc);
 }
 

@@ -120,8 +120,13 @@ std::string Profile::serialise() const {
 std::optional<std::string> find_string(const fs::Path& file, std::string_view section,
                                        std::string_view key) {
     std::string data;
-    if (!fs::read_file(file, data)) return std::nullopt;
+    if (fs::read_regular_file(file, data, kMaxFileBytes) != fs::ReadResult::ok) return std::nullopt;
     return Profile::parse(data).find(section, key);
+}
+
+bool too_large(const fs::Path& file) {
+    const auto size = fs::file_size(file);
+    return size && *size > kMaxFileBytes;
 }
 
 std::string get_string(const fs::Path& file, std::string_view section, std::string_view key,
@@ -137,7 +142,9 @@ bool put_string(const fs::Path& file, std::string_view section, std::string_view
 
 bool put_strings(const fs::Path& file, std::string_view section, const Values& values) {
     std::string data;
-    if (fs::exists(file) && !fs::read_file(file, data)) return false;
+    // A file too large to be settings is left as it is, never cut down to what was read.
+    if (fs::exists(file) && fs::read_regular_file(file, data, kMaxFileBytes) != fs::ReadResult::ok)
+        return false;
     Profile p = Profile::parse(data);
     for (const auto& [key, value] : values) p.set(section, key, value);
     const std::string out = p.serialise();

@@ -13,11 +13,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fs/input_file.h"
 #include "platform/fs/paths.h"
 
 namespace platform::profile {
 
 constexpr std::size_t kBufferSize = 256;
+// Settings files hold a few kilobytes: one larger than this is read as missing and never
+// rewritten, so a file of one huge line cannot make every read of a value take seconds.
+constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+
+// Whether `file` is a settings file beyond kMaxFileBytes, for the callers' message.
+bool too_large(const fs::Path& file);
 
 // A profile file held in memory, line by line.
 class Profile {

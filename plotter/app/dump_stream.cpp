@@ -3,11 +3,11 @@
 namespace plotter {
 
 bool DumpStream::Open(const platform::fs::Installation& work, std::string_view name) {
-    file_.close();
+    Close();
     const platform::fs::Path path = work.resolve(name);
-    if (path.empty() || !work.may_change(path)) return false;
-    file_.open(path, std::ios::binary | std::ios::trunc);
-    return file_.is_open();
+    if (path.empty() || !work.may_replace(path)) return false;
+    // Emptied at once, as a new run's dump starts; the text takes its place when closed.
+    return platform::fs::write_file_atomic(path, "") && file_.open(path);
 }
 
 } // namespace plotter

@@ -177,6 +177,10 @@ private:
     // The open dialog of one kind; nullopt when cancelled or failed (failure reported).
     std::optional<std::string> AskFile(const std::string& folder, const std::string& filter);
     void ShowError(const std::string& text, const std::string& caption);
+    // Opens a file the user chose; a refused one is named in a box (`caption` when it cannot be
+    // opened or is no file).
+    bool OpenChosenFile(platform::fs::InputFile& file, const platform::fs::Path& path,
+                        const std::string& chosen, const std::string& caption);
     // Printing (main_win_print.cpp).
     void PrintOrientationCommand(bool landscape);
     void PrinterSetupCommand();

@@ -4,10 +4,11 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <istream>
 #include <sstream>
 
 #include "platform/fs/files.h"
+#include "platform/fs/input_file.h"
 #include "platform/ui/host.h"
 #include "plotter/app/chart_table.h"
 #include "plotter/app/control_keys.h"
@@ -38,6 +39,19 @@ std::string FileDateText(const platform::fs::Path& path) {
 
 } // namespace
 
+bool MainWin::OpenChosenFile(platform::fs::InputFile& file, const platform::fs::Path& path,
+                             const std::string& chosen, const std::string& caption) {
+    // Track messages, procedures and routes are a few kilobytes: a file beyond this is no such
+    // file, and reading it would only fill the memory.
+    constexpr std::uintmax_t MaxChosenFileBytes = 16u << 20;
+    if (file.open(path, MaxChosenFileBytes)) return true;
+    if (file.result() == platform::fs::ReadResult::too_large)
+        ShowError(chosen + " (more than 16 MB)", "FILE TOO LARGE:");
+    else
+        ShowError(chosen, caption);
+    return false;
+}
+
 std::optional<std::string> MainWin::AskFile(const std::string& folder, const std::string& filter) {
     ui::Host& host = app_->host();
     ui::FileDialogRequest request;
@@ -56,9 +70,9 @@ void MainWin::ReadTracksCommand() {
     const std::optional<std::string> chosen = AskFile(track_dir, track_filter);
     if (!chosen) return;
     Context& ctx = app_->context();
-    std::ifstream file;
-    if (!platform::fs::open_for_reading(file, PlotterFilePath(*chosen, ctx.working)))
-        return ShowError(*chosen, "CAN'T OPEN FILE:");
+    platform::fs::InputFile file;
+    if (!OpenChosenFile(file, PlotterFilePath(*chosen, ctx.working), *chosen, "CAN'T OPEN FILE:"))
+        return;
     Loaded.track_file = *chosen;
     track_dir = FileFolder(*chosen);
     ui::Host& host = app_->host();
@@ -92,8 +106,8 @@ void MainWin::ReadProcedureCommand() {
     const std::optional<std::string> chosen = AskFile(procedure_dir, procedure_filter);
     if (!chosen) return;
     const platform::fs::Path path = PlotterFilePath(*chosen, app_->context().working);
-    std::ifstream file;
-    if (!platform::fs::open_for_reading(file, path)) return ShowError(*chosen, "CAN'T OPEN FILE:");
+    platform::fs::InputFile file;
+    if (!OpenChosenFile(file, path, *chosen, "CAN'T OPEN FILE:")) return;
     ClearChartChecks();
     Loaded.file_date = FileDateText(path);
     procedure_dir = FileFolder(*chosen);
@@ -124,8 +138,8 @@ void MainWin::ReadRouteCommand() {
     const std::optional<std::string> chosen = AskFile(route_dir, route_filter);
     if (!chosen) return;
     const platform::fs::Path path = PlotterFilePath(*chosen, app_->context().working);
-    std::ifstream file;
-    if (!platform::fs::open_for_reading(file, path)) return ShowError(*chosen, "CAN'T OPEN FILE");
+    platform::fs::InputFile file;
+    if (!OpenChosenFile(file, path, *chosen, "CAN'T OPEN FILE")) return;
     ClearChartChecks();
     Loaded.file_date = FileDateText(path);
     route_dir = FileFolder(*chosen);

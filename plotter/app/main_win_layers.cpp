@@ -78,7 +78,7 @@ void MainWinLayers::DrawDafif(DeviceContext& dc, int pass, const MapFonts& fonts
     d.projection = &app_.context().projection;
     d.map_range = win_.GetMapRange();
     OrteliaApp& app = app_;
-    d.open = [&app](std::ifstream& in, std::string_view name, std::ios::openmode mode,
+    d.open = [&app](platform::fs::InputFile& in, std::string_view name, std::ios::openmode mode,
                     bool& shown) {
         return OpenDataFile(app.control(), app.context().working, in, name, mode, "", shown,
                             [&app](const std::string& text, const std::string& caption) {

@@ -5,8 +5,10 @@
 #include "plotter/text_words.h"
 
 #include <cstdint>
-#include <fstream>
+#include <istream>
 #include <string>
+
+#include "platform/fs/input_file.h"
 
 namespace plotter {
 
@@ -23,7 +25,7 @@ std::int16_t SignedLe16(const unsigned char* p) {
 
 bool FindAirportInFile(const platform::fs::Path& path, std::string_view identifier, double& lat,
                        double& lon) {
-    std::ifstream in(path, std::ios::binary);
+    platform::fs::InputFile in(path);
     if (!in) return false;
     unsigned char r[RecordSize];
     for (int passed = 0; passed <= MaxPassedOver; ++passed) {

@@ -52,12 +52,10 @@ void DatReader::SetDataFilePath(std::string_view name) {
 
 bool DatReader::OpenStream() {
     stream_.close();
-    stream_.clear();
     if (path_.empty()) return false;
     // The path holds the working folder in front, unless that could not be read: then the bare
     // name is all there is, and the process's folder is the only one left to try.
-    stream_.open(PlotterFilePath(path_, platform::fs::Path(".")), std::ios::binary | std::ios::in);
-    return stream_.is_open();
+    return stream_.open(PlotterFilePath(path_, platform::fs::Path(".")));
 }
 
 void DatReader::EndSection() {

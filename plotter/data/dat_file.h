@@ -9,12 +9,14 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/fs/input_file.h"
 
 namespace ui {
 class Host;
@@ -94,7 +96,7 @@ private:
     std::vector<std::uint8_t> cache_;
     std::size_t read_position_ = 0;
     std::uint32_t records_left_ = 0;
-    std::ifstream stream_;
+    platform::fs::InputFile stream_;
 };
 
 // A coordinate stored as the five most significant bytes of a little-endian double; bytes that

@@ -6,19 +6,16 @@
 namespace plotter {
 
 bool OpenDataFile(
-    ControlStore& control, const platform::fs::Path& working, std::ifstream& stream,
+    ControlStore& control, const platform::fs::Path& working, platform::fs::InputFile& stream,
     std::string_view name, std::ios::openmode mode, std::string_view default_folder, bool& shown,
     const std::function<void(const std::string& text, const std::string& caption)>& message_box) {
-    if (stream.is_open()) stream.close();
-    stream.clear();
+    (void)mode; // always binary: the file layers read bytes
+    stream.close();
     const std::string folders[] = {control.CtlLookup("DataFolder"), control.CtlLookup("RunFolder"),
                                    std::string(default_folder)};
     for (const std::string& folder : folders) {
         if (folder.empty()) continue;
-        stream.open(PlotterFilePath(folder + std::string(name), working), mode | std::ios::in);
-        if (stream.good()) return true;
-        stream.close();
-        stream.clear();
+        if (stream.open(PlotterFilePath(folder + std::string(name), working))) return true;
     }
     if (!shown) {
         shown = true;

@@ -182,7 +182,7 @@ void DrawNavaids(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
 template <typename F>
 bool Layer(DeviceContext& dc, const DafifDrawing& d, std::string_view name, std::ios::openmode mode,
            bool& shown, F draw) {
-    std::ifstream in;
+    platform::fs::InputFile in;
     if (!d.open || !d.open(in, name, mode, shown)) return false;
     draw(dc, d, in);
     return true;

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
+#include <istream>
 #include <string_view>
 
+#include "platform/fs/input_file.h"
 #include "plotter/chart/device_context.h"
 
 namespace plotter {
@@ -39,7 +40,7 @@ struct DafifFlags {
 
 // Opens a data file from the plotter's data folders; `shown` is the file's own shown-once flag
 // of the "CAN'T OPEN FILE" box.
-using DafifFileOpener = std::function<bool(std::ifstream& stream, std::string_view name,
+using DafifFileOpener = std::function<bool(platform::fs::InputFile& stream, std::string_view name,
                                            std::ios::openmode mode, bool& shown)>;
 
 struct DafifFonts {

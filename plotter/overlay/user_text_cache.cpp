@@ -3,10 +3,11 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <fstream>
+#include <istream>
 #include <optional>
 #include <string>
 
+#include "platform/fs/input_file.h"
 #include "plotter/overlay/line_chunks.h"
 
 namespace plotter {
@@ -16,6 +17,9 @@ namespace {
 // A file written this close before it was read may still change within the same timestamp
 // (coarse file-system clocks tick in milliseconds, some in seconds): it is read again.
 constexpr std::int64_t UnsettledNs = 2'000'000'000;
+
+// Far beyond any hand-made overlay; a larger file is taken as none.
+constexpr std::uintmax_t MaxUserTextBytes = 64u << 20;
 
 std::int64_t Nanoseconds(const timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
@@ -49,8 +53,9 @@ const std::vector<UserCommand>* UserTextCache::Commands(const platform::fs::Path
     ++reads_;
     file_ = file;
     commands_.clear();
-    std::ifstream in(file, std::ios::binary);
-    opened_ = static_cast<bool>(in);
+    // Only a regular file: a pipe would hold the paint, a device might never end.
+    platform::fs::InputFile in(file, MaxUserTextBytes);
+    opened_ = in.is_open();
     // A file that is not there is looked for again at every call.
     settled_ = false;
     if (!opened_) return nullptr;

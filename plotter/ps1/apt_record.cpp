@@ -34,12 +34,10 @@ bool SeekAptAirport(std::istream& in, std::string_view ident) {
 }
 
 bool OpenAptForAirport(const std::string& folder, const platform::fs::Path& working,
-                       std::string_view ident, std::ifstream& in) {
+                       std::string_view ident, platform::fs::InputFile& in) {
     for (const char* file : RunwayRegionFiles) {
-        if (in.is_open()) in.close();
-        in.clear();
-        in.open(PlotterFilePath(folder + file, working), std::ios::binary);
-        if (in.is_open() && SeekAptAirport(in, ident)) return true;
+        if (in.open(PlotterFilePath(folder + file, working)) && SeekAptAirport(in, ident))
+            return true;
     }
     if (in.is_open()) in.close();
     return false;

@@ -5,12 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <istream>
 #include <string>
 #include <string_view>
 
 #include "platform/fs/files.h"
+#include "platform/fs/input_file.h"
 #include "plotter/geo/position.h"
 
 namespace plotter::ps1 {
@@ -46,6 +46,6 @@ bool SeekAptAirport(std::istream& in, std::string_view ident);
 // Opens the region files under the folder one after another; true with the stream at the
 // airport's first record as soon as one holds it, false (stream closed) when none does.
 bool OpenAptForAirport(const std::string& folder, const platform::fs::Path& working,
-                       std::string_view ident, std::ifstream& in);
+                       std::string_view ident, platform::fs::InputFile& in);
 
 } // namespace plotter::ps1

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <istream>
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/input_file.h"
 #include "platform/ui/host.h"
 #include "plotter/chart/chart_band.h"
 #include "plotter/context.h"
@@ -39,7 +40,7 @@ void DrawLabel(Context& ctx, DeviceContext& dc, const ChartBand& band, const Pos
 
 // Reads whole records up to the limit, in blocks of many records; a trailing partial record is
 // never taken.
-template <std::size_t N, class F> void ForEachRecord(std::ifstream& in, F&& each) {
+template <std::size_t N, class F> void ForEachRecord(std::istream& in, F&& each) {
     constexpr std::size_t BlockRecords = 4096;
     std::vector<unsigned char> block(N * BlockRecords);
     int taken = 0;
@@ -56,7 +57,7 @@ template <std::size_t N, class F> void ForEachRecord(std::ifstream& in, F&& each
 
 void DrawPs1Waypoints(Context& ctx, DeviceContext& dc, ui::Host& host, bool& message_shown) {
     const std::string name = Folder(ctx, "PS12Dir") + "747WPT.DAT";
-    std::ifstream in(PlotterFilePath(name, ctx.working), std::ios::binary);
+    platform::fs::InputFile in(PlotterFilePath(name, ctx.working));
     if (!in) {
         if (!message_shown) {
             host.MsgBoxTitled(name, ui::vbOKOnly | ui::vbCritical, "CAN'T FIND 747WPT.DAT FILE");
@@ -75,7 +76,7 @@ void DrawPs1Waypoints(Context& ctx, DeviceContext& dc, ui::Host& host, bool& mes
 
 bool DrawPs1StationFile(Context& ctx, DeviceContext& dc, bool colour,
                         const platform::fs::Path& path) {
-    std::ifstream in(path, std::ios::binary);
+    platform::fs::InputFile in(path);
     if (!in) return false;
     dc.SetTextColor(colour ? ui::vbRed : ui::vbBlack);
     dc.SetTextAlign(AlignLeft | AlignTop);
@@ -92,7 +93,7 @@ bool DrawPs1StationFile(Context& ctx, DeviceContext& dc, bool colour,
 
 bool DrawPs1AirportFile(Context& ctx, DeviceContext& dc, bool colour,
                         const platform::fs::Path& path) {
-    std::ifstream in(path, std::ios::binary);
+    platform::fs::InputFile in(path);
     if (!in) return false;
     dc.SetTextColor(colour ? ui::RGB(165, 42, 42) : ui::vbBlack);
     dc.SetTextAlign(AlignLeft | AlignTop);

@@ -3,9 +3,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <istream>
 #include <system_error>
 
+#include "platform/fs/input_file.h"
 #include "platform/ui/host.h"
 #include "plotter/chart/chart_numbers.h"
 #include "plotter/ps1/ps1_bytes.h"
@@ -137,14 +138,13 @@ bool ReadPs1ProcedureFile(ui::Host& host, std::string_view path_text,
         return false;
     }
     {
-        std::ifstream named(path, std::ios::binary);
+        platform::fs::InputFile named(path);
         if (!named) {
             host.MsgBoxTitled(caption, ui::vbOKOnly, "CAN'T OPEN FILE:");
             return false;
         }
-        std::error_code ec;
-        const auto length = std::filesystem::file_size(path, ec);
-        if (ec || length % shared::ps1::kRouteRecordBytes != 0) {
+        const auto length = named.size();
+        if (length % shared::ps1::kRouteRecordBytes != 0) {
             host.MsgBoxTitled("BAD SID/STAR/APP/ROUTE FILE FORMAT - WRONG RECORD LENGTH",
                               ui::vbOKOnly | ui::vbCritical, "");
             return false;

@@ -1,8 +1,9 @@
 #include "plotter/ps1/runways.h"
 
-#include <fstream>
+#include <istream>
 #include <string>
 
+#include "platform/fs/input_file.h"
 #include "platform/ui/host.h"
 #include "plotter/chart/chart_numbers.h"
 #include "plotter/chart/destination.h"
@@ -45,7 +46,7 @@ bool GetRunwayCoords(Context& ctx, ui::Host& host, const WantedRunway& wanted, R
     runway = RunwayInfo{};
     runway.pos = {InvalidCoordinate, InvalidCoordinate};
     const std::string folder = Ps13Folder(ctx);
-    std::ifstream in;
+    platform::fs::InputFile in;
     if (!ps1::OpenAptForAirport(folder, ctx.working, wanted.airport, in) || !in.good()) {
         if (report)
             host.MsgBoxTitled("PATH: " + folder + "\nAPT:  " + std::string(wanted.airport) +
@@ -107,7 +108,7 @@ bool GetStartRunway(Context& ctx, ui::Host& host, const WantedRunway& wanted, Po
 
 bool DrawAirportRunways(Context& ctx, DeviceContext& dc, ui::Host& host, bool colour,
                         std::string_view ident, bool report) {
-    std::ifstream in;
+    platform::fs::InputFile in;
     if (!ps1::OpenAptForAirport(Ps13Folder(ctx), ctx.working, ident, in) || !in.good()) {
         if (report)
             host.MsgBoxTitled(std::string(ident), ui::vbOKOnly | ui::vbCritical,

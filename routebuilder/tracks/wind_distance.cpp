@@ -68,7 +68,7 @@ double middle_course(double lat, double lon, double course, double covered, doub
 
 } // namespace
 
-const shared::uwx::UwxFile* MttWinds::open(ui::Host& host, const std::filesystem::path& path,
+const shared::uwx::UwxFile* MttWinds::grid(ui::Host& host, const std::filesystem::path& path,
                                            const std::string& name) {
     shared::uwx::UwxStatus status = shared::uwx::UwxStatus::ok;
     const shared::uwx::UwxFile* f = cache_.get(path, status);
@@ -177,7 +177,7 @@ double Get_ESAD(Program& p, Frm_MTT& m, std::string_view from, std::string_view 
         m.winds.report(p.host(), name, shared::uwx::UwxStatus::not_found);
         return distance;
     }
-    const shared::uwx::UwxFile* file = m.winds.open(p.host(), *at.path, name);
+    const shared::uwx::UwxFile* file = m.winds.grid(p.host(), *at.path, name);
     if (!file) return distance;
 
     const auto rad = [](std::string_view block, int first, int last) {

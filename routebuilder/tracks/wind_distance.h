@@ -62,7 +62,7 @@ public:
     void new_run() { reported_.clear(); }
     // The open file, or null after telling the user once in the run that its winds could not
     // be read (its legs then count as still air).
-    const shared::uwx::UwxFile* open(ui::Host& host, const std::filesystem::path& path,
+    const shared::uwx::UwxFile* grid(ui::Host& host, const std::filesystem::path& path,
                                      const std::string& name);
     void report(ui::Host& host, const std::string& name, shared::uwx::UwxStatus status);
 

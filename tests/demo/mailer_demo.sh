@@ -48,7 +48,7 @@ want=$(printf '%s\r\n' "MAIL FROM:<dispatch@example.org>" "RCPT TO:<ops@example.
 [ "$got" = "$want" ] || { diff <(echo "$want") <(echo "$got") >&2; fail "the sink received another message"; }
 
 run refused none --refuse
-grep -q '^DUMP Frm_MAILER.Lbl_STATUS .* caption=EMAIL NOT sent! \[Returned Error Value : [0-9]*\]$' \
+grep -q '^DUMP Frm_MAILER.Lbl_STATUS .* caption=EMAIL NOT sent! \[Returned Error Value : [0-9]*\] Refused : ops@example.org$' \
     "$work/out-refused" || fail "the refused send was not reported as not sent"
 cat "$work/out-sent"
 grep 'Lbl_STATUS' "$work/out-refused"

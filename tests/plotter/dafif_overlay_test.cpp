@@ -42,9 +42,9 @@ struct Overlay {
         d.fonts.small.face.size = 7;
         d.fonts.medium.face.size = 9;
         d.fonts.large.face.size = 12;
-        d.open = [this](std::ifstream& in, std::string_view name, std::ios::openmode mode,
+        d.open = [this](platform::fs::InputFile& in, std::string_view name, std::ios::openmode,
                         bool& once) {
-            in.open(folder / std::string(name), mode);
+            in.open(folder / std::string(name));
             if (in.is_open()) return true;
             if (!once) messages.push_back(std::string(name)), once = true;
             return false;

@@ -234,7 +234,7 @@ struct MapStore : plotter::ControlStore {
 TEST_F(TrackTest, OpenDataFileFolders) {
     MapStore control;
     control.values["RunFolder"] = dir.string() + "/";
-    std::ifstream stream;
+    platform::fs::InputFile stream;
     bool shown = false;
     const auto box = [this](const std::string& text, const std::string& caption) {
         boxes.push_back(caption + ":" + text);
@@ -264,7 +264,7 @@ TEST_F(TrackTest, OpenDataFileRelativeFolders) {
     fs::create_directories(dir / "DATA");
     std::ofstream(dir / "DATA" / "DAFW.BIN") << "x";
     ASSERT_NE(fs::current_path(), dir);
-    std::ifstream stream;
+    platform::fs::InputFile stream;
     bool shown = false;
     EXPECT_TRUE(plotter::OpenDataFile(control, dir, stream, "DAFW.BIN", std::ios::binary, "", shown,
                                       nullptr));

@@ -174,7 +174,19 @@ TEST_F(PsRouDumpWindow, RouteWithoutItsAirwayFileDumpsItsRecords) {
 
 TEST_F(PsRouDumpWindow, EmptyRouteFileLeavesAnEmptyDumpAndAMissingOneTheOldDump) {
     Put(inst() / "TESTPS.TXT", "earlier dump\r\n");
-    EXPECT_EQ(Dump(ps + "\\ROUTES\\NONE.ROU"), "earlier dump\r\n");
+    sfs::create_directories(sfs::path(ps) / "ROUTES" / "FOLDER.ROU");
+    // What cannot be read is named, and the earlier dump stays.
+    for (const char* name : {"NONE.ROU", "FOLDER.ROU"}) {
+        SCOPED_TRACE(name);
+        host.clear_boxes();
+        const std::string route = ps + "\\ROUTES\\" + name;
+        EXPECT_EQ(Dump(route), "earlier dump\r\n");
+        ASSERT_EQ(host.boxes().size(), 1u);
+        EXPECT_EQ(host.boxes()[0].text, "Route File " + (sfs::path(ps) / "ROUTES" / name).string() +
+                                            " can not be opened (" +
+                                            (name[0] == 'N' ? "missing" : "no file") + ") ..  ");
+        EXPECT_EQ(host.boxes()[0].title, "OPEN FILE ERROR ..");
+    }
     EXPECT_FALSE(w().PS_RouDump(ps + "\\ROUTES\\NONE.ROU"));
     Put(sfs::path(ps) / "ROUTES" / "EMPTY.ROU", "");
     EXPECT_EQ(Dump(ps + "\\ROUTES\\EMPTY.ROU"), "");

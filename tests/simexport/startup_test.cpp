@@ -177,6 +177,21 @@ TEST_F(FsTest, DebugLogOfAStartWithNothingInstalled) {
                      "\r\nForm Load done!\r\n\r\n");
 }
 
+// One huge line in XVK_FS.ini: said once, not read into every lookup of a value, and neither
+// rewritten nor cut down.
+TEST_F(FsTest, ASettingsFileBeyondTheCapIsSaidAndLeftAsItIs) {
+    const std::string huge = "[SYSTEM]\r\nNOTE=" + std::string(1u << 20, 'x') + "\r\n";
+    Put(inst() / "XVK_FS.ini", huge);
+    Start();
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text, "File " + (inst() / "XVK_FS.ini").string() +
+                                        " is too large for a settings file (more than 1 MB): its "
+                                        "folders are not read and it is not changed ..!   ");
+    EXPECT_EQ(host.boxes()[0].title, "FILE ERROR ..");
+    EXPECT_TRUE(Read(inst() / "XVK_FS.ini") == huge);
+    EXPECT_NE(Log().find("Form Load done!"), std::string::npos);
+}
+
 TEST_F(FsTest, SettingsFileThatCannotBeWrittenLeavesTheValuesOfAMissingFile) {
     const std::string fs9 = Folder("FS9", {"FS9.exe"});
     Registry({{"FS2004", fs9}});

@@ -324,30 +324,43 @@ TEST_F(StopsEditor, AFailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(ed().Lbl_ScenFILE.Caption(), "KBOSEIDW.000"); // the default name, as after a cancel
 }
 
-TEST_F(StopsEditor, AFileThatCannotBeReadLeavesTheEditorAsItWas) {
+TEST_F(StopsEditor, AFileThatCannotBeReadLeavesTheEditorAsItWasAndSaysSo) {
     ed().Load();
     const std::vector<std::string> lines = {Record("KBOS"), Record("EIDW")};
-    const std::size_t boxes = s.host.boxes().size();
     const struct {
         const char* name;
-        const char* bytes; // nullptr: no file
-    } cases[] = {{"missing", nullptr}, {"empty", ""}, {"title only", "TITLE\r\n"}};
+        const char* bytes; // nullptr: no file; "/": a folder
+        const char* box;
+    } cases[] = {
+        {"missing", nullptr, "Scenario File BAD.000 can not be opened (missing) ..  "},
+        {"a folder", "/", "Scenario File BAD.000 can not be opened (no file) ..  "},
+        {"empty", "", "Scenario File BAD.000 can not be read : it holds no airport line ..  "},
+        {"title only", "TITLE\r\n",
+         "Scenario File BAD.000 can not be read : it holds no airport line ..  "},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::size_t boxes = s.host.boxes().size();
         Fill(lines);
         ed().Lst_EAPT.ListIndex(1); // the selection may set a flag of its own
         const std::string second = ed().Lst_EAPT.List(1);
         ed().Lbl_ScenFILE.Caption("KBOSEIDW.000");
-        fs::remove(Scenario("BAD.000"));
-        if (c.bytes) std::ofstream(Scenario("BAD.000"), std::ios::binary) << c.bytes;
+        fs::remove_all(Scenario("BAD.000"));
+        if (c.bytes && std::string(c.bytes) == "/")
+            fs::create_directories(Scenario("BAD.000"));
+        else if (c.bytes)
+            std::ofstream(Scenario("BAD.000"), std::ios::binary) << c.bytes;
         EXPECT_FALSE(ed().SC_OPEN("Flplan\\EROPS\\BAD.000"));
         ASSERT_EQ(ed().Lst_EAPT.ListCount(), 2);
         EXPECT_EQ(ed().Lst_EAPT.List(0), lines[0]);
         EXPECT_EQ(ed().Lst_EAPT.List(1), second);
         EXPECT_EQ(ed().Lst_EAPT.ListIndex(), 1);
         EXPECT_EQ(ed().Lbl_ScenFILE.Caption(), "KBOSEIDW.000");
-        EXPECT_EQ(s.host.boxes().size(), boxes);
+        ASSERT_EQ(s.host.boxes().size(), boxes + 1);
+        EXPECT_EQ(s.host.boxes().back().text, c.box);
+        EXPECT_EQ(s.host.boxes().back().title, "FILE ERROR ..");
     }
+    const std::size_t boxes = s.host.boxes().size();
     // CR-only line ends and a long line are taken as they stand.
     std::ofstream(Scenario("ODD.000"), std::ios::binary)
         << "ODD\r" << Record("EIDW") << "\r" << Record("CYQX") + std::string(10000, 'X') << "\r"

@@ -81,7 +81,9 @@ TEST_F(MailerTest, ThroughTheSinkSentAndRefused) {
             ASSERT_EQ(sink.messages().size(), 1u);
             EXPECT_EQ(sink.messages()[0].rcpt_to, std::vector<std::string>{"<ops@example.org>"});
         } else {
-            EXPECT_EQ(m.Lbl_STATUS.Caption(), "EMAIL NOT sent! [Returned Error Value : 55]");
+            // The address the server refused is named.
+            EXPECT_EQ(m.Lbl_STATUS.Caption(),
+                      "EMAIL NOT sent! [Returned Error Value : 55] Refused : ops@example.org");
         }
     }
 }
@@ -176,11 +178,52 @@ TEST_F(MailerTest, AddFileAppendsLinesAndNamesTheSubject) {
     EXPECT_EQ(m.Txt_MAIL.Text().compare(0, before.size(), before), 0);
     EXPECT_EQ(m.Txt_MAIL.Text().substr(before.size(), 5), std::string("\x00\x01\xff\r\n", 5));
     host_.queue_file(path("Flplan/Outfiles/MISSING.TXT"));
-    m.Cmd_ADD.user_click(); // a file that cannot be read ends the command quietly
-    EXPECT_TRUE(host_.boxes().empty());
+    m.Cmd_ADD.user_click(); // a file that cannot be read is said, and changes nothing
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Can not open File MISSING.TXT (missing) !   "});
+    EXPECT_EQ(m.Txt_MAIL.Text().compare(0, before.size(), before), 0);
 
     m.Cmd_CLR_Mail.user_click();
     EXPECT_EQ(m.Txt_MAIL.Text() + m.Txt_SUBJ.Text() + m.Txt_TO.Text(), "");
+}
+
+// An address-book entry named "Surname, Name" (or with any character that would split or end
+// the entry) is quoted by TO/CC and reaches the server as one recipient; an entry that holds no
+// address is named when the send is refused.
+TEST_F(MailerTest, ANameWithACommaIsQuotedAndSentAsOneRecipient) {
+    write("CONFIG\\DEFAULT.adr", Record("M\xFCller, Zo\xEB", "zm@example.org", "") + "\r\n" +
+                                     Record("Ops Desk", "ops@example.org", "") + "\r\n" +
+                                     Record("Say \"Hi\"", "hi@example.org", "") + "\r\n");
+    write("CONFIG\\EMAIL.CFG", mailer_test::kCfg);
+    travenor::testing::SmtpSink sink;
+    const int port = sink.start();
+    ASSERT_NE(port, 0);
+    auto& m = open(false);
+    for (int row : {0, 1, 2}) {
+        host_.queue_modal([&](ui::Form&) {
+            book().Lst_ADR.ListIndex(row);
+            book().Cmd_OK.user_click();
+        });
+        m.Cmd_TO.user_click();
+    }
+    EXPECT_EQ(m.Txt_TO.Text(),
+              "\"M\xFCller, Zo\xEB\" <zm@example.org>, Ops Desk <ops@example.org>, "
+              "\"Say \\\"Hi\\\"\" <hi@example.org>");
+    m.Txt_SUBJ.Text("KLAX-ED_045");
+    m.Txt_MAIL.Text("PLAN\r\n");
+    pref().Txt_SMTP.Text("127.0.0.1");
+    fman().mail_port = port;
+    m.Cmd_SEND.user_click();
+    EXPECT_EQ(m.Lbl_STATUS.Caption(), "EMAIL sent!");
+    ASSERT_TRUE(sink.wait_for(1, 5));
+    EXPECT_EQ(
+        sink.messages()[0].rcpt_to,
+        (std::vector<std::string>{"<zm@example.org>", "<ops@example.org>", "<hi@example.org>"}));
+    // Typed without quotes, the comma splits the name off its address: the part is named.
+    m.Txt_TO.Text("M\xFCller, Zo\xEB <zm@example.org>");
+    m.Cmd_SEND.user_click();
+    EXPECT_EQ(m.Lbl_STATUS.Caption(),
+              "EMAIL NOT sent! [Returned Error Value : 1005] Refused : M\xFCller");
+    EXPECT_EQ(sink.messages().size(), 1u);
 }
 
 TEST_F(MailerTest, DoneUnloadsTheThreeWindows) {

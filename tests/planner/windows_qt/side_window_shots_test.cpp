@@ -185,10 +185,13 @@ TEST_P(SideWindowShots, ScenarioEditorReportsAndMailer) {
               "click Frm_REPORT.Cmd_MAIL\n#shot Frm_MAILER Frm_MAILER\n"
               "click Frm_MAILER.Cmd_TO\n#shot Frm_ADDRESS Frm_ADDRESS\n"
               "click Frm_ADDRESS.Cmd_OK\n"
+              // A name with a comma typed without quotes: the refused part is named.
+              "set Frm_MAILER.Txt_TO M\xC3\xBCller, Zo\xC3\xAB <zm@example.org>\n"
+              "click Frm_MAILER.Cmd_SEND\n#shot Frm_MAILER Frm_MAILER_REFUSED\n"
               "menu Frm_MAILER.mnu_SaveDef\n#shot Frm_MAILPREF Frm_MAILPREF\n"
               "click Frm_MAILPREF.Cmd_OK\nclick Frm_MAILER.Cmd_DONE\n";
     Run(script);
-    EXPECT_EQ(shots_, 11);
+    EXPECT_EQ(shots_, 12);
 }
 
 TEST_P(SideWindowShots, InFlightAndPbrDialog) {

@@ -20,6 +20,7 @@ TEST(MailMessage, RecipientsTable) {
         const char* text;
         std::int32_t rc;
         std::vector<std::string> addresses;
+        const char* refused = ""; // the entry a refusal names
     };
     const Case cases[] = {
         {"Ops Desk <ops@example.org>, crew@example.org",
@@ -27,20 +28,53 @@ TEST(MailMessage, RecipientsTable) {
          {"ops@example.org", "crew@example.org"}},
         {" a@x.org ;; ,b@y.org; ", 0, {"a@x.org", "b@y.org"}},
         {"A <a@x.org>;B < b@y.org >", 0, {"a@x.org", "b@y.org"}},
+        // A quoted display name holds separators and brackets of its own.
+        {"\"M\xFCller, Zo\xEB\" <zm@example.org>; b@y.org", 0, {"zm@example.org", "b@y.org"}},
+        {"\"Ops; Desk <east>\" <ops@example.org>", 0, {"ops@example.org"}},
+        {"\"Say \\\"Hi, there\\\"\" <hi@example.org>", 0, {"hi@example.org"}},
         {"", mail_no_recipient, {}},
         {" ; , ;", mail_no_recipient, {}},
-        {"Ops <ops@example.org", mail_bad_recipient, {}},
-        {"Ops Desk <>", mail_bad_recipient, {}},
-        {"Ops Desk", mail_bad_recipient, {}},
-        {"a@x.org, b y@x.org", mail_bad_recipient, {}},
-        {"@x.org", mail_bad_recipient, {}},
+        {"Ops <ops@example.org", mail_bad_recipient, {}, "Ops <ops@example.org"},
+        {"Ops Desk <>", mail_bad_recipient, {}, "Ops Desk <>"},
+        {"Ops Desk", mail_bad_recipient, {}, "Ops Desk"},
+        {"a@x.org, b y@x.org", mail_bad_recipient, {}, "b y@x.org"},
+        {"@x.org", mail_bad_recipient, {}, "@x.org"},
+        {"M\xFCller, Zo\xEB <zm@example.org>", mail_bad_recipient, {}, "M\xFCller"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::vector<std::string> entries, addresses;
         EXPECT_EQ(split_recipients(c.text, entries, addresses), c.rc);
         EXPECT_EQ(addresses, c.addresses);
+        EXPECT_EQ(refused_entry(c.text), c.refused);
     }
+}
+
+TEST(MailMessage, DisplayNamesAreQuotedWhereTheyWouldSplitTheEntry) {
+    const struct {
+        const char *name, *quoted;
+    } cases[] = {
+        {"Ops Desk", "Ops Desk"},
+        {"M\xFCller, Zo\xEB", "\"M\xFCller, Zo\xEB\""},
+        {"Say \"Hi\"", "\"Say \\\"Hi\\\"\""},
+        {"A\\B", "\"A\\\\B\""},
+        {"J. Smith", "\"J. Smith\""},
+        {"Ops <east>", "\"Ops <east>\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(quoted_display_name(c.name), c.quoted);
+        // Quoted, the entry is one recipient with the whole name.
+        const std::string entry = quoted_display_name(c.name) + " <o@example.org>";
+        std::vector<std::string> entries, addresses;
+        ASSERT_EQ(split_recipients(entry, entries, addresses), 0);
+        EXPECT_EQ(entries, std::vector<std::string>{entry});
+    }
+    Message m;
+    ASSERT_EQ(build_message("d@example.org", "\"M\xFCller, Zo\xEB\" <zm@example.org>", "s", "t",
+                            stamp, m),
+              0);
+    EXPECT_EQ(header(m.data, "To"), "=?windows-1252?Q?M=FCller=2C_Zo=EB?= <zm@example.org>");
 }
 
 TEST(MailMessage, HeadersAndBody) {

@@ -117,5 +117,24 @@ TEST_F(ProfileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
     EXPECT_EQ(get("lf.ini"), "[A]\r\nX=1\r\n");
 }
 
+// A settings file is a few kilobytes; one beyond the cap (or a pipe in its place) reads as
+// missing and is never rewritten, so its bytes stay as they were.
+TEST_F(ProfileTest, AFileBeyondTheCapOrNoFileReadsAsMissingAndIsNotWritten) {
+    const std::string big = "[A]\r\nX=1\r\nNOTE=" + std::string(kMaxFileBytes, 'x') + "\r\n";
+    put("big.ini", big);
+    ASSERT_EQ(::mkfifo((dir_ / "pipe.ini").c_str(), 0600), 0);
+    for (const char* name : {"big.ini", "pipe.ini"}) {
+        SCOPED_TRACE(name);
+        const auto file = dir_ / name;
+        EXPECT_EQ(get_string(file, "A", "X", "none"), "none");
+        EXPECT_FALSE(put_string(file, "A", "Y", "2"));
+    }
+    EXPECT_TRUE(too_large(dir_ / "big.ini"));
+    EXPECT_TRUE(get("big.ini") == big);
+    put("small.ini", "[A]\r\nX=1\r\n");
+    EXPECT_FALSE(too_large(dir_ / "small.ini"));
+    EXPECT_EQ(get_string(dir_ / "small.ini", "A", "X", "none"), "1");
+}
+
 } // namespace
 } // namespace platform::profile

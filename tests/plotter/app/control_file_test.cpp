@@ -171,6 +171,7 @@ TEST_F(OrteliaTest, TheDumpFileOnlyWithTheNumber) {
     };
     for (const DumpCase& c : cases) {
         SCOPED_TRACE(c.line);
+        Stop(); // one run after the other
         sfs::remove(dir() / "DUMP.TXT");
         Put("DUMP.TXT", "an earlier run");
         if (!c.dump) sfs::remove(dir() / "DUMP.TXT");

@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
+#include "platform/ui/test_host.h"
 #include "tests/plotter/app/ortelia_fixture.h"
+#include "tests/support/run_within.h"
 
 namespace ortelia_test {
 namespace {
@@ -46,6 +50,55 @@ TEST_F(FileReadsTest, NoFileGivesTheCommandsOwnCantOpenBox) {
             EXPECT_EQ(frame().Client.Loaded.procedure_loaded, 0);
             EXPECT_EQ(frame().Client.Loaded.route_loaded, 0);
         }
+    }
+}
+
+// A chosen file larger than any track message, procedure or route is not read into memory.
+TEST_F(FileReadsTest, AFileBeyondTheCapIsNamedAsTooLarge) {
+    Start();
+    std::ofstream(dir() / "BIG.TXT") << "NAT\n";
+    sfs::resize_file(dir() / "BIG.TXT", (16u << 20) + 1); // sparse: no time to write
+    const std::string path = dir().string() + "\\BIG.TXT";
+    for (int command :
+         {plotter::cmd::ReadTracks, plotter::cmd::ReadProcedure, plotter::cmd::ReadRoute}) {
+        SCOPED_TRACE(command);
+        host.clear_boxes();
+        host.queue_file(path);
+        frame().Client.Command(command);
+        ASSERT_EQ(host.boxes().size(), 1u);
+        EXPECT_EQ(host.boxes()[0].title, "FILE TOO LARGE:");
+        EXPECT_EQ(host.boxes()[0].text, path + " (more than 16 MB)");
+        EXPECT_EQ(frame().Client.Loaded.track_file, "");
+    }
+}
+
+// USER.TXT and ORTELIA.DAT are read at every repaint: a pipe with no writer or a device in
+// their place is passed over as a missing file, and the paint ends with the chart drawn. Painted
+// in a child process, so that a paint that blocks or never ends fails instead of hanging.
+TEST_F(FileReadsTest, APipeOrADeviceInPlaceOfAPaintedFileIsPassedOver) {
+    const struct {
+        const char* name;
+        bool pipe; // else a link to /dev/zero
+    } cases[] = {
+        {"USER.TXT", true}, {"USER.TXT", false}, {"ORTELIA.DAT", true}, {"ORTELIA.DAT", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.pipe ? " pipe" : " /dev/zero"));
+        for (const char* n : {"USER.TXT", "ORTELIA.DAT"}) sfs::remove(dir() / n);
+        if (c.pipe)
+            ASSERT_EQ(::mkfifo((dir() / c.name).c_str(), 0600), 0);
+        else
+            sfs::create_symlink("/dev/zero", dir() / c.name);
+        // Terrain and boundaries from ORTELIA.DAT, and the USER.TXT layer.
+        Put("ORTELIA.CTL", "SHOWUSER 1\r\n");
+        Start();
+        ASSERT_TRUE(frame().Client.Options.show_user);
+        const int rc = travenor::testing::run_within(20, [&] {
+            frame().Client.Invalidate();
+            ui::paint_invalidated(frame());
+            return frame().Client.canvas().items().empty() ? 2 : 0;
+        });
+        EXPECT_EQ(rc, 0) << "-1: the paint blocked or never ended";
+        EXPECT_TRUE(host.boxes().empty());
     }
 }
 

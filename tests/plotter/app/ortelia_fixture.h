@@ -43,6 +43,8 @@ protected:
         app_->start();
         return *app_;
     }
+    // Ends the plotter's run (what it keeps until then, as the debug dump, is written).
+    void Stop() { app_.reset(); }
     plotter::OrteliaApp& app() { return *app_; }
     plotter::FrameWin& frame() { return *app_->frame(); }
     // The stored value of a key, "<none>" when absent.

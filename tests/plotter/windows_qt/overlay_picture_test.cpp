@@ -69,8 +69,9 @@ public:
         d.fonts = {fonts.small, fonts.medium, fonts.large};
         d.projection = &ctx_.projection;
         d.map_range = 1000;
-        d.open = [this](std::ifstream& in, std::string_view name, std::ios::openmode mode, bool&) {
-            in.open(folder_ / std::string(name), mode);
+        d.open = [this](platform::fs::InputFile& in, std::string_view name, std::ios::openmode,
+                        bool&) {
+            in.open(folder_ / std::string(name));
             return in.is_open();
         };
         plotter::DrawDafif(dc, d, pass == 1 ? plotter::DafifPass1 : plotter::DafifPass2, shown_);
