@@ -31,8 +31,15 @@ plan() {
         { fail "$name: xvk-drive failed: $(cat "$work/$name.err")"; return 1; }
 }
 
-# The rows of one dump, without their "  [i]  " heads.
-rows() { sed -n "/^DUMP $2 /,/^DUMP /p" "$work/$1.out" | sed -n 's/^  \[[0-9]*\][* ] //p'; }
+# The rows of the last (or, with a third argument, the first) dump of a control in a plan's
+# output, without their "  [i]  " heads.
+rows() {
+    awk -v c="DUMP $2 " -v first="${3:-}" '
+        index($0, c) == 1 { stop = stop || (first && n++); if (!stop) buf = ""; on = !stop; next }
+        /^DUMP / { on = 0 }
+        on { buf = buf $0 "\n" }
+        END { printf "%s", buf }' "$work/$1.out" | sed -n 's/^  \[[0-9]*\][* ] //p'
+}
 # Fields of a printed log row: POS 8-12, DIST 31-35, EET 42-46, FUEL 48-53.
 minutes() { awk -v t="$1" 'BEGIN { split(t, p, "."); print p[1] * 60 + p[2] }'; }
 
@@ -62,11 +69,11 @@ pbr_case() {
     local gone=$(($(minutes "${end:41:5}") - $(minutes "${at:41:5}")))
     [ "$gone" -eq "$(minutes "$time")" ] ||
         fail "$name: the $airport row's EET is not the decision point's plus the leg: $end"
-    local burnt=$((10#${end:47:6} - 10#${at:47:6}))
+    local burnt=$(awk -v a="${at:47:6}" -v b="${end:47:6}" 'BEGIN { print b - a }')
     # The leg burns the label's fuel less the reserves it carries: more than nothing, less than
     # all of it.
-    [ "$burnt" -gt 0 ] && [ "$burnt" -lt $((10#$fuel)) ] ||
-        fail "$name: the trip to $airport adds $burnt kg for a leg needing $((10#$fuel)) kg"
+    awk -v b="$burnt" -v f="$fuel" 'BEGIN { exit !(b > 0 && b < f + 0) }' ||
+        fail "$name: the trip to $airport adds $burnt kg for a leg needing $fuel kg"
 }
 pbr_case pbr-0052 11 12 5330N EINN
 pbr_case pbr-0051 10 10 5540N CYQX
@@ -93,6 +100,15 @@ inflight_case() {
     diff <(rows "$name" Frm_REPORT.Lst_OS | sed 's/SEQ[0-9]*/SEQ/') \
         <(rows "$name-calc" Frm_REPORT.Lst_OS | sed 's/SEQ[0-9]*/SEQ/') >/dev/null ||
         fail "$name: the short plan differs with a calculation before it"
+    # The time over the start point as the calculation from the departure has it.
+    local at_start
+    at_start=$(rows "$name-calc" Frm_REPORT.Lst_OUT first |
+        sed -n '/^FLIGHTPLAN:/,/^ALTERNATE /p' | awk -v p="$start" 'substr($0, 8, 5) == p && !n++ { print substr($0, 42, 5) }')
+    check_inflight "$name-calc" "$(minutes "$at_start")" "$@"
+    check_inflight "$name" "$(minutes "$at_start")" "$@"
+}
+check_inflight() {
+    local name=$1 at_start=$2 flight=$4 row=$5 start=$6 level=$7 fuel=$8 zfw=$9 short=${10}
     local os
     os=$(rows "$name" Frm_REPORT.Lst_OS)
     grep -q 'SHORT INFLIGHT PLAN' <<<"$os" || { fail "$name: not an in-flight plan"; return 0; }
@@ -112,13 +128,10 @@ inflight_case() {
         }')
     [ -z "$bad" ] || fail "$name: row weights apart from ZFW + fuel - burn: $bad"
     # The arrival comes after the time over the start point and the trip from it.
-    local std eta trip at_start
+    local std eta trip
     std=$(minutes "$(sed -n 's/^FLIGHT .* STD \([0-9.]*\) .*/\1/p' <<<"$flp")")
     eta=$(minutes "$(sed -n 's/^FLIGHT .* ETA \([0-9.]*\).*/\1/p' <<<"$flp")")
     trip=$(minutes "$(sed -n 's/^TRIP TO .* \([0-9][0-9]\.[0-9][0-9]\)$/\1/p' <<<"$flp")")
-    at_start=$(rows "$name-calc" Frm_REPORT.Lst_OUT | sed -n '/^FLIGHTPLAN:/,/^ALTERNATE /p' |
-        awk -v p="$start" 'substr($0, 8, 5) == p && !n++ { print substr($0, 42, 5) }')
-    at_start=$(minutes "$at_start")
     [ $(((eta - std + 1440) % 1440)) -ge $((at_start + trip)) ] ||
         fail "$name: ETA $eta before the start point ($at_start min) and the trip ($trip min)"
     # The distance still to fly, not the whole route's.
@@ -132,6 +145,15 @@ inflight_case() {
     if [ "$short" = short ]; then
         grep -q '^FUEL CAPACITY INSUFFICIENT, Reaching limit at ' <<<"$warn" ||
             fail "$name: too little fuel and no warning"
+    elif [ "${short%% *}" = dry ]; then
+        # Short of the trip itself: the reserve is reached at the first point, the tanks run dry
+        # further on.
+        local reserve=${short#* } dry
+        grep -q "^FUEL CAPACITY INSUFFICIENT, Reaching limit at $reserve, " <<<"$warn" ||
+            fail "$name: the reserve is not said to be reached at $reserve: $warn"
+        dry=$(sed -n 's/^OUT OF FUEL at //p' <<<"$warn")
+        [ -n "$dry" ] && [ "$dry" != "$reserve" ] ||
+            fail "$name: the tanks are not said to run dry after $reserve: $warn"
     else
         grep -q 'FUEL CAPACITY INSUFFICIENT\|OUT OF FUEL' <<<"$warn" &&
             fail "$name: enough fuel warned as short: $warn"
@@ -139,6 +161,7 @@ inflight_case() {
     return 0
 }
 inflight_case ifl-0052 11 11 5240N 350 8000 "" short
+inflight_case ifl-0052-dry 11 11 5240N 350 4000 "" "dry 5330N"
 inflight_case ifl-0051 10 9 5530N 350 16000 50000 enough
 
 [ "$failures" -eq 0 ] || exit 1
