@@ -120,6 +120,8 @@ TEST_F(PbrLeg, CruisedInStepsOf30) {
         EXPECT_NEAR(leg->fuel, want.fuel + cont, 1e-6);
         EXPECT_EQ(leg->level, 200);
         EXPECT_NEAR(s().pbr_fuel, cont, 1e-6);
+        // What the second PBR stage burns of it: the leg, without its reserve and contingency.
+        EXPECT_NEAR(planner::Pbr_Leg_Burn(s(), leg->fuel), want.fuel - kPbrFinal, 1e-6);
         EXPECT_EQ(s().alt_fuel, 0);
         EXPECT_EQ(s().ifl_fuel, 0);
         EXPECT_EQ(s().req_res, kPbrFinal);
