@@ -171,6 +171,15 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
 
     for (int i = 1; i <= 30; ++i) {
         Clear_List(cx.Lst_ALTWARN);
+        if (s.ifl_fuel > 0 && kind != kMainRoute) {
+            // An alternate's route in in-flight planning: one pass with the fuel on board.
+            s.tof = s.ifl_fuel;
+            fuel_load();
+            pass(cx, s.pass_wt);
+            s.rem_fuel = s.tof - s.trip_fuel;
+            D = s.rem_fuel - s.req_res;
+            break;
+        }
         if (s.ifl_fuel > 0) {
             // Airborne: no taxi fuel, and the aircraft weighs its zero-fuel weight (the actual
             // one when entered) and the fuel on board; the rows count down from there.
