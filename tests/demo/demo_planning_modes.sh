@@ -69,6 +69,12 @@ pbr_case() {
     local gone=$(($(minutes "${end:41:5}") - $(minutes "${at:41:5}")))
     [ "$gone" -eq "$(minutes "$time")" ] ||
         fail "$name: the $airport row's EET is not the decision point's plus the leg: $end"
+    # The wind list names the PBR airport from its record, not from the leg's figures.
+    local listed
+    listed=$(printf '%s\n' "$log" | sed -n '/^WAYPOINTS AND WINDS : PBR/,/^WAYPOINTS:/p' |
+        grep "^$airport " || true)
+    [[ "${listed:6:6}" =~ ^(\ {6}|[0-9]{3}\.[0-9]{2}\ )$ ]] ||
+        fail "$name: the wind list's $airport row carries the leg's figures: $listed"
     local burnt=$(awk -v a="${at:47:6}" -v b="${end:47:6}" 'BEGIN { print b - a }')
     # The leg burns the label's fuel less the reserves it carries: more than nothing, less than
     # all of it.
