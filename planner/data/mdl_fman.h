@@ -122,6 +122,7 @@ struct MDL_FMAN {
     std::string last_wind;
     std::string fuel_note;
     double ifl_fuel = 0, ifl_lvl = 0, ifl_zfw = 0;
+    double ifl_start_min = 0; // in-flight planning: minutes from take-off to the start point
     double pbr_row = 0;
     std::uint8_t pbr_stage = 0;
     double pbr_fuel = 0;

@@ -69,7 +69,11 @@ std::string Destination(Report_Context& cx) {
     return Left(cx.m().Lbl_DESAPT.Caption(), 4);
 }
 
+// The PBR airport, or in in-flight planning the point flown from: the label of the target airport
+// would print the destination there.
 std::string Pbr_Point(Report_Context& cx) {
+    if (cx.s().ifl_fuel > 0)
+        return std::string(shared::RTrim(shared::Mid(cx.m().Lbl_DESPT.Caption(), 8, 5)));
     return Left(cx.m().Lbl_PBR.Caption(), 4);
 }
 
@@ -146,7 +150,8 @@ constexpr std::array<Field_Token, 65> kTokens = {{
     {"*TFU", F::Blanked, 6, ff::Take_Off_Fuel, nullptr},
     {"*TFM", F::Blanked, 6, ff::Fuel_Max, nullptr},
     {"*DST", F::Blanked, 4, Destination, nullptr},
-    {"*PST", F::Blanked, 4, Pbr_Point, nullptr},
+    // Five columns, for a start point's ident: the templates leave a blank after the token.
+    {"*PST", F::Blanked, 5, Pbr_Point, nullptr},
     {"*DF ", F::Blanked, 6, ff::Trip, nullptr},
     {"*DT ", F::Blanked, 5, ff::Trip_Time, ff::Counts},
     {"*TOW", F::Blanked, 6, ff::Tow, nullptr},

@@ -35,7 +35,9 @@ void Route_Sums(Report_Context& cx) {
     s.avg_wc = 0;
     dbg.List1.Clear();
     const int last = Last_Row(s.missed_idx, main);
-    for (int i = 0; i <= last; ++i) {
+    // An in-flight plan sums the legs still to fly; the ones behind were never calculated.
+    const int first = s.ifl_fuel > 0 ? std::max<int>(s.pass_first, 0) : 0;
+    for (int i = first; i <= last; ++i) {
         const std::string& row = main.List(i);
         const double d = shared::Val_Loc(shared::Cols(row, 29, 33));
         const double e = shared::Val_Loc(shared::Cols(row, 63, 67));

@@ -218,7 +218,7 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
         Set_Text(in.Txt_OFL, v[0]);
         Set_Text(in.Txt_FUEL, v[1]);
         // Entered in fuel units; the calculation holds kilograms, as the dialog's OK converts.
-        s.ifl_fuel = s.fuel_fac * shared::Val(in.Txt_FUEL ? in.Txt_FUEL->Text() : v[1]);
+        s.ifl_fuel = s.acft_fuel_fac * shared::Val(in.Txt_FUEL ? in.Txt_FUEL->Text() : v[1]);
         Set_Text(in.Txt_ZFW_EFF, v[2]);
         m.Lbl_DESPT.Caption(v[3]);
     }

@@ -109,7 +109,7 @@ private:
     bool Print(std::string row);
     bool Walk_Route(int last);
     void Toc_Tod(int i);
-    bool Closing(const std::string& ident, double fuel, double rem, bool eet);
+    bool Closing(const std::string& ident, double fuel, double rem, bool eet, bool pbr_leg = false);
     bool Alternate(int n);
 
     Report_Context& cx_;
@@ -164,9 +164,18 @@ bool Log_Writer::Walk_Route(int last) {
     return true;
 }
 
-bool Log_Writer::Closing(const std::string& ident, double fuel, double rem, bool eet) {
+bool Log_Writer::Closing(const std::string& ident, double fuel, double rem, bool eet,
+                         bool pbr_leg) {
     std::string r(kRowWidth, ' ');
     shared::Put_Cols(r, 8, 11, ident);
+    if (pbr_leg) {
+        // The PBR airport's row ends the leg from the decision point: the distance and the
+        // minutes of the PBR label.
+        const std::string& pbr = cx_.m().Lbl_PBR.Caption();
+        shared::Put_Cols(r, 29, 33, shared::Cols(pbr, 6, 10));
+        const double minutes = shared::Cols_Val(pbr, 19, 20) * 60 + shared::Cols_Val(pbr, 22, 23);
+        shared::Put_Cols(r, 35, 37, shared::Format(minutes, "000"));
+    }
     if (!AWY_Line(cx_, r, t_)) return false;
     if (const int p = Token_Column(t_, "*EET"); p && eet)
         Put_Value(r, p, 5, shared::Min_HHMM(cx_.s().trip_time));
@@ -213,7 +222,7 @@ bool Log_Writer::Run() {
         if (!Opening(std::string(shared::Mid(m.Lbl_DEPAPT.Caption(), 1, 4)), false)) return false;
         if (!Walk_Route(Last_Row(s.pbr_row, main))) return false;
         return Closing(std::string(shared::Mid(m.Lbl_PBR.Caption(), 1, 4)), s.trip_fuel, s.rem_fuel,
-                       true);
+                       true, true);
     }
     if (FF_Check(cx_, "OFP") == -1) Add(kPageBreakRow);
     Add("FLIGHTPLAN:" + pad.substr(0, 68));

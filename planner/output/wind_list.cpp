@@ -64,6 +64,7 @@ private:
     bool Formatted(std::string l, int offset);
     bool Airport(const std::string& caption);
     bool Alternate_Line(int k);
+    std::string Pbr_Airport() const;
     bool Waypoints(const ui::ListBox& table, int last);
 
     Report_Context& cx_;
@@ -90,6 +91,19 @@ bool List_Writer::Airport(const std::string& caption) {
     std::string l = caption + std::string(shared::Trim(shared::Cols(caption, 21, 48)));
     shared::Put_Cols(l, 21, 48, std::string(28, ' '));
     return Formatted(std::move(l), 0);
+}
+
+// The PBR airport's record: its label carries the leg's figures over columns 6-48, so the
+// record the dialog chose is taken while it is the same airport; else the label without them.
+std::string List_Writer::Pbr_Airport() const {
+    const std::string& label = cx_.m().Lbl_PBR.Caption();
+    const ui::Label* chosen = cx_.nb.inflt().Lbl_PBR_APT;
+    if (chosen && chosen->Caption().size() > 48 &&
+        chosen->Caption().substr(0, 4) == label.substr(0, 4))
+        return chosen->Caption();
+    std::string record = label;
+    if (record.size() >= 48) shared::Put_Cols(record, 6, 48, std::string(43, ' '));
+    return record;
 }
 
 bool List_Writer::Alternate_Line(int k) {
@@ -121,7 +135,7 @@ bool List_Writer::Run() {
     const Frm_DBG& dbg = cx_.dbg();
     if (s.pbr_stage >= 2) {
         Heading("WPPB", "WAYPOINTS AND WINDS : PBR");
-        return Airport(m.Lbl_DEPAPT.Caption()) && Airport(m.Lbl_PBR.Caption()) &&
+        return Airport(m.Lbl_DEPAPT.Caption()) && Airport(Pbr_Airport()) &&
                Waypoints(dbg.Lst_PBR, dbg.Lst_PBR.ListCount() - 1);
     }
     Heading("WPTP", "WAYPOINTS AND WINDS : ENROUTE");

@@ -182,8 +182,9 @@ void Frm_INFLT::Choose_Route_File() {
 bool Frm_INFLT::Pbr_Branch(int row) {
     frm_MANAGER& m = prg_.frm_manager();
     const std::string airport = Lbl_PBR_APT.Caption();
-    // Without the decision row's wind and temperature there is nothing to estimate from.
-    if (airport.empty() || row < 0 || Blank(shared::Cols(Lst_RTG.List(row), 80, 84))) return true;
+    // The set-up reloads the route, so the rows carry no winds yet: the leg is estimated from
+    // the decision row's position, which every row with one has.
+    if (airport.empty() || row < 0 || Blank(get(Lst_RTG.List(row), Field{100, 104}))) return true;
     m.Lbl_PBR.Caption(airport);
     const std::string decision = prg_.frm_dbg().Lst_Calc.List(row);
     m.Lbl_DESPT.Caption(decision);
@@ -202,8 +203,10 @@ void Frm_INFLT::Inflight_Branch(int row) {
     const double fuel = shared::Val(Txt_FUEL.Text());
     const double level = shared::Val(Txt_OFL.Text());
     if (fuel > 0 && level > 0 && row >= 0) {
-        // The fuel is entered in fuel units; the calculation holds kilograms.
-        s.ifl_fuel = s.fuel_fac * fuel;
+        // The fuel is entered in fuel units; the calculation holds kilograms. The aircraft's own
+        // factor: the plan's one is set only when a calculation starts, and is 0 before the
+        // first.
+        s.ifl_fuel = s.acft_fuel_fac * fuel;
         s.ifl_lvl = level;
         s.ifl_zfw = shared::Val(Txt_ZFW_EFF.Text());
         m.Lbl_PBR.Caption(Lbl_PBR_APT.Caption());

@@ -231,6 +231,13 @@ void CALC_Start(Calc_Context& cx, CalcNeighbours& nb) {
                           ui::vbOKOnly | ui::vbCritical, "CALCULATION ERROR !");
         return;
     }
+    // An in-flight start without the fuel on board would plan the legs from it as a departure.
+    if (Inflight_Mode(prg) && s.ifl_fuel <= 0) {
+        prg.host().MsgBox("No Actual Fuel for Inflight Planning !   \r\rEnter Actual FL and "
+                          "Actual Fuel in the INFLIGHT window ..",
+                          ui::vbOKOnly | ui::vbCritical, "CALCULATION ERROR !");
+        return;
+    }
     if (rep.Lst_ALTWARN) cx.Lst_ALTWARN = rep.Lst_ALTWARN;
     dbg.Lst_PBR.Clear();
     cx.ld.Cmd_OUT.Enabled(false);

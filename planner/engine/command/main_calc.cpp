@@ -112,8 +112,10 @@ void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb) {
     if (s.ifl_fuel > 0) {
         // The dialog that held the actual zero-fuel weight is gone by now; its OK kept the
         // figure in ifl_zfw.
-        if (s.ifl_zfw > 0) s.lw = s.wab_fac * s.ifl_zfw + s.req_res;
-        s.tow = s.lw + s.ifl_fuel;
+        const double zfw = s.ifl_zfw > 0 ? s.wab_fac * s.ifl_zfw : s.lw - s.req_res;
+        s.lw = zfw + s.req_res;
+        // The weight on board now: the reserve is part of the fuel, not added to it.
+        s.tow = zfw + s.ifl_fuel;
     } else {
         s.tow = s.pass_wt;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "planner/data/calc_row.h"
 #include "planner/data/frm_dbg.h"
@@ -87,6 +88,32 @@ void Add(ui::ListBox* list, const std::string& text) {
     if (list) list->AddItem(text);
 }
 
+// Minutes from take-off to the in-flight start point: the legs behind it flown from the
+// departure at `weight`. The rows are given back as they were, so the plan shows only the legs
+// still to fly.
+double Flown_Time(Calc_Context& cx, const Route_Pass& pass, double weight) {
+    MDL_FMAN& s = cx.prg.fman;
+    ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;
+    const int start = static_cast<int>(s.pbr_row);
+    if (start < 0 || start >= rows.ListCount()) return 0;
+    std::vector<std::string> kept;
+    for (int i = 0; i < rows.ListCount(); ++i) kept.push_back(rows.List(i));
+    const double fuel = s.ifl_fuel;
+    const std::int16_t first = s.pass_first, last = s.pass_last;
+    s.ifl_fuel = 0;
+    s.pass_first = 0;
+    s.pass_last = static_cast<std::int16_t>(start);
+    pass(cx, weight);
+    const double minutes = shared::HHMM_Min(shared::Cols(rows.List(start), 57, 61));
+    s.ifl_fuel = fuel;
+    s.pass_first = first;
+    s.pass_last = last;
+    s.fuel_note.clear();
+    Clear_List(cx.Lst_ALTWARN);
+    for (int i = 0; i < static_cast<int>(kept.size()); ++i) rows.List(i, std::move(kept[i]));
+    return minutes;
+}
+
 } // namespace
 
 void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind) {
@@ -144,12 +171,35 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
 
     for (int i = 1; i <= 30; ++i) {
         Clear_List(cx.Lst_ALTWARN);
-        if (s.ifl_fuel > 0) {
+        if (s.ifl_fuel > 0 && kind != kMainRoute) {
+            // An alternate's route in in-flight planning: one pass with the fuel on board.
             s.tof = s.ifl_fuel;
             fuel_load();
             pass(cx, s.pass_wt);
             s.rem_fuel = s.tof - s.trip_fuel;
             D = s.rem_fuel - s.req_res;
+            break;
+        }
+        if (s.ifl_fuel > 0) {
+            // Airborne: no taxi fuel, and the aircraft weighs its zero-fuel weight (the actual
+            // one when entered) and the fuel on board; the rows count down from there.
+            s.taxi_fuel = 0;
+            if (s.ifl_zfw > 0) Z = s.wab_fac * s.ifl_zfw;
+            s.tof = s.ifl_fuel;
+            fuel_load();
+            s.tow = Z + s.tof;
+            s.ifl_start_min = Flown_Time(cx, pass, s.tow);
+            s.pass_wt = s.tow;
+            pass(cx, s.pass_wt);
+            // The arrival follows the time over the start point, not the take-off.
+            s.eta_min = std::fmod(s.dep_min + s.ifl_start_min + s.trip_time, 1440);
+            // The reserves of the trip that is left, and the fuel that must be left, so that a
+            // shortfall is warned of below.
+            Cont_Rule(cx, rr20);
+            s.req_res = s.fix_fuel + s.cont_fuel + s.fres_fuel + s.alt_fuel;
+            s.rem_fuel = s.tof - s.trip_fuel;
+            T = s.req_res + s.ero_fuel;
+            D = s.rem_fuel - T;
             break;
         }
         fuel_load();
@@ -297,16 +347,24 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
     // The rows just calculated tell where the fuel runs short.
     if (s.tof - s.trip_fuel <= T - 1) {
         const ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;
-        std::string capacity, out_of_fuel;
-        for (int r = s.pass_first; r <= s.pass_last && r < rows.ListCount(); ++r) {
-            if (r < 0) continue;
+        std::string capacity, out_of_fuel, last;
+        // The descent rows carry the fuel used too: a limit reached there is named there, and
+        // one that only the last ten minutes of cruise fuel reach is named at the last row.
+        const int end = s.pbr_stage == 2 ? s.pass_last
+                                         : std::max<int>(s.pass_last, static_cast<int>(s.iaf_idx));
+        for (int r = std::max<int>(s.pass_first, 0); r <= end && r < rows.ListCount(); ++r) {
             const std::string& row = rows.List(r);
             const double u = shared::Cols_Val(row, 51, 56);
             const std::string w(shared::RTrim(shared::Cols(row, 8, 12)));
+            last = w;
             if (capacity.empty() && s.tof - u < T)
                 capacity = "FUEL CAPACITY INSUFFICIENT, Reaching limit at " + w;
             if (out_of_fuel.empty() && s.tof - u < 0) out_of_fuel = "OUT OF FUEL at " + w;
         }
+        if (capacity.empty() && !last.empty())
+            capacity = "FUEL CAPACITY INSUFFICIENT, Reaching limit at " + last;
+        if (out_of_fuel.empty() && !last.empty() && s.tof - s.trip_fuel < 0)
+            out_of_fuel = "OUT OF FUEL at " + last;
         if (!capacity.empty()) {
             Add(rep.Lst_WARN,
                 capacity + ", add fuel " +

@@ -1,5 +1,6 @@
 #include "planner/engine/inflight/pbr_leg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "planner/data/calc_row.h"
@@ -42,6 +43,14 @@ std::string Pbr_Leg_Text(const std::string& airport, const Pbr_Leg& leg) {
     shared::Put_Cols(text, 19, 23, shared::Min_HHMM(minutes));
     shared::Put_Cols(text, 25, 27, shared::Format(leg.level, "000"));
     return text;
+}
+
+double Pbr_Leg_Burn(const MDL_FMAN& s, double needed) {
+    // The estimate's needed fuel F + min(F x pct / 100, max) taken back to F.
+    const double p = s.cont_pct / 100;
+    double F = needed / (1 + p);
+    if (F * p > s.cont_max) F = needed - s.cont_max;
+    return std::max(0.0, F - s.fix_fuel - s.fres_fuel);
 }
 
 std::optional<Pbr_Leg> PBR_Leg(Calc_Context& cx, const std::string& decision_row,

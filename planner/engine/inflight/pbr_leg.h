@@ -11,6 +11,7 @@
 namespace planner {
 
 struct Calc_Context;
+struct MDL_FMAN;
 
 struct Pbr_Leg {
     double distance = 0; // planned distance, NM
@@ -29,6 +30,11 @@ std::string Pbr_Leg_Text(const std::string& airport, const Pbr_Leg& leg);
 // and pbr_fuel as its steps leave them. Nothing when the descent from the level is longer than
 // the planned distance ("Descent Distance to short!" is shown) or a table cannot serve (a
 // calculation error is shown).
+// The fuel the leg itself burns, out of the fuel needed at the decision point that its label
+// carries: that figure holds the fixed and final reserve and the contingency as well, which land
+// at the PBR airport unburnt.
+double Pbr_Leg_Burn(const MDL_FMAN& s, double needed);
+
 std::optional<Pbr_Leg> PBR_Leg(Calc_Context& cx, const std::string& decision_row,
                                const std::string& airport);
 

@@ -9,6 +9,7 @@
 #include "planner/data/program.h"
 #include "planner/engine/calc_context.h"
 #include "planner/engine/calc_error.h"
+#include "planner/engine/inflight/pbr_leg.h"
 #include "planner/engine/legs/leg_calc.h"
 #include "planner/engine/levels/levels.h"
 #include "shared/numbers/format.h"
@@ -224,7 +225,7 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
     if (f.pbr_stage == 2) {
         const std::string& pbr = m.Lbl_PBR.Caption();
         f.trip_time += shared::Cols_Val(pbr, 19, 20) * 60 + shared::Cols_Val(pbr, 22, 23);
-        const double fuel = shared::Cols_Val(pbr, 12, 17);
+        const double fuel = Pbr_Leg_Burn(f, shared::Cols_Val(pbr, 12, 17));
         f.trip_fuel += fuel;
         weight -= fuel;
     } else {

@@ -303,27 +303,67 @@ TEST_F(FuelIteration, PolicyStartsAndTargets) {
     }
 }
 
-TEST_F(FuelIteration, ShortFuelNamesTheWaypoints) {
-    // Ten rows with the trip fuel used up to each. 5000 kg taken off against 1600 kg to be left:
-    // below the target after the fifth (3500 kg used), below zero after the eighth (5100 kg).
+namespace {
+
+// Ten rows with the trip fuel used up to each.
+void Ten_Rows(planner::Frm_DBG& dbg) {
     const double used[] = {0, 800, 1600, 2400, 3500, 4200, 4900, 5100, 5600, 6000};
-    dbg().Lst_Calc.Clear();
+    dbg.Lst_Calc.Clear();
     for (int r = 0; r < 10; ++r) {
         std::string row(180, ' ');
         planner::put(row, planner::calc::Ident, "WPT" + shared::Format(r + 1, "00"));
         planner::put(row, planner::calc::TripFuel, shared::Format(used[r], "000000"));
-        dbg().Lst_Calc.AddItem(row);
+        dbg.Lst_Calc.AddItem(row);
     }
+}
+
+} // namespace
+
+TEST_F(FuelIteration, ShortFuelNamesTheWaypoints) {
+    // 5000 kg taken off against 1600 kg to be left: below the target after the fifth row (3500
+    // kg used), below zero after the eighth (5100 kg); whether those rows are cruise rows or
+    // descent rows after the top of descent at the fourth.
+    const struct { double tod, iaf; } cases[] = {{10, 0}, {4, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tod);
+        Ten_Rows(dbg());
+        s().tod_idx = c.tod;
+        s().iaf_idx = c.iaf;
+        m().Lbl_FULDMAX.Caption("5200");
+        host().queue_answer(ui::vbNo); // the passes cannot converge on a tank this small
+        rep().Cmd_RLS.Enabled(true);
+        Run({}, planner::kMainRoute, 6000);
+        EXPECT_TRUE(Warned("FUEL CAPACITY INSUFFICIENT, Reaching limit at WPT05, add fuel 2600 "
+                           "needed."))
+            << Rows(rep().Lst_WARN).size();
+        EXPECT_TRUE(Warned("OUT OF FUEL at WPT08"));
+        EXPECT_FALSE(rep().Cmd_RLS.Enabled());
+    }
+}
+
+TEST_F(FuelIteration, InflightFliesTheWeightOnBoard) {
+    // Airborne with 5000 kg on a zero-fuel weight of 50000 entered: one pass from 55000, no taxi
+    // fuel, and a trip of 6000 kg is short of fuel and of the reserve.
+    Ten_Rows(dbg());
     s().tod_idx = 10;
-    m().Lbl_FULDMAX.Caption("5200");
-    host().queue_answer(ui::vbNo); // the passes cannot converge on a tank this small
-    rep().Cmd_RLS.Enabled(true);
+    s().pbr_row = -1;
+    s().ifl_fuel = 5000;
+    s().ifl_zfw = 50000;
+    s().taxi_fuel = 200;
     Run({}, planner::kMainRoute, 6000);
-    EXPECT_TRUE(Warned("FUEL CAPACITY INSUFFICIENT, Reaching limit at WPT05, add fuel 2600 "
-                       "needed."))
-        << Rows(rep().Lst_WARN).size();
+    EXPECT_EQ(tofs, (std::vector<double>{5000}));
+    ASSERT_FALSE(zfws.empty());
+    EXPECT_DOUBLE_EQ(zfws.back(), s().wab_fac * 50000);
+    EXPECT_DOUBLE_EQ(s().tow, s().wab_fac * 50000 + 5000);
+    EXPECT_EQ(s().taxi_fuel, 0);
+    EXPECT_EQ(m().Txt_FuelLD.Text(), shared::Format(5000 / s().fuel_fac, s().fuel_fmt));
+    EXPECT_GT(s().req_res, s().fres_fuel); // with the contingency of the trip from here
     EXPECT_TRUE(Warned("OUT OF FUEL at WPT08"));
-    EXPECT_FALSE(rep().Cmd_RLS.Enabled());
+    bool capacity = false;
+    for (const std::string& w : Rows(rep().Lst_WARN))
+        capacity =
+            capacity || w.rfind("FUEL CAPACITY INSUFFICIENT, Reaching limit at WPT0", 0) == 0;
+    EXPECT_TRUE(capacity);
 }
 
 struct NoteCase {

@@ -120,6 +120,8 @@ TEST_F(PbrLeg, CruisedInStepsOf30) {
         EXPECT_NEAR(leg->fuel, want.fuel + cont, 1e-6);
         EXPECT_EQ(leg->level, 200);
         EXPECT_NEAR(s().pbr_fuel, cont, 1e-6);
+        // What the second PBR stage burns of it: the leg, without its reserve and contingency.
+        EXPECT_NEAR(planner::Pbr_Leg_Burn(s(), leg->fuel), want.fuel - kPbrFinal, 1e-6);
         EXPECT_EQ(s().alt_fuel, 0);
         EXPECT_EQ(s().ifl_fuel, 0);
         EXPECT_EQ(s().req_res, kPbrFinal);
@@ -161,7 +163,7 @@ protected:
     void Set_Up_Pbr() {
         planner::PBR_Setup(cx(), win());
         ASSERT_EQ(m().Lbl_COMP.Caption(), "PBR Planning :");
-        ASSERT_GT(dlg().Lst_RTG.ListCount(), 3);
+        ASSERT_GT(dlg().Lst_RTG.ListCount(), 4);
         // The route's rows with winds, and one row close to the airport.
         for (int i = 0; i < 3; ++i) {
             const std::string row = Decision(i == 2 ? "CLOSE" : "DECPT", 53 - (i == 2 ? 0 : 2), -6);
@@ -173,6 +175,10 @@ protected:
         planner::put(no_wind, planner::calc::Position, Position(51, -6));
         dbg().Lst_Calc.List(3, no_wind);
         dlg().Lst_RTG.List(3, no_wind);
+        std::string nowhere = dbg().Lst_Calc.List(4);
+        planner::put(nowhere, planner::calc::Position, std::string(22, ' '));
+        dbg().Lst_Calc.List(4, nowhere);
+        dlg().Lst_RTG.List(4, nowhere);
     }
     planner::Frm_INFLT& dlg() { return win().inflt_window; }
 };
@@ -191,7 +197,9 @@ TEST_F(PbrDialog, OkRecordsTheDecisionPoint) {
         {"estimate", true, 0, "PBR Planning :", true, false},
         {"no airport", false, 0, "Actual Flight :", false, false},
         {"no row", true, -1, "Actual Flight :", false, false},
-        {"no wind at the row", true, 3, "PBR Planning :", false, false},
+        // The set-up reloads the route, so no row has its winds yet: the position serves.
+        {"no wind at the row", true, 3, "PBR Planning :", true, false},
+        {"no position", true, 4, "Actual Flight :", false, false},
         {"too close", true, 2, "PBR Planning :", false, true},
     };
     const std::string airport = Airport("EGPF", 53, -6);

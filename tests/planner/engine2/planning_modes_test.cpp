@@ -127,6 +127,18 @@ TEST_F(PlanningModes, InflightStartsAfterTheChosenRow) {
     EXPECT_EQ(ww_->out_gens, 1);
 }
 
+TEST_F(PlanningModes, InflightWithoutFuelOnBoardIsRefused) {
+    m().Lbl_COMP.Caption("Inflight Planning :");
+    s().pbr_row = 3;
+    s().ifl_fuel = 0;
+    host().clear_events();
+    planner::CALC_Start(cx(), *ww_);
+    EXPECT_EQ(ww_->out_gens, 0); // no plan under the in-flight caption
+    ASSERT_FALSE(host().boxes().empty());
+    EXPECT_EQ(host().boxes().back().text.rfind("No Actual Fuel for Inflight Planning !", 0), 0u);
+    EXPECT_EQ(host().boxes().back().title, "CALCULATION ERROR !");
+}
+
 TEST_F(PlanningModes, OrdinaryCalculationClearsTheModes) {
     m().Lbl_COMP.Caption("Actual Route :");
     s().pbr_row = 3;

@@ -378,7 +378,7 @@ TEST_F(SegmentFiles, LoaderCases) {
     EXPECT_EQ(p().fman.pbr_row, 3);
     EXPECT_EQ(m.Lbl_PBR.Caption(), "EINN SHANNON");
     EXPECT_EQ(m.Lbl_DESPT.Caption(), "BGR");
-    p().fman.fuel_fac = 0.45359237;
+    p().fman.acft_fuel_fac = 0.45359237;
     ASSERT_TRUE(Load("TVA0052_351-001.RLS",
                      Changed(rls, kRel,
                              [](auto& f) {
