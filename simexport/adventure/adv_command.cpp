@@ -6,8 +6,8 @@
 #include "platform/ui/types.h"
 #include "shared/numbers/val.h"
 #include "simexport/adventure/adventure_files.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
 
 namespace simexport {
 

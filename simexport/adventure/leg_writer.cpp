@@ -9,9 +9,9 @@
 #include "shared/segment/calc_row_fields.h"
 #include "simexport/adventure/atc_com.h"
 #include "simexport/adventure/leg_fields.h"
-#include "simexport/freq_text.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/freq/freq_text.h"
 
 namespace simexport {
 

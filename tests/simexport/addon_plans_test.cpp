@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "shared/ps1/ps1_records.h"
-#include "simexport/ps_rou_dump.h"
-#include "simexport/ps_route_writer.h"
-#include "simexport/sqbox_plan.h"
+#include "simexport/writers/ps_rou_dump.h"
+#include "simexport/writers/ps_route_writer.h"
+#include "simexport/writers/sqbox_plan.h"
 #include "tests/simexport/segment_builder.h"
 #include "tests/support/hex_bytes.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "shared/text/columns.h"
-#include "simexport/apt_freq_table.h"
+#include "simexport/freq/apt_freq_table.h"
 
 namespace fs_test {
 namespace {

@@ -2,8 +2,8 @@
 // files with their sections, the work lists and Alt_Choice afterwards.
 #include "tests/simexport/addon_fixture.h"
 
-#include "simexport/efis98.h"
-#include "simexport/frm_xvk_fs.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/writers/efis98.h"
 
 namespace fs_test {
 namespace {
