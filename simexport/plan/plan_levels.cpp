@@ -79,12 +79,20 @@ void Climb_Levels(Leg_Lines& fpl, int dep_end, double transition) {
     }
 }
 
-void Levels_To_Approach(Leg_Lines& fpl, int start, int first, double fallback) {
-    if (!Inside(fpl, start)) return;
-    double l = Whole_Tens(Leg_Level(fpl[start]));
+void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback) {
+    if (!Inside(fpl, a.start)) return;
+    // The landing point's level is the airport's elevation, not an altitude to fly: an approach
+    // that starts there is flown at the arrival's last level before it, else the fallback.
+    double l = 0;
+    if (a.start != a.landing)
+        l = Whole_Tens(Leg_Level(fpl[a.start]));
+    else
+        for (int i = a.start - 1; l == 0 && i >= a.arrival_first && i >= a.first; --i)
+            l = Whole_Tens(Leg_Level(fpl[i]));
     if (l == 0) l = fallback;
-    for (int i = start; i >= first && i >= 0; --i) {
-        if (Leg_Level(fpl[i]) > 0) l = Whole_Tens(Leg_Level(fpl[i]));
+    for (int i = a.start; i >= a.first && i >= 0; --i) {
+        // A level under a thousand feet cuts to no level at all: it keeps the later one.
+        if (i != a.landing && Whole_Tens(Leg_Level(fpl[i])) > 0) l = Whole_Tens(Leg_Level(fpl[i]));
         Put_Level(fpl[i], l);
     }
 }

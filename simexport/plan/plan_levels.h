@@ -31,9 +31,19 @@ void Phase_Digits(Leg_Lines& fpl, int first, int end, int toc, int tod, int land
 // departure's transition level, then the altitude restrictions.
 void Climb_Levels(Leg_Lines& fpl, int dep_end, double transition);
 
+// The lines of one approach's level pass: from its start down to `first`, with its landing
+// point and the first line after the en-route part.
+struct Approach_Span {
+    int start;
+    int first;
+    int landing;
+    int arrival_first;
+};
+
 // Levels from the approach start down to `first`: each line's level taken to whole tens, a line
-// without one flown at the level of the line after it.
-void Levels_To_Approach(Leg_Lines& fpl, int start, int first, double fallback);
+// without one flown at the level of the line after it. The start takes its own level (a landing
+// point, whose level is its elevation, the arrival's last one before it), else `fallback`.
+void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback);
 
 // Levels of the missed approach, from the plan's last line down past the landing point: the
 // altitude restrictions, the last one's level before any.

@@ -318,7 +318,8 @@ bool Plan_Read::Main_Levels() {
     Climb_Levels(
         fpl_, mk[kMarkDepEnd],
         shared::Plain_Val(Airport(w_.Lbl_DEPAPT.Caption(), AirportRecord::TransitionLevel)));
-    Levels_To_Approach(fpl_, mk[kMarkApprStart], 0, des_tl);
+    Levels_To_Approach(fpl_, {mk[kMarkApprStart], 0, mk[kMarkLanding], mk[kMarkEnrouteEnd] + 1},
+                       des_tl);
     Missed_Levels(fpl_, mk[kMarkMainEnd], mk[kMarkLanding], des_tl);
     return true;
 }
@@ -385,7 +386,10 @@ bool Plan_Read::Alternate() {
     Phase_Digits(fpl_, mk[kMarkMainEnd] + 1, alt.count(), toc, tod, mk[kMarkAltLanding]);
     const double alt_tl =
         shared::Plain_Val(Airport(w_.Lbl_ALTAPT.Caption(), AirportRecord::TransitionLevel));
-    Levels_To_Approach(fpl_, mk[kMarkAltApprStart], mk[kMarkMainEnd] + 1, alt_tl);
+    Levels_To_Approach(fpl_,
+                       {mk[kMarkAltApprStart], mk[kMarkMainEnd] + 1, mk[kMarkAltLanding],
+                        mk[kMarkAltEnrouteEnd] + 1},
+                       alt_tl);
     Missed_Levels(fpl_, mk[kMarkAltEnd], mk[kMarkAltLanding], alt_tl);
     return true;
 }

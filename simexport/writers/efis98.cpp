@@ -50,16 +50,11 @@ bool Airport_Line(std::string_view line) {
     return calc::get(line, calc::AirportMark) == "APT";
 }
 
-// The lines first..last of the leg list that have a position.
+// The lines first..last of the leg list that have a position. An airport is a section of its
+// own ([DEPARTURE], [ARRIVAL]), never a waypoint: a route without a departure procedure begins
+// with its airport's line.
 void Copy_Legs(ui::ListBox& list, const std::vector<std::string>& fpl, int first, int last) {
     for (int i = first < 0 ? 0 : first; i <= last && i < static_cast<int>(fpl.size()); ++i)
-        if (Has_Position(fpl[i])) list.AddItem(fpl[i]);
-}
-
-// The departure procedure's own lines: the departure airport is the [DEPARTURE] section, not
-// the procedure's first fix.
-void Copy_Sid(ui::ListBox& list, const std::vector<std::string>& fpl, int last) {
-    for (int i = 0; i <= last && i < static_cast<int>(fpl.size()); ++i)
         if (Has_Position(fpl[i]) && !Airport_Line(fpl[i])) list.AddItem(fpl[i]);
 }
 
@@ -82,8 +77,10 @@ struct Airport_Part {
 
 void Airport_Section(std::string& text, const Airport_Part& a) {
     const Efis_Coords c = LatLon(shared::navdb::get(a.record, AirportRecord::Position));
-    // Only a procedure line holds a navaid and a course there.
-    const bool nav = a.use_ref && !Airport_Line(a.ref) && !calc::blank(a.ref, calc::FafNavaid);
+    // An airport line holds the airport's own navaid there too, but its longest runway where a
+    // procedure line holds the course.
+    const bool nav = a.use_ref && !calc::blank(a.ref, calc::FafNavaid);
+    const bool course = nav && !Airport_Line(a.ref);
     const std::string_view two = shared::Mid(a.runway, 1, 2);
     std::string heading = "0";
     if (shared::Plain_Val(two) != 0)
@@ -98,12 +95,14 @@ void Airport_Section(std::string& text, const Airport_Part& a) {
     Out(text, nav ? std::string(calc::get(a.ref, calc::FafNavaid)) : "0");
     Out(text, heading);
     Out(text, "10000");
-    Out(text, nav ? std::string(calc::get(a.ref, calc::PointCourse)) : "0");
+    Out(text, course ? std::string(calc::get(a.ref, calc::PointCourse)) : "0");
     if (a.arrival) Out(text, "VIS");
 }
 
+// A leg flown direct belongs to no procedure: its section has no name.
 std::string Proc_Name(std::string_view line) {
-    return std::string(shared::RTrim(calc::get(line, calc::TrackName)));
+    const std::string name(shared::RTrim(calc::get(line, calc::TrackName)));
+    return name == "DCT" ? "" : name;
 }
 
 void Waypoints(std::string& text, const ui::ListBox& list, const Efis_Options& o) {
@@ -213,7 +212,7 @@ bool frm_XVK_FS::Efpu() {
 
     // The main plan; the landing point is never a waypoint of its own.
     Clear_Lists(*this);
-    Copy_Sid(LstSID, fpl, mk[kMarkDepEnd]);
+    Copy_Legs(LstSID, fpl, 0, mk[kMarkDepEnd]);
     Copy_Legs(LstRTD, fpl, mk[kMarkDepEnd] + 1, mk[kMarkEnrouteEnd]);
     Copy_Legs(LstSTD, fpl, mk[kMarkEnrouteEnd] + 1, mk[kMarkArrEnd]);
     Copy_Legs(LstARD, fpl, mk[kMarkArrEnd] + 1, mk[kMarkLanding] - 1);
