@@ -89,7 +89,7 @@ void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback)
     else
         for (int i = a.start - 1; l == 0 && i >= a.arrival_first && i >= a.first; --i)
             l = Whole_Tens(Leg_Level(fpl[i]));
-    if (l == 0) l = fallback;
+    if (l == 0 || (a.start == a.landing && fallback > 0 && l > fallback)) l = fallback;
     for (int i = a.start; i >= a.first && i >= 0; --i) {
         // A level under a thousand feet cuts to no level at all: it keeps the later one.
         if (i != a.landing && Whole_Tens(Leg_Level(fpl[i])) > 0) l = Whole_Tens(Leg_Level(fpl[i]));

@@ -42,7 +42,8 @@ struct Approach_Span {
 
 // Levels from the approach start down to `first`: each line's level taken to whole tens, a line
 // without one flown at the level of the line after it. The start takes its own level (a landing
-// point, whose level is its elevation, the arrival's last one before it), else `fallback`.
+// point, whose level is its elevation, the arrival's last one before it, at most `fallback`),
+// else `fallback`.
 void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback);
 
 // Levels of the missed approach, from the plan's last line down past the landing point: the
