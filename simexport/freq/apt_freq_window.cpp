@@ -89,6 +89,15 @@ void frm_XVK_FS::Cmd_SaveAPT_Click() {
         return refuse("Missing Destination Tower-Frequency !");
     if (Txt_FreqATwr.Enabled() && shared::Plain_Val(Txt_FreqATwr.Text()) == 0)
         return refuse("Missing Alternate Tower-Frequency !");
+    // Without a loaded plan (none opened, or the last load failed) no airport's line is built:
+    // nothing would be stored, and the status must not claim it was.
+    const auto no_code = [](const ui::Label& l) {
+        return shared::Trim(shared::Cols(l.Caption(), 1, 4)).empty();
+    };
+    if (no_code(Lbl_DEPAPT) && no_code(Lbl_DESAPT) && no_code(Lbl_ALTAPT)) {
+        Lbl_Stat.Caption("No flight plan loaded: Airport Data not saved !");
+        return;
+    }
     if (SaveAptFreq()) Lbl_Stat.Caption("Airport Data saved !");
 }
 
