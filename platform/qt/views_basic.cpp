@@ -152,6 +152,8 @@ public:
         apply_style();
         apply_locked();
         apply_text();
+        // A box drawn after code placed its cursor (at a long path's end) shows it there.
+        apply_selection();
         fit_margin();
     }
 

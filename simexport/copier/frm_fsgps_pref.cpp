@@ -99,6 +99,8 @@ Frm_FSGPS_PREF::Frm_FSGPS_PREF(Program& prg) : ui::Form(prg.host(), "Frm_FSGPS_P
     };
     Dir1.on_change = [this] { Check_CopyDest(); };
     Txt_Sel_Flightplan.on_change = [this] {
+        // The box is narrower than a plan's path: it shows the path's end, the plan's name.
+        Txt_Sel_Flightplan.SelStart(static_cast<int>(Txt_Sel_Flightplan.Text().size()));
         Txt_Sel_FSFLT.Text("");
         Txt_Sel_FSPath.Text("");
         Txt_Sel_BRF.Text("");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -60,6 +61,11 @@ TEST(CopierShot, OpenedAndWithChoices) {
         simexport::Frm_FSGPS_PREF& c = p.fsgps_pref();
         ASSERT_TRUE(c.Visible());
         Shoot(host, c, "Frm_FSGPS_PREF");
+        // The plan box holds the whole path but shows its end: the plan's name.
+        auto* plan = host.window(c).findChild<QLineEdit*>("Txt_Sel_Flightplan");
+        ASSERT_NE(plan, nullptr);
+        ASSERT_GT(plan->text().size(), 40);
+        EXPECT_EQ(plan->cursorPosition(), plan->text().size());
         c.Dir1.Path(fs2002.string() + "\\flights\\Tours");
         c.Txt_Sel_FSFLT.Text("tva52dub.flt");
         c.Txt_Sel_FSPath.Text((fs2002 / "flights" / "myflts").string());
