@@ -152,8 +152,6 @@ public:
         apply_style();
         apply_locked();
         apply_text();
-        // A box drawn after code placed its cursor (at a long path's end) shows it there.
-        apply_selection();
         fit_margin();
     }
 

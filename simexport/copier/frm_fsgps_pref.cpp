@@ -98,9 +98,14 @@ Frm_FSGPS_PREF::Frm_FSGPS_PREF(Program& prg) : ui::Form(prg.host(), "Frm_FSGPS_P
         if (key_ascii == 13) key_ascii = 0;
     };
     Dir1.on_change = [this] { Check_CopyDest(); };
-    Txt_Sel_Flightplan.on_change = [this] {
-        // The box is narrower than a plan's path: it shows the path's end, the plan's name.
+    // The plan box is narrower than a plan's path: it shows the path's end, the plan's name,
+    // whenever the path changes and when the window opens on one.
+    const auto plan_name_shown = [this] {
         Txt_Sel_Flightplan.SelStart(static_cast<int>(Txt_Sel_Flightplan.Text().size()));
+    };
+    on_activate = plan_name_shown;
+    Txt_Sel_Flightplan.on_change = [this, plan_name_shown] {
+        plan_name_shown();
         Txt_Sel_FSFLT.Text("");
         Txt_Sel_FSPath.Text("");
         Txt_Sel_BRF.Text("");
