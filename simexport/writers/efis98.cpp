@@ -161,7 +161,10 @@ std::string EfisWPT(std::string_view line, const Efis_Options& o) {
     shared::Put_Cols(r, 39, 41, "000");
     const std::string_view freq = calc::get(line, calc::Freq);
     const double mhz = shared::Plain_Val(freq);
-    if (leg == 'F' && mhz == 0) {
+    // The missed approach (phase "4") holds no final approach fix, though its legs may carry
+    // the same letter: a VOR or NDB there is never tuned to the approach's navaid.
+    const bool missed = calc::get(line, calc::Phase) == "4";
+    if (leg == 'F' && mhz == 0 && !missed) {
         // A final approach fix without a frequency of its own: the approach's navaid.
         if (o.alt_choice == 3 && shared::Plain_Val(o.faf_nav_alt) > 0) {
             shared::Put_Cols(r, 43, 44, "VA");

@@ -2,7 +2,8 @@
 # The export utility on four more demo routes, each released by the main program on the demo
 # day with its first default alternate flown direct: TVA 0051 EIDW-KBOS (the route ends at the
 # airport), TVA 0061 BIKF-KJFK (no departure procedure), TVA 0062 KJFK-BIKF and TVA 0501
-# EGLL-BIKF (no arrival procedure: the approach fix KEF flown direct). Each release is opened in
+# EGLL-BIKF (no arrival procedure: the approach fix KEF flown direct); and on the demo's own
+# release of TVA 0052 KBOS-EIDW with its routed alternate. Each release is opened in
 # XVK_FS, its FS2000/2 adventure compiled by the stand-in and copied, and its EFIS98 plans
 # written with the missed approaches. Every adventure must pass check-adventure, and the values
 # a pilot flies must be sound: the altitudes cleared at the approach start and on the way to it,
@@ -21,14 +22,18 @@ inst=$work/install
 sims=$inst/Simulators
 drive() { "$build/bin/xvk-drive" --install "$inst" --today 2026-12-15 --user "TRAVENOR DEMO" "$@"; }
 
-# FLIGHT (place in the flight list), then the runways typed for departure, destination and
-# alternate where the route names none ("-": the box as the release fills it).
+# FLIGHT (place in the flight list; "-": the demo's own release of TVA 0052, routed alternate
+# and missed approaches), then the runways typed for departure, destination and alternate where
+# the route names none ("-": the box as the release fills it).
 flights="10:TVA0051:-:22L:24 12:TVA0061:01:31R:22L 13:TVA0062:-:01:01 20:TVA0501:-:01:01"
+flights="$flights -:TVA0052:-:-:-"
 for f in $flights; do
     IFS=: read -r n flight srwy drwy arwy <<<"$f"
-    sed "s/@FLIGHT@/$n/" "$here/release.xvk.in" >"$work/release.xvk"
-    drive XVK2003 "$work/release.xvk" >"$work/$flight.release" ||
-        fail "the release of $flight ended with status $?"
+    if [ "$n" != - ]; then
+        sed "s/@FLIGHT@/$n/" "$here/release.xvk.in" >"$work/release.xvk"
+        drive XVK2003 "$work/release.xvk" >"$work/$flight.release" ||
+            fail "the release of $flight ended with status $?"
+    fi
     rls=$(cd "$inst/Flplan/Segment" && ls "$flight"_*.RLS) || fail "no release of $flight"
     if [ "$flight" = TVA0062 ]; then
         # The departure airport's record names its navaid (JFK VOR) at columns 144-149, and the
@@ -46,7 +51,7 @@ for f in $flights; do
     }
 done
 advs=("$sims"/FS2002/flights/fs2kadv/TVA_*.adv)
-[ ${#advs[@]} -eq 4 ] || fail "${#advs[@]} adventures written, not 4"
+[ ${#advs[@]} -eq 5 ] || fail "${#advs[@]} adventures written, not 5"
 "$src/tests/demo/check-adventure" "${advs[@]}" >&2 || fail "an adventure fails the script check"
 
 adv() { tr -d '\r' <"$sims/FS2002/flights/fs2kadv/$1.adv"; }
@@ -102,6 +107,18 @@ expect "EIDWKBOS [STAR] name" "$(line EIDWKBOS "[STAR]" 1)" ENE2
 # En route begins after the departure airport, which is the [DEPARTURE] section.
 expect "BIKFKJFK [ENROUTE] first waypoint" "$(line BIKFKJFK "[ENROUTE]" 2 | cut -c1-5)" "KEF  "
 ! efis BIKFKJFK | grep -q "^BIKF " || fail "BIKFKJFK.efpu names BIKF as a waypoint"
-echo "xvk_fs_routes: TVA 0051, 0061, 0062 and 0501 released, each adventure and EFIS98 plan" \
-    "written and checked: approach and missed-approach altitudes, the direct alternate," \
-    "the runway read as typed, the EFIS98 sections"
+# The missed approaches' VOR and NDB are fixes of their own, not the approaches' ILS; the final
+# approach fixes keep it.
+grep -qx "DUB      53.42194  -6.30472    00000  000 F         " <(efis KBOSEIDW) ||
+    fail "KBOSEIDW.efpu: DUB is not written as a fix of its own"
+grep -qx "SHN      52.72500  -8.87500    00000  000 F         " <(efis KBOSEIDW_ALT) ||
+    fail "KBOSEIDW_ALT.efpu: SHN is not written as a fix of its own"
+grep -qx "DW28F    53.43000  -6.10000    00000  000 VA 108.90 " <(efis KBOSEIDW) ||
+    fail "KBOSEIDW.efpu: DW28F lost the approach's ILS"
+# The approach start of the ILS 28 at Dublin is flown on its course, as the landing sets it.
+course=$(adv TVA_52 | awk '$0 == ";   INITIONAL/FINAL-FIX" { on = 1 }
+    on && /^obsh1=/ { v = substr($0, 7) } on && /^clralt=/ { print v; exit }')
+expect "TVA 0052's approach course" "$course" 280
+echo "xvk_fs_routes: TVA 0051, 0061, 0062 and 0501 released, and TVA 0052, each adventure and" \
+    "EFIS98 plan written and checked: approach and missed-approach altitudes, the direct" \
+    "alternate, the runway read as typed, the EFIS98 sections and missed approaches"

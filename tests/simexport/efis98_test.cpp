@@ -53,6 +53,11 @@ TEST(EfisWaypoint, ColumnsOfTheLine) {
          "DW28F    51.47500  -0.45000    00000  000 VA 108.90 "},
         {"FAF, alternate's arrival", Point("I24", "NN24F", pos, 'F', '5'), alt,
          "NN24F    51.47500  -0.45000    00000  000 VA 109.50 "},
+        // A missed-approach leg (phase "4") with the same letter is no final approach fix: a
+        // VOR there must not be given the approach's ILS.
+        {"missed-approach leg without a frequency",
+         Point("G28", "DUB", pos, 'F', '5').set(calc::Phase, "4"), main,
+         "DUB      51.47500  -0.45000    00000  000 F         "},
         {"FAF with its own frequency", Point("I24", "OWN", pos, 'F', '5').set(calc::Freq, "110.30"),
          alt, "OWN      51.47500  -0.45000    00000  000 VA 110.30 "},
         {"nine-character latitude cut to eight, ten-character longitude to nine",
