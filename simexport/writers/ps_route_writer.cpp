@@ -119,6 +119,7 @@ PS_Route PS_Route_Files(const std::vector<std::string>& fpl, int first, int last
     int record = 1;
     std::string previous(5, ' ');
     std::string field(12, ' ');
+    std::int16_t speed = 0;
     const int end = std::min(last, static_cast<int>(fpl.size()) - 1);
     for (int i = std::max(first, 0); i <= end; ++i) {
         const std::string_view s = fpl[static_cast<std::size_t>(i)];
@@ -126,7 +127,12 @@ PS_Route PS_Route_Files(const std::vector<std::string>& fpl, int first, int last
         const std::string ident = shared::Fit(shared::Cols(s, 8, 12), 5);
         if (ident == previous) continue;
         previous = ident;
-        ps1::append(out.rou, Leg(s));
+        // A leg the calculation did not fly (a go-around) has no speed: it keeps the one
+        // flown before it, never a stop in the air.
+        ps1::LegRecord leg = Leg(s);
+        if (leg.speed == 0) leg.speed = speed;
+        speed = leg.speed;
+        ps1::append(out.rou, leg);
         ++record;
         const std::string way = shared::Fit(shared::Cols(s, 1, 7), 7);
         if (way != field.substr(0, 7) || field.compare(0, 3, "DCT") == 0) {
