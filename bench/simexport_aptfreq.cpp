@@ -2,8 +2,8 @@
 // the sorted list, and "&Save Frequencies"' save with its reload, each with a plan's three
 // airports (one of them new to the table). Goal: each under 100 ms.
 #include "platform/ui/test_host.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,9 +14,9 @@
 #include "fuzz/support/scratch.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/test_host.h"
-#include "simexport/apt_freq_table.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/freq/apt_freq_table.h"
 
 namespace {
 

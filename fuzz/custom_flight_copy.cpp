@@ -18,10 +18,10 @@
 #include "platform/ui/test_host.h"
 #include "platform/ui/types.h"
 #include "shared/segment/file_name.h"
-#include "simexport/custom_flight_files.h"
-#include "simexport/frm_fsgps_pref.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/copier/custom_flight_files.h"
+#include "simexport/copier/frm_fsgps_pref.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "shared/segment/calc_row_fields.h"
 #include "shared/text/trim.h"
 #include "simexport/adventure/adventure_files.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
 #include "platform/ui/test_host.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = fuzz::split_parts(fuzz::as_text(data, size), 2);

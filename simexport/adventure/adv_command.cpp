@@ -6,8 +6,8 @@
 #include "platform/ui/types.h"
 #include "shared/numbers/val.h"
 #include "simexport/adventure/adventure_files.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
 
 namespace simexport {
 
@@ -22,11 +22,19 @@ void frm_XVK_FS::CmdADV_Click() {
     MDL_FS& m = s();
     if (m.Seg_Name.empty()) return;
     const bool alternate = !Lbl_ALTAPT.Caption().empty();
-    if (Txt_SRWY.Text().empty() || Txt_DRWY.Text().empty() ||
-        (Txt_ARWY.Text().empty() && alternate)) {
-        host().MsgBox(" ERROR :\rIncomplete Runway setting !", ui::vbExclamation);
+    // The box left empty is named with its airport: a route that ends at the airport or starts
+    // without a departure procedure fills none, and the user must know which to type.
+    const auto empty_runway = [&](const ui::TextBox& box, const ui::Label& apt, const char* role) {
+        if (!box.Text().empty()) return false;
+        host().MsgBox(std::string(" ERROR :\rIncomplete Runway setting !\r\rThe ") + role +
+                          " runway box (" + apt.Caption().substr(0, 4) + ") is empty.",
+                      ui::vbExclamation);
+        return true;
+    };
+    if (empty_runway(Txt_SRWY, Lbl_DEPAPT, "departure") ||
+        empty_runway(Txt_DRWY, Lbl_DESAPT, "destination") ||
+        (alternate && empty_runway(Txt_ARWY, Lbl_ALTAPT, "alternate")))
         return;
-    }
     if (shared::Plain_Val(Txt_FreqSTwr.Text()) == 0 ||
         shared::Plain_Val(Txt_FreqDTwr.Text()) == 0 ||
         (shared::Plain_Val(Txt_FreqATwr.Text()) == 0 && alternate)) {

@@ -14,8 +14,8 @@
 #include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/library_copy.h"
 #include "simexport/adventure/script_frame.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
 
 namespace simexport {
 

@@ -1,13 +1,13 @@
 // The files of an adventure by target: the script, the compiler and its command line, the
 // compiled file and its copies. The messages that name a file that failed are in
-// simexport/shown_file.h.
+// simexport/app/shown_file.h.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "simexport/mdl_fs.h"
-#include "simexport/shown_file.h"
+#include "simexport/app/mdl_fs.h"
+#include "simexport/app/shown_file.h"
 
 namespace simexport {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "simexport/adventure/airport_name.h"
-#include "simexport/mdl_fs.h"
+#include "simexport/app/mdl_fs.h"
 
 namespace simexport {
 

@@ -4,9 +4,9 @@
 #include "simexport/adventure/atc_com.h"
 #include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/library_copy.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/panel_boxes.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/panel_boxes.h"
+#include "simexport/app/program.h"
 
 namespace simexport {
 

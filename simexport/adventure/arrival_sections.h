@@ -7,7 +7,7 @@
 #include <string>
 
 #include "simexport/adventure/adv_script.h"
-#include "simexport/mdl_fs.h"
+#include "simexport/app/mdl_fs.h"
 
 namespace simexport {
 

@@ -5,7 +5,7 @@
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 #include "simexport/adventure/runway_text.h"
-#include "simexport/freq_text.h"
+#include "simexport/freq/freq_text.h"
 
 namespace simexport {
 

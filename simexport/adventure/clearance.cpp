@@ -5,8 +5,8 @@
 #include "shared/text/trim.h"
 #include "simexport/adventure/atc_com.h"
 #include "simexport/adventure/runway_text.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
 
 namespace simexport {
 

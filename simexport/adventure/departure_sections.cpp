@@ -7,10 +7,10 @@
 #include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/library_copy.h"
 #include "simexport/adventure/runway_text.h"
-#include "simexport/freq_text.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/panel_boxes.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/panel_boxes.h"
+#include "simexport/app/program.h"
+#include "simexport/freq/freq_text.h"
 
 namespace simexport {
 

@@ -9,9 +9,9 @@
 #include "simexport/adventure/leg_fields.h"
 #include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/runway_text.h"
-#include "simexport/freq_text.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/freq/freq_text.h"
 
 namespace simexport {
 
@@ -120,11 +120,25 @@ void Leg_Writer::Ind_Final(std::string_view L) {
     Block_Head(out_, ";   INITIONAL/FINAL-FIX");
     m_.Aid_Freq = Leg_Text(F, calc::FafNavaid);
     m_.Leg_Freq = Leg_Text(F, calc::Freq);
-    m_.Obs_H1 = Whole(calc::get_plain_val(F, calc::PointCourse));
+    // An airport line holds its longest runway where a fix holds its course.
+    const double course =
+        Leg_Text(F, calc::AirportMark) == "APT" ? 0 : calc::get_plain_val(F, calc::PointCourse);
+    m_.Obs_H1 = Whole(course);
     NavfreqSet();
+    // The approach is flown on the fix's course, else on the runway's heading, as the landing
+    // section sets it: never on 0 with NAV1 tuned to the approach's aid.
+    if (shared::Plain_Val(m_.Obs_H1) == 0)
+        m_.Obs_H1 = Whole(course != 0 ? course
+                                      : Rwy_Heading(alt ? w_.Txt_ARWY.Text() : w_.Txt_DRWY.Text()));
     out_.Line("obsh1=" + m_.Obs_H1);
+    // An approach is never cleared above the transition altitude its controller gave: without
+    // a level of its own the cruise level held from the legs must not stand.
     const double level = calc::get_plain_val(L, calc::Level);
-    if (level != 0) m_.Clr_Alt = Rounded_Level(level);
+    const double transition = shared::Plain_Val(m_.Trans_Alt);
+    if (level != 0)
+        m_.Clr_Alt = Rounded_Level(level);
+    else if (transition > 0 && transition < shared::Plain_Val(m_.Clr_Alt))
+        m_.Clr_Alt = Rounded_Level(transition);
     out_.Line("clralt=" + m_.Clr_Alt);
     out_.Line("om=" + (alt ? m_.OM_Alt : m_.OM_Main));
     out_.Line("k=" + m_.Nav_Q1);

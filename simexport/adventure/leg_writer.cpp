@@ -9,9 +9,9 @@
 #include "shared/segment/calc_row_fields.h"
 #include "simexport/adventure/atc_com.h"
 #include "simexport/adventure/leg_fields.h"
-#include "simexport/freq_text.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/freq/freq_text.h"
 
 namespace simexport {
 
@@ -29,6 +29,13 @@ void Leg_Writer::Adv_Gen(int n) {
     fpl.ListIndex(n);
     const bool alt = alternate();
     const Fpl_Marks& k = m_.FPL_Marks;
+
+    // A direct alternate: its airport is its one line, the approach start and the landing
+    // point at once. It is flown as a leg of its own: the approach controller, the heading to
+    // the airport, then the approach there.
+    const int start = alt ? k[kMarkAltApprStart] : k[kMarkApprStart];
+    const bool direct = alt && n == start && n == k[kMarkMainEnd] + 1 && n == k[kMarkAltLanding] &&
+                        Leg_Text(L, calc::AirportMark) == "APT";
 
     // The controller part: the departure's, the approach's, or a new FIR's.
     bool contact = false;
@@ -61,7 +68,8 @@ void Leg_Writer::Adv_Gen(int n) {
         out_.Line("");
     } else if (shared::Plain_Val(w_.Txt_FreqDApp.Text()) != 0 && n == k[kMarkArrEnd]) {
         approach(w_.Txt_FreqDApp, w_.Lbl_DESAPT.Caption());
-    } else if (shared::Plain_Val(w_.Txt_FreqAApp.Text()) != 0 && n == k[kMarkAltArrEnd] && alt) {
+    } else if (shared::Plain_Val(w_.Txt_FreqAApp.Text()) != 0 &&
+               (n == k[kMarkAltArrEnd] || direct) && alt) {
         approach(w_.Txt_FreqAApp, w_.Lbl_ALTAPT.Caption());
     } else {
         const int landing = alt ? k[kMarkAltLanding] : k[kMarkLanding];
@@ -107,9 +115,13 @@ void Leg_Writer::Adv_Gen(int n) {
     }
 
     // The fix block: the approach start's, or the waypoint's.
-    const int start = alt ? k[kMarkAltApprStart] : k[kMarkApprStart];
     const int faf = alt ? k[kMarkAltFaf] : k[kMarkFaf];
     if (n == start) {
+        if (direct) {
+            Ind_WPT(L);
+            out_.Line("gosub wpinit");
+            Waypoint_DO(L);
+        }
         Ind_Final(L);
         if (start < faf) {
             out_.Line("final=1");

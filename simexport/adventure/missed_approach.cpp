@@ -71,7 +71,11 @@ void Write_Missed_Approach(const Arrival_Airport& a, const Arrival_Calls& c, MDL
         out.Line("o=" + m.Obs_H1);
         out.Line("ahdg=" + m.Obs_H1);
     }
-    m.Clr_Alt = shared::Format(shared::Plain_Val(c.Rec(a.landing + 1, 124, 126)), "0");
+    // The climb's altitude is the missed approach's own: a route that ends at its landing point
+    // has none, and the line after it is the alternate's.
+    const double climb =
+        a.landing < a.missed_end ? shared::Plain_Val(c.Rec(a.landing + 1, 124, 126)) : 0;
+    m.Clr_Alt = shared::Format(climb, "0");
     if (shared::Plain_Val(m.Clr_Alt) == 0) m.Clr_Alt = m.Trans_Alt;
     out.Line("clralt=" + m.Clr_Alt);
     Missed_Climb_Out(out);

@@ -6,9 +6,9 @@
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
 #include "simexport/adventure/airport_name.h"
-#include "simexport/freq_text.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/freq/freq_text.h"
 
 namespace simexport {
 

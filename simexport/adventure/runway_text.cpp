@@ -10,7 +10,7 @@ std::string Rwy_Number(std::string_view box) {
 }
 
 double Rwy_Heading(std::string_view box) {
-    return shared::Val(box) * 10;
+    return shared::Plain_Val(box) * 10;
 }
 
 std::string Rwy_Lcr(std::string_view box) {

@@ -15,7 +15,8 @@
 #   each contact block must tune the frequency typed for it, on its 25 kHz channel;
 # - fs2k_quotes.xvk types a departure route with quotation marks: it must print
 #   xvk_fs_adventure/fs2k_quotes.out, and the script must assign no empty value, take off on
-#   the runway's heading and keep every line's quotation marks in pairs.
+#   the runway's heading and keep every line's quotation marks in pairs;
+# and every adventure written must pass check-adventure.
 # The installation's folder prints as INSTALL.
 #   xvk_fs_adventure.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -77,6 +78,11 @@ grep -q '^ahdg=220' "$adv" || fail "the take-off heading is not runway 22R's"
 odd=$(tr -d '\r' <"$adv" | awk -F'"' 'NF > 0 && NF % 2 == 0 { print NR ": " $0; exit }')
 [ -z "$odd" ] || fail "quotation marks not in pairs: $odd"
 grep -q 'scroll " via K1 to GATE 7 ",' "$adv" || fail "the route is not the one the box shows"
+
+# Every adventure written passes our script check.
+"$src/tests/demo/check-adventure" "$work"/*/Simulators/FS2002/flights/fs2kadv/*.adv \
+    "$work"/*/Simulators/FS2000/ADV/OTHER/*.adv "$work"/*/Simulators/FS98/ADV/*.adv >&2 ||
+    fail "an adventure fails the script check"
 
 echo "xvk_fs_adventure: TVA 0052 compiled by the stand-in and copied for FS2000/2 with its" \
     "briefing and for FS98, with the table's delivery frequency and with a drawn one, and with" \

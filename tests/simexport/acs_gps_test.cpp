@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "simexport/acs_gps.h"
-#include "simexport/frm_xvk_fs.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/writers/acs_gps.h"
 
 namespace fs_test {
 namespace {

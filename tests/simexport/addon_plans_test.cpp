@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "shared/ps1/ps1_records.h"
-#include "simexport/ps_rou_dump.h"
-#include "simexport/ps_route_writer.h"
-#include "simexport/sqbox_plan.h"
+#include "simexport/writers/ps_rou_dump.h"
+#include "simexport/writers/ps_route_writer.h"
+#include "simexport/writers/sqbox_plan.h"
 #include "tests/simexport/segment_builder.h"
 #include "tests/support/hex_bytes.h"
 
@@ -202,7 +202,8 @@ TEST(PsRoute, DumpedAgainFieldByField) {
                      "27.0  benar__ ALT:10000 SPD:00250 CST:x TYP:01 HDG:090",
                      "001\xB0"
                      "00.0  0001\xB0"
-                     "00.0  xyz____ ALT:00000 SPD:00000 CST:x TYP:01 HDG:000",
+                     // No speed of its own (a go-around leg): the one flown before it.
+                     "00.0  xyz____ ALT:00000 SPD:00250 CST:x TYP:01 HDG:000",
                      "un871       TO WPT:003"}));
 }
 

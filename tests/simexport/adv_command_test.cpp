@@ -116,14 +116,20 @@ TEST_F(AdvCommandTest, RunwayAndTowerChecks) {
         std::string srwy, drwy, arwy, stwr, dtwr, atwr;
         std::string box; // empty: passes the checks
     };
-    const std::string rwy = " ERROR :\rIncomplete Runway setting !";
+    // The box left empty is named with its airport.
+    const auto rwy = [](const std::string& box) {
+        return " ERROR :\rIncomplete Runway setting !\r\rThe " + box + " is empty.";
+    };
     const std::string twr = " ERROR :\rMissing Tower-Frequency !";
     const std::vector<Case> cases = {
-        {"departure runway empty", false, "", "27", "", "118.1", "118.5", "", rwy},
-        {"destination runway empty", false, "28", "", "", "118.1", "118.5", "", rwy},
+        {"departure runway empty", false, "", "27", "", "118.1", "118.5", "",
+         rwy("departure runway box (LSZH)")},
+        {"destination runway empty", false, "28", "", "", "118.1", "118.5", "",
+         rwy("destination runway box (EGLL)")},
         {"blanks pass", false, "  ", " ", "", "118.1", "118.5", "", ""},
         {"alternate runway without alternate", false, "28", "27", "", "118.1", "118.5", "", ""},
-        {"alternate runway with alternate", true, "28", "27", "", "118.1", "118.5", "118.7", rwy},
+        {"alternate runway with alternate", true, "28", "27", "", "118.1", "118.5", "118.7",
+         rwy("alternate runway box (LFPG)")},
         {"tower 0", false, "28", "27", "", "0", "118.5", "", twr},
         {"tower text", false, "28", "27", "", "TWR", "118.5", "", twr},
         {"tower empty", false, "28", "27", "", "118.1", "", "", twr},

@@ -150,11 +150,14 @@ TEST(AdvFrame, FailureChoiceAndTheRandomizedOne) {
         EXPECT_EQ(simexport::Fail_Flag(3, [&] { return d.r; }), d.flag) << d.r;
 }
 
+// Nothing seeds the sequence (no clock, no start count): every start draws the numbers of the
+// generator's own first state, the first three written out here, and a hundred more in [0, 1).
 TEST(AdvFrame, RandomSequenceIsTheSameAtEveryStart) {
-    simexport::Adv_Random a, b;
+    simexport::Adv_Random a;
+    for (double first : {3499211612.0, 581869302.0, 3890346734.0})
+        EXPECT_EQ(a.Rnd(), first / 4294967296.0);
     for (int i = 0; i < 100; ++i) {
         const double r = a.Rnd();
-        EXPECT_EQ(r, b.Rnd());
         EXPECT_GE(r, 0.0);
         EXPECT_LT(r, 1.0);
     }

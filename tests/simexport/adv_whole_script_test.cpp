@@ -203,10 +203,11 @@ Lines Arrival_2k() {
         ";    end", "  endif", "endwhile", "", "; -------------------------------------------",
         "; !!! end manually !!! ----------------------",
         "; -------------------------------------------", "", "",
-        // misap: the runway's course, NAV1 of the final fix, the alternate's first leg's
-        // altitude (the leg after the runway).
+        // misap: the runway's course, NAV1 of the final fix, and the transition altitude: the
+        // runway ends the main route, so the missed approach has no altitude of its own (the
+        // leg after the runway is the alternate's).
         "misap:", "", "navq1=109.50", "obsh1=270", "adfq=0", "h=270", "o=270", "ahdg=270",
-        "clralt=40", "@CLIMB", "; ----------------------", ";   Back to Approach",
+        "clralt=050", "@CLIMB", "; ----------------------", ";   Back to Approach",
         "; ----------------------", "comnext=5", "comf=119.725", "gosub comset", "", "navtyp=4",
         "transalt=050", "",
         // The runway ends the main route: no go-around legs.

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "shared/text/columns.h"
-#include "simexport/apt_freq_table.h"
+#include "simexport/freq/apt_freq_table.h"
 
 namespace fs_test {
 namespace {
@@ -295,9 +295,10 @@ TEST_F(AdventureTest, WithoutAPlanNoKeyedLineIsAddedAndOldOnesStayAsRead) {
         "*DES  an old keyed line\r\n"
         "EIDW    124.72  121.10  121.80  121.80  118.60  126.25  121.10  \r\n";
     Start_With(table);
+    // Nothing is stored without a plan, and the status line says so.
     for (int save = 0; save < 2; ++save) {
         w().Cmd_SaveAPT.user_click();
-        EXPECT_EQ(w().Lbl_Stat.Caption(), "Airport Data saved !");
+        EXPECT_EQ(w().Lbl_Stat.Caption(), "No flight plan loaded: Airport Data not saved !");
         EXPECT_EQ(Table(), table) << save;
     }
     // A plan without an alternate adds its two airports, no "*ALT" line.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/request/transforms.h"
-#include "simexport/apt_freq_table.h"
+#include "simexport/freq/apt_freq_table.h"
 
 namespace {
 

@@ -42,14 +42,19 @@ TEST(AtcFreq, ChannelEndings) {
     }
 }
 
-TEST(AtcFreq, RunwayNumberAndPosition) {
+// The heading is the number's: a runway written "2E1" is runway 02, heading 20, never 200.
+TEST(AtcFreq, RunwayNumberHeadingAndPosition) {
     const struct {
         const char *box, *rwy, *lcr;
-    } cases[] = {{"09L", "09", "1"}, {"27", "27", "0"}, {"35R", "35", "3"}, {"18C", "18", "2"},
-                 {"27l", "27", "0"}, {"", "00", "0"},   {"R", "00", "3"},   {"L27", "00", "0"}};
+        double heading;
+    } cases[] = {{"09L", "09", "1", 90},  {"27", "27", "0", 270},  {"35R", "35", "3", 350},
+                 {"18C", "18", "2", 180}, {"27l", "27", "0", 270}, {"", "00", "0", 0},
+                 {"R", "00", "3", 0},     {"L27", "00", "0", 0},   {"2E1", "02", "0", 20},
+                 {"1D2", "01", "0", 10}};
     for (const auto& c : cases) {
         EXPECT_EQ(simexport::Rwy_Number(c.box), c.rwy) << c.box;
         EXPECT_EQ(simexport::Rwy_Lcr(c.box), c.lcr) << c.box;
+        EXPECT_EQ(simexport::Rwy_Heading(c.box), c.heading) << c.box;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "simexport/frm_fsgps_pref.h"
+#include "simexport/copier/frm_fsgps_pref.h"
 #include "tests/simexport/fs_fixture.h"
 
 namespace fs_test {

@@ -2,8 +2,8 @@
 // files with their sections, the work lists and Alt_Choice afterwards.
 #include "tests/simexport/addon_fixture.h"
 
-#include "simexport/efis98.h"
-#include "simexport/frm_xvk_fs.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/writers/efis98.h"
 
 namespace fs_test {
 namespace {
@@ -53,6 +53,11 @@ TEST(EfisWaypoint, ColumnsOfTheLine) {
          "DW28F    51.47500  -0.45000    00000  000 VA 108.90 "},
         {"FAF, alternate's arrival", Point("I24", "NN24F", pos, 'F', '5'), alt,
          "NN24F    51.47500  -0.45000    00000  000 VA 109.50 "},
+        // A missed-approach leg (phase "4") with the same letter is no final approach fix: a
+        // VOR there must not be given the approach's ILS.
+        {"missed-approach leg without a frequency",
+         Point("G28", "DUB", pos, 'F', '5').set(calc::Phase, "4"), main,
+         "DUB      51.47500  -0.45000    00000  000 F         "},
         {"FAF with its own frequency", Point("I24", "OWN", pos, 'F', '5').set(calc::Freq, "110.30"),
          alt, "OWN      51.47500  -0.45000    00000  000 VA 110.30 "},
         {"nine-character latitude cut to eight, ten-character longitude to nine",
@@ -266,6 +271,58 @@ TEST_F(EfisTest, NoSidSectionAndTheRunwayHeadingFromTheBox) {
                             "0",
                             "VIS"}));
     EXPECT_EQ(w().LstSID.ListCount(), 0);
+}
+
+// A route without a departure procedure that ends at the airport, its approach fix flown
+// direct: the departure airport's own navaid (113.55 at the airport line's columns 194-199) on
+// line 6 but no course on line 9 (its columns 150-152 hold the longest runway); the route's own
+// airport line is no en-route waypoint, and the direct approach fix names no procedure.
+TEST_F(EfisTest, ARouteWithoutProceduresFromAnAirportWithItsNavaid) {
+    std::string dep = Hand_Plan()[0];
+    calc::put(dep, calc::FafNavaid, "113.55");
+    std::string route_apt = Row("APT", "KBOS").set(calc::Position, "04236430-0710052000145");
+    calc::put(route_apt, calc::PointRoleSection, "WA1");
+    const std::string kef =
+        Point("DCT", "KEF", "06398639-0226100000184", 'V', '5').set(calc::Freq, "112.00");
+    std::string landing = Row("APT", "EIDW").set(calc::Position, "05342130-0062700700030");
+    calc::put(landing, calc::PointRoleSection, "WA5");
+    Plan({dep, route_apt, Hand_Plan()[3], kef, landing}, {{simexport::kMarkDepApt, 0},
+                                                          {simexport::kMarkDepEnd, 0},
+                                                          {simexport::kMarkEnrouteEnd, 2},
+                                                          {simexport::kMarkArrEnd, 2},
+                                                          {simexport::kMarkFaf, 4},
+                                                          {simexport::kMarkLanding, 4},
+                                                          {simexport::kMarkMainEnd, 4}});
+    w().Cmd_EXEC.user_click();
+    EXPECT_EQ(Efpu(), Crlf({"KBOSEIDW",
+                            "; EFIS98 USR-Flightplan" + kGenerator,
+                            "[DEPARTURE]",
+                            "KBOS",
+                            "22R",
+                            "42.36430",
+                            "-71.00520",
+                            "113.55",
+                            "220",
+                            "10000",
+                            "0",
+                            "[ENROUTE]",
+                            "1",
+                            "ENE      43.42556  -70.61361   00000  000 VA 117.10 ",
+                            "[STAR]",
+                            "",
+                            "",
+                            "1",
+                            "KEF      63.98639  -22.61000   00000  000 VA 112.00 ",
+                            "[ARRIVAL]",
+                            "EIDW",
+                            "28",
+                            "53.42130",
+                            "-6.27007",
+                            "0",
+                            "280",
+                            "10000",
+                            "0",
+                            "VIS"}));
 }
 
 // No en-route lines: none in the main file, an empty one in the alternate's; an empty runway box

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "simexport/freq_text.h"
-#include "simexport/panel_boxes.h"
+#include "simexport/app/panel_boxes.h"
+#include "simexport/freq/freq_text.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include "platform/fs/files.h"
 #include "platform/ui/test_host.h"
-#include "simexport/frm_atc.h"
-#include "simexport/frm_user_path.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_atc.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/settings/frm_user_path.h"
 
 namespace fs_test {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "simexport/frm_fsgps_pref.h"
+#include "simexport/copier/frm_fsgps_pref.h"
 #include "tests/simexport/gps_fixture.h"
 
 namespace fs_test {

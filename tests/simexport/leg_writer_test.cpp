@@ -667,6 +667,34 @@ TEST_F(LegWriterTest, AnRLegWithoutAConstraintNeverClosesALoopItDidNotOpen) {
     EXPECT_EQ(l.back(), "j=0");
 }
 
+// A direct alternate's one line, its airport, is flown as a leg before its approach: the
+// alternate's approach controller, the heading to the airport on its runway, then the approach
+// block, which ends the alternate route.
+TEST_F(LegWriterTest, ADirectAlternateIsFlownToItsAirport) {
+    Plan(12, {{11, Leg("KBDL").set(calc::AirportMark, "APT").fl(180)}});
+    marks()[simexport::kMarkMainEnd] = 10;
+    for (auto k : {simexport::kMarkAltApprStart, simexport::kMarkAltFaf, simexport::kMarkAltLanding,
+                   simexport::kMarkAltEnd})
+        marks()[k] = 11;
+    marks()[simexport::kMarkAltEnrouteEnd] = marks()[simexport::kMarkAltArrEnd] = 10;
+    m().Alt_Choice = 3;
+    w().Txt_FreqAApp.Text("125.35");
+    w().Txt_ARWY.Text("24");
+    w().Lbl_ALTAPT.Caption(Airport("KBDL", "HARTFORD", "04193890-0726832000147", "18000"));
+    const Lines l = Gen(11);
+    EXPECT_EQ(
+        Shape(l),
+        (Lines{";     COM-Radar/Approach", "while inrange(com_freq, comf-0.02, comf+0.02) != 1",
+               "while kmess>0", "; *********************************************",
+               "; *********************************************", ";        WAYPOINT",
+               std::string("while ground_distance(") + kP + ")>2*velocity/100",
+               ";   INITIONAL/FINAL-FIX"}));
+    EXPECT_TRUE(Has(l, "comf=125.350"));
+    EXPECT_TRUE(Has(l, "rwy=24"));
+    EXPECT_TRUE(Has(l, std::string("  h=radial(") + kP + ")"));
+    EXPECT_EQ(m().Fin_State, 2);
+}
+
 TEST_F(LegWriterTest, ShortAndMissingLegLinesReadBlanks) {
     Plan(3, {{1, "DCT    AB"}});
     marks()[simexport::kMarkApprStart] = 2;
@@ -677,7 +705,15 @@ TEST_F(LegWriterTest, ShortAndMissingLegLinesReadBlanks) {
     const Lines f = Gen(2);
     EXPECT_TRUE(Has(f, "navq1=0"));
     EXPECT_EQ(m().Fin_State, 1);
-    EXPECT_NO_THROW(Gen(7));
+    // A leg beyond the list reads as a blank line: a waypoint without a position, a name, a
+    // radio or a level of its own, flown at the level held.
+    const std::string held = m().Clr_Alt;
+    const Lines beyond = Gen(7);
+    EXPECT_TRUE(Has(beyond, ";        WAYPOINT"));
+    EXPECT_TRUE(Has(beyond, "while ground_distance(   .     ,    .     )>2*velocity/100"));
+    EXPECT_TRUE(Has(beyond, "navq1=0"));
+    EXPECT_TRUE(Has(beyond, "clralt=" + held));
+    EXPECT_FALSE(Has(beyond, "      play \"w0_a\""));
 }
 
 } // namespace

@@ -153,9 +153,12 @@ TEST_F(FailureTest, SaveFrequenciesAfterAFailedLoadStoresNothingForItsAirport) {
     w().Txt_FreqSTwr.Text("118.700");
     w().Txt_FreqDTwr.Text("118.600");
     w().Txt_FreqSGrd.Text("121.900");
+    w().Txt_FreqATwr.Text("118.500");
     w().Cmd_SaveAPT_Click();
     for (const ui::ListRow& r : w().Lst_AptFreq.rows())
         EXPECT_NE(r.text.substr(0, 4), "LFPG") << r.text;
+    // Nothing was stored, and the status line says so.
+    EXPECT_EQ(w().Lbl_Stat.Caption(), "No flight plan loaded: Airport Data not saved !");
 }
 
 TEST_F(FailureTest, FileCutShortAnywhereLeavesNoPlan) {

@@ -87,6 +87,34 @@ TEST_F(PlanTest, LevelRewriteWithTransitionLevelsAndRestrictions) {
     EXPECT_EQ(w().Txt_PLN_Desc(4).Text(), "330");
 }
 
+// A route that ends at the airport: the airport's row is the approach start, its level the
+// elevation (001). It is approached at the arrival's last level, at most the transition level,
+// and the rows before it keep theirs; never the elevation cut to 000 carried back.
+TEST_F(PlanTest, ARouteEndingAtTheAirportIsApproachedAtTheArrivalsLevel) {
+    struct Case {
+        int ramox, lapmo;
+        std::vector<std::string> tail; // LAPMO, RAMOX, the airport
+    } cases[] = {
+        {20, 150, {"LAPMO 150 3", "RAMOX 020 3", "EIDW  020 4"}},
+        {0, 150, {"LAPMO 150 3", "RAMOX 040 3", "EIDW  040 4"}}, // at most the transition level
+        {0, 0, {"LAPMO 040 3", "RAMOX 040 3", "EIDW  040 4"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows = Main_Rows();
+        rows.erase(rows.begin() + 7, rows.begin() + 11);
+        calc::put(rows[5], calc::Level, shared::Format(c.lapmo, "000"));
+        calc::put(rows[6], calc::Level, shared::Format(c.ramox, "000"));
+        rows.insert(rows.begin() + 7, Row("APT", "EIDW").sec('5').fl(1).set(calc::AirportLeg, "G"));
+        shared::Segment_File f = Release(rows, Alt_Rows());
+        f.destination = Airport("EIDW", "DUBLIN", "05342130-0062700700030", "04000");
+        Open(f);
+        ASSERT_EQ(Mark(kMarkApprStart), 8) << c.ramox;
+        ASSERT_EQ(Mark(kMarkLanding), 8) << c.ramox;
+        const std::vector<std::string> legs = Legs();
+        EXPECT_EQ(std::vector<std::string>(legs.begin() + 6, legs.begin() + 9), c.tail) << c.ramox;
+    }
+}
+
 TEST_F(PlanTest, EncodedFileIsReadThroughTheTransformLineByLine) {
     const shared::Segment_File f = Release(Main_Rows(), Alt_Rows(), {}, {"TVA 0052 50%"});
     const std::string encoded = File_Text(f, true);

@@ -8,7 +8,7 @@
 #include "planner/mainwin/main_program.h"
 #include "plotter/app/ortelia_app.h"
 #include "routebuilder/ui/router_program.h"
-#include "simexport/program.h"
+#include "simexport/app/program.h"
 
 namespace xvkdrive {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,9 +16,9 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
-#include "simexport/frm_fsgps_pref.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/copier/frm_fsgps_pref.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {
@@ -60,6 +61,11 @@ TEST(CopierShot, OpenedAndWithChoices) {
         simexport::Frm_FSGPS_PREF& c = p.fsgps_pref();
         ASSERT_TRUE(c.Visible());
         Shoot(host, c, "Frm_FSGPS_PREF");
+        // The plan box holds the whole path but shows its end: the plan's name.
+        auto* plan = host.window(c).findChild<QLineEdit*>("Txt_Sel_Flightplan");
+        ASSERT_NE(plan, nullptr);
+        ASSERT_GT(plan->text().size(), 40);
+        EXPECT_EQ(plan->cursorPosition(), plan->text().size());
         c.Dir1.Path(fs2002.string() + "\\flights\\Tours");
         c.Txt_Sel_FSFLT.Text("tva52dub.flt");
         c.Txt_Sel_FSPath.Text((fs2002 / "flights" / "myflts").string());

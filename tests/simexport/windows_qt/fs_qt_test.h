@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "platform/qt/qt_host.h"
-#include "simexport/program.h"
+#include "simexport/app/program.h"
 #include "tests/platform/qt/control_widgets.h"
 #include "tests/platform/qt/test_app.h"
 

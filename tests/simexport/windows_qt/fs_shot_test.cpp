@@ -17,10 +17,10 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
-#include "simexport/frm_atc.h"
-#include "simexport/frm_user_path.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_atc.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/settings/frm_user_path.h"
 #include "tests/platform/qt/test_app.h"
 
 namespace {

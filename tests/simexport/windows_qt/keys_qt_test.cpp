@@ -13,8 +13,8 @@
 
 #include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
-#include "simexport/frm_fsgps_pref.h"
-#include "simexport/frm_xvk_fs.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/copier/frm_fsgps_pref.h"
 #include "tests/simexport/hand_flight.h"
 #include "tests/simexport/windows_qt/fs_qt_test.h"
 

@@ -18,9 +18,9 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
-#include "simexport/frm_fsgps_pref.h"
-#include "simexport/frm_xvk_fs.h"
-#include "simexport/program.h"
+#include "simexport/app/frm_xvk_fs.h"
+#include "simexport/app/program.h"
+#include "simexport/copier/frm_fsgps_pref.h"
 #include "tests/platform/qt/test_app.h"
 #include "tests/simexport/hand_flight.h"
 

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The export utility on four more demo routes, each released by the main program on the demo
+# day with its first default alternate flown direct: TVA 0051 EIDW-KBOS (the route ends at the
+# airport), TVA 0061 BIKF-KJFK (no departure procedure), TVA 0062 KJFK-BIKF and TVA 0501
+# EGLL-BIKF (no arrival procedure: the approach fix KEF flown direct); and on the demo's own
+# release of TVA 0052 KBOS-EIDW with its routed alternate. Each release is opened in
+# XVK_FS, its FS2000/2 adventure compiled by the stand-in and copied, and its EFIS98 plans
+# written with the missed approaches. Every adventure must pass check-adventure, and the values
+# a pilot flies must be sound: the altitudes cleared at the approach start and on the way to it,
+# the missed approach's climb, the direct leg to the alternate, the EFIS98 sections' names,
+# first waypoints and navaid lines.
+#   xvk_fs_routes.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+src=$1
+build=$2
+here=$src/tests/demo/xvk_fs_routes
+work=$(mktemp -d "${TMPDIR:-/tmp}/travenor-xvk-fs-routes-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "xvk_fs_routes: $1" >&2; exit 1; }
+inst=$work/install
+"$src/tests/demo/copy-demo" "$src" "$build" "$inst"
+sims=$inst/Simulators
+drive() { "$build/bin/xvk-drive" --install "$inst" --today 2026-12-15 --user "TRAVENOR DEMO" "$@"; }
+
+# FLIGHT (place in the flight list; "-": the demo's own release of TVA 0052, routed alternate
+# and missed approaches), then the runways typed for departure, destination and alternate where
+# the route names none ("-": the box as the release fills it).
+flights="10:TVA0051:-:22L:24 12:TVA0061:01:31R:22L 13:TVA0062:-:01:01 20:TVA0501:-:01:01"
+flights="$flights -:TVA0052:-:-:-"
+for f in $flights; do
+    IFS=: read -r n flight srwy drwy arwy <<<"$f"
+    if [ "$n" != - ]; then
+        sed "s/@FLIGHT@/$n/" "$here/release.xvk.in" >"$work/release.xvk"
+        drive XVK2003 "$work/release.xvk" >"$work/$flight.release" ||
+            fail "the release of $flight ended with status $?"
+    fi
+    rls=$(cd "$inst/Flplan/Segment" && ls "$flight"_*.RLS) || fail "no release of $flight"
+    if [ "$flight" = TVA0062 ]; then
+        # The departure airport's record names its navaid (JFK VOR) at columns 144-149, and the
+        # departure runway is written "3E1", which reads as runway 03 and nothing else.
+        LC_ALL=C sed -i -e '5s/^\(.\{143\}\)....../\1115.90/' -e 's/RW31L/RW3E1/' \
+            "$inst/Flplan/Segment/$rls"
+    fi
+    sed -e "s/@RELEASE@/$rls/" -e "s/@SRWY@/$srwy/" -e "s/@DRWY@/$drwy/" -e "s/@ARWY@/$arwy/" \
+        -e '/ -$/d' "$here/export.xvk.in" >"$work/export.xvk"
+    drive --run-starts XVK_FS "$work/export.xvk" >"$work/$flight.out" ||
+        fail "the export of $flight ended with status $?"
+    grep -q "caption=Adventure done!" "$work/$flight.out" || {
+        cat "$work/$flight.out" >&2
+        fail "no adventure of $flight"
+    }
+done
+advs=("$sims"/FS2002/flights/fs2kadv/TVA_*.adv)
+[ ${#advs[@]} -eq 5 ] || fail "${#advs[@]} adventures written, not 5"
+"$src/tests/demo/check-adventure" "${advs[@]}" >&2 || fail "an adventure fails the script check"
+
+adv() { tr -d '\r' <"$sims/FS2002/flights/fs2kadv/$1.adv"; }
+efis() { tr -d '\r' <"$sims/EFIS98/FlightPlans/$1.efpu"; }
+# The value of the first KEY= line after the first line that is exactly MARK.
+after() { # NAME MARK KEY
+    adv "$1" | awk -v m="$2" -v k="$3=" '$0 == m { on = 1 } on && index($0, k) == 1 {
+        print substr($0, length(k) + 1); exit }'
+}
+# The cleared altitude of the destination's approach start, and the one of the waypoint
+# block before it (where the jump sets the aircraft down).
+approach() { after "$1" ";   INITIONAL/FINAL-FIX" clralt; }
+before() {
+    adv "$1" | awk '/^clralt=/ { last = $0 } $0 == ";   INITIONAL/FINAL-FIX" { print substr(last, 8); exit }'
+}
+expect() { # WHAT GOT WANTED
+    [ "$2" = "$3" ] || fail "$1: $2, not $3"
+}
+# The approach start is cleared at the approach's own altitude (OS22F and FK31F at 2000 ft),
+# or at the transition altitude (7000 ft at Keflavik) where the approach fix has none.
+expect "TVA 0051's approach at KBOS" "$(approach TVA_51)" 20
+expect "TVA 0061's approach at KJFK" "$(approach TVA_61)" 20
+expect "TVA 0062's approach at BIKF" "$(approach TVA_62)" 70
+expect "TVA 0501's approach at BIKF" "$(approach TVA_501)" 70
+expect "TVA 0051's leg before the approach" "$(before TVA_51)" 20
+expect "TVA 0062's leg to KEF" "$(before TVA_62)" 70
+expect "TVA 0501's leg to KEF" "$(before TVA_501)" 70
+# The missed approach climbs to the destination's transition altitude, not to the direct
+# alternate's elevation.
+expect "TVA 0051's missed approach" "$(after TVA_51 misap: clralt)" 180
+expect "TVA 0062's missed approach" "$(after TVA_62 misap: clralt)" 070
+# The direct alternate is flown: the approach controller, the heading to the airport, then
+# the approach there.
+part=$(adv TVA_51 | sed -n '/^alternate:/,/;      \[LANDING - ALT\]/p')
+grep -qx "comnext=2" <<<"$part" || fail "TVA 0051's alternate part calls no approach controller"
+grep -qx "  h=radial(041.93890,-072.68320)" <<<"$part" ||
+    fail "TVA 0051's alternate part flies no heading to KBDL"
+grep -qx "rwy=24" <<<"$part" || fail "TVA 0051's alternate part names no runway"
+# A runway written "3E1" is runway 03: its heading too.
+expect "TVA 0062's take-off heading" "$(adv TVA_62 | grep -m1 '^ahdg=' | cut -d= -f2)" 030
+expect "TVA 0062's runway" "$(adv TVA_62 | grep -m1 '^rwy=' | cut -d= -f2)" 03
+
+# EFIS98: a section's line K after its heading.
+line() { efis "$1" | awk -v s="$2" -v k="$3" '$0 == s { n = 0; on = 1 } on && n++ == k { print; exit }'; }
+# The departure airport's own navaid on line 6, the one the adventure tunes at the start.
+expect "KJFKBIKF [DEPARTURE] navaid" "$(line KJFKBIKF "[DEPARTURE]" 5)" 115.90
+expect "TVA 0062's first NAV1" "$(adv TVA_62 | grep -m1 '^navq1=' | cut -d= -f2)" 115.90
+expect "KJFKBIKF [DEPARTURE] course" "$(line KJFKBIKF "[DEPARTURE]" 8)" 0
+# A STAR section without a procedure has no name.
+expect "KJFKBIKF [STAR] name" "$(line KJFKBIKF "[STAR]" 1)" ""
+expect "EGLLBIKF [STAR] name" "$(line EGLLBIKF "[STAR]" 1)" ""
+expect "EIDWKBOS [STAR] name" "$(line EIDWKBOS "[STAR]" 1)" ENE2
+# En route begins after the departure airport, which is the [DEPARTURE] section.
+expect "BIKFKJFK [ENROUTE] first waypoint" "$(line BIKFKJFK "[ENROUTE]" 2 | cut -c1-5)" "KEF  "
+! efis BIKFKJFK | grep -q "^BIKF " || fail "BIKFKJFK.efpu names BIKF as a waypoint"
+# The missed approaches' VOR and NDB are fixes of their own, not the approaches' ILS; the final
+# approach fixes keep it.
+grep -qx "DUB      53.42194  -6.30472    00000  000 F         " <(efis KBOSEIDW) ||
+    fail "KBOSEIDW.efpu: DUB is not written as a fix of its own"
+grep -qx "SHN      52.72500  -8.87500    00000  000 F         " <(efis KBOSEIDW_ALT) ||
+    fail "KBOSEIDW_ALT.efpu: SHN is not written as a fix of its own"
+grep -qx "DW28F    53.43000  -6.10000    00000  000 VA 108.90 " <(efis KBOSEIDW) ||
+    fail "KBOSEIDW.efpu: DW28F lost the approach's ILS"
+# The approach start of the ILS 28 at Dublin is flown on its course, as the landing sets it.
+course=$(adv TVA_52 | awk '$0 == ";   INITIONAL/FINAL-FIX" { on = 1 }
+    on && /^obsh1=/ { v = substr($0, 7) } on && /^clralt=/ { print v; exit }')
+expect "TVA 0052's approach course" "$course" 280
+echo "xvk_fs_routes: TVA 0051, 0061, 0062 and 0501 released, and TVA 0052, each adventure and" \
+    "EFIS98 plan written and checked: approach and missed-approach altitudes, the direct" \
+    "alternate, the runway read as typed, the EFIS98 sections and missed approaches"
