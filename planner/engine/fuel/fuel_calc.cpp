@@ -275,14 +275,15 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             Add(rep.Lst_WARN, "ZFW reduced, Limited  Take Off Weight.");
         if (!eco && s.lw + s.wab_fac / 2 >= M)
             Add(rep.Lst_WARN, "ZFW reduced, Limited Landing Weihgt.");
-        if (s.tof + s.taxi_fuel + s.fuel_fac / 2 >= C)
+        if (s.tof + s.taxi_fuel + s.fuel_fac / 2 >= C) {
             Add(rep.Lst_WARN, "Fuel Load reduced. (e.g. Limited Fuel Tank Capacity)");
-        // A cut says what it cut: the zero-fuel weight the plan flies against the one entered.
-        if (Z < zfw_exp - s.wab_fac / 2)
-            Add(rep.Lst_WARN, "ZFW reduced from " + shared::Format(zfw_exp / s.wab_fac, s.wab_fmt) +
-                                  " to " + shared::Format(Z / s.wab_fac, s.wab_fmt) + " (" +
-                                  shared::Format((zfw_exp - Z) / s.wab_fac, s.wab_fmt) +
-                                  " less payload).");
+            // The tanks cut the payload too, which the fuel's warning does not say: name it.
+            if (Z < zfw_exp - s.wab_fac / 2)
+                Add(rep.Lst_WARN,
+                    "ZFW reduced from " + shared::Format(zfw_exp / s.wab_fac, s.wab_fmt) + " to " +
+                        shared::Format(Z / s.wab_fac, s.wab_fmt) + " (" +
+                        shared::Format((zfw_exp - Z) / s.wab_fac, s.wab_fmt) + " less payload).");
+        }
     }
     if (!s.fuel_note.empty())
         Add(rep.Lst_WARN, s.fuel_note +

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // A small window: a list, a text box, two buttons, a menu and a picture box.
