@@ -2,7 +2,8 @@
 # One flight, one set of figures: the three stored routes of TVA 0051 Dublin - Boston compared
 # with the fastest route's plan made, and each route planned alone with the same entries. Each
 # route's comparison block gives the trip fuel and landing weight of its own plan, the fastest
-# route's plan those of its block, and a plan whose zero-fuel weight was cut says by how much.
+# route's plan those of its block, every plan loads the block fuel it asks for (the one the tanks
+# limit too), and a plan whose zero-fuel weight was cut says by how much.
 #   comparison_figures.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src=$1
@@ -52,6 +53,13 @@ for b in "${blocks[@]}"; do
     read -r trip plan_lw < <(plan_figures "$work/$route.out")
     [ "$tif $lw" = "$trip $plan_lw" ] ||
         fail "$route: the comparison gives TIF $tif LW $lw, its plan trip $trip landing weight $plan_lw"
+    # The plan loads the block fuel it asks for, under full tanks too.
+    read -r min_block actual < <(rows "$work/$route.out" Frm_REPORT.Lst_OUT | awk '
+        /^MIN BLOCK FUEL / { mb = substr($0, 31, 6) + 0 }
+        /^ACTUAL BLOCK FUEL / { af = substr($0, 31, 6) + 0 }
+        END { print mb, af }')
+    [ "$min_block" -le "$actual" ] ||
+        fail "$route: MIN BLOCK FUEL $min_block above the ACTUAL BLOCK FUEL $actual loaded"
     # A zero-fuel weight below the one entered is named with its amount.
     zfw=$(rows "$work/$route.out" Frm_REPORT.Lst_OUT | awk '/^ZERO FUEL WEIGHT / { print substr($0, 31, 6) + 0 }')
     if [ "$zfw" -lt 51600 ] &&

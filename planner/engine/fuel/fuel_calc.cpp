@@ -137,6 +137,7 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
     const std::string S = Status_Text(nb);
     double B = C, P = 0, T = 0;
     bool not_converged = false;
+    bool tank_topped = false; // the last kilogram short under full tanks was cut from the payload
     const double wt_out = s.out_wt_fac != 0 ? s.out_wt_fac : 1;
     const auto fuel_load = [&] {
         m.Txt_FuelLD.Text(shared::Format((s.tof + s.taxi_fuel) / s.fuel_fac, s.fuel_fmt));
@@ -237,14 +238,21 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
                 if (s.tof - surplus <= C - s.taxi_fuel) {
                     s.tof -= surplus;
                     s.rem_fuel = s.tof - s.trip_fuel;
+                    break;
                 }
-                break;
-            }
-            if (std::fabs(s.tof) < std::fabs(B)) B = s.tof;
-            s.tof = s.tof - D;
-            if (s.tof > C - s.taxi_fuel) {
-                s.tof = C - s.taxi_fuel;
-                Z = Z + D;
+                // Under full tanks a plan still short of that kilogram would ask for more block
+                // fuel than it loads: the payload gives way for it too, and one more pass
+                // finds the fuel of the lighter aircraft within the tanks.
+                if (surplus >= 0 || tank_topped) break;
+                Z = Z + surplus - 1;
+                tank_topped = true;
+            } else {
+                if (std::fabs(s.tof) < std::fabs(B)) B = s.tof;
+                s.tof = s.tof - D;
+                if (s.tof > C - s.taxi_fuel) {
+                    s.tof = C - s.taxi_fuel;
+                    Z = Z + D;
+                }
             }
         }
         Status_Set(nb, S + ">> PASS " + std::to_string(i) +
