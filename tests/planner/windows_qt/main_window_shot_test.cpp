@@ -148,13 +148,17 @@ TEST_P(MainWindowShot, PbrAndInflightTitlesStandBesideTheirLabels) {
         const char* button;
         const char* airport_title;
         const char* point_title;
+        const char* dialog; // what the user chooses in the dialog
     };
     for (const Mode& mode :
-         {Mode{"Cmd_PBR", "PBR to :", "Decision :"}, Mode{"Cmd_INFLT", "IFLT to :", "From :"}}) {
+         {Mode{"Cmd_PBR", "PBR to :", "Decision :",
+               "choose Frm_INFLT.Lst_RTG 12\nclick Frm_INFLT.Cmd_PBR_APT\n"
+               "set Frm_APT.txtICAO EINN\nclick Frm_APT.Cmd_OK\nclick Frm_INFLT.Cmd_IN_OK\n"},
+          Mode{"Cmd_INFLT", "IFLT to :", "From :", ""}}) {
         std::istringstream script(std::string("choose frm_MANAGER.Lst_Flight 11\n"
                                               "select frm_MANAGER.Lst_COMP 0 on\n"
                                               "click frm_MANAGER.") +
-                                  mode.button + "\n");
+                                  mode.button + "\n" + mode.dialog);
         std::ostringstream out, err;
         ASSERT_EQ(ui::ScriptDriver(*prg_, host_, out, err).run(script), 0) << err.str();
         const QImage shot = qtui::form_image(qt_, *m);
@@ -187,6 +191,15 @@ TEST_P(MainWindowShot, PbrAndInflightTitlesStandBesideTheirLabels) {
             EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()),
                       title->contentsRect().width())
                 << titles[i].first;
+        }
+        if (*mode.dialog) {
+            // The chosen airport and decision point stand in the labels beside their titles.
+            auto* airport = w.findChild<QLabel*>(QStringLiteral("Lbl_PBR"));
+            auto* point = w.findChild<QLabel*>(QStringLiteral("Lbl_DESPT"));
+            ASSERT_NE(airport, nullptr);
+            ASSERT_NE(point, nullptr);
+            EXPECT_TRUE(airport->text().startsWith(QStringLiteral("EINN"))) << "PBR airport";
+            EXPECT_TRUE(point->text().contains(QStringLiteral("5330N"))) << "decision point";
         }
         host_.clear_events();
     }
