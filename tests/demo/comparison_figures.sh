@@ -62,9 +62,9 @@ for b in "${blocks[@]}"; do
         fail "$route: MIN BLOCK FUEL $min_block above the ACTUAL BLOCK FUEL $actual loaded"
     # A zero-fuel weight below the one entered is named with its amount.
     zfw=$(rows "$work/$route.out" Frm_REPORT.Lst_OUT | awk '/^ZERO FUEL WEIGHT / { print substr($0, 31, 6) + 0 }')
-    if [ "$zfw" -lt 51600 ] &&
-        ! rows "$work/$route.out" Frm_REPORT.Lst_WARN | grep -q "^ZFW reduced from 51600 to $zfw "; then
-        fail "$route: the ZFW was cut to $zfw and no warning says so: $(rows "$work/$route.out" Frm_REPORT.Lst_WARN | tr '\n' '|')"
+    warnings=$(rows "$work/$route.out" Frm_REPORT.Lst_WARN)
+    if [ "$zfw" -lt 51600 ] && [[ $'\n'"$warnings" != *$'\n'"ZFW reduced from 51600 to $zfw "* ]]; then
+        fail "$route: the ZFW was cut to $zfw and no warning says so: ${warnings//$'\n'/|}"
     fi
 done
 read -r route tif lw <<<"$fastest"

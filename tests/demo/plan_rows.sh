@@ -24,8 +24,9 @@ fail() {
 drive() {
     "$build/bin/xvk-drive" --install "$inst" --today 2026-12-15 XVK2003 >"$1" 2>"$1.err" ||
         { fail "$1: xvk-drive failed: $(cat "$1.err")"; return 1; }
-    ! grep '^BOX ' "$1" | grep -qv '^BOX DEPARTURE TIME MISMATCH' ||
-        fail "$1: $(grep '^BOX ' "$1")"
+    local boxes
+    boxes=$(grep '^BOX ' "$1" | grep -v '^BOX DEPARTURE TIME MISMATCH' || true)
+    [ -z "$boxes" ] || fail "$1: $boxes"
 }
 # The rows of a dump in the file: "rows FILE CONTROL".
 rows() { sed -n "/^DUMP $2 /,/^DUMP /p" "$1" | sed -n 's/^  \[[0-9]*\][* ] //p'; }
@@ -103,7 +104,7 @@ for pbr in 0052:5330N:EINN 0051:5540N:CYQX; do
     printf '%s\n' "choose frm_MANAGER.Lst_Flight ${row[$flight]}" "click frm_MANAGER.Opt_DB" \
         "select frm_MANAGER.Lst_COMP 0 on" "click frm_MANAGER.Cmd_PBR" "dump Frm_INFLT.Lst_RTG" \
         quit | drive "$out.rtg" || continue
-    at=$(rows "$out.rtg" Frm_INFLT.Lst_RTG | awk -v p="$decision" 'substr($0, 8, 5) == p { print NR - 1; exit }')
+    at=$(rows "$out.rtg" Frm_INFLT.Lst_RTG | awk -v p="$decision" '!found && substr($0, 8, 5) == p { print NR - 1; found = 1 }')
     [ -n "$at" ] || { fail "PBR $flight: no decision point $decision offered"; continue; }
     printf '%s\n' "choose frm_MANAGER.Lst_Flight ${row[$flight]}" "click frm_MANAGER.Opt_DB" \
         "select frm_MANAGER.Lst_COMP 0 on" "click frm_MANAGER.Cmd_PBR" \
