@@ -49,6 +49,10 @@ frm_MANAGER::frm_MANAGER(Program& program)
     add(Chk_FAST, "Chk_FAST");
     add(Lbl_PBR, "Lbl_PBR");
     add(Lbl_DESPT, "Lbl_DESPT");
+    add(Lbl_PBRTIT, "Lbl_PBRTIT");
+    add(Lbl_DESPT_TIT, "Lbl_DESPT_TIT");
+    Lbl_PBRTIT.Caption("PBR to :");
+    Lbl_DESPT_TIT.Caption("Decision :");
     Lst_COMP.MultiSelect(ui::vbMultiSelectExtended);
     Lst_COMP.Container(&Frame_COMP);
     Lbl_COMP.Caption("Actual Route :");

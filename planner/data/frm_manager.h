@@ -54,6 +54,8 @@ public:
     ui::TextBox Txt_via;
     ui::CheckBox Chk_FAST;
     ui::Label Lbl_PBR, Lbl_DESPT;
+    // Their titles: "PBR to :" / "IFLT to :" and "Decision :" / "From :" by the planning mode.
+    ui::Label Lbl_PBRTIT, Lbl_DESPT_TIT;
 
     // Levels.
     ui::ComboBox Cbo_FLProf;

@@ -29,6 +29,8 @@ void MainProgram::assemble_calculation() {
     Calc_Parts& c = *calc_;
     frm_MANAGER& m = frm_manager();
     c.windows.regpref = &m.mnu_REGPref;
+    c.windows.pbr_title = &m.Lbl_PBRTIT;
+    c.windows.despt_title = &m.Lbl_DESPT_TIT;
     c.cx.Chk_RTG = &m.Chk_RTG;
     // The editor writes through the calculation's upper-wind files.
     wind_->uwx_cache = &c.cx.uwx_cache;

@@ -105,7 +105,8 @@ void RC_Report(Report_Context& cx, int route_index) {
     At(wts, 31, "TIF");
     Put_Value(wts, 35, 6, cx.Weight(s.trip_fuel));
     At(wts, 46, "LW");
-    Put_Value(wts, 50, 6, cx.Weight(s.pass_wt));
+    // The landing weight the plan of the route prints, not the running weight of its last pass.
+    Put_Value(wts, 50, 6, cx.Weight(s.lw));
     At(wts, 61, "EET");
     Put_Value(wts, 65, 5, shared::Min_HHMM(s.trip_time)); // leaves trip_time at whole minutes
     rc->AddItem(wts);

@@ -136,7 +136,9 @@ bool Log_Writer::Opening(const std::string& start, bool inflight) {
 }
 
 bool Log_Writer::Print(std::string row) {
-    if (shared::Cols_Val(row, 21, 23) == 0) return true;
+    // A row without a level is one no pass calculated; a leg ending on the ground has level 0
+    // and is printed.
+    if (shared::Trim(shared::Cols(row, 21, 23)).empty()) return true;
     if (!AWY_Line(cx_, row, t_)) return false;
     const std::string last = Last();
     // A point repeated in consecutive rows is printed once, but always after a TOC/TOD line.

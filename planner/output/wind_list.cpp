@@ -120,7 +120,7 @@ bool List_Writer::Waypoints(const ui::ListBox& table, int last) {
     for (int i = 0; i <= last && i < table.ListCount(); ++i) {
         const std::string& r = table.List(i);
         if (shared::Trim(shared::Cols(r, o + 50, o + 54)).empty()) continue;
-        if (shared::Cols_Val(r, 21, 23) == 0) continue;
+        if (shared::Trim(shared::Cols(r, 21, 23)).empty()) continue; // not calculated
         const std::string ident = Col_Text(r, 8, 12);
         if (ident == previous) continue;
         previous = ident;

@@ -395,8 +395,25 @@ bool QtHost::print_document(const std::string& name, const std::vector<ui::Canva
     if (ok && job.to_file()) {
         last_pdf_ = job.file();
         qInfo("printed to %s", qPrintable(last_pdf_));
+        tell_printed_file(last_pdf_);
     }
     return ok;
+}
+
+void QtHost::tell_printed_file(const QString& path) {
+    QWidget* parent = active_parent();
+    if (!parent) return; // no window to tell it in (a print without a program)
+    auto* box = new QMessageBox(QMessageBox::Information, from_cp1252(app_title()),
+                                QStringLiteral("Printed to the PDF file\n%1").arg(path),
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("PrintedFile"));
+    if (picture_instead(*box)) {
+        delete box;
+        return;
+    }
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void QtHost::do_events() {

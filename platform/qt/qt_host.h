@@ -116,6 +116,8 @@ private:
     // In screenshot mode: shows the dialog, keeps its picture and hides it again; true when it
     // was pictured instead of run.
     bool picture_instead(QWidget& dialog);
+    // A document printed to a file: a box over the window names the file, without waiting.
+    void tell_printed_file(const QString& path);
     std::optional<std::string> ask_text(const std::string& prompt, const std::string& title,
                                         const std::string& default_text, bool masked);
 

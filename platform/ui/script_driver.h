@@ -1,5 +1,6 @@
 // The script interpreter of xvk-drive: runs a program under a TestHost and plays a script of
-// user actions against it, writing one line per event.
+// user actions against it, writing one line per event. docs/xvk-drive.md tells the driver's
+// options and each line in full.
 //
 // Script lines (blank lines and lines starting with # are skipped):
 //   set FORM.CONTROL[(i)] TEXT     type TEXT into a text or combo box; 0/1/2 into a check box
@@ -13,6 +14,8 @@
 //                                  4 middle (0 none, for move), at X Y in the control's scale
 //   menu FORM.MENUNAME[(i)]        pick a menu item
 //   toolbar FORM.TOOLBAR n|KEY     click tool-bar button n (from 1) or the one with that key
+//   toolbar-text FORM.TOOLBAR n|KEY TEXT
+//                                  type TEXT into the tool bar's edit box n
 //   key FORM KEYCODE [SHIFT]       press a key on a form
 //   tick FORM.TIMER[(i)]           one tick of a timer
 //   answer BUTTON                  queue OK, Cancel, Yes, No, Abort, Retry or Ignore
@@ -20,6 +23,8 @@
 //   file PATH / file-cancel        queue the answer of the next file dialog; a PATH that does
 //                                  not begin with "/" is relative to the installation folder:
 //                                  the program gets the full path, the DIALOG line shows PATH
+//   file-error                     the next file dialog fails, as a host reports it
+//   printer portrait|landscape     the orientation the next printer dialog chooses
 //   font NAME                      the font name that the next confirmed font dialog returns
 //   events N                       placed after the line that starts a long task: when the
 //                                  task lets pending events run for the N-th time (counted from
@@ -27,6 +32,7 @@
 //                                  one (a click, a key) runs inside that call; a task that ends
 //                                  before its N-th call is a script error
 //   dump FORM[.CONTROL[(i)]]       print the control's rows, text or caption, and state
+//   dump-texts FORM.CONTROL        print a picture box's count of drawn items and its words
 //   dump-lines FORM.CONTROL        print a picture box's lines counted by pen
 //   dump-files GLOB                print the installation files matching GLOB with their sizes
 //   dump-state NAME                print a named value of the program's module state

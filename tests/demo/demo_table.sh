@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every demo flight with a stored route, on each of its routes, with each wind source: the grid
-# winds ("Act. UWX") on the demo day and on the day of the run, the demo's wind set ("Alias UWX")
-# on the demo day, and a fixed wind component. Each plan must be made without an error box, and
+# winds ("Act. UWX") on the demo day and on the day of the run, the demo's wind set ("Alias UWX",
+# loaded in the weather window first) on the demo day, and a fixed wind component. A script line
+# that does not act (a control disabled) fails the plan. Each plan must be made without an error box, and
 # its fuel lines must add up to its minimum block fuel (taxi, trip, contingency, final reserve,
 # the alternate, company, holding and STOPS/EROPS fuel, each rounded on its own line), with the
 # actual block fuel equal to it unless the tank limited the load.
@@ -54,20 +55,34 @@ for flight in 0051 0052 0061 0062 0501 0901; do
     for route in $routes; do
         for wind in act-demo-day act-run-day alias-demo-day fixed; do
             today=()
+            before='#'
             case $wind in
             act-demo-day) today=(--today 2026-12-15); source='click frm_MANAGER.Opt_DB' ;;
             act-run-day) source='click frm_MANAGER.Opt_DB' ;;
-            alias-demo-day) today=(--today 2026-12-15); source='click frm_MANAGER.Opt_Alias' ;;
+            alias-demo-day)
+                # "Alias UWX" is offered once the weather window holds a wind set: the demo's,
+                # loaded before the flight is chosen.
+                today=(--today 2026-12-15)
+                before=$'menu frm_MANAGER.mnu_UWXSET\nfile DEMO.WCF\nclick Frm_METAR.Cmd_LOAD_Set\nclick Frm_METAR.Cmd_OK'
+                source='click frm_MANAGER.Opt_Alias'
+                ;;
             fixed) source=$'click frm_MANAGER.Opt_WC\nset frm_MANAGER.Txt_WC -25' ;;
             esac
             out="$work/$flight-$route-$wind.out"
-            printf '%s\n' "choose frm_MANAGER.Lst_Flight ${row[$flight]}" "$source" \
+            status=0
+            printf '%s\n' "$before" "choose frm_MANAGER.Lst_Flight ${row[$flight]}" "$source" \
                 "select frm_MANAGER.Lst_COMP 0 off" "select frm_MANAGER.Lst_COMP =$route on" \
-                "click frm_MANAGER.Cmd_Calc" "dump Frm_REPORT.Lst_OS" "dump Frm_REPORT.Lst_OUT" \
-                "dump Frm_REPORT.Lst_WARN" quit | drive "${today[@]}" XVK2003 >"$out" 2>&1 || true
+                "click frm_MANAGER.Cmd_Calc" "dump frm_MANAGER.Opt_Alias" \
+                "dump Frm_REPORT.Lst_OS" "dump Frm_REPORT.Lst_OUT" "dump Frm_REPORT.Lst_WARN" quit |
+                drive "${today[@]}" XVK2003 >"$out" 2>"$out.err" || status=$?
             plans=$((plans + 1))
             fault=""
-            if boxes=$(grep '^BOX ' "$out" | grep -v '^BOX DEPARTURE TIME MISMATCH'); then
+            if [ "$status" -ne 0 ] || [ -s "$out.err" ]; then
+                fault="the script did not run as written (status $status): $(cat "$out.err")"
+            elif [ "$wind" = alias-demo-day ] &&
+                ! grep -q '^DUMP frm_MANAGER.Opt_Alias OptionButton enabled=1 .*value=1 ' "$out"; then
+                fault="planned without \"Alias UWX\": $(grep '^DUMP frm_MANAGER.Opt_Alias' "$out")"
+            elif boxes=$(grep '^BOX ' "$out" | grep -v '^BOX DEPARTURE TIME MISMATCH'); then
                 fault="a box: $boxes"
             elif ! grep -q "^  \[0\]  TVA$flight $route " "$out"; then
                 fault="no plan of the route"

@@ -36,7 +36,7 @@ TEST_F(RouteFilesTest, OpeningADemoRouteAndSavingItGivesTheSameFile) {
     EXPECT_TRUE(w().Toolbar1.ButtonVisible(routebuilder::kButtonDoGc));
     EXPECT_EQ(w().Opt_SID.Caption(), "SID");
     EXPECT_EQ(t().LstSID.ListCount(), 3);
-    EXPECT_EQ(t().LstRTD.ListCount(), 14);
+    EXPECT_EQ(t().LstRTD.ListCount(), 15); // from BOS, where the departure BOS5 ends
     EXPECT_EQ(t().LstARD.ListCount(), 10); // BEL1D, I28, G28 and I28 flown again
 
     host().clear_events();
@@ -301,7 +301,7 @@ TEST_F(RouteFilesTest, LoadingWarnsOfOtherCyclesAndTakesTheFileAsItIs) {
                                   "(default)")
                 << c.what;
         }
-        EXPECT_EQ(t().LstRTD.ListCount(), 14) << c.what;
+        EXPECT_EQ(t().LstRTD.ListCount(), 15) << c.what;
         EXPECT_EQ(w().Caption(), s().caption_base + "EDIT MAIN ROUTE - T.001");
     }
 }
@@ -321,7 +321,7 @@ TEST_F(RouteFilesTest, NoneSelectedEmptySectionsAndEmptyLines) {
     EXPECT_EQ(w().Txt_APT1.Text(), "*None");
     EXPECT_EQ(s().map_area, "AFR");
     EXPECT_EQ(t().LstSID.ListCount(), 0);
-    ASSERT_EQ(t().LstRTD.ListCount(), 14);
+    ASSERT_EQ(t().LstRTD.ListCount(), 15);
     EXPECT_EQ(t().LstRTD.List(0), "");
     // A destination's area comes from the first airport only.
     Open("KBOSEIDW.001");
@@ -465,7 +465,7 @@ TEST_F(RouteFilesTest, ExitAfterAChangeAsksAndYesKeepsTheWindow) {
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"BOX XVK ROUTER|Question|YesNo|Return to SAVE "
                                                  "changed Routing before EXIT ?  -> Yes"}));
     EXPECT_FALSE(host().ended());
-    EXPECT_EQ(t().LstRTD.ListCount(), 14);
+    EXPECT_EQ(t().LstRTD.ListCount(), 15); // from BOS, where the departure BOS5 ends
     host().queue_answer(ui::vbNo);
     h().mnu_Rexit_Click();
     EXPECT_TRUE(host().ended());

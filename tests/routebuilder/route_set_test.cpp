@@ -25,7 +25,11 @@ protected:
         sid_ = Rows(t().LstSID);
         rtd_ = Rows(t().LstRTD);
         ard_ = Rows(t().LstARD);
-        ASSERT_EQ(rtd_.size(), 13u);
+        // The enroute section starts on the departure's last point; the pieces below are cut
+        // from the points after it.
+        ASSERT_EQ(rtd_.size(), 14u);
+        ASSERT_EQ(rtd_.front().substr(7, 5), sid_.back().substr(7, 5));
+        rtd_.erase(rtd_.begin());
         fs::create_directories(root_ / "Flplan" / "Trunc");
         ots().Load();
     }

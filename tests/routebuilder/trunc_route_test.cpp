@@ -17,6 +17,10 @@ protected:
         dep_ = w().Txt_APT1.Text();
         sid_ = Rows(t().LstSID);
         rtd_ = Rows(t().LstRTD);
+        // The enroute section starts on BOS, where the departure ends; the trunc routes below
+        // are cut from the points after it.
+        ASSERT_EQ(rtd_.front().substr(7, 5), sid_.back().substr(7, 5));
+        rtd_.erase(rtd_.begin());
     }
     // A new trunc route of the kind holding the departure and the first four enroute points,
     // edited in the enroute section.

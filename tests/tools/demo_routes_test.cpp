@@ -73,4 +73,41 @@ TEST(DemoRoutes, AirwayLegsCarryTheirAirwaysLevelLetter) {
     EXPECT_GT(direct_legs, 0);
 }
 
+// As in the route builder, the enroute section starts where the departure ends: its first line
+// is the departure's last point, which the plan keeps once, marked as the route's own ("R"), so
+// the ATC message's route begins there.
+TEST(DemoRoutes, TheEnrouteSectionStartsAtTheDeparturesLastPoint) {
+    const std::filesystem::path folder =
+        std::filesystem::path(TRAVENOR_SOURCE_DIR) / "demo/planner/Flplan/Flightplans";
+    int routes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto lines = route_file_lines(entry.path());
+        const std::string name = entry.path().filename().string();
+        // Header, the two airports, the plan and its count, then each section with its count.
+        std::size_t at = 3;
+        const auto section = [&]() {
+            std::vector<std::string> out;
+            const std::size_t n = at < lines.size() ? std::stoul(lines[at]) : 0;
+            for (std::size_t i = 0; i < n && at + 1 + i < lines.size(); ++i)
+                out.push_back(lines[at + 1 + i]);
+            at += n + 1;
+            return out;
+        };
+        const auto plan = section(), departure = section(), enroute = section();
+        ASSERT_FALSE(departure.empty()) << name;
+        ASSERT_FALSE(enroute.empty()) << name;
+        const std::string last = nav::get(departure.back(), nav::RouteRecord::Ident);
+        EXPECT_EQ(nav::get(enroute.front(), nav::RouteRecord::Ident), last) << name;
+        if (nav::get(departure.back(), nav::RouteRecord::Role) != "D") continue; // an airport
+        ++routes;
+        int marked = 0;
+        for (const std::string& r : plan)
+            if (nav::get(r, nav::RouteRecord::Ident) == last &&
+                nav::get(r, nav::RouteRecord::Role) == "R")
+                ++marked;
+        EXPECT_EQ(marked, 1) << name << ": " << last;
+    }
+    EXPECT_GE(routes, 9); // the routes that leave by a departure procedure
+}
+
 } // namespace

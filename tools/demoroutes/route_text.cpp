@@ -256,9 +256,15 @@ bool build(const Database& data, const std::string& line, Output& out, std::stri
         if (!sid.empty()) return nav::get(sid.back(), kIdent);
         return "";
     };
+    // The route builder's enroute section starts where the departure ends: its first line is a
+    // copy of the last departure line, which the assembly marks as the route's first point.
+    const auto start_enroute = [&] {
+        if (rtd.empty() && !sid.empty()) rtd.push_back(sid.back());
+    };
     for (std::size_t i = 4; i < words.size(); ++i) {
         const auto parts = split(words[i], ':');
         const std::string& kind = parts[0];
+        if (kind == "DCT" || kind == "AWY") start_enroute();
         if (kind == "SID" || kind == "STAR") {
             const auto legs = data.procedure(kind == "SID" ? words[2] : words[3], parts.at(1));
             if (legs.empty()) {

@@ -132,9 +132,15 @@ void Comparison(Calc_Context& cx, CalcNeighbours& nb) {
     Status_Set(nb, "");
     Report_Caption(nb, "COMPARING SELECTED ROUTES ");
     Show_Report(nb);
-    RTE_Load(cx.ld, 0);
-    FUEL_Extras(cx);
-    ALT_Calc(cx, nb);
+    // Each route, the fastest one too, is calculated from the start a plan of that route alone
+    // has: the extras, the alternates and the reserve rules afresh, never the figures the route
+    // before left. One flight gives one set of figures, compared or planned alone.
+    const auto fresh_start = [&] {
+        FUEL_Extras(cx);
+        ALT_Calc(cx, nb);
+        s.prof_active = -1;
+        s.rr_min = nb.mnu_REGPref().Checked() ? 20 : 0;
+    };
     for (int i = 0; i < m.Lst_COMP.ListCount(); ++i) {
         Restore_Texts(prg);
         if (!m.Lst_COMP.Selected(i)) continue;
@@ -144,6 +150,7 @@ void Comparison(Calc_Context& cx, CalcNeighbours& nb) {
         // A refused route has been reported by the loading; the comparison goes on without it.
         if (RTE_Load(cx.ld, static_cast<std::int16_t>(i)) < 0) continue;
         GC_Percent(prg);
+        fresh_start();
         s.pass_first = 0;
         s.pass_last = static_cast<std::int16_t>(s.tod_idx - 1);
         Wind_Caption(cx, m.Lst_COMP.List(i));
@@ -169,9 +176,9 @@ void Comparison(Calc_Context& cx, CalcNeighbours& nb) {
     if (RTE_Load(cx.ld, static_cast<std::int16_t>(fastest)) < 0) return;
     GC_Percent(prg);
     Report_Refresh(nb);
+    fresh_start();
     s.pass_first = 0;
     s.pass_last = static_cast<std::int16_t>(s.tod_idx - 1);
-    s.prof_active = -1;
     Wind_Caption(cx, m.Lst_COMP.List(fastest));
     MAIN_Calc(cx, nb);
     nb.Out_Gen();

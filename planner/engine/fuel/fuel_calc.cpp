@@ -164,6 +164,7 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
     const std::string S = Status_Text(nb);
     double B = C, P = 0, T = 0;
     bool not_converged = false;
+    bool tank_topped = false; // the last kilogram short under full tanks was cut from the payload
     const double wt_out = s.out_wt_fac != 0 ? s.out_wt_fac : 1;
     const auto fuel_load = [&] {
         m.Txt_FuelLD.Text(shared::Format((s.tof + s.taxi_fuel) / s.fuel_fac, s.fuel_fmt));
@@ -287,14 +288,21 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
                 if (s.tof - surplus <= C - s.taxi_fuel) {
                     s.tof -= surplus;
                     s.rem_fuel = s.tof - s.trip_fuel;
+                    break;
                 }
-                break;
-            }
-            if (std::fabs(s.tof) < std::fabs(B)) B = s.tof;
-            s.tof = s.tof - D;
-            if (s.tof > C - s.taxi_fuel) {
-                s.tof = C - s.taxi_fuel;
-                Z = Z + D;
+                // Under full tanks a plan still short of that kilogram would ask for more block
+                // fuel than it loads: the payload gives way for it too, and one more pass
+                // finds the fuel of the lighter aircraft within the tanks.
+                if (surplus >= 0 || tank_topped) break;
+                Z = Z + surplus - 1;
+                tank_topped = true;
+            } else {
+                if (std::fabs(s.tof) < std::fabs(B)) B = s.tof;
+                s.tof = s.tof - D;
+                if (s.tof > C - s.taxi_fuel) {
+                    s.tof = C - s.taxi_fuel;
+                    Z = Z + D;
+                }
             }
         }
         Status_Set(nb, S + ">> PASS " + std::to_string(i) +
@@ -325,8 +333,15 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             Add(rep.Lst_WARN, "ZFW reduced, Limited  Take Off Weight.");
         if (!eco && s.lw + s.wab_fac / 2 >= M)
             Add(rep.Lst_WARN, "ZFW reduced, Limited Landing Weihgt.");
-        if (s.tof + s.taxi_fuel + s.fuel_fac / 2 >= C)
+        if (s.tof + s.taxi_fuel + s.fuel_fac / 2 >= C) {
             Add(rep.Lst_WARN, "Fuel Load reduced. (e.g. Limited Fuel Tank Capacity)");
+            // The tanks cut the payload too, which the fuel's warning does not say: name it.
+            if (Z < zfw_exp - s.wab_fac / 2)
+                Add(rep.Lst_WARN,
+                    "ZFW reduced from " + shared::Format(zfw_exp / s.wab_fac, s.wab_fmt) + " to " +
+                        shared::Format(Z / s.wab_fac, s.wab_fmt) + " (" +
+                        shared::Format((zfw_exp - Z) / s.wab_fac, s.wab_fmt) + " less payload).");
+        }
     }
     if (!s.fuel_note.empty())
         Add(rep.Lst_WARN, s.fuel_note +

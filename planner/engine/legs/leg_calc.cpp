@@ -90,6 +90,19 @@ void Need_Tas(double tas, const std::string& row) {
                   ": the cruise mode's performance tables give 0 kt.");
 }
 
+// The part of a leg flown at `level` once its climb has ended (or before its descent begins)
+// flies in that level's air. The row keeps the wind and temperature where the leg began; the
+// speed and fuel flow are those of the level's own temperature, or a leg climbing out of an
+// airport would cruise at the surface temperature.
+void Cruise_At_Level(Calc_Context& cx, double level, double& weight, double& tas,
+                     std::string& row) {
+    std::string air = row;
+    Get_UWX(cx, level, air);
+    Get_CRU(cx, level, weight, tas, air);
+    put(row, calc::Tas, get(air, calc::Tas));
+    put(row, calc::Mach, get(air, calc::Mach));
+}
+
 } // namespace
 
 double Restriction_Level(const std::string& row, int first_col) {
@@ -145,7 +158,7 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
         }
         const double dec_fuel = f.leg_fuel, dec_time = f.leg_time;
         const double rest = esad - f.gc_dist;
-        Get_CRU(cx, to_fl, weight, tas, row);
+        Cruise_At_Level(cx, to_fl, weight, tas, row);
         Check_Cruise_Level(cx, to_fl);
         Need_Tas(tas, row);
         f.ff_fac = Cruise_Factor(cx);
@@ -198,7 +211,7 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
                 phase |= kPhaseClimbing;
                 const double climb_fuel = f.leg_fuel, climb_time = f.leg_time;
                 const double rest = esad - f.gc_dist;
-                Get_CRU(cx, to_fl, weight, tas, row);
+                Cruise_At_Level(cx, to_fl, weight, tas, row);
                 Check_Cruise_Level(cx, to_fl);
                 esad = Get_WC(cx, dist, tas, row);
                 f.ff_fac = Cruise_Factor(cx);

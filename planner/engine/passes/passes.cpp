@@ -1,5 +1,6 @@
 #include "planner/engine/passes/passes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "planner/data/calc_row.h"
@@ -81,13 +82,23 @@ bool Metric_Row(const MDL_FMAN& f, const std::string& row) {
     return shared::Cols(row, Col(f, 151), Col(f, 151)) == "2";
 }
 
+// A flight level taken to whole tens. One just above the ground (the point beside an airport)
+// keeps its whole hundreds of feet, at least 1: a row's level of 0 marks a row no pass
+// calculated, which the log and the wind list leave out.
+double Flight_Level_Tens(double level) {
+    if (std::fmod(level, 10) == 0) return level;
+    const double tens = shared::Round_Even(level / 10) * 10;
+    if (tens != 0 || level <= 0) return tens;
+    return std::max(1.0, shared::Round_Even(level));
+}
+
 // Level kind and level of a row; a flight level is taken to whole tens.
 void Put_Level(const MDL_FMAN& f, std::string& row, double& level) {
     if (Metric_Row(f, row)) {
         put(row, calc::LevelKind, "S");
     } else {
         put(row, calc::LevelKind, "F");
-        if (std::fmod(level, 10) != 0) level = shared::Round_Even(level / 10) * 10;
+        level = Flight_Level_Tens(level);
     }
     put(row, calc::Level, shared::Format(level, "000"));
 }
@@ -203,7 +214,7 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
             level_text = "S" + shared::Format(Metric_Tens(to), "0000");
         } else {
             put(row, calc::LevelKind, "F");
-            if (std::fmod(to, 10) != 0) to = shared::Round_Even(to / 10) * 10;
+            to = Flight_Level_Tens(to);
             level_text = "F" + shared::Format(to, "000");
         }
         put(row, calc::Level, shared::Format(to, "000"));

@@ -381,10 +381,38 @@ gosub wpinit
 o=0
 j=0
 ; -------------------
-;   VECTOR: BOS
 while ground_distance(042.35730,-070.98970)>2*velocity/100
   h=radial(042.35730,-070.98970)
+  If jump = 1 Then
+    jump = 2
+    Set_Position 042.35730,-070.98970,100*clralt
+    wait 5
+  endif
   gosub fcheck
+  If wmess = 1 Then
+    gosub expect
+    If scrollit Then
+      scroll "BOS"
+    endif
+    If rmess = 2 Then
+      play "w0_b"
+      play "w0_o"
+      play "w0_s"
+    else
+      If sayit = 1 Then
+        play "w1_b"
+        play "w1_o"
+        play "w1_s"
+      endif
+      If sayit = 2 Then
+        play "w2_b"
+        play "w2_o"
+        play "w2_s"
+      endif
+    endif
+    wait 4, KeyPress
+    wmess = 2
+  endif
   gosub fout
 endwhile
 

@@ -1,6 +1,7 @@
 // The figures a dispatcher reads twice in the plan of a demo flight agree: the block time of
 // the short plan, of the flight plan and of the ATC message's endurance; the sequence number of
 // every view and of the file written; the arrival times under their labels.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,8 +150,16 @@ TEST_F(DemoPlanFigures, TheRouteLogsLastRowIsTheTripWithItsApproachAllowance) {
     EXPECT_EQ(trip_fuel, shared::Round_Even(s().trip_fuel));
     ASSERT_GT(s().trip_add, 0);
     EXPECT_NEAR(trip_fuel - leg_fuel, s().trip_add, 1.0);
-    EXPECT_EQ(out[closing + 1], "THE ROUTE LOG'S LAST ROW IS THE TRIP TO EIDW: FUEL WITH 10 MIN "
-                                "APPROACH ALLOWANCE,");
+    // The flight plan says so once, above the log (the PBR log's last row has no allowance,
+    // and the waypoint template serves both).
+    const std::string note = "THE ROUTE LOG'S LAST ROW IS THE TRIP TO EIDW: FUEL WITH 10 MIN "
+                             "APPROACH ALLOWANCE,";
+    EXPECT_EQ(std::count(out.begin(), out.end(), note), 1);
+    const auto at = std::find(out.begin(), out.end(), note);
+    const auto log = std::find_if(out.begin(), out.end(), [](const std::string& r) {
+        return r.rfind("FLIGHTPLAN:", 0) == 0;
+    });
+    EXPECT_LT(at, log);
 }
 
 } // namespace engine2_test

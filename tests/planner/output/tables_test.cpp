@@ -1,6 +1,7 @@
 // The waypoint log ("!AWY"), the waypoint and wind list ("!ICAO") and the route comparison.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -129,8 +130,8 @@ TEST_F(Tables, LogRowFields) {
     EXPECT_EQ(std::string(shared::Cols(dbg().Lst_MAIN.List(0), 20, 23)), "S331");
 }
 
-TEST_F(Tables, RepeatedPointsLevelZeroAndTopOfClimb) {
-    Route({{"A"}, {"A"}, {"B", " 000"}, {"C"}, {"C"}, {"D"}, {"E"}, {"F"}}, 4, 7);
+TEST_F(Tables, RepeatedPointsUncalculatedRowsAndTopOfClimb) {
+    Route({{"A"}, {"A"}, {"B", "    "}, {"C"}, {"C"}, {"D"}, {"E"}, {"F"}}, 4, 7);
     Line(kAwy);
     Rows_ idents;
     for (const std::string& row : Log())
@@ -217,7 +218,7 @@ TEST_F(Tables, WindListRows) {
             "A POINT WITH A NAME OF THIRTY "},
            {"A"},
            {"NOPOS", "F350", "010", "001000", "00.10", "                      "},
-           {"ZERO", " 000"},
+           {"UNCALC", "    "},
            {"A"},
            {"B", "F350", "010", "001000", "00.10", "+5123450+00123450-0023", "BRAVO<"}});
     Line(kIcao);
@@ -246,6 +247,25 @@ TEST_F(Tables, WindListRows) {
     EXPECT_EQ(std::string(shared::Cols(a, 42, 59)), "270/ 055 -056  -12");
     EXPECT_EQ(std::string(shared::Cols(a, 61, 79)), "A POINT WITH A NAME");
     EXPECT_EQ(std::string(shared::Cols(points[1], 61, 79)), "BRAVO" + std::string(14, ' '));
+}
+
+// The leg to a point on the ground (an airport's own level rounds to 0) is a leg of the route:
+// the log and the wind list show it; only rows no pass calculated (no level) are left out.
+TEST_F(Tables, ALegEndingOnTheGroundIsLoggedAndListed) {
+    Route({{"A"}, {"KEF", "F000"}, {"BIKF", "    "}});
+    Line(kAwy);
+    Rows_ logged;
+    for (const std::string& row : Log()) logged.push_back(std::string(shared::Cols(row, 8, 12)));
+    EXPECT_EQ(logged, (Rows_{"KBOS ", "A    ", "KEF  ", "EIDW "}));
+    Route({{"A"}, {"KEF", "F000"}, {"BIKF", "    "}});
+    Line(kIcao);
+    const Rows_ r = OUT();
+    const auto points = std::find(r.rbegin(), r.rend(), "WAYPOINTS:");
+    ASSERT_NE(points, r.rend());
+    Rows_ listed;
+    for (auto it = points.base(); it != r.end(); ++it)
+        listed.push_back(std::string(shared::Cols(*it, 1, 5)));
+    EXPECT_EQ(listed, (Rows_{"A    ", "KEF  "}));
 }
 
 TEST_F(Tables, WindListTokenBeyondColumn79) {

@@ -139,6 +139,72 @@ TEST_P(MainWindowShot, CaptionsRowsAndWeightTitlesShowWhole) {
     }
 }
 
+// PBR and in-flight planning name what the two bordered labels of the route frame hold: the
+// titles stand whole on the main window, left of their labels, in the caption of the mode.
+TEST_P(MainWindowShot, PbrAndInflightTitlesStandBesideTheirLabels) {
+    auto* m = dynamic_cast<planner::frm_MANAGER*>(prg_->form("frm_MANAGER"));
+    ASSERT_NE(m, nullptr);
+    struct Mode {
+        const char* button;
+        const char* airport_title;
+        const char* point_title;
+        const char* dialog; // what the user chooses in the dialog
+    };
+    for (const Mode& mode :
+         {Mode{"Cmd_PBR", "PBR to :", "Decision :",
+               "choose Frm_INFLT.Lst_RTG 12\nclick Frm_INFLT.Cmd_PBR_APT\n"
+               "set Frm_APT.txtICAO EINN\nclick Frm_APT.Cmd_OK\nclick Frm_INFLT.Cmd_IN_OK\n"},
+          Mode{"Cmd_INFLT", "IFLT to :", "From :", ""}}) {
+        std::istringstream script(std::string("choose frm_MANAGER.Lst_Flight 11\n"
+                                              "select frm_MANAGER.Lst_COMP 0 on\n"
+                                              "click frm_MANAGER.") +
+                                  mode.button + "\n" + mode.dialog);
+        std::ostringstream out, err;
+        ASSERT_EQ(ui::ScriptDriver(*prg_, host_, out, err).run(script), 0) << err.str();
+        const QImage shot = qtui::form_image(qt_, *m);
+        const fs::path shots = fs::temp_directory_path() / "travenor_window_shots";
+        fs::create_directories(shots);
+        EXPECT_TRUE(
+            shot.save(QString::fromStdString((shots / (std::string("frm_MANAGER_") + mode.button +
+                                                       (GetParam() ? "_L" : "") + ".png"))
+                                                 .string())));
+        qtui::FormWindow& w = qt_.window(*m);
+        for (const qtui::HiddenCaption& c : qtui::hidden_captions(w))
+            if (c.control == "Lbl_PBRTIT" || c.control == "Lbl_DESPT_TIT")
+                ADD_FAILURE() << c.control.toStdString()
+                              << " is not whole: " << c.why.toStdString();
+        const std::pair<const char*, const char*> titles[] = {{"Lbl_PBRTIT", mode.airport_title},
+                                                              {"Lbl_DESPT_TIT", mode.point_title}};
+        const char* labels[] = {"Lbl_PBR", "Lbl_DESPT"};
+        for (int i = 0; i < 2; ++i) {
+            auto* title = w.findChild<QLabel*>(QString::fromLatin1(titles[i].first));
+            auto* label = w.findChild<QLabel*>(QString::fromLatin1(labels[i]));
+            ASSERT_NE(title, nullptr) << titles[i].first;
+            ASSERT_NE(label, nullptr) << labels[i];
+            EXPECT_TRUE(title->isVisibleTo(&w)) << titles[i].first;
+            EXPECT_EQ(title->text().toStdString(), titles[i].second);
+            // On the label's line, ending before it.
+            const QRect t = title->geometry(), l = label->geometry();
+            EXPECT_LE(t.right(), l.left()) << titles[i].first;
+            EXPECT_LT(t.top(), l.bottom()) << titles[i].first;
+            EXPECT_LT(l.top(), t.bottom()) << titles[i].first;
+            EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()),
+                      title->contentsRect().width())
+                << titles[i].first;
+        }
+        if (*mode.dialog) {
+            // The chosen airport and decision point stand in the labels beside their titles.
+            auto* airport = w.findChild<QLabel*>(QStringLiteral("Lbl_PBR"));
+            auto* point = w.findChild<QLabel*>(QStringLiteral("Lbl_DESPT"));
+            ASSERT_NE(airport, nullptr);
+            ASSERT_NE(point, nullptr);
+            EXPECT_TRUE(airport->text().startsWith(QStringLiteral("EINN"))) << "PBR airport";
+            EXPECT_TRUE(point->text().contains(QStringLiteral("5330N"))) << "decision point";
+        }
+        host_.clear_events();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBuilds, MainWindowShot, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Small" : "Large"; });
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -306,8 +307,17 @@ TEST_F(FormWindowTest, HostPrintsPagesToAPdfWhenNoPrinterIsChosen) {
         c.Print("COMPANY FLIGHTPLAN : PAGE " + std::to_string(i + 1));
         pages.push_back(std::move(c));
     }
+    // Printed from a window, the window says where the file went.
+    SmallProgram program(host);
+    qtui_test::WindowsClosed closed{host};
+    host.adopt(program);
+    program.start();
     ASSERT_TRUE(host.print_document("FLIGHT PLAN", pages));
     EXPECT_EQ(host.last_pdf(), QString::fromStdString((dir / "FLIGHT_PLAN.pdf").string()));
+    auto* told = host.window(program.form).findChild<QMessageBox*>(QStringLiteral("PrintedFile"));
+    ASSERT_NE(told, nullptr) << "no word of the PDF in the window";
+    EXPECT_TRUE(told->isVisible());
+    EXPECT_TRUE(told->text().contains(host.last_pdf())) << told->text().toStdString();
     EXPECT_EQ(qtui::count_pdf_pages(host.last_pdf()), 2);
     // A second job does not overwrite the first.
     ASSERT_TRUE(host.print_document("FLIGHT PLAN", {pages[0]}));

@@ -8,8 +8,7 @@ DIST   *GD  NM  GC   *GC %       ESAD     *ES  NM  WC *WC
 UNITS  WT *W    FUEL *F                                   
 
 FUEL   TRIP *DF    *DT    CONT *RR    *RT                
-       FRES *FR    *FT    ALTN *DA    *TA                
-       ALT2 *DB    *TB    ALT3 *DC    *TC                
+       FRES *FR    *FT    TAXI *TX                       
        COMP *CF    *CT    HOLD *HF    *HT                
        EROP *EF    *ET    BLOCK *MB   *BT                
 !WARN
