@@ -236,10 +236,11 @@ TEST_F(ScreenTest, FileItemsAreUpperCasedAndAMissingFileIsAsked) {
         EXPECT_EQ(host.boxes()[0].title, "FILE ERROR!");
         EXPECT_EQ(w().Txt_ITEMS(2).Text(), std::string(name).substr(0, 7));
     }
+    // Cancel takes the typed name back: the item keeps what the record holds.
     host.queue_answer(ui::vbCancel);
     Type(2, "none.crs");
-    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "");
-    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "");
+    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "C:NCR.C");
+    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "C:NCR.C");
 }
 
 TEST_F(ScreenTest, GetCruiseListsTheCruiseFilesAndWritesTheChoiceIntoTheItem) {
