@@ -104,15 +104,21 @@ TEST(AcedKeysQt, AValueTypedIntoTheFocusedBoxIsSavedByEveryCommand) {
             } else if (how == "Ctrl+E") {
                 QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
             } else if (how == "NEW Fleet Record") {
-                QTimer::singleShot(0, [&d] {
+                // Answered once it is up: the boxes before it run the event loop too.
+                auto* poll = new QTimer(&window);
+                QObject::connect(poll, &QTimer::timeout, [&d, poll] {
+                    if (!d.Visible()) return;
+                    poll->stop();
                     d.Txt_FLEETID.Text("TV-DEMC");
                     d.Cmd_OK.user_click();
                 });
+                poll->start(10);
                 QAction* action = nullptr;
                 for (QAction* a : window.findChildren<QAction*>())
                     if (a->text() == QStringLiteral("NEW Fleet Record")) action = a;
                 ASSERT_NE(action, nullptr);
                 action->trigger();
+                EXPECT_EQ(w.Cbo_FLEET.ListCount(), 3); // the dialog gave the new record
             } else {
                 window.close();
             }
