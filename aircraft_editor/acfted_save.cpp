@@ -129,6 +129,14 @@ void frm_ACFTED::ACFT_SAVE() {
 }
 
 bool frm_ACFTED::REC_SAVE() {
+    if (Keep_Changes()) return true;
+    // What could not be written is asked about again, so that the user can decline it and
+    // move on.
+    reced = 0;
+    return false;
+}
+
+bool frm_ACFTED::Keep_Changes() {
     Take_Edited_Value();
     const bool protection = Protection_Changed();
     if (reced == 0 && dchanged == 0 && !protection) return true;

@@ -172,6 +172,8 @@ private:
     bool Add_Aircraft_File(std::vector<aircraft::FileWrite>& files, std::string& main);
     // Writes every file or none (told); with `main` given, the aircraft file was among them.
     bool Write_Files(const std::vector<aircraft::FileWrite>& files, const std::string& main);
+    // REC_SAVE's work; false when a write failed or was refused (told).
+    bool Keep_Changes();
     // The value typed into the box that has the focus, stored as its LostFocus would.
     void Take_Edited_Value();
     // The encode mark or the password differs from what the aircraft file holds.

@@ -322,6 +322,13 @@ TEST_F(KeptTest, AReadOnlyAircraftFileIsNotReplaced) {
     EXPECT_EQ(Read(kAirFile), before);
     EXPECT_EQ(fs::status(air).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The next switch asks, so that the change can be declined and the screen left.
+    host.clear_boxes();
+    host.queue_answer(ui::vbCancel);
+    w().Cmd_EROPS.user_click();
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{"  Keep actual changes ?   "}));
+    EXPECT_EQ(w().Frame_ITEMS.Caption(), " STOPS/EROPS RECORD : ");
+    EXPECT_EQ(shared::Cols(w().Lbl_MAIN.Caption(), 72, 77), "078000");
     fs::permissions(air, fs::perms::owner_write, fs::perm_options::add);
 }
 
