@@ -33,8 +33,8 @@ std::optional<FileProblem> Aircraft_File_Write(const platform::fs::Installation&
 FileWrite List_Write(const platform::fs::Path& file, std::string_view name, std::string_view header,
                      std::vector<std::string> values, bool encode);
 
-// A performance file as it lies on disk, its lines after the header sorted, coded by `encode`;
-// none when it cannot be read.
+// The whole-aircraft save of one performance file: as it lies on disk, its lines after the
+// header sorted, coded by `encode`, not widened; none when it cannot be read.
 std::optional<FileWrite> Resorted_Write(const platform::fs::Path& file, std::string_view name,
                                         bool encode);
 
