@@ -88,9 +88,6 @@ void frm_ACFTED::mnu_save_as_Click() {
     Lbl_MAIN.Caption(copy.main->text);
     Lbl_ACID.Caption(copy.main->aircraft_id());
     open_id_ = id;
-    // The copy is plain and without author record: a protection set is still to be written.
-    saved_encoded_ = false;
-    saved_password_.clear();
     Lbl_ACPATH.Caption(inst.suite_path(aircraft::Aircraft_Folder(open_id_)));
     if (drop_fleet) Cbo_FLEET.Clear();
     if (copy.stops) Lbl_EROP.Caption(copy.stops->text);
