@@ -18,16 +18,21 @@ void Refuse_ID(ui::Host& host, const std::string& id, const std::string& title) 
     host.MsgBox("ID : " + id + " can not name an Aircraft File !   ", ui::vbExclamation, title);
 }
 
+bool New_ID_Usable(const std::string& id) {
+    return aircraft::Is_Usable_ID(id) &&
+           id.find_first_of(aircraft::kIdRefusedInNewCharacters) == std::string::npos;
+}
+
 } // namespace
 
 void frm_ACFTED::mnu_New_Click() {
-    if (Lst_VAL.ListCount() > 0) REC_SAVE();
+    if (Lst_VAL.ListCount() > 0 && !REC_SAVE()) return;
     Frm_New& dlg = prg_.frm_new();
     if (!dlg.Run(kNewCaption)) return;
     const std::string name = dlg.Txt_ACNAME.Text();
     const std::string id(shared::Trim(dlg.Txt_ACID.Text()));
     if (name.empty() || id.size() < 4) return;
-    if (!aircraft::Is_Usable_ID(id)) {
+    if (!New_ID_Usable(id)) {
         Refuse_ID(host(), id, "NEW AIRCRAFT");
         return;
     }
@@ -49,14 +54,14 @@ void frm_ACFTED::mnu_New_Click() {
 
 void frm_ACFTED::mnu_save_as_Click() {
     if (open_id_.empty()) return;
-    if (Lst_VAL.ListCount() > 0) REC_SAVE();
+    if (Lst_VAL.ListCount() > 0 && !REC_SAVE()) return;
     Frm_New& dlg = prg_.frm_new();
     if (!dlg.Run(kSaveAsCaption)) return;
     const std::string name = dlg.Txt_ACNAME.Text();
     const std::string id(shared::Trim(dlg.Txt_ACID.Text()));
     const std::string title = "SAVE AIRCRAFT AS ...";
     if (name.empty() || id.size() < 4) return;
-    if (!aircraft::Is_Usable_ID(id)) {
+    if (!New_ID_Usable(id)) {
         Refuse_ID(host(), id, title);
         return;
     }
@@ -120,7 +125,9 @@ void frm_ACFTED::mnu_Acft_del_Click() {
 
 void frm_ACFTED::mnu_ENC_Click() {
     mnu_ENC.Checked(!mnu_ENC.Checked());
-    if (dchanged == 0 && Lst_VAL.ListCount() > 0) dchanged = 1;
+    // The aircraft file changes form whatever list is shown, also with none (a new aircraft,
+    // the performance screen before a list is chosen).
+    if (dchanged == 0 && !open_id_.empty()) dchanged = 1;
     if (!mnu_ENC.Checked()) {
         UPASSW.clear();
         return;
@@ -128,13 +135,15 @@ void frm_ACFTED::mnu_ENC_Click() {
     const std::optional<std::string> typed = host().masked_input_box(
         " Enter or confirm your password for this aircraft! (max.30 characters)  ",
         "AIRCRAFT PASSWORD", UPASSW);
-    if (!typed || typed->empty()) return;
-    if (const std::optional<std::string> answer = Password_Answer(typed)) UPASSW = *answer;
+    const std::optional<std::string> answer = Password_Answer(typed);
+    if (answer && !answer->empty()) UPASSW = *answer;
 }
 
 void frm_ACFTED::Txt_PW_Change() {
     if (Txt_PW.Text().size() > kPasswordLength) return; // the box takes no more
-    UPASSW = platform::text::to_upper(Txt_PW.Text());
+    // The author record keeps the password without surrounding blanks, and the open compares
+    // with that: a password is set by the same rule.
+    UPASSW = platform::text::to_upper(shared::Trim(Txt_PW.Text()));
 }
 
 } // namespace aircraft_editor

@@ -39,7 +39,10 @@ void frm_ACFTED::Add_Fleet_Record(const std::string& record) {
 }
 
 void frm_ACFTED::mnu_Fleet_New_Click() {
-    if (Lst_VAL.ListCount() > 0) REC_SAVE();
+    // Pending changes, the value being edited among them, are kept or declined before the new
+    // record joins the list: declined ones go back to the file, and the new record must not
+    // go with them.
+    if (!REC_SAVE()) return;
     if (open_id_.empty() || Lbl_ACID.Caption().empty()) return;
     Frm_New& dlg = prg_.frm_new();
     if (!dlg.Run(kFleetCaption)) return;
@@ -64,7 +67,7 @@ void frm_ACFTED::mnu_fleet_to_Click() {
     if (i < 0) return;
     const std::string kept = Cbo_FLEET.List(i);
     // Pending changes of the source aircraft are kept or declined before the target opens.
-    REC_SAVE();
+    if (!REC_SAVE()) return;
     std::int16_t ok = 0;
     LOAD_ACFT(ok);
     if (ok != -1 || Lbl_ACID.Caption().empty()) return;
@@ -87,14 +90,23 @@ void frm_ACFTED::mnu_Fleet_Del_Click() {
         return;
     const int i = Cbo_FLEET.ListIndex();
     if (i >= 0) Cbo_FLEET.RemoveItem(i);
-    if (Cbo_FLEET.ListCount() > 0) Cbo_FLEET.ListIndex(0);
+    // The removal is asked about once, on its own: a screen switch on the way would write it
+    // unasked (after SAVE ACTUAL LIST), and a declined one goes back into the list.
     dchanged = 1;
     reced = 0;
     status = 0;
     REC_SAVE();
     // No fleet record is left for the screen's items to go back to; the main record is shown
     // as saved.
-    if (Cbo_FLEET.ListCount() == 0) Cmd_MAIN_Click();
+    if (Cbo_FLEET.ListCount() == 0) {
+        Cmd_MAIN_Click();
+        return;
+    }
+    reselecting_ = true;
+    Cbo_FLEET.ListIndex(0);
+    reselecting_ = false;
+    Show_Record_Screen(kFleetScreen, Cbo_FLEET.List(0));
+    fleet_row_ = 0;
 }
 
 } // namespace aircraft_editor

@@ -1,5 +1,6 @@
 // frm_ACFTED: the item editors of the record screens. A box writes its item back into RC when
 // it loses the focus, formed by the item's type letter, and RC goes back into its store.
+#include "aircraft_editor/first_character.h"
 #include "aircraft_editor/frm_acfted.h"
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/item_values.h"
@@ -49,9 +50,10 @@ std::optional<std::string> frm_ACFTED::Item_Value(const aircraft::ItemDefinition
     const bool found = platform::fs::is_plain_name(v) && !open_id_.empty() &&
                        !prg_.installation().list(aircraft::Aircraft_Folder(open_id_), v).empty();
     if (found) return v;
+    // Cancel takes the typed name back: the item keeps what the record holds.
     if (host().MsgBox("File " + v + " not found!    \r\rCreate later ? ",
                       ui::vbCritical | ui::vbOKCancel, "FILE ERROR!") != ui::vbOK)
-        return std::string();
+        return std::nullopt;
     return v;
 }
 
@@ -67,28 +69,38 @@ void frm_ACFTED::Store_RC() {
     }
 }
 
+void frm_ACFTED::Store_Item(int index) {
+    const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    const aircraft::ItemDefinition& item = items[static_cast<std::size_t>(index)];
+    ui::TextBox& box = Txt_ITEMS(index);
+    // An item beyond the end of a short record is shown empty and never stored.
+    if (!aircraft::Item_Storable(RC, item)) {
+        box.Text("");
+        return;
+    }
+    std::optional<std::string> value = Item_Value(item, box.Text());
+    // The first character of the aircraft file decides whether it reads as encoded.
+    if (value && item.start == 1 && Frame_ITEMS.Caption() == kMainScreen &&
+        !First_Character_Usable(host(), *value, "Name", "Aircraft File"))
+        value.reset();
+    if (value) {
+        box.Text(*value);
+        aircraft::Put_Item(RC, item, *value);
+        Lbl_REC.Caption(RC);
+        Store_RC();
+    } else {
+        box.Text(aircraft::Item_Text(RC, item));
+    }
+}
+
 void frm_ACFTED::Txt_ITEMS_LostFocus(int index) {
     // GET FILE serves the cruise-file item only while the focus stays with it or goes to the
     // button itself; the focus already stands where it goes.
     if (ActiveControl() != &Cmd_GETFILE) Forget_Cruise_Item();
     const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
     if (index < 0 || index >= static_cast<int>(items.size())) return;
-    const aircraft::ItemDefinition& item = items[static_cast<std::size_t>(index)];
-    ui::TextBox& box = Txt_ITEMS(index);
-    // An item beyond the end of a short record is shown empty and never stored.
-    if (aircraft::Item_Storable(RC, item)) {
-        const std::optional<std::string> value = Item_Value(item, box.Text());
-        if (value) {
-            box.Text(*value);
-            aircraft::Put_Item(RC, item, *value);
-            Lbl_REC.Caption(RC);
-            Store_RC();
-        } else {
-            box.Text(aircraft::Item_Text(RC, item));
-        }
-    } else {
-        box.Text("");
-    }
+    Store_Item(index);
     if (index >= static_cast<int>(items.size()) - 1 && index < kItemSlots) Txt_ITEMS(0).SetFocus();
     reced = 0;
 }

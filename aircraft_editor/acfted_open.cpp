@@ -11,8 +11,9 @@
 namespace aircraft_editor {
 
 void frm_ACFTED::mnu_load_Click() {
-    // Nothing pending of the aircraft open so far may reach the one about to be opened.
-    REC_SAVE();
+    // Nothing pending of the aircraft open so far may reach the one about to be opened; what
+    // could not be written keeps it open.
+    if (!REC_SAVE()) return;
     std::int16_t ok = 0;
     LOAD_ACFT(ok);
     if (ok == -1)
@@ -53,7 +54,7 @@ void frm_ACFTED::LOAD_ACFT(std::int16_t& ok) {
     ok = -1;
 }
 
-bool frm_ACFTED::Read_Into_Stores(const std::string& id) {
+bool frm_ACFTED::Read_Into_Stores(const std::string& id, const std::string& known_password) {
     const platform::fs::Installation& inst = prg_.installation();
     if (!aircraft::Is_Usable_ID(id)) return false;
     Lbl_ACPATH.Caption(inst.suite_path(aircraft::Aircraft_Folder(id)));
@@ -66,9 +67,11 @@ bool frm_ACFTED::Read_Into_Stores(const std::string& id) {
         return false;
     }
     const aircraft::AircraftFile& a = *read.file;
-    if (!a.encoded) mnu_ENC.Checked(false);
-    // Every author record's password is asked for; the reader refuses two different ones.
-    if (!Passwords_Given(a.passwords)) return false;
+    // Every author record's password is asked for; the reader refuses two different ones. A
+    // password the user has just given for this aircraft is not asked again.
+    if (!(a.passwords.size() == 1 && a.passwords.front() == known_password) &&
+        !Passwords_Given(a.passwords))
+        return false;
     const std::string password = a.passwords.empty() ? std::string() : a.passwords.front();
     // Every file of the aircraft folder is one performance list; without any the aircraft
     // cannot be edited.
@@ -76,6 +79,11 @@ bool frm_ACFTED::Read_Into_Stores(const std::string& id) {
     if (entries.empty()) return false;
 
     open_id_ = id;
+    // The protection is the aircraft's: the encode mark follows its aircraft file, whatever
+    // form a list of its folder has.
+    mnu_ENC.Checked(a.encoded);
+    saved_encoded_ = a.encoded;
+    saved_password_ = password;
     UPASSW = password;
     if (a.author) Txt_AUTHOR.Text(a.author->author());
     Cbo_FLEET.Clear();
@@ -93,7 +101,6 @@ bool frm_ACFTED::Read_Into_Stores(const std::string& id) {
     Frame_REC.Enabled(true);
     Lst_PERFED.Clear();
     for (const aircraft::PerformanceEntry& e : entries) Lst_PERFED.AddItem(e.header);
-    // Opening the first list sets the encode mark to that file's form.
     Lst_PERFED.ListIndex(-1);
     Lst_PERFED.ListIndex(0);
     return true;

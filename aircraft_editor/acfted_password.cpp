@@ -9,18 +9,22 @@
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/text/trim.h"
 
 namespace aircraft_editor {
 
-std::optional<std::string> frm_ACFTED::Password_Answer(const std::optional<std::string>& answer) {
-    if (!answer) return std::nullopt;
-    if (answer->size() > kPasswordLength) {
+std::optional<std::string> frm_ACFTED::Password_Answer(const std::optional<std::string>& typed) {
+    if (!typed) return std::nullopt;
+    // One rule for setting and asking: the author record keeps the password without
+    // surrounding blanks.
+    const std::string answer(shared::Trim(*typed));
+    if (answer.size() > kPasswordLength) {
         host().MsgBox("PASSWORD to long :  Max. Length = " + std::to_string(kPasswordLength) +
                           " !   ",
                       ui::vbCritical, "STRING TO LONG!");
         return std::nullopt;
     }
-    return platform::text::to_upper(*answer);
+    return platform::text::to_upper(answer);
 }
 
 bool frm_ACFTED::Passwords_Given(const std::vector<std::string>& passwords) {

@@ -12,6 +12,10 @@
 namespace aircraft_editor {
 
 void frm_ACFTED::Txt_ENG_LostFocus() {
+    Store_Multiplier();
+}
+
+void frm_ACFTED::Store_Multiplier() {
     if (PERFILE.empty()) return; // no list open
     const double v = shared::Val(Txt_ENG.Text());
     const double r = shared::Round_Away(v, 0);
@@ -25,7 +29,10 @@ void frm_ACFTED::Txt_ENG_LostFocus() {
     if (aircraft::MainRecord{Lbl_MAIN.Caption()}.engine_count() == 0)
         host().MsgBox("Missing Engine Count in MAIN Record!   \r\r Please enter value ..  ",
                       ui::vbCritical, "DATA ERROR!");
+    const std::string before = aircraft::Header_Multiplier_Text(PERFILE);
     aircraft::Set_Header_Multiplier(PERFILE, Txt_ENG.Text()[0]);
+    // A new factor is a change of the list: what is said saved must hold it.
+    if (aircraft::Header_Multiplier_Text(PERFILE) != before) dchanged = 2;
 }
 
 void frm_ACFTED::Cmd_RECDel_Click() {

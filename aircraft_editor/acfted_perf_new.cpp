@@ -15,7 +15,7 @@
 namespace aircraft_editor {
 
 void frm_ACFTED::New_List(std::string_view type, std::string_view caption) {
-    REC_SAVE();
+    if (!REC_SAVE()) return;
     if (Lbl_ACID.Caption().empty() || open_id_.empty()) return;
     // The list shown so far is left whether or not a new one comes of the dialog.
     Close_List();

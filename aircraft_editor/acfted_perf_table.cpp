@@ -30,7 +30,7 @@ std::string Unit_Of(const std::string& main, const std::vector<aircraft::ItemDef
 } // namespace
 
 void frm_ACFTED::Cmd_PERF_Click() {
-    REC_SAVE();
+    if (!REC_SAVE()) return;
     Frame_REC.ZOrder(0);
     Close_List();
     Forget_Cruise_Item(); // the record screen with its cruise-file item is left
@@ -57,6 +57,7 @@ void frm_ACFTED::Close_List() {
     Cmd_RECDel.Enabled(false);
     // No row chosen, so that choosing the list again opens it.
     Lst_PERFED.ListIndex(-1);
+    list_row_ = -1;
 }
 
 bool frm_ACFTED::List_Shown() const {
@@ -66,14 +67,26 @@ bool frm_ACFTED::List_Shown() const {
 void frm_ACFTED::Lst_PERFED_Click() {
     // Only Close_List (and the open, before it chooses the first list) takes the choice away;
     // they have set the state.
-    if (Lst_PERFED.ListIndex() < 0) return;
-    REC_SAVE();
+    if (reselecting_ || Lst_PERFED.ListIndex() < 0) return;
+    if (!REC_SAVE()) {
+        // The list that could not be written stays open, its changes pending.
+        reselecting_ = true;
+        Lst_PERFED.ListIndex(List_Shown() ? list_row_ : -1);
+        reselecting_ = false;
+        return;
+    }
     reced = 0;
+    Open_Selected_List();
+}
+
+void frm_ACFTED::Open_Selected_List() {
     Lst_VAL.Clear();
-    PERFILE = Lst_PERFED.List(Lst_PERFED.ListIndex());
+    list_row_ = Lst_PERFED.ListIndex();
+    PERFILE = Lst_PERFED.List(list_row_);
     status = 1;
     // A header naming no plain file of the folder, or a file that cannot be read, stands as
-    // listed, without value lines; its boxes are laid out all the same.
+    // listed, without value lines; its boxes are laid out all the same. The encode mark is the
+    // aircraft's and stays as it is, whatever form this file has.
     const std::optional<std::string> name = Listed_File(PERFILE, false);
     std::optional<aircraft::PerformanceList> list;
     if (name && !open_id_.empty())
@@ -81,7 +94,6 @@ void frm_ACFTED::Lst_PERFED_Click() {
             prg_.installation().resolve(aircraft::Performance_File(open_id_, *name)));
     if (list) {
         PERFILE = list->header;
-        mnu_ENC.Checked(list->encoded);
         for (const std::string& v : list->values) Lst_VAL.AddItem(v);
         if (list->widened) dchanged = 2;
     }

@@ -1,12 +1,15 @@
-// frm_ACFTED: saving the open aircraft whole, and REC_SAVE, which keeps pending changes.
+// frm_ACFTED: saving the open aircraft whole, and REC_SAVE, which keeps pending changes. What
+// a save writes is written whole or not at all, and always with the value still being edited.
 #include "aircraft_editor/frm_acfted.h"
 #include "aircraft_editor/program.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/aircraft_save.h"
 #include "shared/aircraft/aircraft_sets.h"
 #include "shared/aircraft/performance_file.h"
 #include "shared/aircraft/performance_format.h"
+#include "shared/aircraft/record_items.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
 
@@ -29,15 +32,32 @@ aircraft::AircraftFile frm_ACFTED::Records() const {
     return a;
 }
 
-bool frm_ACFTED::Write_Aircraft_File(bool encode) {
+bool frm_ACFTED::Add_Aircraft_File(std::vector<aircraft::FileWrite>& files, std::string& main) {
     aircraft::AircraftFile a = Records();
-    const std::optional<aircraft::FileProblem> p = aircraft::Save_Aircraft_File(
-        prg_.installation(), open_id_, a, shared::Trim(Txt_AUTHOR.Text()), UPASSW, encode);
+    aircraft::FileWrite f;
+    const std::optional<aircraft::FileProblem> p = aircraft::Aircraft_File_Write(
+        prg_.installation(), open_id_, a, shared::Trim(Txt_AUTHOR.Text()), UPASSW,
+        mnu_ENC.Checked(), f);
     if (p) {
         Tell(*p);
         return false;
     }
-    Lbl_MAIN.Caption(a.main->text); // now with its completeness mark
+    main = a.main->text; // now with its completeness mark
+    files.push_back(std::move(f));
+    return true;
+}
+
+bool frm_ACFTED::Write_Files(const std::vector<aircraft::FileWrite>& files,
+                             const std::string& main) {
+    if (const std::optional<aircraft::FileProblem> p = aircraft::Write_All(files)) {
+        Tell(*p);
+        return false;
+    }
+    if (main.empty()) return true;
+    Lbl_MAIN.Caption(main);
+    // The protection on disk is now the one of the window.
+    saved_encoded_ = mnu_ENC.Checked();
+    saved_password_ = saved_encoded_ ? UPASSW : std::string();
     return true;
 }
 
@@ -62,56 +82,100 @@ std::optional<std::string> frm_ACFTED::Listed_File(std::string_view header, bool
     return std::nullopt;
 }
 
+void frm_ACFTED::Take_Edited_Value() {
+    // A menu command or a shortcut takes no focus: the box being edited has not stored its
+    // value yet.
+    const ui::Control* c = ActiveControl();
+    if (c == nullptr || open_id_.empty()) return;
+    if (c == &Txt_ENG) {
+        if (List_Shown()) Store_Multiplier();
+        return;
+    }
+    if (status != 0) return;
+    const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
+    for (int i = 0; i < kItemSlots && i < static_cast<int>(items.size()); ++i) {
+        if (c != &Txt_ITEMS(i) || !Txt_ITEMS(i).Visible()) continue;
+        // A box left as shown stores nothing: viewing a screen adds no record.
+        if (Txt_ITEMS(i).Text() != aircraft::Item_Text(RC, items[static_cast<std::size_t>(i)]))
+            Store_Item(i);
+    }
+}
+
+bool frm_ACFTED::Protection_Changed() const {
+    if (open_id_.empty()) return false;
+    return mnu_ENC.Checked() != saved_encoded_ || (mnu_ENC.Checked() && UPASSW != saved_password_);
+}
+
 void frm_ACFTED::ACFT_SAVE() {
     if (open_id_.empty()) return;
+    Take_Edited_Value();
     const bool encode = mnu_ENC.Checked();
     const platform::fs::Installation& inst = prg_.installation();
+    std::vector<aircraft::FileWrite> files;
     for (int i = 0; i < Lst_PERFED.ListCount(); ++i) {
         const std::optional<std::string> name = Listed_File(Lst_PERFED.List(i), true);
         if (!name) continue;
-        if (!aircraft::Resort_File(inst.resolve(aircraft::Performance_File(open_id_, *name)),
-                                   encode)) {
+        std::optional<aircraft::FileWrite> f = aircraft::Resorted_Write(
+            inst.resolve(aircraft::Performance_File(open_id_, *name)), *name, encode);
+        if (!f) {
             Tell(not_written(*name));
             return;
         }
+        files.push_back(std::move(*f));
     }
-    Write_Aircraft_File(encode);
+    std::string main;
+    if (!Add_Aircraft_File(files, main)) return;
+    Write_Files(files, main);
 }
 
-void frm_ACFTED::REC_SAVE() {
-    if (reced == 0 && dchanged == 0) return;
+bool frm_ACFTED::REC_SAVE() {
+    if (Keep_Changes()) return true;
+    // What could not be written is asked about again, so that the user can decline it and
+    // move on.
+    reced = 0;
+    return false;
+}
+
+bool frm_ACFTED::Keep_Changes() {
+    Take_Edited_Value();
+    const bool protection = Protection_Changed();
+    if (reced == 0 && dchanged == 0 && !protection) return true;
     if (reced == 0 && host().MsgBox("  Keep actual changes ?   ",
                                     ui::vbQuestion | ui::vbOKCancel) == ui::vbCancel) {
+        // Declined is as on disk: nothing of it may reach a later save.
+        Restore_From_Files();
         dchanged = 0;
-        return;
+        return true;
     }
     if (open_id_.empty()) {
         dchanged = 0;
-        return;
+        return true;
     }
-    const bool encode = mnu_ENC.Checked();
+    std::vector<aircraft::FileWrite> files;
+    std::string main;
     if (dchanged == 2) {
-        if (PERFILE.empty()) return;
+        if (PERFILE.empty()) return true;
         const std::optional<std::string> name = Listed_File(PERFILE, true);
-        if (!name) return;
+        if (!name) return false;
         Lst_SORT.Clear();
         for (int i = 0; i < Lst_VAL.ListCount(); ++i) Lst_SORT.AddItem(Lst_VAL.List(i));
         std::vector<std::string> values;
         for (int i = 0; i < Lst_SORT.ListCount(); ++i) values.push_back(Lst_SORT.List(i));
-        const platform::fs::Path file =
-            prg_.installation().resolve(aircraft::Performance_File(open_id_, *name));
-        if (!aircraft::Write_List(file, PERFILE, values, encode)) {
-            Tell(not_written(*name));
-            return;
-        }
+        files.push_back(aircraft::List_Write(
+            prg_.installation().resolve(aircraft::Performance_File(open_id_, *name)), *name,
+            PERFILE, std::move(values), mnu_ENC.Checked()));
+        // A protection set meanwhile belongs to the aircraft file: it goes with the list.
+        if (protection && !Add_Aircraft_File(files, main)) return false;
+        if (!Write_Files(files, main)) return false;
         host().MsgBox(std::string(shared::RTrim(shared::Cols(PERFILE, 1, 31))) +
                           " : Records saved ! ",
                       ui::vbExclamation);
     } else {
-        if (!Write_Aircraft_File(encode)) return;
+        if (!Add_Aircraft_File(files, main) || !Write_Files(files, main)) return false;
         host().MsgBox("   Main/Fleet/(EROPS) Records saved !   ", ui::vbExclamation);
     }
     dchanged = 0;
+    return true;
 }
 
 void frm_ACFTED::Cmd_Save_Click() {

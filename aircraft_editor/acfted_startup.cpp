@@ -104,8 +104,12 @@ void frm_ACFTED::Clear_Aircraft() {
     reced = 0;
 }
 
-void frm_ACFTED::Form_Unload(int& /*cancel*/) {
-    REC_SAVE();
+void frm_ACFTED::Form_Unload(int& cancel) {
+    // Changes that could not be written keep the window open (told); declined ones do not.
+    if (!REC_SAVE()) {
+        cancel = 1;
+        return;
+    }
     prg_.frm_new().Unload();
     host().end_program();
 }

@@ -8,6 +8,7 @@
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/program.h"
 #include "platform/fs/files.h"
+#include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
@@ -86,6 +87,9 @@ void frm_ACFTED::mnu_AcftEXP_Click() {
 
 void frm_ACFTED::mnu_ACFTImp_Click() {
     const platform::fs::Installation& inst = prg_.installation();
+    // The import may replace the aircraft that is open: what is pending of it is kept or
+    // declined first, as before an open.
+    if (!REC_SAVE()) return;
     Lbl_EXP.Caption("");
     Frm_New& dlg = prg_.frm_new();
     dlg.Load();
@@ -115,7 +119,30 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
                       ui::vbCritical, "FILE ERROR...");
         return;
     }
+    // The window shows what was imported: records kept from before would be written over it
+    // with the next save.
+    if (!open_id_.empty() &&
+        platform::text::to_upper(entries.ID()) == platform::text::to_upper(open_id_))
+        Reload_After_Import();
     host().MsgBox("File import completed!   ", ui::vbExclamation, "IMPORT FILE ..");
+}
+
+void frm_ACFTED::Reload_After_Import() {
+    const std::string id = open_id_;
+    const std::string password = UPASSW;
+    Clear_Aircraft();
+    if (Read_Into_Stores(id, password)) {
+        mnu_save.Enabled(true);
+        mnu_save_as.Enabled(true);
+        Frame_FLEET.Enabled(true);
+        Frame_ITEMS.Enabled(true);
+        dchanged = 0;
+        reced = 0;
+        Cmd_MAIN_Click();
+        return;
+    }
+    Clear_Aircraft();
+    host().MsgBox("Could not open the Aircraft ...   ", ui::vbCritical, "DATA ERROR!");
 }
 
 } // namespace aircraft_editor

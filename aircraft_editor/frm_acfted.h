@@ -19,6 +19,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/text_box.h"
 #include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/aircraft_save.h"
 #include "shared/aircraft/record_dictionary.h"
 #include "shared/container/container_reader.h"
 
@@ -96,7 +97,9 @@ public:
     // Lets the user choose an aircraft and opens it; `ok` becomes -1 when one was opened.
     void LOAD_ACFT(std::int16_t& ok);
     void ACFT_SAVE();
-    void REC_SAVE();
+    // False when a write failed or was refused (told): the caller stays where it is, with the
+    // changes still pending.
+    bool REC_SAVE();
     void Cmd_Save_Click();
 
     // New, save as, delete, the encode mark and the password.
@@ -147,6 +150,8 @@ public:
     // EXPORT and IMPORT Aircraft.
     void mnu_AcftEXP_Click();
     void mnu_ACFTImp_Click();
+    // The open aircraft read again from its files after an import replaced them.
+    void Reload_After_Import();
 
     void Help();
 
@@ -158,11 +163,31 @@ private:
     void Clear_Aircraft();
     // Tells why the dictionary cannot serve and ends the program.
     void Stop_Without_Dictionary(const std::string& text);
-    bool Read_Into_Stores(const std::string& id);
+    // `known_password`: one the user has given for this aircraft already, not asked again.
+    bool Read_Into_Stores(const std::string& id, const std::string& known_password = {});
     // The records of the stores as the file layer takes them.
     aircraft::AircraftFile Records() const;
-    // Writes the aircraft file in full with the completeness mark; false (told) on failure.
-    bool Write_Aircraft_File(bool encode);
+    // Adds the aircraft file in full to `files`; `main` becomes the main record with its
+    // completeness mark. False (told) when the records cannot be saved.
+    bool Add_Aircraft_File(std::vector<aircraft::FileWrite>& files, std::string& main);
+    // Writes every file or none (told); with `main` given, the aircraft file was among them.
+    bool Write_Files(const std::vector<aircraft::FileWrite>& files, const std::string& main);
+    // REC_SAVE's work; false when a write failed or was refused (told).
+    bool Keep_Changes();
+    // The value typed into the box that has the focus, stored as its LostFocus would.
+    void Take_Edited_Value();
+    // The encode mark or the password differs from what the aircraft file holds.
+    bool Protection_Changed() const;
+    // Declined changes: the records, the open list and the protection as the files hold them.
+    void Restore_From_Files();
+    // The record screen in front shows its store again.
+    void Refresh_Record_Screen();
+    // Item `index` formed from its box into RC and RC into its store.
+    void Store_Item(int index);
+    // The engine multiplier box into column 32 of PERFILE.
+    void Store_Multiplier();
+    // Opens the list selected in Lst_PERFED, without asking about the one left.
+    void Open_Selected_List();
     // The file a performance header names in columns 24-30, when it is a plain file name of the
     // aircraft folder; otherwise none, and the refusal is told.
     std::optional<std::string> Listed_File(std::string_view header, bool tell);
@@ -187,7 +212,10 @@ private:
     // 6 for a number column, 3 for a correction column.
     int Box_Width(int index) const;
     std::vector<std::string> Field_Labels() const;
+    // Shows a record screen with `record` in RC; the caller has run REC_SAVE.
     void Show_Record_Screen(std::string_view caption, std::string record);
+    // The STOPS/EROPS record, or a new blank one when the aircraft has none.
+    std::string Stops_Record() const;
     // The definitions of the kind whose caption Frame_ITEMS shows (empty without dictionary).
     const std::vector<aircraft::ItemDefinition>& Screen_Items() const;
     // The value of item `index` formed from its box; none when refused (told).
@@ -204,6 +232,13 @@ private:
 
     Program& prg_;
     std::string open_id_;
+    // The protection of the aircraft file as it lies on disk.
+    bool saved_encoded_ = false;
+    std::string saved_password_;
+    // A selection put back in code after a refused switch raises no switch of its own.
+    bool reselecting_ = false;
+    int list_row_ = -1;        // the row of Lst_PERFED whose list is open
+    int fleet_row_ = -1;       // the entry of Cbo_FLEET whose record the fleet screen shows
     std::string new_template_; // the header template a new list is made from
     int cruise_item_ = -1;     // the cruise-file item box that last had the focus
 };

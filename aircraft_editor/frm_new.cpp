@@ -1,4 +1,5 @@
 #include "aircraft_editor/frm_new.h"
+#include "aircraft_editor/first_character.h"
 
 #include "platform/text/compare.h"
 #include "platform/ui/host.h"
@@ -134,7 +135,7 @@ Frm_New::Frm_New(ui::Host& host, EditorLabels labels) : ui::Form(host, "Frm_New"
     }
     Txt_Rem.on_change = [this] { Length_Check(Txt_Rem, "REMARK", 30); };
     // The description field of a performance header has 22 columns.
-    Txt_Desc.on_change = [this] { Length_Check(Txt_Desc, "DESCRIPTION", 22); };
+    Txt_Desc.on_change = [this] { Description_Check(); };
     Txt_Code.on_change = [this] { Code_Check(); };
     // A fleet record keeps its fleet ID in 20 columns.
     Txt_FLEETID.on_change = [this] { Length_Check(Txt_FLEETID, "FLEET ID", 20); };
@@ -276,21 +277,27 @@ void Frm_New::Trim_Upper_Check(ui::TextBox& box, std::string_view what, std::siz
 }
 
 void Frm_New::Name_Check() {
-    // The name opens the aircraft file, and a first character of code 128 or more there marks
-    // the file as encoded: a plain file beginning so would never read back.
+    // The name opens the aircraft file; the box takes blanks off its start when it is left.
     const std::string& name = Txt_ACNAME.Text();
     const std::size_t first = name.find_first_not_of(' ');
-    if (first == std::string::npos || static_cast<unsigned char>(name[first]) < 128) return;
-    host().MsgBox("   Illegal Name: a first character of code 128 or more (" +
-                      name.substr(first, 1) + ") marks an encoded Aircraft File !   ",
-                  ui::vbCritical, "DATA ERROR!");
-    Txt_ACNAME.Text("");
+    if (first == std::string::npos) return;
+    if (!First_Character_Usable(host(), std::string_view(name).substr(first), "Name",
+                                "Aircraft File"))
+        Txt_ACNAME.Text("");
+}
+
+void Frm_New::Description_Check() {
+    Length_Check(Txt_Desc, "DESCRIPTION", 22);
+    // The description opens the list's header, the first line of its file.
+    if (!First_Character_Usable(host(), Txt_Desc.Text(), "Description", "Performance File"))
+        Txt_Desc.Text("");
 }
 
 void Frm_New::Part_Change(ui::TextBox& box) {
     // The ID names the aircraft's files and is looked up by a pattern of it.
-    if (box.Text().find_first_of(aircraft::kIdRefusedCharacters) != std::string::npos) {
-        host().MsgBox("   Illegal ID: no \\ / : * or ? !   ", ui::vbCritical, "DATA ERROR!");
+    if (box.Text().find_first_of(aircraft::kIdRefusedInNewCharacters) != std::string::npos) {
+        host().MsgBox("   Illegal ID: no \\ / : * ? | < > or \" !   ", ui::vbCritical,
+                      "DATA ERROR!");
         box.Text("");
         return;
     }

@@ -70,6 +70,8 @@ public:
 private:
     // A name whose first character has a code of 128 or more is refused (told).
     void Name_Check();
+    // The description: at most 22 characters, and no such first character either.
+    void Description_Check();
     // A part of the ID holding a character no ID may hold is refused (told).
     void Part_Change(ui::TextBox& box);
     void Part_LostFocus(ui::TextBox& box);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz/support/scratch.h"
+#include "shared/aircraft/aircraft_save.h"
 #include "shared/aircraft/performance_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto again = aircraft::Open_List(path);
         if (!again || again->values.size() != list->values.size()) std::abort();
     }
-    if (!aircraft::Resort_File(path, false) && lines) std::abort();
+    const auto resorted = aircraft::Resorted_Write(path, "NCR.CRS", false);
+    if ((!resorted || aircraft::Write_All({*resorted})) && lines) std::abort();
     s.check_contained();
     return 0;
 }

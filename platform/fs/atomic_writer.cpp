@@ -55,6 +55,12 @@ bool AtomicWriter::append_file(const Path& source) {
     return ok;
 }
 
+bool AtomicWriter::flush() {
+    if (!file_ || !ok_) return false;
+    if (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0) ok_ = false;
+    return ok_;
+}
+
 bool AtomicWriter::commit() {
     if (!file_) return false;
     bool ok = ok_ && std::fflush(file_) == 0;

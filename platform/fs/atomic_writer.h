@@ -27,6 +27,9 @@ public:
     // Appends the bytes of the file `source`, unchanged; false when it cannot be read whole
     // or a write failed.
     bool append_file(const Path& source);
+    // Puts everything written so far on disk; false once any write failed (a full disk), so
+    // that several files can all be written before any of them is renamed.
+    bool flush();
     // Flushes, keeps the mode of a replaced file and renames the temporary file over the
     // target; false (and the target as it was) when anything failed.
     bool commit();

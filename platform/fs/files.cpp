@@ -213,4 +213,10 @@ bool write_lines_atomic(const Path& p, const std::vector<std::string>& lines) {
     return fs::write_file_atomic(p, text::join_crlf(lines));
 }
 
+bool read_only(const Path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 } // namespace platform::fs

@@ -41,6 +41,8 @@ bool delete_folder(const Path& p);
 std::optional<std::int64_t> modified_time(const Path& p);
 // Size in bytes; empty when the file is missing.
 std::optional<std::uintmax_t> file_size(const Path& p);
+// A file that its mode lets nobody write (the user's read-only mark); false when it is missing.
+bool read_only(const Path& p);
 
 enum class Kind { Files, Folders };
 

@@ -26,6 +26,9 @@ std::vector<std::string> Aircraft_List(const platform::fs::Installation& inst);
 // The characters an aircraft ID never holds: those that no plain file name holds, and the
 // pattern characters, since the main program finds an aircraft file by a pattern of its ID.
 inline constexpr std::string_view kIdRefusedCharacters = "\\/:*?";
+// A new aircraft ID holds none of the characters that a Windows file name cannot hold, since the
+// installation's files must stay valid there (aircraft made before still open).
+inline constexpr std::string_view kIdRefusedInNewCharacters = "\\/:*?|<>\"";
 
 // An aircraft ID that can name a file of the folder Aircraft: a plain name, not empty, at most
 // 12 characters, none of kIdRefusedCharacters. IDs from outside input pass this before they

@@ -71,11 +71,4 @@ bool Write_List(const platform::fs::Path& file, std::string_view header,
         file, Code_Lines(Sorted_List_Lines(header, std::move(values)), encode));
 }
 
-bool Resort_File(const platform::fs::Path& file, bool encode) {
-    std::optional<PerformanceLines> read = Read_Performance_Lines(file);
-    if (!read) return false;
-    std::vector<std::string> values(read->lines.begin() + 1, read->lines.end());
-    return Write_List(file, read->lines.front(), std::move(values), encode);
-}
-
 } // namespace aircraft

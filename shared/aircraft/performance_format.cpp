@@ -29,20 +29,11 @@ void put_into(std::string& label, int at, std::string_view text) {
 
 } // namespace
 
-std::string Header_Description(std::string_view header) {
-    return std::string(shared::RTrim(shared::Cols(header, 1, 22)));
-}
 std::string Header_File_Name(std::string_view header) {
     return std::string(shared::Cols(header, 24, 30));
 }
-std::string Header_Set(std::string_view header) {
-    return std::string(shared::Cols(header, 24, 26));
-}
 std::string Header_Type(std::string_view header) {
     return std::string(shared::Cols(header, 28, 30));
-}
-int Header_Multiplier(std::string_view header) {
-    return static_cast<int>(shared::Cols_Val(header, 32, 32));
 }
 std::string Header_Multiplier_Text(std::string_view header) {
     return std::string(shared::Cols(header, 32, 32));
@@ -53,12 +44,6 @@ void Set_Header_Multiplier(std::string& header, char digit) {
 std::string Header_Code(std::string_view header, int i) {
     int first = 34 + kFieldWidth * i;
     return shared::Fit(shared::Cols(header, first, first + kFieldWidth - 1), kFieldWidth);
-}
-
-std::optional<std::string> Header_Remark(std::string_view header) {
-    if (header.empty() || header.back() != '!') return std::nullopt;
-    if (header.size() < 120) return std::string();
-    return std::string(header.substr(119, header.size() - 120));
 }
 
 bool Is_Old_Header(std::string_view header) {
@@ -121,11 +106,6 @@ bool Is_Number_Field(int i, std::string_view code) {
     return i < 5 || code.substr(0, 4) == "FUEL";
 }
 
-double Field_Value(std::string_view line, int i) {
-    int first = 1 + kFieldWidth * i;
-    return shared::Cols_Val(line, first, first + 5);
-}
-
 double Leading_Number(std::string_view line) {
     return shared::Val(line);
 }
@@ -157,16 +137,6 @@ std::string Column_Label(std::string_view code, std::string_view fuel_unit,
         put_into(label, 4, "*1000");
     }
     return label;
-}
-
-std::vector<std::string> Column_Labels(std::string_view header, std::string_view fuel_unit,
-                                       std::string_view perf_unit) {
-    std::vector<std::string> labels;
-    for (int i = 0; i < kCodeCount; ++i) {
-        std::string code = Header_Code(header, i);
-        if (!all_blank(code)) labels.push_back(Column_Label(code, fuel_unit, perf_unit));
-    }
-    return labels;
 }
 
 namespace {

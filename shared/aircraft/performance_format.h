@@ -15,17 +15,12 @@ inline constexpr int kOldFieldWidth = 5;
 inline constexpr int kWideLineLength = kCodeCount * kFieldWidth; // a widened value line
 
 // Header fields.
-std::string Header_Description(std::string_view header);     // 1-22, right blanks removed
 std::string Header_File_Name(std::string_view header);       // 24-30, as "NCR.CRS"
-std::string Header_Set(std::string_view header);             // 24-26
 std::string Header_Type(std::string_view header);            // 28-30
-int Header_Multiplier(std::string_view header);              // the number in column 32
 std::string Header_Multiplier_Text(std::string_view header); // column 32 as it stands
 void Set_Header_Multiplier(std::string& header, char digit); // column 32, when the header has it
 // Column code i (0-6) of an 8-character header, 8 characters (blank-padded).
 std::string Header_Code(std::string_view header, int i);
-// The remark: when the header ends with "!", the text from column 120 up to that "!".
-std::optional<std::string> Header_Remark(std::string_view header);
 
 // The 5-character layout of a header: columns 39-41 are not all blank.
 bool Is_Old_Header(std::string_view header);
@@ -47,9 +42,6 @@ std::optional<std::string> Correction_Field(double value, char marker);
 // Fields 0-4 and every field whose code begins with "FUEL" are number fields.
 bool Is_Number_Field(int i, std::string_view code);
 
-// The number of field i (0-6) of an 8-character value line, read from its 6 characters.
-double Field_Value(std::string_view line, int i);
-
 // The leading number of a value line, all blanks skipped; a line whose leading number is 0 is
 // not a table row.
 double Leading_Number(std::string_view line);
@@ -58,11 +50,6 @@ double Leading_Number(std::string_view line);
 // "TOF" is taken as "TOW". Eight characters.
 std::string Column_Label(std::string_view code, std::string_view fuel_unit,
                          std::string_view perf_unit);
-
-// The labels of the used columns of an 8-character header, in column order (all-blank codes
-// are left out); a value line holds one field per label.
-std::vector<std::string> Column_Labels(std::string_view header, std::string_view fuel_unit,
-                                       std::string_view perf_unit);
 
 // A value line from one value per column: a number field where the label begins with "FUEL" or
 // the field is one of the first five, else a correction field with the label's 4th character as

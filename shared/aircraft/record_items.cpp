@@ -11,9 +11,10 @@ std::string Item_Text(std::string_view record, const ItemDefinition& item) {
 }
 
 bool Item_Storable(std::string_view record, const ItemDefinition& item) {
-    // The record's last character is its end mark "<", which no item may reach.
-    return item.start >= 1 && item.length >= 1 &&
-           static_cast<std::size_t>(item.last()) < record.size();
+    // The end mark "<" after the last item is no item's to overwrite; a record that lacks it
+    // (written elsewhere) has its items up to its last character.
+    const std::size_t end = record.size() - (!record.empty() && record.back() == '<' ? 1 : 0);
+    return item.start >= 1 && item.length >= 1 && static_cast<std::size_t>(item.last()) <= end;
 }
 
 bool Put_Item(std::string& record, const ItemDefinition& item, std::string_view value) {

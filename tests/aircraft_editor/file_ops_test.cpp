@@ -126,14 +126,19 @@ TEST_F(FileOpsTest, ANameBeginningWithACodeOf128OrMoreIsRefusedWhereItIsTyped) {
     EXPECT_EQ(w().Lbl_MAIN.Caption().substr(0, 13), "CAF\xC9 AIRCRAFT");
 }
 
-// The main program finds an aircraft file by a pattern of its ID: "*" and "?" are refused in
-// the part where they are typed, and never reach a file name.
+// The main program finds an aircraft file by a pattern of its ID, and the installation's files
+// stay valid Windows file names: "*", "?", "|", "<", ">" and '"' are refused in the part where
+// they are typed, and never reach a file name.
 TEST_F(FileOpsTest, PatternCharactersAreRefusedInTheIdParts) {
-    for (const char* part : {"A3*0", "A32?"}) {
+    const struct {
+        const char* part;
+        const char* opr;
+    } cases[] = {{"A3*0", "TVA"}, {"A32?", "TVB"}, {"A3|0", "TVC"},
+                 {"A<20", "TVD"}, {"A3>0", "TVE"}, {"A3\"0", "TVF"}};
+    for (const auto& [part, opr] : cases) {
         SCOPED_TRACE(part);
-        const std::string opr = part[3] == '0' ? "TVA" : "TVB";
         host.clear_boxes();
-        Next_Dialog([part, opr](aircraft_editor::Frm_New& d) {
+        Next_Dialog([part = part, opr = std::string(opr)](aircraft_editor::Frm_New& d) {
             d.Txt_ACNAME.user_edit("NAME");
             d.Txt_ICAO.SetFocus();
             d.Txt_ICAO.user_edit(part);
@@ -151,17 +156,17 @@ TEST_F(FileOpsTest, PatternCharactersAreRefusedInTheIdParts) {
             d.Txt_ACNAME.SetFocus();
         });
         w().mnu_New.user_click();
-        const std::string id = "A320-X1-" + opr;
+        const std::string id = "A320-X1-" + std::string(opr);
         EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
-                                   "   Illegal ID: no \\ / : * or ? !   ",
-                                   "   Illegal ID: no \\ / : * or ? !   ",
+                                   "   Illegal ID: no \\ / : * ? | < > or \" !   ",
+                                   "   Illegal ID: no \\ / : * ? | < > or \" !   ",
                                    "CREATED NEW AIRCTAFT FOLDER, MAIN- AND PERFORMANCE RECORDS "
                                    "FOR \r" +
                                        id + "\r\rOpen this Aircraft in Menu to enter Data now!"}));
         EXPECT_TRUE(Exists("Aircraft\\" + id + ".AIR"));
     }
     for (const std::string& name : Files("Aircraft"))
-        EXPECT_EQ(name.find_first_of("*?"), std::string::npos) << name;
+        EXPECT_EQ(name.find_first_of("*?|<>\""), std::string::npos) << name;
 }
 
 TEST_F(FileOpsTest, SaveAsCopiesPlainWithoutAuthorAndSwitchesToTheCopy) {

@@ -52,7 +52,7 @@ TEST_F(PerfControlsTest, TheMultiplierTakesOneToNine) {
     std::string expected = header;
     expected[31] = '4';
     EXPECT_EQ(w().PERFILE, expected);
-    EXPECT_EQ(w().dchanged, 0); // the header goes with the list's next save
+    EXPECT_EQ(w().dchanged, 2); // a new factor is a change of the list
 }
 
 TEST_F(PerfControlsTest, AMissingEngineCountIsToldAndTheFactorStillWritten) {

@@ -81,7 +81,7 @@ TEST_F(PerfNewListTest, TheHeaderCarriesCodeDescriptionMarkersAndRemark) {
     EXPECT_EQ(file.substr(61, 1), "%");
     EXPECT_EQ(file.substr(66, 1), "%");
     EXPECT_NE(file.find("<M80 DEMO!\r\n"), std::string::npos);
-    EXPECT_EQ(aircraft::Header_Remark(w().PERFILE), "M80 DEMO");
+    EXPECT_EQ(w().PERFILE.substr(119), "M80 DEMO!");
     EXPECT_EQ(w().Lbl_FORMAT(5).Caption(), "KTA%");
     EXPECT_EQ(w().Lbl_FORMAT(6).Caption(), "KFF%");
     // Without the ticks, no markers.
@@ -216,15 +216,16 @@ TEST_F(PerfNewListTest, ANewListMadeFromARecordScreenIsShown) {
     EXPECT_GT(w().Frame_REC.z_order(), w().Frame_ITEMS.z_order());
 }
 
-TEST_F(PerfNewListTest, TheMultiplierReachesTheFileWithTheNextChangeOfTheList) {
+TEST_F(PerfNewListTest, TheMultiplierReachesTheFileWithTheListsSave) {
     Fill({"HIGH SPEED", "HSP", ""});
     w().mnu_CRUNew.user_click();
     w().Txt_ENG.user_edit("2");
     w().Lst_VAL.SetFocus();
     EXPECT_EQ(w().PERFILE[31], '2');
-    EXPECT_EQ(w().dchanged, 0);
-    w().Cmd_MAIN.user_click(); // nothing to keep: the file stays as made
-    EXPECT_EQ(Read(kFolder + "HSP.CRS")[31], '1');
+    EXPECT_EQ(w().dchanged, 2); // a new factor is a change of the list
+    host.queue_answer(ui::vbOK);
+    w().Cmd_MAIN.user_click();
+    EXPECT_EQ(Read(kFolder + "HSP.CRS")[31], '2');
     w().Cmd_PERF.user_click();
     w().Lst_PERFED.ListIndex(-1);
     for (int i = 0; i < w().Lst_PERFED.ListCount(); ++i)

@@ -161,7 +161,7 @@ TEST_F(PerfTableTest, AFiveCharacterListIsWidenedMarkedAndAsksOnTheNextSwitch) {
               "CRU     GRW     MCH     TAS     FUEL    KTAS    KFF     ");
     // Columns 90-139 of the widened header: the marker at 120, then the remark.
     EXPECT_EQ(w().Lbl_REM.Caption(), std::string(29, ' ') + "<REMARK OF THIRTY CHA");
-    EXPECT_EQ(aircraft::Header_Remark(w().PERFILE), "REMARK OF THIRTY CHARACTERS 30");
+    EXPECT_EQ(w().PERFILE.substr(119), "REMARK OF THIRTY CHARACTERS 30!");
     EXPECT_EQ(Labels()[4], "FUEL-KG");
     // The zero line and the blank line are no rows; the one row is widened.
     ASSERT_EQ(Lines().size(), 1u);

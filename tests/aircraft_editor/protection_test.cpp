@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/aircraft_save.h"
 #include "shared/aircraft/line_codec.h"
 #include "shared/aircraft/performance_file.h"
 
@@ -21,8 +22,10 @@ protected:
         aircraft::AircraftRead r =
             aircraft::Read_Aircraft(t.inst(), kDemoId, aircraft::ReadOrder::Editor);
         ASSERT_TRUE(r.file);
-        for (const std::string& name : t.inst().list("Aircraft\\" + kDemoId))
-            ASSERT_TRUE(aircraft::Resort_File(t.inst().resolve(kFolder + name), true));
+        for (const std::string& name : t.inst().list("Aircraft\\" + kDemoId)) {
+            const auto w = aircraft::Resorted_Write(t.inst().resolve(kFolder + name), name, true);
+            ASSERT_TRUE(w && !aircraft::Write_All({*w}));
+        }
         ASSERT_FALSE(
             aircraft::Save_Aircraft_File(t.inst(), kDemoId, *r.file, "OWNER", password, true));
     }

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
+#include "platform/text/lines.h"
 #include "shared/aircraft/aircraft_records.h"
 #include "shared/aircraft/record_dictionary.h"
+#include "shared/text/columns.h"
 
 namespace aced_test {
 
@@ -236,10 +238,11 @@ TEST_F(ScreenTest, FileItemsAreUpperCasedAndAMissingFileIsAsked) {
         EXPECT_EQ(host.boxes()[0].title, "FILE ERROR!");
         EXPECT_EQ(w().Txt_ITEMS(2).Text(), std::string(name).substr(0, 7));
     }
+    // Cancel takes the typed name back: the item keeps what the record holds.
     host.queue_answer(ui::vbCancel);
     Type(2, "none.crs");
-    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "");
-    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "");
+    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "C:NCR.C");
+    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "C:NCR.C");
 }
 
 TEST_F(ScreenTest, GetCruiseListsTheCruiseFilesAndWritesTheChoiceIntoTheItem) {
@@ -303,25 +306,74 @@ TEST_F(ScreenTest, KeyPressesMarkTheRecordsChangedAndTheFleetScreenClearsTheMark
 
 namespace aced_test {
 
-TEST_F(ScreenTest, TheScreensAndWriteBacksSetTheFlagsOfTheTable) {
+// The main record opens the aircraft file: an item at its column 1 never takes a first
+// character that would mark the file as encoded.
+TEST_F(ScreenTest, AnItemAtColumnOneOfTheMainRecordRefusesAnEncodingCharacter) {
+    Dictionary({Def("TYPE NAME", 1, 20, 'M', 'T'), Def("MAX TAKE-OFF WEIGHT", 72, 6, 'M', 'V')});
     Open_Demo();
-    w().Cmd_PERF.user_click();
-    EXPECT_EQ(w().status, 1);
+    const std::string main = w().Lbl_MAIN.Caption();
+    host.clear_boxes();
+    Type(0, "\xE9"
+            "con jet");
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
+                               "   Illegal Name: a first character of code 128 or more (\xC9) "
+                               "marks an encoded Aircraft File !   "}));
+    EXPECT_EQ(w().Lbl_MAIN.Caption(), main);
+    EXPECT_EQ(w().Txt_ITEMS(0).Text(), "GENERIC TWINJET DEMO");
+    Type(0, "econ jet");
+    EXPECT_EQ(w().Lbl_MAIN.Caption().substr(0, 20), "ECON JET            ");
+}
+
+// SAVE ACTUAL LIST writes without asking, and so does the first switch after it; an item
+// written back in between makes the switch ask again.
+TEST_F(ScreenTest, SaveActualListWritesUnaskedUntilTheNextSwitchOrEntry) {
+    Open_Demo();
+    const std::string air = "Aircraft\\A320-DEM-TVA.AIR";
+    const auto stops_range = [&] {
+        const std::vector<std::string> lines = platform::text::split_lines(Read(air)).lines;
+        return std::string(shared::Cols(lines[3], 40, 43));
+    };
     w().Cmd_EROPS.user_click();
-    EXPECT_EQ(w().status, 0);
-    EXPECT_EQ(w().reced, 0);
-    EXPECT_TRUE(w().mnu_Fleet_New.Enabled());
-    // SAVE ACTUAL LIST writes without asking and leaves reced set; the next write-back clears it.
     w().Txt_ITEMS(1).SetFocus();
+    w().user_key_press('4');
+    Type(1, "400");
+    host.clear_boxes();
     w().Cmd_Save.user_click();
-    EXPECT_EQ(w().reced, 1);
-    Leave(1);
-    EXPECT_EQ(w().reced, 0);
-    w().reced = 1;
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{"   Main/Fleet/(EROPS) Records saved !   "}));
+    EXPECT_EQ(stops_range(), "0400");
+    // The switch right after writes once more, unasked; the main record screen is in front.
+    host.clear_boxes();
     w().Cmd_MAIN.user_click();
-    EXPECT_EQ(w().reced, 0);
-    EXPECT_EQ(w().status, 0);
-    EXPECT_EQ(w().dchanged, 0);
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{"   Main/Fleet/(EROPS) Records saved !   "}));
+    EXPECT_EQ(w().Frame_ITEMS.Caption(), " MAIN RECORD : ");
+    EXPECT_GT(w().Frame_ITEMS.z_order(), w().Frame_REC.z_order());
+    // An entry there is asked about at the next switch, and declined it stays off the disk.
+    w().Txt_ITEMS(10).SetFocus();
+    w().user_key_press('7');
+    Type(10, "70000");
+    host.clear_boxes();
+    host.queue_answer(ui::vbCancel);
+    w().Cmd_EROPS.user_click();
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{"  Keep actual changes ?   "}));
+    EXPECT_EQ(shared::Cols(platform::text::split_lines(Read(air)).lines[0], 72, 77), "078000");
+    EXPECT_EQ(w().Frame_ITEMS.Caption(), " STOPS/EROPS RECORD : ");
+    EXPECT_TRUE(w().mnu_Fleet_New.Enabled());
+}
+
+// Moving between the screens with nothing typed asks nothing and writes nothing.
+TEST_F(ScreenTest, SwitchingScreensWithNothingChangedAsksAndWritesNothing) {
+    Open_Demo();
+    const std::string air = Read("Aircraft\\A320-DEM-TVA.AIR");
+    host.clear_boxes();
+    w().Cmd_PERF.user_click();
+    EXPECT_GT(w().Frame_REC.z_order(), w().Frame_ITEMS.z_order());
+    w().Cmd_EROPS.user_click();
+    w().Cbo_FLEET.user_choose(1);
+    w().Cmd_MAIN.user_click();
+    Leave(3);
+    w().Cmd_EROPS.user_click();
+    EXPECT_TRUE(host.boxes().empty()) << Last_Box();
+    EXPECT_EQ(Read("Aircraft\\A320-DEM-TVA.AIR"), air);
 }
 
 } // namespace aced_test

@@ -212,18 +212,34 @@ TEST_F(OpenTest, CancelReadsTheOpenAircraftAgainAndFailsWithNoneOpen) {
     EXPECT_NE(w().Lbl_MAIN.Caption(), "X");
 }
 
-TEST_F(OpenTest, TheEncodeMarkFollowsTheFirstPerformanceFile) {
+// The protection is the aircraft's: the mark follows the aircraft file, never the form of the
+// list opened first or next.
+TEST_F(OpenTest, TheEncodeMarkFollowsTheAircraftFile) {
     Start();
-    // The aircraft file plain, the first list (LRC.CRS) encoded.
+    const auto code = [this](const std::string& file) {
+        std::string coded;
+        for (const std::string& line : platform::text::split_lines(Read(file)).lines)
+            coded += aircraft::Code_Line(line, true) + "\r\n";
+        t.write(file, coded);
+    };
     const std::string lrc = "Aircraft\\A320-DEM-TVA\\LRC.CRS";
-    std::string coded;
-    for (const std::string& line : platform::text::split_lines(Read(lrc)).lines)
-        coded += aircraft::Code_Line(line, true) + "\r\n";
-    t.write(lrc, coded);
+    const std::string air = "Aircraft\\A320-DEM-TVA.AIR";
+    // The aircraft file plain, the first list (LRC.CRS) encoded.
+    code(lrc);
     Open(kDemoId);
-    EXPECT_TRUE(w().mnu_ENC.Checked());
+    EXPECT_FALSE(w().mnu_ENC.Checked());
     EXPECT_EQ(w().Caption(), "XVK - AIRCRAFT EDITOR -- A320-DEM-TVA");
     EXPECT_EQ(w().PERFILE.substr(23, 7), "LRC.CRS");
+    // The aircraft file encoded, the lists plain: opening any of them keeps the mark.
+    Fresh_Demo();
+    code(air);
+    Open(kDemoId);
+    EXPECT_TRUE(w().mnu_ENC.Checked());
+    EXPECT_EQ(w().Caption(), "XVK - AIRCRAFT EDITOR -- A320-DEM-TVA  [ENCODED]");
+    w().Cmd_PERF.user_click();
+    w().Lst_PERFED.user_choose(5);
+    EXPECT_EQ(w().PERFILE.substr(23, 7), "NCR.FLS");
+    EXPECT_TRUE(w().mnu_ENC.Checked());
 }
 
 // Opening another aircraft while an item box of the one shown has the focus: the box that loses

@@ -40,9 +40,12 @@ void ACFT_DatLoad(Loading& ld) {
         // The previous aircraft's main record must never pass for this one's.
         s.acft_rec.clear();
         ld.cbo_FLEET.Enabled(false);
-        Warn(prg, read.problem->text, read.problem->title);
+        const std::string told = id + "\n" + read.problem->text;
+        if (ld.aircraft_reported != told) Warn(prg, read.problem->text, read.problem->title);
+        ld.aircraft_reported = told;
         return;
     }
+    ld.aircraft_reported.clear();
     const aircraft::DecodedLines& lines = read.lines;
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
         const std::string& line = lines.lines[i];

@@ -61,6 +61,10 @@ public:
     // The default alternates file whose unreadable slots were last reported, with its lines:
     // a flight set up again on the same file does not repeat the box. Empty: none reported.
     std::string alt_reported;
+    // The aircraft file whose refusal was last told, with the reason: the same aircraft set up
+    // again (a flight of it chosen after the lists were reset) does not repeat the box. Empty
+    // once an aircraft file was read.
+    std::string aircraft_reported;
     // The selected route the last route-list click could not load (its own box said why) when
     // no selected route loaded, so the set-up does not load it again and CALCULATION can say
     // why it does not calculate. Empty: a selected route loaded.

@@ -225,6 +225,30 @@ TEST_F(AircraftTest, TheAircraftFileIsReadAsTheEditorReadsIt) {
     }
 }
 
+// A refused aircraft file is told once: choosing the aircraft again, after the lists were
+// reset too, does not repeat the box; once the file reads, a new damage is told again.
+TEST_F(AircraftTest, ARefusedAircraftFileIsToldOnce) {
+    const auto file = Read(kAcft);
+    std::string first_pw = file[4], second_pw = file[4];
+    first_pw.replace(89, 3, "PW1");
+    second_pw.replace(89, 3, "PW2");
+    Write(kAcft, {file[0], file[1], file[2], file[3], first_pw, second_pw});
+    host().clear_events();
+    Choose();
+    EXPECT_EQ(Boxes().size(), 1u);
+    m().mnu_RESET_A.user_click();
+    Choose();
+    Choose();
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(s().acft_rec, "");
+    Write(kAcft, file);
+    Choose();
+    EXPECT_EQ(s().acft_rec, file[0]);
+    Write(kAcft, {file[0], file[1], file[2], file[3], first_pw, second_pw});
+    Choose();
+    EXPECT_EQ(Boxes().size(), 2u);
+}
+
 TEST_F(AircraftTest, AuthorOnlyFileLeavesTheFleetEmptyWithoutMessage) {
     Choose();
     const auto cru = Rows(dbg().Lst_CRU);

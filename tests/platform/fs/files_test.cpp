@@ -132,5 +132,19 @@ TEST_F(FilesTest, FailedWholeFileWriteLeavesTheOldFile) {
     EXPECT_EQ(entries, 1u);
 }
 
+// The user's read-only mark is read from the file's mode, whoever runs the program.
+TEST_F(FilesTest, AFileWithoutWriteBitsIsReadOnly) {
+    put("ro.AIR", "x");
+    put("rw.AIR", "x");
+    put("Folder/x", "x");
+    ::chmod((dir_ / "ro.AIR").c_str(), 0444);
+    EXPECT_TRUE(read_only(dir_ / "ro.AIR"));
+    EXPECT_FALSE(read_only(dir_ / "rw.AIR"));
+    EXPECT_FALSE(read_only(dir_ / "missing.AIR"));
+    ::chmod((dir_ / "Folder").c_str(), 0555);
+    EXPECT_FALSE(read_only(dir_ / "Folder"));
+    ::chmod((dir_ / "Folder").c_str(), 0755);
+}
+
 } // namespace
 } // namespace platform::fs

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +123,31 @@ TEST(AtomicWriter, ReplacesOnlyOnCommit) {
     EXPECT_EQ(std::distance(fsys::directory_iterator(t.dir), fsys::directory_iterator()), 1);
     platform::fs::AtomicWriter none;
     EXPECT_FALSE(none.open(t.dir / "missing" / "x"));
+}
+
+// flush() tells a full disk before the rename, so that several files can be written first and
+// renamed only when all were.
+TEST(AtomicWriter, FlushTellsAWriteTheDiskRefused) {
+    Tmp t;
+    const fsys::path p = t.dir / "big.dat";
+    platform::fs::AtomicWriter small, big;
+    ASSERT_TRUE(small.open(t.dir / "small.dat"));
+    ASSERT_TRUE(big.open(p));
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool small_ok = small.write("x") && small.flush();
+    const bool big_ok = big.write(std::string(100000, 'x')) && big.flush();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_TRUE(small_ok);
+    EXPECT_FALSE(big_ok);
+    EXPECT_FALSE(big.commit());
+    EXPECT_FALSE(fsys::exists(p));
+    EXPECT_TRUE(small.commit());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/text/lines.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/aircraft_save.h"
 #include "shared/aircraft/line_codec.h"
 #include "shared/aircraft/performance_file.h"
 #include "temp_install.h"
@@ -61,9 +62,11 @@ TEST(AircraftFile, SaveWritesBackByteForByte) {
         AircraftRead r = Read_Aircraft(tmp.inst(), kDemoId, ReadOrder::Editor);
         ASSERT_TRUE(r.file);
         std::string before = tmp.read(Aircraft_File(kDemoId));
-        for (const std::string& name : tmp.inst().list(Aircraft_Folder(kDemoId)))
-            ASSERT_TRUE(Resort_File(tmp.inst().resolve(Performance_File(kDemoId, name)), s.encode))
-                << name;
+        for (const std::string& name : tmp.inst().list(Aircraft_Folder(kDemoId))) {
+            const std::optional<FileWrite> w =
+                Resorted_Write(tmp.inst().resolve(Performance_File(kDemoId, name)), name, s.encode);
+            ASSERT_TRUE(w && !Write_All({*w})) << name;
+        }
         std::optional<FileProblem> p = Save_Aircraft_File(tmp.inst(), kDemoId, *r.file,
                                                           r.file->author->author(), "", s.encode);
         ASSERT_FALSE(p) << p->text;

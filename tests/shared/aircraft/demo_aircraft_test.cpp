@@ -11,6 +11,7 @@
 #include "shared/aircraft/aircraft_sets.h"
 #include "shared/aircraft/performance_file.h"
 #include "shared/aircraft/performance_format.h"
+#include "shared/text/columns.h"
 #include "temp_install.h"
 
 using namespace aircraft;
@@ -34,7 +35,9 @@ Table load(const std::string& name) {
     t.header = lines->lines.front();
     for (std::size_t i = 1; i < lines->lines.size(); ++i) {
         Row r;
-        for (int f = 0; f < 6; ++f) r.push_back(Field_Value(lines->lines[i], f));
+        for (int f = 0; f < 6; ++f)
+            r.push_back(
+                shared::Cols_Val(lines->lines[i], 1 + kFieldWidth * f, 6 + kFieldWidth * f));
         t.rows.push_back(r);
         t.lines.push_back(lines->lines[i]);
     }
@@ -69,7 +72,7 @@ TEST(DemoAircraft, LoadsAsTheMainProgramReadsIt) {
         for (const std::string type : {"CRS", "CLI", "DEC", "FLS", "HLD"}) {
             Table t = load(file_for(set, type));
             ASSERT_FALSE(t.rows.empty()) << set << type;
-            EXPECT_EQ(Header_Multiplier(t.header), 1);
+            EXPECT_EQ(Header_Multiplier_Text(t.header), "1");
             EXPECT_EQ(Header_Type(t.header), type);
             EXPECT_FALSE(Is_Old_Header(t.header));
             std::vector<std::string> sorted = t.lines;
@@ -78,7 +81,7 @@ TEST(DemoAircraft, LoadsAsTheMainProgramReadsIt) {
             for (const std::string& l : t.lines) EXPECT_FALSE(Is_Old_Value_Line(l)) << l;
         }
         Table crs = load(set + ".CRS");
-        EXPECT_EQ(Header_Remark(crs.header), std::string("DEMO DATA - NOT FOR FLIGHT"));
+        EXPECT_EQ(crs.header.substr(119), "DEMO DATA - NOT FOR FLIGHT!");
         // Temperature corrections on the first value line: per mille at 41-44 and 49-52.
         EXPECT_EQ(crs.lines.front().substr(40, 4), "002%");
         EXPECT_EQ(crs.lines.front().substr(48, 4), "002%");

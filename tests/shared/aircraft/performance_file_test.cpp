@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/aircraft_save.h"
 #include "shared/aircraft/line_codec.h"
 #include "shared/aircraft/performance_file.h"
 #include "shared/aircraft/performance_format.h"
@@ -108,10 +109,12 @@ TEST(PerformanceFile, ResortKeepsTheLayout) {
     tmp.write("Aircraft\\T\\NCR.CLI",
               old_climb_header() + "\r\n0037006500\r\n0035006500\r\n\r\n0035006000");
     platform::fs::Path file = tmp.inst().resolve("Aircraft\\T\\NCR.CLI");
-    ASSERT_TRUE(Resort_File(file, false));
+    const std::optional<FileWrite> w = Resorted_Write(file, "NCR.CLI", false);
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(Write_All({*w}));
     EXPECT_EQ(tmp.read("Aircraft\\T\\NCR.CLI"),
               old_climb_header() + "\r\n\r\n0035006000\r\n0035006500\r\n0037006500\r\n");
-    EXPECT_FALSE(Resort_File(tmp.inst().resolve("Aircraft\\T\\NONE.CLI"), false));
+    EXPECT_FALSE(Resorted_Write(tmp.inst().resolve("Aircraft\\T\\NONE.CLI"), "NONE.CLI", false));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(PerformanceFormat, NumberFields) {
     EXPECT_FALSE(Number_Field(1000000));
     EXPECT_FALSE(Number_Field(-100000));
     // Written and read back.
-    EXPECT_EQ(Field_Value("-00012  ", 0), -12);
+    EXPECT_EQ(Line_Values("-00012  ", {"CRU     "}), std::vector<double>{-12});
 }
 
 TEST(PerformanceFormat, CorrectionFields) {
@@ -54,13 +54,12 @@ TEST(PerformanceFormat, WidenHeader) {
                            "FUEL    ", "KTA%    ", "KFFK    "};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(Header_Code(w, i), codes[i]) << i;
     EXPECT_EQ(w[118], '<');
-    EXPECT_EQ(Header_Multiplier(w), 2);
+    EXPECT_EQ(Header_Multiplier_Text(w), "2");
     EXPECT_EQ(Header_File_Name(w), "NCR.CRS");
-    EXPECT_FALSE(Header_Remark(w));
+    EXPECT_NE(w.back(), '!');
     // A remark appended to a new list's header lands at column 120 and keeps its "!".
     std::string with_remark = Widen_Header(h + "LONG REMARK OF THIRTY CHARS 30!");
     EXPECT_EQ(with_remark.substr(119), "LONG REMARK OF THIRTY CHARS 30!");
-    EXPECT_EQ(Header_Remark(with_remark), std::string("LONG REMARK OF THIRTY CHARS 30"));
     // A header with fewer codes: the unused ones stay blank.
     std::string two = Widen_Header(old_header("GRW  OPT"));
     EXPECT_EQ(Header_Code(two, 1), "OPT     ");
@@ -95,7 +94,6 @@ TEST(PerformanceFormat, WidenValueLine) {
     std::string w = Widen_Value_Line(old, false);
     EXPECT_EQ(w, wide_line({"-00012", "006500", "000780", "000450", "002400", "002%", "003K"}));
     EXPECT_EQ(w.size(), 56u);
-    EXPECT_EQ(Field_Value(w, 0), -12);
     // In a climb file the sixth field is a number field (the climb fuel); elsewhere it is kept.
     const std::string climb = "0035006500000000014000220 1600";
     EXPECT_EQ(Widen_Value_Line(climb, true),
@@ -142,18 +140,14 @@ TEST(PerformanceFormat, ColumnLabels) {
 }
 
 TEST(PerformanceFormat, ValueLinesFromLabels) {
-    std::string h = Widen_Header(old_header("CRU  GRW  MCH  TAS  FUEL KTA% KFFK"));
-    std::vector<std::string> labels = Column_Labels(h, "KG", "TO");
-    ASSERT_EQ(labels.size(), 7u);
-    EXPECT_EQ(labels[1], "GRW-TO  ");
-    EXPECT_EQ(labels[4], "FUEL-KG ");
+    const std::vector<std::string> labels = {"CRU-FL  ", "GRW-TO  ", "MCH*1000", "TAS-KTS ",
+                                             "FUEL-KG ", "KTA%    ", "KFFK    "};
     std::optional<std::string> line = Value_Line(labels, {350, 65.4, 780, 450, 2400, 2, 15});
     EXPECT_EQ(line, std::string("000350  000065  000780  000450  002400  002%    015K    "));
     EXPECT_EQ(Line_Values(*line, labels), (std::vector<double>{350, 65, 780, 450, 2400, 2, 15}));
     EXPECT_FALSE(Value_Line(labels, {350, 65, 780, 450, 2400, 1000, 0}));
     // A FUEL code in a correction place stays a number field; three used columns, 24 characters.
-    std::string three = Widen_Header(old_header("GRW  OPT  FUEL"));
-    std::vector<std::string> l3 = Column_Labels(three, "LB", "KG");
+    const std::vector<std::string> l3 = {"GRW-KG  ", "OPT-FL  ", "FUEL-LB "};
     EXPECT_EQ(Value_Line(l3, {60000, 370, -5}), std::string("060000  000370  -00005  "));
     std::vector<std::string> fuel_late = {"A", "B", "C", "D", "E", "FUEL-KG ", "X       "};
     EXPECT_EQ(Value_Line(fuel_late, {1, 2, 3, 4, 5, 123456, 7})->substr(40), "123456  007     ");
