@@ -37,6 +37,20 @@ public:
     bool SegmentNearScreen(double lat1, double lon1, double lat2, double lon2, int k, int& x1,
                            int& y1, int& x2, int& y2) const;
 
+    // A position on the device: LatLongToScreen's whole pixel and the real pixel it was made
+    // from. `clamped`: the whole pixel stands at the clamp's edge, not at the point.
+    struct DevicePoint {
+        int x = 0, y = 0;
+        double real_x = 0, real_y = 0;
+        bool clamped = false;
+    };
+    // False as LatLongToScreen (the point then has no place on the device).
+    bool Project(double lat, double lon, DevicePoint& p) const;
+    // SegmentNearScreen for ends already projected: a layer that walks a chain of points
+    // projects each point once.
+    bool ClipNearScreen(const DevicePoint& a, const DevicePoint& b, int k, int& x1, int& y1,
+                        int& x2, int& y2) const;
+
     // The position under a pixel; 19999.9 in both when the pixel shows no point of the earth.
     void ScreenToLatLong(int x, int y, double& lat, double& lon) const;
 
@@ -65,9 +79,6 @@ public:
     double cone_rho0() const { return rho0_; }
 
 private:
-    // Device coordinates before they are made whole (the origin's pixel plus the scaled plane
-    // coordinates); false as LatLongToScreen.
-    bool LatLongToDevice(double lat, double lon, double& x, double& y) const;
     // Plane coordinates of a position; (2, 2) off the globe.
     void Plane(double lat, double lon, double& x, double& y) const;
     // The Lambert cone's plane distance of latitude phi (radians) from its apex.

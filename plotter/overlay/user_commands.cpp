@@ -157,6 +157,11 @@ void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc, cons
     DrawLeg(ctx, dc, GreatCircleLine, c.at, c.to, 100, 0);
 }
 
+// The chords of an arc go through the one clipping of the layers: at small ranges their ends
+// lie far beyond the device's coordinates, and ends clamped one coordinate at a time would turn
+// a chord off its course.
+constexpr int ArcNearFactor = 100;
+
 void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c) {
     if (!c.has_positions) return;
     const Position& centre = c.at;
@@ -167,7 +172,8 @@ void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCo
     const DestinationsFrom around(centre.lat, centre.lon, c.radius);
     double lat = 0, lon = 0;
     around.Point(from, lat, lon);
-    if (!ctx.projection.LatLongToScreen(lat, lon, x, y)) return;
+    Projection::DevicePoint last;
+    if (!ctx.projection.Project(lat, lon, last)) return;
     // Each step turns the bearing's sine and cosine by 10 degrees, in extended precision: the
     // points stay those of the bearings to far below a pixel, without a sine per point.
     long double sin_b = 0, cos_b = 0;
@@ -175,16 +181,18 @@ void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCo
     long double sin_step = 0, cos_step = 0;
     SinCosExtended(10 * PiExtendedDegrees, sin_step, cos_step);
     for (double bearing = from + 10; bearing <= to; bearing += 10) {
-        int nx = 0, ny = 0;
         const long double s = sin_b * cos_step + cos_b * sin_step;
         cos_b = cos_b * cos_step - sin_b * sin_step;
         sin_b = s;
         around.PointFromSinCos(sin_b, cos_b, lat, lon);
-        if (!ctx.projection.LatLongToScreen(lat, lon, nx, ny)) return;
-        dc.MoveTo(x, y);
-        dc.LineTo(nx, ny);
-        x = nx;
-        y = ny;
+        Projection::DevicePoint next;
+        if (!ctx.projection.Project(lat, lon, next)) return;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (ctx.projection.ClipNearScreen(last, next, ArcNearFactor, x1, y1, x2, y2)) {
+            dc.MoveTo(x1, y1);
+            dc.LineTo(x2, y2);
+        }
+        last = next;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "plotter/overlay/user_commands.h"
 
+#include "plotter/chart/chart_numbers.h"
 #include "plotter/geo/ellipsoid.h"
 #include "plotter/geo/sphere.h"
 #include "tests/plotter/overlay_fixture.h"
+#include "tests/plotter/reference_projection.h"
 
 #include <chrono>
 #include <cmath>
@@ -143,6 +145,52 @@ TEST_F(UserCommands, FullCircleOfOneMileAndAnArcFromNorthToEast) {
     Project(lat, lon, x, y);
     EXPECT_DOUBLE_EQ(lines.back().x2, x);
     EXPECT_DOUBLE_EQ(lines.back().y2, y);
+}
+
+// A 200 NM arc viewed on its north point at the smallest ranges: every chord drawn lies on the
+// chord between its two points of the arc, the first one leaving the window's middle.
+TEST_F(UserCommands, ArcChordsKeepTheirDirectionAtTheSmallestRanges) {
+    double north_lat, north_lon, back;
+    plotter::DestinationPoint(5500, -3000, 0, 200, north_lat, north_lon, back);
+    std::vector<Position> points;
+    for (int b = 0; b <= 360; b += 10) {
+        Position p;
+        plotter::DestinationPoint(5500, -3000, b, 200, p.lat, p.lon, back);
+        points.push_back(p);
+    }
+    for (const double range : {0.1, 0.2, 1.0, 50.0}) {
+        const auto k = static_cast<std::uint32_t>(plotter::ComputeMapScale(range, 800, 600));
+        ctx.projection.SetProjection(north_lat, north_lon, 1, 3000, 6000, 0, 0, 800, 600, k,
+                                     plotter::Lambert);
+        const reference::View view{north_lat, north_lon, 3000, 6000, 800, 600, k, true};
+        canvas.Cls();
+        Run("ARC 5530N 200 0 360");
+        const auto lines = Lines();
+        ASSERT_FALSE(lines.empty()) << range;
+        bool from_middle = false;
+        for (const ui::LineItem& l : lines) {
+            // The chord this line is a piece of: the one nearest its ends.
+            long double off = 1e30L;
+            std::size_t chord = 0;
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                const auto a = view.At(points[i].lat, points[i].lon);
+                const auto b = view.At(points[i + 1].lat, points[i + 1].lon);
+                const long double d = std::max(reference::OffLine(a, b, l.x1, l.y1),
+                                               reference::OffLine(a, b, l.x2, l.y2));
+                if (d < off) {
+                    off = d;
+                    chord = i;
+                }
+            }
+            EXPECT_LE(off, 1.5) << range << " " << l.x1 << "," << l.y1 << " " << l.x2 << ","
+                                << l.y2;
+            const auto a = view.At(points[chord].lat, points[chord].lon);
+            const auto b = view.At(points[chord + 1].lat, points[chord + 1].lon);
+            EXPECT_GT((l.x2 - l.x1) * (b.x - a.x) + (l.y2 - l.y1) * (b.y - a.y), 0) << range;
+            if (chord == 0 && l.x1 == 400 && l.y1 == 300) from_middle = true;
+        }
+        EXPECT_TRUE(from_middle) << range;
+    }
 }
 
 TEST_F(UserCommands, TextAlongTheGeodesicAtItsMiddle) {
