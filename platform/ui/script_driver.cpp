@@ -99,10 +99,15 @@ void dump_items(std::ostream& out, const std::vector<DisplayItem>& items) {
         std::visit(
             [&](const auto& s) {
                 using T = std::decay_t<decltype(s)>;
+                const auto line = [&out](const LineItem& l) {
+                    out << "  LINE " << num(l.x1) << "," << num(l.y1) << " " << num(l.x2) << ","
+                        << num(l.y2) << " color=" << hex(l.pen.color) << " width=" << l.pen.width
+                        << " style=" << l.pen.style << '\n';
+                };
                 if constexpr (std::is_same_v<T, LineItem>)
-                    out << "  LINE " << num(s.x1) << "," << num(s.y1) << " " << num(s.x2) << ","
-                        << num(s.y2) << " color=" << hex(s.pen.color) << " width=" << s.pen.width
-                        << " style=" << s.pen.style << '\n';
+                    line(s);
+                else if constexpr (std::is_same_v<T, PolylineItem>)
+                    for (std::size_t i = 0; i < s.lines(); ++i) line(s.line(i));
                 else if constexpr (std::is_same_v<T, BoxItem>)
                     out << "  BOX " << num(s.x1) << "," << num(s.y1) << " " << num(s.x2) << ","
                         << num(s.y2) << " color=" << hex(s.pen.color)
@@ -552,19 +557,23 @@ struct ScriptDriver::Impl {
         auto& p = static_cast<PictureBox&>(*t.control);
         std::vector<std::pair<Pen, std::size_t>> pens;
         std::size_t lines = 0;
-        for (const DisplayItem& item : p.canvas().items()) {
-            const auto* line = std::get_if<LineItem>(&item.shape);
-            if (!line) continue;
+        for_each_line(p.canvas().items(), [&](const LineItem& line) {
             ++lines;
             auto it = std::find_if(pens.begin(), pens.end(),
-                                   [&](const auto& e) { return e.first == line->pen; });
+                                   [&](const auto& e) { return e.first == line.pen; });
             if (it == pens.end())
-                pens.emplace_back(line->pen, 1);
+                pens.emplace_back(line.pen, 1);
             else
                 ++it->second;
+        });
+        // Items as drawn: each line of a polyline counts as the line it stands for.
+        std::size_t items = 0;
+        for (const DisplayItem& item : p.canvas().items()) {
+            const auto* poly = std::get_if<PolylineItem>(&item.shape);
+            items += poly ? poly->lines() : 1;
         }
-        out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control)
-            << " items=" << p.canvas().items().size() << " lines=" << lines << '\n';
+        out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control) << " items=" << items
+            << " lines=" << lines << '\n';
         for (const auto& [pen, count] : pens)
             out << "  LINES rgb=" << (pen.color & 255) << ',' << ((pen.color >> 8) & 255) << ','
                 << ((pen.color >> 16) & 255) << " width=" << pen.width << " style=" << pen.style

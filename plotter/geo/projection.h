@@ -68,6 +68,19 @@ public:
     // Stores the map size and its halves (the origin), only when both are above 0.
     void SetMapScreenSize(int width, int height);
 
+    // Everything a position's pixel depends on: two equal views place every point alike.
+    struct View {
+        int type;
+        double centre_lat, centre_lon, radius, n, f, rho0, sin_phi0, cos_phi0;
+        int left, right, top, bottom, cx, cy;
+        std::uint32_t k;
+        bool operator==(const View&) const = default;
+    };
+    View view() const {
+        return {type_,     centre_lat_, centre_lon_, radius_, n_,      f_,  rho0_, sin_phi0_,
+                cos_phi0_, left_,       right_,      top_,    bottom_, cx_, cy_,   k_};
+    }
+
     int type() const { return type_; }
     int width() const { return width_; }
     int height() const { return height_; }

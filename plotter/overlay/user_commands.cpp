@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,13 +163,16 @@ void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc, cons
 // a chord off its course.
 constexpr int ArcNearFactor = 100;
 
-void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c) {
-    if (!c.has_positions) return;
+// Works out the chords of an arc: the points from its start bearing in steps of 10 degrees, the
+// chords between them clipped, joined chords in one run.
+void ArcChords(Context& ctx, const UserCommand& c, ArcRuns& out) {
+    out.runs.clear();
+    out.centre_projects = false;
     const Position& centre = c.at;
     const double from = c.from, to = c.until;
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(centre.lat, centre.lon, x, y)) return;
-    dc.SelectPen({st.color, 1, PenSolid});
+    out.centre_projects = true;
     const DestinationsFrom around(centre.lat, centre.lon, c.radius);
     double lat = 0, lon = 0;
     around.Point(from, lat, lon);
@@ -180,20 +184,46 @@ void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCo
     SinCosExtended(from * PiExtendedDegrees, sin_b, cos_b);
     long double sin_step = 0, cos_step = 0;
     SinCosExtended(10 * PiExtendedDegrees, sin_step, cos_step);
+    std::vector<ui::PolylinePoint> run;
+    const auto flush = [&] {
+        if (run.size() > 1)
+            out.runs.push_back(
+                std::make_shared<const std::vector<ui::PolylinePoint>>(std::move(run)));
+        run.clear();
+    };
     for (double bearing = from + 10; bearing <= to; bearing += 10) {
         const long double s = sin_b * cos_step + cos_b * sin_step;
         cos_b = cos_b * cos_step - sin_b * sin_step;
         sin_b = s;
         around.PointFromSinCos(sin_b, cos_b, lat, lon);
         Projection::DevicePoint next;
-        if (!ctx.projection.Project(lat, lon, next)) return;
+        if (!ctx.projection.Project(lat, lon, next)) break;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (ctx.projection.ClipNearScreen(last, next, ArcNearFactor, x1, y1, x2, y2)) {
-            dc.MoveTo(x1, y1);
-            dc.LineTo(x2, y2);
+            const ui::PolylinePoint a{static_cast<double>(x1), static_cast<double>(y1)};
+            if (run.empty() || !(run.back() == a)) {
+                flush();
+                run.push_back(a);
+            }
+            run.push_back({static_cast<double>(x2), static_cast<double>(y2)});
+        } else {
+            flush();
         }
         last = next;
     }
+    flush();
+}
+
+void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
+             ArcRuns* kept) {
+    if (!c.has_positions) return;
+    ArcRuns fresh;
+    ArcRuns& arc = kept ? *kept : fresh;
+    if (!arc.known) ArcChords(ctx, c, arc);
+    arc.known = kept != nullptr;
+    if (!arc.centre_projects) return;
+    dc.SelectPen({st.color, 1, PenSolid});
+    for (const ui::PolylinePoints& run : arc.runs) dc.Polyline(run);
 }
 
 // What every run of USER.TXT starts with, whatever the last source left.
@@ -222,7 +252,7 @@ void RunUserCommands(Context& ctx, UserCommandState& st, DeviceContext& dc, std:
 }
 
 void RunUserCommand(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
-                    double map_range) {
+                    double map_range, ArcRuns* arc) {
     switch (c.keyword) {
     case UserKeyword::None:
         return;
@@ -268,7 +298,7 @@ void RunUserCommand(Context& ctx, UserCommandState& st, DeviceContext& dc, const
         DrawCommandLine(ctx, st, dc, c);
         break;
     case UserKeyword::Arc:
-        DrawArc(ctx, st, dc, c);
+        DrawArc(ctx, st, dc, c, arc);
         break;
     case UserKeyword::None:
     case UserKeyword::NoDraw:
@@ -288,7 +318,9 @@ void DrawUserTextFile(Context& ctx, UserCommandState& st, DeviceContext& dc, Use
     const std::vector<UserCommand>* commands = cache.Commands(file);
     if (!commands) return;
     StartUserText(st, dc);
-    for (const UserCommand& c : *commands) RunUserCommand(ctx, st, dc, c, map_range);
+    cache.arcs.Begin(cache.reads(), commands->size(), ctx.projection.view());
+    for (std::size_t i = 0; i < commands->size(); ++i)
+        RunUserCommand(ctx, st, dc, (*commands)[i], map_range, &cache.arcs.At(i));
 }
 
 } // namespace plotter

@@ -383,10 +383,14 @@ TEST_F(UserTextFile, LongLinesComeInPieces) {
 using DrawnItem = std::tuple<double, double, double, double, int, std::string, double, ui::Color>;
 std::vector<DrawnItem> Drawn(const ui::Canvas& canvas) {
     std::vector<DrawnItem> out;
+    const auto line = [&out](const ui::LineItem& l) {
+        out.emplace_back(l.x1, l.y1, l.x2, l.y2, l.pen.style, "", l.pen.width, l.pen.color);
+    };
     for (const ui::DisplayItem& item : canvas.items()) {
         if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
-            out.emplace_back(l->x1, l->y1, l->x2, l->y2, l->pen.style, "", l->pen.width,
-                             l->pen.color);
+            line(*l);
+        else if (const auto* p = std::get_if<ui::PolylineItem>(&item.shape))
+            for (std::size_t i = 0; i < p->lines(); ++i) line(p->line(i));
         else if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
             out.emplace_back(t->x, t->y, t->font.size, t->font.rotation, -1, t->text, 0, t->color);
         else
@@ -447,6 +451,46 @@ TEST_F(KeptUserText, UnchangedFileIsNotReadAgainAndDrawsTheSame) {
     EXPECT_EQ(Drawn(canvas), read_each_time);
     EXPECT_EQ(state.horizontal, read_state.horizontal);
     EXPECT_EQ(state.stack_y, read_state.stack_y);
+}
+
+// The arcs' chords are kept for the view they were worked out in: a repaint of the same view
+// hands the display list the same points; a new view (moved, zoomed, resized, the other
+// projection) draws them where that view puts them, as a reading afresh does.
+TEST_F(KeptUserText, ArcsAreKeptForTheirViewOnly) {
+    Put("COLOR 200 0 0\r\nARC 5030N 300 0 360\r\nARC 5530N 60 90 270\r\n");
+    const auto afresh = [this] {
+        plotter::UserCommandState s;
+        ui::Canvas c{800 * 15, 600 * 15};
+        plotter::DeviceContext d{c};
+        plotter::DrawUserTextFile(ctx, s, d, file, 1000);
+        return Drawn(c);
+    };
+    Repaint();
+    const auto first = canvas.items();
+    Repaint();
+    ASSERT_EQ(canvas.items().size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const auto* a = std::get_if<ui::PolylineItem>(&first[i].shape);
+        const auto* b = std::get_if<ui::PolylineItem>(&canvas.items()[i].shape);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->points, b->points); // the very same points
+    }
+    const struct {
+        double lat, lon;
+        std::uint32_t k;
+        int width, type;
+    } views[] = {
+        {5000, -3500, 800, 800, plotter::Lambert},       {5100, -3500, 800, 800, plotter::Lambert},
+        {5100, -3500, 1600, 800, plotter::Lambert},      {5100, -3500, 1600, 640, plotter::Lambert},
+        {5100, -3500, 1600, 640, plotter::Orthographic}, {5000, -3500, 800, 800, plotter::Lambert}};
+    for (const auto& v : views) {
+        ctx.projection.SetProjection(v.lat, v.lon, 1, 3000, 6000, 0, 0, v.width, 600, v.k, v.type);
+        Repaint();
+        EXPECT_EQ(Drawn(canvas), afresh())
+            << v.lat << " " << v.k << " " << v.width << " " << v.type;
+        EXPECT_GT(ui::lines_of(canvas.items()).size(), 20u);
+    }
+    EXPECT_EQ(cache.reads(), 1u);
 }
 
 TEST_F(KeptUserText, EditedFileIsTakenAtTheNextRepaint) {
