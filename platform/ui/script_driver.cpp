@@ -94,6 +94,16 @@ std::string state_flags(const Control& c) {
            " visible=" + std::to_string(c.Visible() ? 1 : 0);
 }
 
+// Items as drawn: each line of a polyline counts as the line it stands for.
+std::size_t drawn_items(const std::vector<DisplayItem>& items) {
+    std::size_t n = 0;
+    for (const DisplayItem& item : items) {
+        const auto* poly = std::get_if<PolylineItem>(&item.shape);
+        n += poly ? poly->lines() : 1;
+    }
+    return n;
+}
+
 void dump_items(std::ostream& out, const std::vector<DisplayItem>& items) {
     for (const DisplayItem& item : items) {
         std::visit(
@@ -540,7 +550,7 @@ struct ScriptDriver::Impl {
         for (const DisplayItem& item : p.canvas().items())
             if (const auto* text = std::get_if<TextItem>(&item.shape)) texts.push_back(text);
         out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control)
-            << " items=" << p.canvas().items().size() << " texts=" << texts.size() << '\n';
+            << " items=" << drawn_items(p.canvas().items()) << " texts=" << texts.size() << '\n';
         // Without their places: a right-aligned text that names a path lies where the path's
         // length puts it.
         for (const TextItem* text : texts) out << "  TEXT " << event_text(text->text) << '\n';
@@ -566,12 +576,7 @@ struct ScriptDriver::Impl {
             else
                 ++it->second;
         });
-        // Items as drawn: each line of a polyline counts as the line it stands for.
-        std::size_t items = 0;
-        for (const DisplayItem& item : p.canvas().items()) {
-            const auto* poly = std::get_if<PolylineItem>(&item.shape);
-            items += poly ? poly->lines() : 1;
-        }
+        const std::size_t items = drawn_items(p.canvas().items());
         out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control) << " items=" << items
             << " lines=" << lines << '\n';
         for (const auto& [pen, count] : pens)
@@ -643,7 +648,7 @@ struct ScriptDriver::Impl {
         }
         case ControlKind::PictureBox: {
             auto& p = static_cast<PictureBox&>(c);
-            out << " items=" << p.canvas().items().size() << '\n';
+            out << " items=" << drawn_items(p.canvas().items()) << '\n';
             dump_items(out, p.canvas().items());
             break;
         }

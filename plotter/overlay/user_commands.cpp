@@ -178,21 +178,25 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcRuns& out) {
     around.Point(from, lat, lon);
     Projection::DevicePoint last;
     if (!ctx.projection.Project(lat, lon, last)) return;
-    // Each step turns the bearing's sine and cosine by 10 degrees, in extended precision: the
-    // points stay those of the bearings to far below a pixel, without a sine per point.
-    long double sin_b = 0, cos_b = 0;
-    SinCosExtended(from * PiExtendedDegrees, sin_b, cos_b);
-    long double sin_step = 0, cos_step = 0;
-    SinCosExtended(10 * PiExtendedDegrees, sin_step, cos_step);
+    // Each step turns the bearing's sine and cosine by 10 degrees: the points stay those of the
+    // bearings to far below a pixel at any range (36 steps of double rounding), without a sine
+    // per point.
+    long double sin_start = 0, cos_start = 0;
+    SinCosExtended(from * PiExtendedDegrees, sin_start, cos_start);
+    long double sin_ten = 0, cos_ten = 0;
+    SinCosExtended(10 * PiExtendedDegrees, sin_ten, cos_ten);
+    double sin_b = static_cast<double>(sin_start), cos_b = static_cast<double>(cos_start);
+    const double sin_step = static_cast<double>(sin_ten), cos_step = static_cast<double>(cos_ten);
     std::vector<ui::PolylinePoint> run;
+    run.reserve(37);
     const auto flush = [&] {
         if (run.size() > 1)
             out.runs.push_back(
-                std::make_shared<const std::vector<ui::PolylinePoint>>(std::move(run)));
+                std::make_shared<const std::vector<ui::PolylinePoint>>(run.begin(), run.end()));
         run.clear();
     };
     for (double bearing = from + 10; bearing <= to; bearing += 10) {
-        const long double s = sin_b * cos_step + cos_b * sin_step;
+        const double s = sin_b * cos_step + cos_b * sin_step;
         cos_b = cos_b * cos_step - sin_b * sin_step;
         sin_b = s;
         around.PointFromSinCos(sin_b, cos_b, lat, lon);
