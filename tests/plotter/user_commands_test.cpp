@@ -158,11 +158,17 @@ TEST_F(UserCommands, ArcChordsKeepTheirDirectionAtTheSmallestRanges) {
         plotter::DestinationPoint(5500, -3000, b, 200, p.lat, p.lon, back);
         points.push_back(p);
     }
-    for (const double range : {0.1, 0.2, 1.0, 50.0}) {
+    for (const auto& [range, lambert] : {std::pair{0.1, true},
+                                         {0.2, true},
+                                         {1.0, true},
+                                         {50.0, true},
+                                         {0.1, false},
+                                         {1.0, false},
+                                         {50.0, false}}) {
         const auto k = static_cast<std::uint32_t>(plotter::ComputeMapScale(range, 800, 600));
         ctx.projection.SetProjection(north_lat, north_lon, 1, 3000, 6000, 0, 0, 800, 600, k,
-                                     plotter::Lambert);
-        const reference::View view{north_lat, north_lon, 3000, 6000, 800, 600, k, true};
+                                     lambert ? plotter::Lambert : plotter::Orthographic);
+        const reference::View view{north_lat, north_lon, 3000, 6000, 800, 600, k, lambert};
         canvas.Cls();
         Run("ARC 5530N 200 0 360");
         const auto lines = Lines();
