@@ -108,8 +108,14 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
     if (type_ == Lambert) {
         if (lat == 9000) lat = 8959.98;
         if (lat == -9000) lat = -8959.98;
-        const double rho = ConeRadius(DdmmToRadians(lat));
-        double dl = DdmmToRadians(lon) - lambda0_;
+    }
+    PlaneRadians(DdmmToRadians(lat), DdmmToRadians(lon), x, y);
+}
+
+void Projection::PlaneRadians(double phi, double lambda, double& x, double& y) const {
+    if (type_ == Lambert) {
+        const double rho = ConeRadius(phi);
+        double dl = lambda - lambda0_;
         if (dl > Pi)
             dl -= 2 * Pi;
         else if (dl < -Pi)
@@ -122,8 +128,8 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
     }
     if (type_ == Orthographic) {
         double sin_phi = 0, cos_phi = 0, sin_dl = 0, cos_dl = 0;
-        SinCosFast(DdmmToRadians(lat), sin_phi, cos_phi);
-        SinCosFast(DdmmToRadians(lon) - lambda0_, sin_dl, cos_dl);
+        SinCosFast(phi, sin_phi, cos_phi);
+        SinCosFast(lambda - lambda0_, sin_dl, cos_dl);
         if (sin_phi0_ * sin_phi + cos_phi0_ * cos_phi * cos_dl <= 0) {
             x = y = 2.0;
             return;
@@ -135,13 +141,24 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
     x = y = 2.0;
 }
 
+bool Projection::ProjectRadians(double phi, double lambda, DevicePoint& p) const {
+    // The poles as their positions in degrees and minutes are taken, off the cone's apex.
+    if (type_ == Lambert && std::fabs(phi) >= Pi / 2)
+        phi = DdmmToRadians(phi > 0 ? 8959.98 : -8959.98);
+    return ProjectPlane([&](double& x, double& y) { PlaneRadians(phi, lambda, x, y); }, p);
+}
+
 bool Projection::Project(double lat, double lon, DevicePoint& p) const {
+    return ProjectPlane([&](double& x, double& y) { Plane(lat, lon, x, y); }, p);
+}
+
+template <class PlaneOf> bool Projection::ProjectPlane(PlaneOf plane, DevicePoint& p) const {
     if (type_ != Lambert && type_ != Orthographic) {
         p = DevicePoint{};
         return false;
     }
     double px = 0, py = 0;
-    Plane(lat, lon, px, py);
+    plane(px, py);
     if (std::isnan(px) || std::isnan(py) || (type_ == Orthographic && (px > 1.0 || py > 1.0))) {
         p = DevicePoint{FarSide, FarSide, 0, 0, true};
         return false;

@@ -46,6 +46,9 @@ public:
     };
     // False as LatLongToScreen (the point then has no place on the device).
     bool Project(double lat, double lon, DevicePoint& p) const;
+    // The same for a position in radians (north and east positive), for layers that work out
+    // many points on the sphere.
+    bool ProjectRadians(double phi, double lambda, DevicePoint& p) const;
     // SegmentNearScreen for ends already projected: a layer that walks a chain of points
     // projects each point once.
     bool ClipNearScreen(const DevicePoint& a, const DevicePoint& b, int k, int& x1, int& y1,
@@ -94,6 +97,8 @@ public:
 private:
     // Plane coordinates of a position; (2, 2) off the globe.
     void Plane(double lat, double lon, double& x, double& y) const;
+    void PlaneRadians(double phi, double lambda, double& x, double& y) const;
+    template <class PlaneOf> bool ProjectPlane(PlaneOf plane, DevicePoint& p) const;
     // The Lambert cone's plane distance of latitude phi (radians) from its apex.
     double ConeRadius(double phi) const;
 

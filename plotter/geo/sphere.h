@@ -34,6 +34,8 @@ public:
     // The same in double precision (a thousandth of a millimetre on the earth), for the many
     // points of arcs.
     void PointFromSinCos(double sin_c, double cos_c, double& lat2, double& lon2) const;
+    // The same point in radians, longitude within -pi to pi.
+    void RadiansFromSinCos(double sin_c, double cos_c, double& phi2, double& lambda2) const;
 
 private:
     long double lambda1_, sin_phi1_, cos_phi1_, sin_delta_, cos_delta_;

@@ -199,9 +199,10 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcRuns& out) {
         const double s = sin_b * cos_step + cos_b * sin_step;
         cos_b = cos_b * cos_step - sin_b * sin_step;
         sin_b = s;
-        around.PointFromSinCos(sin_b, cos_b, lat, lon);
+        double phi = 0, lambda = 0;
+        around.RadiansFromSinCos(sin_b, cos_b, phi, lambda);
         Projection::DevicePoint next;
-        if (!ctx.projection.Project(lat, lon, next)) break;
+        if (!ctx.projection.ProjectRadians(phi, lambda, next)) break;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (ctx.projection.ClipNearScreen(last, next, ArcNearFactor, x1, y1, x2, y2)) {
             const ui::PolylinePoint a{static_cast<double>(x1), static_cast<double>(y1)};
