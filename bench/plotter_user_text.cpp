@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/ui/test_host.h"
@@ -24,6 +25,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The process's largest resident size so far, in MB: run one benchmark alone (a filter) for the
+// figure of that benchmark.
+double PeakResidentMb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
 
 std::string Pos(int i) {
     char buf[32];
@@ -141,6 +150,10 @@ void UserTextArcs(benchmark::State& st, bool changed) {
         benchmark::DoNotOptimize(canvas.items().size());
     }
     st.counters["items"] = static_cast<double>(canvas.items().size());
+    st.counters["peak_MB"] = PeakResidentMb();
+    std::size_t lines = 0;
+    ui::for_each_line(canvas.items(), [&lines](const ui::LineItem&) { ++lines; });
+    st.counters["lines"] = static_cast<double>(lines);
 }
 void BM_UserTextArcs(benchmark::State& st) {
     UserTextArcs(st, false);
@@ -182,6 +195,7 @@ void BM_MapWindowUserText(benchmark::State& st) {
     }
     st.counters["items"] = static_cast<double>(w.canvas().items().size());
     st.counters["reads"] = static_cast<double>(w.user_text.reads());
+    st.counters["peak_MB"] = PeakResidentMb();
     program.reset();
 }
 BENCHMARK(BM_MapWindowUserText)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -27,9 +27,9 @@ bool Finite(double v) {
 }
 
 void CheckDrawn(const ui::Canvas& canvas) {
+    for (const ui::LineItem& l : ui::lines_of(canvas.items()))
+        Check(Finite(l.x1) && Finite(l.y1) && Finite(l.x2) && Finite(l.y2));
     for (const ui::DisplayItem& item : canvas.items()) {
-        if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
-            Check(Finite(l->x1) && Finite(l->y1) && Finite(l->x2) && Finite(l->y2));
         if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
             Check(Finite(t->x) && Finite(t->y) && t->text.size() <= 253);
     }

@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plotter::DrawUserTextFile(ctx, state, dc, file, ranges[(data[0] >> 1) & 3]);
     // A second run starts from what the first left, as the next repaint does.
     plotter::DrawUserTextFile(ctx, state, dc, file, 1000);
+    for (const ui::LineItem& l : ui::lines_of(canvas.items()))
+        Check(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) &&
+              std::isfinite(l.y2));
     for (const ui::DisplayItem& item : canvas.items()) {
-        if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
-            Check(std::isfinite(l->x1) && std::isfinite(l->y1) && std::isfinite(l->x2) &&
-                  std::isfinite(l->y2));
         if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
             Check(std::isfinite(t->x) && std::isfinite(t->y) && t->text.size() <= 253 &&
                   std::isfinite(t->font.size) && std::isfinite(t->font.rotation));

@@ -11,11 +11,12 @@
 namespace fuzz {
 
 inline void check_finite_drawing(const ui::Canvas& canvas) {
+    ui::for_each_line(canvas.items(), [](const ui::LineItem& l) {
+        if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) ||
+            !std::isfinite(l.y2))
+            fail("a line at a coordinate that is not a number");
+    });
     for (const ui::DisplayItem& item : canvas.items()) {
-        if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
-            if (!std::isfinite(l->x1) || !std::isfinite(l->y1) || !std::isfinite(l->x2) ||
-                !std::isfinite(l->y2))
-                fail("a line at a coordinate that is not a number");
         if (const auto* c = std::get_if<ui::CircleItem>(&item.shape))
             if (!std::isfinite(c->x) || !std::isfinite(c->y) || !std::isfinite(c->radius))
                 fail("an arc at a coordinate that is not a number");

@@ -136,6 +136,9 @@ struct ItemPainter {
         p.setPen(pen);
         p.drawLine(a, b);
     }
+    void operator()(const ui::PolylineItem& it) const {
+        for (std::size_t i = 0; i < it.lines(); ++i) (*this)(it.line(i));
+    }
     void operator()(const ui::BoxItem& it) const {
         QRectF rect = QRectF(device(s, r, it.x1, it.y1), device(s, r, it.x2, it.y2)).normalized();
         // Only the part near the surface is drawn: an edge moved out of reach cannot show.

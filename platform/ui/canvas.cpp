@@ -120,6 +120,21 @@ void Canvas::LineTo(double x2, double y2, std::optional<Color> color) {
     Line(x_, y_, x2, y2, color);
 }
 
+void Canvas::Polyline(PolylinePoints points, std::optional<Color> color) {
+    if (!points || points->size() < 2) return;
+    Pen pen = pen_;
+    if (color) pen.color = *color;
+    x_ = points->back().x;
+    y_ = points->back().y;
+    add({scale_, PolylineItem{std::move(points), pen}});
+}
+
+std::vector<LineItem> lines_of(const std::vector<DisplayItem>& items) {
+    std::vector<LineItem> out;
+    for_each_line(items, [&out](const LineItem& l) { out.push_back(l); });
+    return out;
+}
+
 void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Color> color,
                  bool filled) {
     Pen pen = pen_;

@@ -49,6 +49,24 @@ struct LineItem {
     double x1, y1, x2, y2;
     Pen pen;
 };
+// Lines joined end to end: one line from each point to the next, each drawn as a LineItem of
+// the pen would be. A long chain costs a point, not a display item, per line; the points may
+// be shared with other items (a drawing that repeats its geometry from one repaint to the next).
+struct PolylinePoint {
+    double x, y;
+    bool operator==(const PolylinePoint&) const = default;
+};
+using PolylinePoints = std::shared_ptr<const std::vector<PolylinePoint>>;
+struct PolylineItem {
+    PolylinePoints points;
+    Pen pen;
+    std::size_t lines() const { return points && points->size() > 1 ? points->size() - 1 : 0; }
+    LineItem line(std::size_t i) const {
+        const PolylinePoint& a = (*points)[i];
+        const PolylinePoint& b = (*points)[i + 1];
+        return {a.x, a.y, b.x, b.y, pen};
+    }
+};
 struct BoxItem {
     double x1, y1, x2, y2;
     Pen pen;
@@ -91,8 +109,20 @@ struct PictureItem {
 
 struct DisplayItem {
     ScaleRect scale;
-    std::variant<LineItem, BoxItem, CircleItem, PointItem, TextItem, PictureItem> shape;
+    std::variant<LineItem, BoxItem, CircleItem, PointItem, TextItem, PictureItem, PolylineItem>
+        shape;
 };
+
+// Every line of a display list, the lines of polylines one by one, in drawing order.
+template <class F> void for_each_line(const std::vector<DisplayItem>& items, F f) {
+    for (const DisplayItem& item : items) {
+        if (const auto* l = std::get_if<LineItem>(&item.shape))
+            f(*l);
+        else if (const auto* p = std::get_if<PolylineItem>(&item.shape))
+            for (std::size_t i = 0; i < p->lines(); ++i) f(p->line(i));
+    }
+}
+std::vector<LineItem> lines_of(const std::vector<DisplayItem>& items);
 
 class Canvas {
 public:
@@ -159,6 +189,9 @@ public:
     // to the line's second end, the box's second corner, the circle's centre, the point.
     void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = {});
     void LineTo(double x2, double y2, std::optional<Color> color = {});
+    // The lines from each point to the next (at least two points); the current position moves
+    // to the last.
+    void Polyline(PolylinePoints points, std::optional<Color> color = {});
     void Box(double x1, double y1, double x2, double y2, std::optional<Color> color = {},
              bool filled = false);
     void Circle(double x, double y, double radius, std::optional<Color> color = {},

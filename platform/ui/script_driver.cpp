@@ -94,15 +94,30 @@ std::string state_flags(const Control& c) {
            " visible=" + std::to_string(c.Visible() ? 1 : 0);
 }
 
+// Items as drawn: each line of a polyline counts as the line it stands for.
+std::size_t drawn_items(const std::vector<DisplayItem>& items) {
+    std::size_t n = 0;
+    for (const DisplayItem& item : items) {
+        const auto* poly = std::get_if<PolylineItem>(&item.shape);
+        n += poly ? poly->lines() : 1;
+    }
+    return n;
+}
+
 void dump_items(std::ostream& out, const std::vector<DisplayItem>& items) {
     for (const DisplayItem& item : items) {
         std::visit(
             [&](const auto& s) {
                 using T = std::decay_t<decltype(s)>;
+                const auto line = [&out](const LineItem& l) {
+                    out << "  LINE " << num(l.x1) << "," << num(l.y1) << " " << num(l.x2) << ","
+                        << num(l.y2) << " color=" << hex(l.pen.color) << " width=" << l.pen.width
+                        << " style=" << l.pen.style << '\n';
+                };
                 if constexpr (std::is_same_v<T, LineItem>)
-                    out << "  LINE " << num(s.x1) << "," << num(s.y1) << " " << num(s.x2) << ","
-                        << num(s.y2) << " color=" << hex(s.pen.color) << " width=" << s.pen.width
-                        << " style=" << s.pen.style << '\n';
+                    line(s);
+                else if constexpr (std::is_same_v<T, PolylineItem>)
+                    for (std::size_t i = 0; i < s.lines(); ++i) line(s.line(i));
                 else if constexpr (std::is_same_v<T, BoxItem>)
                     out << "  BOX " << num(s.x1) << "," << num(s.y1) << " " << num(s.x2) << ","
                         << num(s.y2) << " color=" << hex(s.pen.color)
@@ -535,7 +550,7 @@ struct ScriptDriver::Impl {
         for (const DisplayItem& item : p.canvas().items())
             if (const auto* text = std::get_if<TextItem>(&item.shape)) texts.push_back(text);
         out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control)
-            << " items=" << p.canvas().items().size() << " texts=" << texts.size() << '\n';
+            << " items=" << drawn_items(p.canvas().items()) << " texts=" << texts.size() << '\n';
         // Without their places: a right-aligned text that names a path lies where the path's
         // length puts it.
         for (const TextItem* text : texts) out << "  TEXT " << event_text(text->text) << '\n';
@@ -552,19 +567,18 @@ struct ScriptDriver::Impl {
         auto& p = static_cast<PictureBox&>(*t.control);
         std::vector<std::pair<Pen, std::size_t>> pens;
         std::size_t lines = 0;
-        for (const DisplayItem& item : p.canvas().items()) {
-            const auto* line = std::get_if<LineItem>(&item.shape);
-            if (!line) continue;
+        for_each_line(p.canvas().items(), [&](const LineItem& line) {
             ++lines;
             auto it = std::find_if(pens.begin(), pens.end(),
-                                   [&](const auto& e) { return e.first == line->pen; });
+                                   [&](const auto& e) { return e.first == line.pen; });
             if (it == pens.end())
-                pens.emplace_back(line->pen, 1);
+                pens.emplace_back(line.pen, 1);
             else
                 ++it->second;
-        }
-        out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control)
-            << " items=" << p.canvas().items().size() << " lines=" << lines << '\n';
+        });
+        const std::size_t items = drawn_items(p.canvas().items());
+        out << "DUMP " << t.name << " PictureBox " << state_flags(*t.control) << " items=" << items
+            << " lines=" << lines << '\n';
         for (const auto& [pen, count] : pens)
             out << "  LINES rgb=" << (pen.color & 255) << ',' << ((pen.color >> 8) & 255) << ','
                 << ((pen.color >> 16) & 255) << " width=" << pen.width << " style=" << pen.style
@@ -634,7 +648,7 @@ struct ScriptDriver::Impl {
         }
         case ControlKind::PictureBox: {
             auto& p = static_cast<PictureBox&>(c);
-            out << " items=" << p.canvas().items().size() << '\n';
+            out << " items=" << drawn_items(p.canvas().items()) << '\n';
             dump_items(out, p.canvas().items());
             break;
         }

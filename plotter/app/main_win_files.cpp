@@ -1,6 +1,7 @@
 // The map window's three file commands: the day's track message, a PS1 procedure, a route.
 #include "plotter/app/main_win.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -95,6 +96,11 @@ void MainWin::ReadTracksCommand() {
     file.close();
     host.mouse_pointer(ui::vbDefault);
     Loaded.procedure_view = 0;
+    // A message read line by line can hold tracks in a layout the reader does not know (a
+    // track over several lines): an empty chart must not look like a day without tracks.
+    if (std::all_of(ctx.tracks.routes.begin(), ctx.tracks.routes.end(),
+                    [](const std::string& r) { return r.empty(); }))
+        ShowError(*chosen, std::string(NoTracksCaption));
     if (kind == NatTrackMessage)
         ChartCommand(ChartIndex("NAT"));
     else if (kind == PacotsTrackMessage)

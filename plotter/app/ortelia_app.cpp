@@ -25,8 +25,7 @@ std::string WithFinalBackslash(std::string folder) {
 OrteliaApp::OrteliaApp(const ui::ProgramOptions& options, const platform::fs::Path& working_folder)
     : ui::Program(options), working_(working_folder),
       run_folder_(WithFinalBackslash(platform::fs::Installation(options.install_dir).folder())),
-      control_(*options.host),
-      time_bias_(platform::fs::Installation(options.install_dir).resolve("registry.ini")) {
+      control_(*options.host), time_bias_(SuiteRegistryFile(options.install_dir)) {
     context_.control = &control_;
     context_.working = working_.root();
     context_.dat.host = options.host;

@@ -7,6 +7,11 @@
 
 namespace plotter {
 
+// The registry stand-in the plotter reads: the installation's registry.ini, one folder up when
+// the plotter runs from its own folder ORTELIA under the installation, as installed; beside it
+// when it runs from the installation folder itself.
+platform::fs::Path SuiteRegistryFile(const platform::fs::Path& program_folder);
+
 class TimeBias {
 public:
     // `registry_ini`: the registry stand-in the value is read from.

@@ -33,6 +33,15 @@ void DeviceContext::LineTo(int x, int y) {
     y_ = y;
 }
 
+void DeviceContext::Polyline(ui::PolylinePoints points) {
+    if (!points || points->size() < 2) return;
+    canvas_.DrawWidth(pen_.width);
+    canvas_.DrawStyle(pen_.style);
+    x_ = static_cast<int>(points->back().x);
+    y_ = static_cast<int>(points->back().y);
+    canvas_.Polyline(std::move(points), pen_.color);
+}
+
 void DeviceContext::Arc(int x, int y, int radius, double start, double end) {
     canvas_.DrawWidth(pen_.width);
     canvas_.DrawStyle(pen_.style);

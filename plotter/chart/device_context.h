@@ -63,6 +63,8 @@ public:
     const ChartPen& CurrentPen() const { return pen_; }
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // The lines from each point to the next in the pen; the current point moves to the last.
+    void Polyline(ui::PolylinePoints points);
     int CurrentX() const { return x_; }
     int CurrentY() const { return y_; }
     // The arc of the circle round (x, y) from the start angle anticlockwise to the end angle

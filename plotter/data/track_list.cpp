@@ -4,6 +4,8 @@
 #include "plotter/data/track_cleaning.h"
 #include "plotter/text_words.h"
 
+#include <vector>
+
 namespace plotter {
 namespace {
 
@@ -86,59 +88,149 @@ bool IsIgnoredWord(std::string_view word, std::string_view list) {
     return false;
 }
 
-int ResolveTrackRoute(DatReader& dat, std::string_view route, std::string& out, std::string& report,
-                      double ref_lat, double ref_lon, std::string_view ignore_list) {
-    out.clear();
-    report.clear();
-    std::string_view previous = "***", current = "***";
-    // The previous word was looked up with the same reference one round before.
-    bool current_found = false;
-    int count = 0;
+namespace {
+
+// One word of a track line as the resolver took it.
+struct TrackWord {
+    std::string_view text;
+    bool ignored = false;
+    bool found = false;
+    bool kept = false; // joined the route
+};
+
+// The pair rule, word by word: a point joins as the second of two consecutive words that both
+// resolve, or as the first of the first such pair.
+std::vector<TrackWord> ResolveWords(DatReader& dat, std::string_view route, double ref_lat,
+                                    double ref_lon, std::string_view ignore_list) {
+    std::vector<TrackWord> words;
+    // The previous word that was not ignored, by its place in `words`.
+    std::size_t previous = std::string_view::npos;
+    bool joined = false;
     while (!route.empty()) {
-        previous = current;
-        const bool first = current_found;
-        current = TakeFirstWord(route);
-        if (current == "TIREE") current = "TIR";
-        if (IsIgnoredWord(current, ignore_list)) {
-            report += ' ';
-            report += current;
-            report += "=IGNORE";
-            current = previous;
+        TrackWord w;
+        w.text = TakeFirstWord(route);
+        if (w.text == "TIREE") w.text = "TIR";
+        if (IsIgnoredWord(w.text, ignore_list)) {
+            w.ignored = true;
+            words.push_back(w);
             continue;
         }
         double lat, lon;
-        const bool second = FindFix(dat, current, lat, lon, ref_lat, ref_lon);
-        current_found = second;
-        if (!second && current.size() > 1) {
-            report += ' ';
-            report += current;
+        w.found = FindFix(dat, w.text, lat, lon, ref_lat, ref_lon);
+        if (w.found && previous != std::string_view::npos && words[previous].found) {
+            if (!joined) words[previous].kept = true;
+            joined = true;
+            w.kept = true;
         }
-        if (first && second) {
-            if (out.empty()) out = previous;
-            out += ' ';
-            out += current;
-            ++count;
-        }
+        previous = words.size();
+        words.push_back(w);
     }
-    return count;
+    return words;
+}
+
+bool IsDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The two halves of a written position set apart by a blank: 5530N 04000W, 55N 030W.
+bool IsLatitudeHalf(std::string_view w) {
+    return (w.size() == 5 || w.size() == 3) && IsDigits(w.substr(0, w.size() - 1)) &&
+           (w.back() == 'N' || w.back() == 'S');
+}
+bool IsLongitudeHalf(std::string_view w) {
+    return (w.size() == 6 || w.size() == 4) && IsDigits(w.substr(0, w.size() - 1)) &&
+           (w.back() == 'E' || w.back() == 'W');
+}
+
+// The words of a track line the drawn route goes without, in the line's order: those that did
+// not resolve, those the pair rule dropped, and both halves of a position split by a blank
+// (its latitude alone reads as another point).
+std::string LostWords(const std::vector<TrackWord>& words) {
+    std::vector<bool> lost(words.size(), false);
+    std::size_t previous = std::string_view::npos;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const TrackWord& w = words[i];
+        if (w.ignored) continue;
+        if (!w.kept && (w.found || w.text.size() > 1)) lost[i] = true;
+        if (previous != std::string_view::npos && IsLatitudeHalf(words[previous].text) &&
+            IsLongitudeHalf(w.text) && words[previous].text.size() + 1 == w.text.size())
+            lost[previous] = lost[i] = true;
+        previous = i;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (lost[i]) {
+            out += ' ';
+            out += words[i].text;
+        }
+    return out;
+}
+
+// A line none of whose points joined is still a track when it names at least two points, one
+// of them known or written as a position with a slash: other lines of a message (remarks)
+// start with a letter and a blank too.
+bool LooksLikeTrack(const std::vector<TrackWord>& words) {
+    int points = 0;
+    bool one_known = false;
+    for (const TrackWord& w : words) {
+        if (w.ignored) continue;
+        ++points;
+        if (w.found || (w.text.find('/') != std::string_view::npos &&
+                        w.text.find_first_of("0123456789") != std::string_view::npos))
+            one_known = true;
+    }
+    return points >= 2 && one_known;
+}
+
+} // namespace
+
+namespace {
+
+// The route text of the joined words and the report of the others; the count of points
+// appended (the first pair brings two words and counts one).
+int RouteAndReport(const std::vector<TrackWord>& words, std::string& out, std::string& report) {
+    out.clear();
+    report.clear();
+    int kept = 0;
+    for (const TrackWord& w : words) {
+        if (w.ignored) {
+            report += ' ';
+            report += w.text;
+            report += "=IGNORE";
+            continue;
+        }
+        if (!w.found && w.text.size() > 1) {
+            report += ' ';
+            report += w.text;
+        }
+        if (!w.kept) continue;
+        if (!out.empty()) out += ' ';
+        out += w.text;
+        ++kept;
+    }
+    return kept > 0 ? kept - 1 : 0;
+}
+
+} // namespace
+
+int ResolveTrackRoute(DatReader& dat, std::string_view route, std::string& out, std::string& report,
+                      double ref_lat, double ref_lon, std::string_view ignore_list) {
+    return RouteAndReport(ResolveWords(dat, route, ref_lat, ref_lon, ignore_list), out, report);
 }
 
 bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, double ref_lon) {
     if (line.size() < 2 || line[0] < 'A' || line[0] > 'Z' || line[1] != ' ') return false;
+    const std::vector<TrackWord> words =
+        ResolveWords(reading.dat, line.substr(2), ref_lat, ref_lon, IgnoredWords);
     std::string route, report;
-    if (ResolveTrackRoute(reading.dat, line.substr(2), route, report, ref_lat, ref_lon,
-                          IgnoredWords) < 1)
-        return false;
+    const int count = RouteAndReport(words, route, report);
     const std::size_t slot = static_cast<std::size_t>(line[0] - 'A');
-    reading.tracks.routes[slot] = route;
-    std::string& unresolved = reading.unresolved[slot];
-    unresolved.clear();
-    for (std::string_view words = report; !words.empty();) {
-        const std::string_view word = TakeFirstWord(words);
-        if (word.empty() || word.ends_with("=IGNORE")) continue;
-        unresolved += ' ';
-        unresolved += word;
+    if (count < 1) {
+        if (LooksLikeTrack(words)) reading.lost_whole[slot] = LostWords(words);
+        return false;
     }
+    reading.tracks.routes[slot] = route;
+    reading.unresolved[slot] = LostWords(words);
     if (!report.empty() && reading.debug && reading.message_box)
         reading.message_box(report, "FIXES ??");
     return true;
@@ -148,6 +240,7 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
     TrackList& tracks = reading.tracks;
     tracks.Clear();
     for (std::string& u : reading.unresolved) u.clear();
+    for (std::string& u : reading.lost_whole) u.clear();
     int result = NoTrackMessage;
     std::string pending;
     bool header_pending = false, east_seen = false, west_seen = false;
@@ -211,13 +304,16 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
     }
     // A track drawn without some of its points would look whole: say which are missing.
     std::string missing;
-    for (std::size_t i = 0; i < tracks.routes.size(); ++i)
-        if (!tracks.routes[i].empty() && !reading.unresolved[i].empty()) {
-            if (!missing.empty()) missing += '\n';
-            missing += static_cast<char>('A' + i);
-            missing += ':';
-            missing += reading.unresolved[i];
-        }
+    // A track lost whole is named with all its points.
+    for (std::size_t i = 0; i < tracks.routes.size(); ++i) {
+        const std::string& lost =
+            tracks.routes[i].empty() ? reading.lost_whole[i] : reading.unresolved[i];
+        if (lost.empty()) continue;
+        if (!missing.empty()) missing += '\n';
+        missing += static_cast<char>('A' + i);
+        missing += ':';
+        missing += lost;
+    }
     if (!missing.empty() && !reading.debug && reading.message_box)
         reading.message_box(missing, std::string(UnresolvedCaption));
     return result;

@@ -44,17 +44,23 @@ struct TrackReading {
     bool debug = false;
     // Shows a text with a caption (set by the window that reads; may be empty).
     std::function<void(const std::string& text, const std::string& caption)> message_box;
-    // Per track letter, the points of its stored route that did not resolve.
+    // Per track letter, the points its stored route is drawn without: those that did not
+    // resolve and those the pair rule dropped beside them.
     std::array<std::string, 26> unresolved{};
+    // Per track letter, the points of a track line none of whose points joined (the track is
+    // not drawn at all unless another line of its letter is).
+    std::array<std::string, 26> lost_whole{};
 };
 
 // The caption of the box that names the points a track was drawn without.
 inline constexpr std::string_view UnresolvedCaption = "TRACK POINTS NOT FOUND:";
+// The caption of the box that names a track message file in which no track was found.
+inline constexpr std::string_view NoTracksCaption = "NO TRACKS FOUND IN FILE:";
 
 // Reads a whole message from the stream (opened in text mode): the extension (".HTM", ".HTML"
 // in any case) switches on web-page reading. Replaces the track list as a whole. Without the
 // debug option, one box (UnresolvedCaption) then names per track the points it is drawn
-// without ("C: 5630/3X XXXX"), a line each.
+// without ("C: 5630/3X XXXX"), a line each, and a track lost whole with all its points.
 int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view extension);
 
 // A line "L p1 p2 ..." stored under letter L when at least one pair of its points resolves.

@@ -108,8 +108,14 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
     if (type_ == Lambert) {
         if (lat == 9000) lat = 8959.98;
         if (lat == -9000) lat = -8959.98;
-        const double rho = ConeRadius(DdmmToRadians(lat));
-        double dl = DdmmToRadians(lon) - lambda0_;
+    }
+    PlaneRadians(DdmmToRadians(lat), DdmmToRadians(lon), x, y);
+}
+
+void Projection::PlaneRadians(double phi, double lambda, double& x, double& y) const {
+    if (type_ == Lambert) {
+        const double rho = ConeRadius(phi);
+        double dl = lambda - lambda0_;
         if (dl > Pi)
             dl -= 2 * Pi;
         else if (dl < -Pi)
@@ -122,8 +128,8 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
     }
     if (type_ == Orthographic) {
         double sin_phi = 0, cos_phi = 0, sin_dl = 0, cos_dl = 0;
-        SinCosFast(DdmmToRadians(lat), sin_phi, cos_phi);
-        SinCosFast(DdmmToRadians(lon) - lambda0_, sin_dl, cos_dl);
+        SinCosFast(phi, sin_phi, cos_phi);
+        SinCosFast(lambda - lambda0_, sin_dl, cos_dl);
         if (sin_phi0_ * sin_phi + cos_phi0_ * cos_phi * cos_dl <= 0) {
             x = y = 2.0;
             return;
@@ -135,55 +141,90 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
     x = y = 2.0;
 }
 
-bool Projection::LatLongToScreen(double lat, double lon, int& x, int& y) const {
+bool Projection::ProjectRadians(double phi, double lambda, DevicePoint& p) const {
+    // The poles as their positions in degrees and minutes are taken, off the cone's apex.
+    if (type_ == Lambert && std::fabs(phi) >= Pi / 2)
+        phi = DdmmToRadians(phi > 0 ? 8959.98 : -8959.98);
+    return ProjectPlane([&](double& x, double& y) { PlaneRadians(phi, lambda, x, y); }, p);
+}
+
+bool Projection::Project(double lat, double lon, DevicePoint& p) const {
+    return ProjectPlane([&](double& x, double& y) { Plane(lat, lon, x, y); }, p);
+}
+
+template <class PlaneOf> bool Projection::ProjectPlane(PlaneOf plane, DevicePoint& p) const {
     if (type_ != Lambert && type_ != Orthographic) {
-        x = y = 0;
+        p = DevicePoint{};
         return false;
     }
     double px = 0, py = 0;
-    Plane(lat, lon, px, py);
+    plane(px, py);
     if (std::isnan(px) || std::isnan(py) || (type_ == Orthographic && (px > 1.0 || py > 1.0))) {
-        x = y = FarSide;
+        p = DevicePoint{FarSide, FarSide, 0, 0, true};
         return false;
     }
+    const double k = static_cast<double>(k_);
+    p.real_x = cx_ + k * px;
+    p.real_y = cy_ - k * py;
     if (type_ == Lambert) {
-        const auto clamp = [](double v) {
-            if (v >= 32767) return 32767;
-            if (v <= -32768) return -32768;
+        bool clamped = false;
+        const auto clamp = [&clamped](double v) {
+            if (v >= 32767) {
+                clamped = true;
+                return 32767;
+            }
+            if (v <= -32768) {
+                clamped = true;
+                return -32768;
+            }
             return static_cast<int>(v);
         };
-        x = clamp(cx_ + static_cast<double>(k_) * px);
-        y = clamp(cy_ - static_cast<double>(k_) * py);
+        p.x = clamp(p.real_x);
+        p.y = clamp(p.real_y);
+        // An end exactly on the clamp's edge counts as clamped, as it always has.
+        p.clamped = clamped || p.x == 32767 || p.x == -32768 || p.y == 32767 || p.y == -32768;
         return true;
     }
-    x = AddClamped(cx_, WholePart(static_cast<double>(k_) * px));
-    y = AddClamped(cy_, -WholePart(static_cast<double>(k_) * py));
+    const int wx = WholePart(k * px), wy = WholePart(k * py);
+    p.x = AddClamped(cx_, wx);
+    p.y = AddClamped(cy_, -wy);
+    p.clamped = std::abs(p.x) == std::numeric_limits<int>::max() ||
+                std::abs(p.y) == std::numeric_limits<int>::max();
     return true;
 }
 
-bool Projection::LatLongToDevice(double lat, double lon, double& x, double& y) const {
-    if (type_ != Lambert && type_ != Orthographic) return false;
-    double px = 0, py = 0;
-    Plane(lat, lon, px, py);
-    if (std::isnan(px) || std::isnan(py) || (type_ == Orthographic && (px > 1.0 || py > 1.0)))
-        return false;
-    x = cx_ + static_cast<double>(k_) * px;
-    y = cy_ - static_cast<double>(k_) * py;
-    return true;
+bool Projection::LatLongToScreen(double lat, double lon, int& x, int& y) const {
+    DevicePoint p;
+    const bool ok = Project(lat, lon, p);
+    x = p.x;
+    y = p.y;
+    return ok;
 }
 
 bool Projection::SegmentNearScreen(double lat1, double lon1, double lat2, double lon2, int k,
                                    int& x1, int& y1, int& x2, int& y2) const {
-    if (!LatLongToScreen(lat1, lon1, x1, y1) || !LatLongToScreen(lat2, lon2, x2, y2)) return false;
-    const bool in1 = IsNearScreen(x1, y1, k), in2 = IsNearScreen(x2, y2, k);
+    DevicePoint a, b;
+    const bool ok1 = Project(lat1, lon1, a), ok2 = Project(lat2, lon2, b);
+    x1 = a.x;
+    y1 = a.y;
+    x2 = b.x;
+    y2 = b.y;
+    if (!ok1 || !ok2) return false;
+    return ClipNearScreen(a, b, k, x1, y1, x2, y2);
+}
+
+bool Projection::ClipNearScreen(const DevicePoint& a, const DevicePoint& b, int k, int& x1, int& y1,
+                                int& x2, int& y2) const {
+    x1 = a.x;
+    y1 = a.y;
+    x2 = b.x;
+    y2 = b.y;
     // A clamped end lies on the clamp's edge, not where the point is: only unclamped ends
     // within count as within.
-    const auto clamped = [](int x, int y) {
-        return x == 32767 || x == -32768 || y == 32767 || y == -32768;
-    };
-    if (in1 && in2 && !(type_ == Lambert && (clamped(x1, y1) || clamped(x2, y2)))) return true;
-    double ax = 0, ay = 0, bx = 0, by = 0;
-    if (!LatLongToDevice(lat1, lon1, ax, ay) || !LatLongToDevice(lat2, lon2, bx, by)) return false;
+    const bool in1 = !a.clamped && IsNearScreen(a.x, a.y, k);
+    const bool in2 = !b.clamped && IsNearScreen(b.x, b.y, k);
+    if (in1 && in2) return true;
+    const double ax = a.real_x, ay = a.real_y, bx = b.real_x, by = b.real_y;
     const double w = static_cast<double>(right_) - left_, h = static_cast<double>(bottom_) - top_;
     const double lo_x = left_ - k * w, hi_x = right_ + k * w;
     const double lo_y = top_ - k * h, hi_y = bottom_ + k * h;
@@ -208,13 +249,11 @@ bool Projection::SegmentNearScreen(double lat1, double lon1, double lat2, double
     const auto pixel = [](double v, double lo, double hi) {
         return static_cast<int>(std::lround(std::clamp(v, lo, hi)));
     };
-    const bool keep1 = t0 == 0 && in1 && !clamped(x1, y1);
-    const bool keep2 = t1 == 1 && in2 && !clamped(x2, y2);
-    if (!keep1) {
+    if (!(t0 == 0 && in1)) {
         x1 = pixel(ax + t0 * dx, lo_x, hi_x);
         y1 = pixel(ay + t0 * dy, lo_y, hi_y);
     }
-    if (!keep2) {
+    if (!(t1 == 1 && in2)) {
         x2 = pixel(ax + t1 * dx, lo_x, hi_x);
         y2 = pixel(ay + t1 * dy, lo_y, hi_y);
     }

@@ -37,6 +37,23 @@ public:
     bool SegmentNearScreen(double lat1, double lon1, double lat2, double lon2, int k, int& x1,
                            int& y1, int& x2, int& y2) const;
 
+    // A position on the device: LatLongToScreen's whole pixel and the real pixel it was made
+    // from. `clamped`: the whole pixel stands at the clamp's edge, not at the point.
+    struct DevicePoint {
+        int x = 0, y = 0;
+        double real_x = 0, real_y = 0;
+        bool clamped = false;
+    };
+    // False as LatLongToScreen (the point then has no place on the device).
+    bool Project(double lat, double lon, DevicePoint& p) const;
+    // The same for a position in radians (north and east positive), for layers that work out
+    // many points on the sphere.
+    bool ProjectRadians(double phi, double lambda, DevicePoint& p) const;
+    // SegmentNearScreen for ends already projected: a layer that walks a chain of points
+    // projects each point once.
+    bool ClipNearScreen(const DevicePoint& a, const DevicePoint& b, int k, int& x1, int& y1,
+                        int& x2, int& y2) const;
+
     // The position under a pixel; 19999.9 in both when the pixel shows no point of the earth.
     void ScreenToLatLong(int x, int y, double& lat, double& lon) const;
 
@@ -54,6 +71,19 @@ public:
     // Stores the map size and its halves (the origin), only when both are above 0.
     void SetMapScreenSize(int width, int height);
 
+    // Everything a position's pixel depends on: two equal views place every point alike.
+    struct View {
+        int type;
+        double centre_lat, centre_lon, radius, n, f, rho0, sin_phi0, cos_phi0;
+        int left, right, top, bottom, cx, cy;
+        std::uint32_t k;
+        bool operator==(const View&) const = default;
+    };
+    View view() const {
+        return {type_,     centre_lat_, centre_lon_, radius_, n_,      f_,  rho0_, sin_phi0_,
+                cos_phi0_, left_,       right_,      top_,    bottom_, cx_, cy_,   k_};
+    }
+
     int type() const { return type_; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -65,11 +95,10 @@ public:
     double cone_rho0() const { return rho0_; }
 
 private:
-    // Device coordinates before they are made whole (the origin's pixel plus the scaled plane
-    // coordinates); false as LatLongToScreen.
-    bool LatLongToDevice(double lat, double lon, double& x, double& y) const;
     // Plane coordinates of a position; (2, 2) off the globe.
     void Plane(double lat, double lon, double& x, double& y) const;
+    void PlaneRadians(double phi, double lambda, double& x, double& y) const;
+    template <class PlaneOf> bool ProjectPlane(PlaneOf plane, DevicePoint& p) const;
     // The Lambert cone's plane distance of latitude phi (radians) from its apex.
     double ConeRadius(double phi) const;
 

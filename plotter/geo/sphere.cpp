@@ -106,6 +106,35 @@ DestinationsFrom::DestinationsFrom(double lat, double lon, double distance) {
     const Extended delta = distance * Extended{1 / NmPerDegree} * PiExtended / 180;
     SinCosExtended(phi1, sin_phi1_, cos_phi1_);
     SinCosExtended(delta, sin_delta_, cos_delta_);
+    lambda1d_ = static_cast<double>(lambda1_);
+    sin_phi1d_ = static_cast<double>(sin_phi1_);
+    cos_phi1d_ = static_cast<double>(cos_phi1_);
+    sin_delta_d_ = static_cast<double>(sin_delta_);
+    cos_delta_d_ = static_cast<double>(cos_delta_);
+}
+
+void DestinationsFrom::PointFromSinCos(double sin_c, double cos_c, double& lat2,
+                                       double& lon2) const {
+    double phi2 = 0, lambda2 = 0;
+    RadiansFromSinCos(sin_c, cos_c, phi2, lambda2);
+    lat2 = RadiansToDdmm(phi2);
+    lon2 = RadiansToDdmm(lambda2);
+}
+
+void DestinationsFrom::RadiansFromSinCos(double sin_c, double cos_c, double& phi2,
+                                         double& lambda2) const {
+    double s = sin_phi1d_ * cos_delta_d_ + cos_phi1d_ * sin_delta_d_ * cos_c;
+    if (s > 1) s = 1;
+    if (s < -1) s = -1;
+    phi2 = std::asin(s);
+    const double y = sin_c * sin_delta_d_;
+    const double x = cos_phi1d_ * cos_delta_d_ - sin_phi1d_ * sin_delta_d_ * cos_c;
+    const double change = (y == 0 && x == 0) ? 0 : std::atan2(y, x);
+    lambda2 = lambda1d_ + change;
+    if (lambda2 > Pi)
+        lambda2 -= 2 * Pi;
+    else if (lambda2 < -Pi)
+        lambda2 += 2 * Pi;
 }
 
 void DestinationsFrom::Point(double course, double& lat2, double& lon2) const {

@@ -31,9 +31,15 @@ public:
     // The same from the course's sine and cosine (radians' sine and cosine), for callers that
     // turn by a fixed step and carry them along.
     void PointFromSinCos(long double sin_c, long double cos_c, double& lat2, double& lon2) const;
+    // The same in double precision (a thousandth of a millimetre on the earth), for the many
+    // points of arcs.
+    void PointFromSinCos(double sin_c, double cos_c, double& lat2, double& lon2) const;
+    // The same point in radians, longitude within -pi to pi.
+    void RadiansFromSinCos(double sin_c, double cos_c, double& phi2, double& lambda2) const;
 
 private:
     long double lambda1_, sin_phi1_, cos_phi1_, sin_delta_, cos_delta_;
+    double lambda1d_, sin_phi1d_, cos_phi1d_, sin_delta_d_, cos_delta_d_;
 };
 
 // The haversine distance in double precision, without pole cases.

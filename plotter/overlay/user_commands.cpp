@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,35 +158,77 @@ void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc, cons
     DrawLeg(ctx, dc, GreatCircleLine, c.at, c.to, 100, 0);
 }
 
-void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c) {
-    if (!c.has_positions) return;
+// The chords of an arc go through the one clipping of the layers: at small ranges their ends
+// lie far beyond the device's coordinates, and ends clamped one coordinate at a time would turn
+// a chord off its course.
+constexpr int ArcNearFactor = 100;
+
+// Works out the chords of an arc: the points from its start bearing in steps of 10 degrees, the
+// chords between them clipped, joined chords in one run.
+void ArcChords(Context& ctx, const UserCommand& c, ArcRuns& out) {
+    out.runs.clear();
+    out.centre_projects = false;
     const Position& centre = c.at;
     const double from = c.from, to = c.until;
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(centre.lat, centre.lon, x, y)) return;
-    dc.SelectPen({st.color, 1, PenSolid});
+    out.centre_projects = true;
     const DestinationsFrom around(centre.lat, centre.lon, c.radius);
     double lat = 0, lon = 0;
     around.Point(from, lat, lon);
-    if (!ctx.projection.LatLongToScreen(lat, lon, x, y)) return;
-    // Each step turns the bearing's sine and cosine by 10 degrees, in extended precision: the
-    // points stay those of the bearings to far below a pixel, without a sine per point.
-    long double sin_b = 0, cos_b = 0;
-    SinCosExtended(from * PiExtendedDegrees, sin_b, cos_b);
-    long double sin_step = 0, cos_step = 0;
-    SinCosExtended(10 * PiExtendedDegrees, sin_step, cos_step);
+    Projection::DevicePoint last;
+    if (!ctx.projection.Project(lat, lon, last)) return;
+    // Each step turns the bearing's sine and cosine by 10 degrees: the points stay those of the
+    // bearings to far below a pixel at any range (36 steps of double rounding), without a sine
+    // per point.
+    long double sin_start = 0, cos_start = 0;
+    SinCosExtended(from * PiExtendedDegrees, sin_start, cos_start);
+    long double sin_ten = 0, cos_ten = 0;
+    SinCosExtended(10 * PiExtendedDegrees, sin_ten, cos_ten);
+    double sin_b = static_cast<double>(sin_start), cos_b = static_cast<double>(cos_start);
+    const double sin_step = static_cast<double>(sin_ten), cos_step = static_cast<double>(cos_ten);
+    std::vector<ui::PolylinePoint> run;
+    run.reserve(37);
+    const auto flush = [&] {
+        if (run.size() > 1)
+            out.runs.push_back(
+                std::make_shared<const std::vector<ui::PolylinePoint>>(run.begin(), run.end()));
+        run.clear();
+    };
     for (double bearing = from + 10; bearing <= to; bearing += 10) {
-        int nx = 0, ny = 0;
-        const long double s = sin_b * cos_step + cos_b * sin_step;
+        const double s = sin_b * cos_step + cos_b * sin_step;
         cos_b = cos_b * cos_step - sin_b * sin_step;
         sin_b = s;
-        around.PointFromSinCos(sin_b, cos_b, lat, lon);
-        if (!ctx.projection.LatLongToScreen(lat, lon, nx, ny)) return;
-        dc.MoveTo(x, y);
-        dc.LineTo(nx, ny);
-        x = nx;
-        y = ny;
+        double phi = 0, lambda = 0;
+        around.RadiansFromSinCos(sin_b, cos_b, phi, lambda);
+        Projection::DevicePoint next;
+        if (!ctx.projection.ProjectRadians(phi, lambda, next)) break;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (ctx.projection.ClipNearScreen(last, next, ArcNearFactor, x1, y1, x2, y2)) {
+            const ui::PolylinePoint a{static_cast<double>(x1), static_cast<double>(y1)};
+            if (run.empty() || !(run.back() == a)) {
+                flush();
+                run.push_back(a);
+            }
+            run.push_back({static_cast<double>(x2), static_cast<double>(y2)});
+        } else {
+            flush();
+        }
+        last = next;
     }
+    flush();
+}
+
+void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
+             ArcRuns* kept) {
+    if (!c.has_positions) return;
+    ArcRuns fresh;
+    ArcRuns& arc = kept ? *kept : fresh;
+    if (!arc.known) ArcChords(ctx, c, arc);
+    arc.known = kept != nullptr;
+    if (!arc.centre_projects) return;
+    dc.SelectPen({st.color, 1, PenSolid});
+    for (const ui::PolylinePoints& run : arc.runs) dc.Polyline(run);
 }
 
 // What every run of USER.TXT starts with, whatever the last source left.
@@ -214,7 +257,7 @@ void RunUserCommands(Context& ctx, UserCommandState& st, DeviceContext& dc, std:
 }
 
 void RunUserCommand(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
-                    double map_range) {
+                    double map_range, ArcRuns* arc) {
     switch (c.keyword) {
     case UserKeyword::None:
         return;
@@ -260,7 +303,7 @@ void RunUserCommand(Context& ctx, UserCommandState& st, DeviceContext& dc, const
         DrawCommandLine(ctx, st, dc, c);
         break;
     case UserKeyword::Arc:
-        DrawArc(ctx, st, dc, c);
+        DrawArc(ctx, st, dc, c, arc);
         break;
     case UserKeyword::None:
     case UserKeyword::NoDraw:
@@ -280,7 +323,9 @@ void DrawUserTextFile(Context& ctx, UserCommandState& st, DeviceContext& dc, Use
     const std::vector<UserCommand>* commands = cache.Commands(file);
     if (!commands) return;
     StartUserText(st, dc);
-    for (const UserCommand& c : *commands) RunUserCommand(ctx, st, dc, c, map_range);
+    cache.arcs.Begin(cache.reads(), commands->size(), ctx.projection.view());
+    for (std::size_t i = 0; i < commands->size(); ++i)
+        RunUserCommand(ctx, st, dc, (*commands)[i], map_range, &cache.arcs.At(i));
 }
 
 } // namespace plotter

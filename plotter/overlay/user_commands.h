@@ -38,8 +38,9 @@ struct UserCommandState {
 void RunUserCommands(Context& ctx, UserCommandState& state, DeviceContext& dc,
                      std::string_view line, double map_range);
 // One command line taken apart before.
+// `arc`: where an ARC keeps its chords for the next repaint of the same view (may be null).
 void RunUserCommand(Context& ctx, UserCommandState& state, DeviceContext& dc,
-                    const UserCommand& command, double map_range);
+                    const UserCommand& command, double map_range, ArcRuns* arc = nullptr);
 
 // Runs the file (USER.TXT in the working folder): white, 8 points, drawing on, then every line.
 // A file that cannot be opened draws nothing, silently. With a cache the file is taken apart

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fs/files.h"
+#include "plotter/overlay/arc_geometry.h"
 #include "plotter/overlay/user_command_parse.h"
 
 namespace plotter {
@@ -18,6 +19,8 @@ public:
     const std::vector<UserCommand>* Commands(const platform::fs::Path& file);
     // How often a file has been read and taken apart.
     std::size_t reads() const { return reads_; }
+    // The arcs of the commands as last drawn (for the reading reads() counts).
+    ArcGeometry arcs;
 
     // What tells one version of a file from another.
     struct Stamp {

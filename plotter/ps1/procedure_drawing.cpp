@@ -69,6 +69,9 @@ private:
         return ctx_.projection.LatLongToScreen(p.lat, p.lon, x, y);
     }
     bool Near(int x, int y) const { return ctx_.projection.IsNearScreen(x, y, NearFactor); }
+    // Whether a circle of real pixels touches the near rectangle, with its centre in the range
+    // of whole pixels.
+    bool CircleNear(double x, double y, double r) const;
     void SolidPen() { dc_.SelectPen({blue_, 1, PenSolid}); }
     void Turn(double target, bool right);
     void Fix(const DepArr& leg, const Position& at);
@@ -92,6 +95,15 @@ private:
     int x_ = 0, y_ = 0;  // the current screen point
     Position point_pos_; // the position of the current screen point (route legs start there)
 };
+
+bool ProcedureWalk::CircleNear(double x, double y, double r) const {
+    const Projection& p = ctx_.projection;
+    const double w = p.width(), h = p.height();
+    const double limit = 1 << 30;
+    if (!(std::fabs(x) < limit && std::fabs(y) < limit && r < limit)) return false;
+    return x + r >= -NearFactor * w && x - r <= (NearFactor + 1) * w && y + r >= -NearFactor * h &&
+           y - r <= (NearFactor + 1) * h;
+}
 
 bool ProcedureWalk::Start() {
     const bool report = !d_.start_reported || !*d_.start_reported;
@@ -148,12 +160,12 @@ bool ProcedureWalk::StartPass(bool report) {
         const Position b = Destination(rw.pos, TrueCourse(heading_, rw.pos), 0.5);
         Add(b);
         int ax = 0, ay = 0, bx = 0, by = 0;
-        const bool a_ok = Screen(rw.pos, ax, ay);
-        const bool b_ok = Screen(b, bx, by);
-        if (a_ok && b_ok && Near(ax, ay) && Near(bx, by)) {
+        if (ctx_.projection.SegmentNearScreen(rw.pos.lat, rw.pos.lon, b.lat, b.lon, NearFactor, ax,
+                                              ay, bx, by)) {
             dc_.MoveTo(ax, ay);
             dc_.LineTo(bx, by);
         }
+        Screen(b, bx, by);
         cur_ = point_pos_ = b;
         x_ = bx;
         y_ = by;
@@ -169,28 +181,40 @@ bool ProcedureWalk::StartPass(bool report) {
 void ProcedureWalk::Turn(double target, bool right) {
     Position end, centre;
     ComputeTurn(cur_, TrueCourse(heading_, cur_), right, target, TurnSpeed(altitude_), end, centre);
-    int ex = 0, ey = 0, cx = 0, cy = 0;
-    Screen(end, ex, ey);
+    Projection::DevicePoint s, e, c;
+    const bool s_ok = ctx_.projection.Project(point_pos_.lat, point_pos_.lon, s);
+    const bool e_ok = ctx_.projection.Project(end.lat, end.lon, e);
+    const bool c_ok = ctx_.projection.Project(centre.lat, centre.lon, c);
     // An end that does not project (off the globe's view) has no arc to it.
-    if ((ex != x_ || ey != y_) && Screen(centre, cx, cy) && Near(x_, y_) && Near(ex, ey)) {
-        const double r = std::hypot(double(ex) - cx, double(ey) - cy);
-        const int radius = std::max(1, static_cast<int>(std::min(std::lround(r), 1L << 30)));
-        // Angles from east in 0..2 pi: a negative one would also draw the radius.
-        const auto angle = [&](int x, int y) {
-            const double a = std::atan2(double(cy) - y, double(x) - cx);
-            return a < 0 ? a + 2 * M_PI : a;
-        };
-        const double a_start = angle(x_, y_);
-        const double a_end = angle(ex, ey);
-        dc_.SelectPen({blue_, 1, PenSolid});
-        if (right)
-            dc_.Arc(cx, cy, radius, a_end, a_start);
-        else
-            dc_.Arc(cx, cy, radius, a_start, a_end);
+    if (s_ok && e_ok && c_ok && (e.x != x_ || e.y != y_ || s.clamped || e.clamped)) {
+        // Whole pixels where all three are exact; where one is clamped (small ranges) the real
+        // pixels, so that the arc keeps its centre and its ends.
+        const bool exact = !s.clamped && !e.clamped && !c.clamped;
+        const double sx = exact ? x_ : s.real_x, sy = exact ? y_ : s.real_y;
+        const double ex = exact ? e.x : e.real_x, ey = exact ? e.y : e.real_y;
+        const double ccx = exact ? c.x : c.real_x, ccy = exact ? c.y : c.real_y;
+        const double r = std::hypot(ex - ccx, ey - ccy);
+        if (exact ? Near(x_, y_) && Near(e.x, e.y) : CircleNear(ccx, ccy, r)) {
+            const int radius = std::max(1, static_cast<int>(std::min(std::lround(r), 1L << 30)));
+            // Angles from east in 0..2 pi: a negative one would also draw the radius.
+            const auto angle = [&](double x, double y) {
+                const double a = std::atan2(ccy - y, x - ccx);
+                return a < 0 ? a + 2 * M_PI : a;
+            };
+            const double a_start = angle(sx, sy);
+            const double a_end = angle(ex, ey);
+            const int icx = static_cast<int>(std::lround(ccx)),
+                      icy = static_cast<int>(std::lround(ccy));
+            dc_.SelectPen({blue_, 1, PenSolid});
+            if (right)
+                dc_.Arc(icx, icy, radius, a_end, a_start);
+            else
+                dc_.Arc(icx, icy, radius, a_start, a_end);
+        }
     }
     cur_ = point_pos_ = end;
-    x_ = ex;
-    y_ = ey;
+    x_ = e.x;
+    y_ = e.y;
     Add(end);
 }
 
@@ -381,14 +405,16 @@ void ProcedureWalk::Leg(const DepArr& leg) {
         return; // not drawn; the walk state stays as it was
     }
     int nx = 0, ny = 0;
-    const bool projects = Screen(cur_, nx, ny);
-    if (!first_leg_ && projects && Near(x_, y_) && Near(nx, ny)) {
+    Screen(cur_, nx, ny);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!first_leg_ && ctx_.projection.SegmentNearScreen(point_pos_.lat, point_pos_.lon, cur_.lat,
+                                                         cur_.lon, NearFactor, x1, y1, x2, y2)) {
         SolidPen();
         if (d_.route_kind == 1) {
             DrawLeg(ctx_, dc_, GreatCircleLine, point_pos_, cur_, NearFactor, 0);
         } else {
-            dc_.MoveTo(x_, y_);
-            dc_.LineTo(nx, ny);
+            dc_.MoveTo(x1, y1);
+            dc_.LineTo(x2, y2);
         }
     }
     x_ = nx;

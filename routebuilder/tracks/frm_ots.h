@@ -103,6 +103,8 @@ public:
     std::optional<std::vector<std::string>> Proc_Trunc();
     // -1 with `point` holding its track point record, or 0 (told) with `point` empty.
     std::int16_t Get_WPT(std::string& point, const std::string& track_id);
+    // The nav record nat.ind gives for an ident; empty when none.
+    std::string Nat_Record(const std::string& ident);
 
     // Route sets of the route window's city pair.
     void Route_Set_List();

@@ -26,22 +26,32 @@ std::string Frm_OTS::route_folder() const {
     return p_.installation().suite_path(kRouteFolder);
 }
 
+std::string Frm_OTS::Nat_Record(const std::string& ident) {
+    std::string rec;
+    const std::int32_t recno = shared::navdb::find_track_point(p_.library().index(), ident);
+    if (recno > 0) {
+        shared::navdb::RecordFile nav;
+        if (nav.open(p_.installation().resolve(files::Nav), shared::navdb::NavRecord::Length,
+                     p_.rout.data_encoded == shared::kEncoded))
+            nav.read(recno, rec);
+    }
+    return rec;
+}
+
 std::int16_t Frm_OTS::Get_WPT(std::string& point, const std::string& track_id) {
-    const std::string ident = tracks::Track_Ident(point);
+    // A half-degree point of today's tracks names no nav record: it is made from its position
+    // and the whole-degree points beside it.
+    const auto half = tracks::Half_Degree_Point(point);
+    const std::string ident = half ? half->ident : tracks::Track_Ident(point);
     point.clear();
     const auto& inst = p_.installation();
     // The route builder keeps the airway file's state for its later writers.
     std::string first;
     const auto state = shared::Is_ENC(inst.resolve(files::Awy), first);
     p_.rout.data_encoded = state.value_or(shared::kPlain);
-    std::string rec;
-    const std::int32_t recno = shared::navdb::find_track_point(p_.library().index(), ident);
-    if (recno > 0) {
-        shared::navdb::RecordFile nav;
-        if (nav.open(inst.resolve(files::Nav), shared::navdb::NavRecord::Length,
-                     p_.rout.data_encoded == shared::kEncoded))
-            nav.read(recno, rec);
-    }
+    const std::string rec = half ? tracks::Half_Degree_Record(*half, Nat_Record(half->south_ident),
+                                                              Nat_Record(half->north_ident))
+                                 : Nat_Record(ident);
     if (rec.empty()) {
         host().MsgBox(std::string("Waypoint ") + ident + " not found in Area!   " + "\r\r" +
                           "Remark: the Trunc Route will not be added !  ",

@@ -5,8 +5,12 @@
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
 #include "shared/navdb/field.h"
+#include "shared/navdb/position.h"
+#include "shared/navdb/records.h"
 #include "shared/navdb/route_record.h"
 #include "shared/text/trim.h"
+
+#include <cstdio>
 
 namespace routebuilder::tracks {
 
@@ -33,6 +37,62 @@ std::string Track_Ident(std::string_view point) {
         ident = std::string(point);
     ident.resize(5, ' ');
     return ident;
+}
+
+namespace {
+
+bool Digits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The whole-degree ident of the track messages: "5520N" for 55N 020W, "55N20" for 55N 120W.
+std::string Degree_Ident(int lat, int lon, char letter) {
+    char buf[32];
+    if (lon < 100)
+        std::snprintf(buf, sizeof buf, "%02d%02d%c", lat % 100, lon, letter);
+    else
+        std::snprintf(buf, sizeof buf, "%02d%c%02d", lat % 100, letter, lon - 100);
+    return buf;
+}
+
+} // namespace
+
+std::optional<HalfDegreePoint> Half_Degree_Point(std::string_view point) {
+    const auto slash = point.find('/');
+    if (slash != 4) return std::nullopt;
+    const std::string_view lat_text = point.substr(0, 4), lon_text = point.substr(5);
+    if (!Digits(lat_text) || !Digits(lon_text) || lon_text.size() < 2 || lon_text.size() > 3)
+        return std::nullopt;
+    const int degrees = std::stoi(std::string(lat_text.substr(0, 2)));
+    const int minutes = std::stoi(std::string(lat_text.substr(2)));
+    const int lon = std::stoi(std::string(lon_text));
+    if (minutes == 0 || minutes >= 60 || degrees >= 89 || lon > 180) return std::nullopt;
+    HalfDegreePoint p;
+    p.lat = degrees + minutes / 60.0;
+    p.lon = -lon;
+    p.minutes = minutes;
+    p.ident = Degree_Ident(degrees, lon, 'H');
+    p.south_ident = Degree_Ident(degrees, lon, 'N');
+    p.north_ident = Degree_Ident(degrees + 1, lon, 'N');
+    return p;
+}
+
+std::string Half_Degree_Record(const HalfDegreePoint& p, std::string_view south,
+                               std::string_view north) {
+    if (south.empty() && north.empty()) return {};
+    std::string r = shared::navdb::get(south.empty() ? north : south, Field{1, 160});
+    const auto var = [](std::string_view rec) {
+        return shared::navdb::read_position(
+                   shared::navdb::get(rec, shared::navdb::WaypointLine::Position))
+            .var;
+    };
+    double v = var(r);
+    if (!south.empty() && !north.empty()) v += (var(north) - v) * p.minutes / 60.0;
+    shared::navdb::put(r, shared::navdb::WaypointLine::Position,
+                       shared::navdb::format_position(shared::navdb::to_units(p.lat, p.lon, v)));
+    // The key names this point, not the neighbour it was made from.
+    shared::navdb::put(r, shared::navdb::WaypointLine::KeyIdent, p.ident);
+    return r;
 }
 
 std::string Track_Point(std::string_view nav_record, std::string_view track_id,

@@ -19,6 +19,24 @@ std::vector<std::string> Split_Words(std::string_view text);
 // The ident of a track point as looked up, five characters: "50/20" is "5020N".
 std::string Track_Ident(std::string_view point);
 
+// A point of a track written with its latitude in degrees and minutes before the slash
+// (5530/20: 55 degrees 30 minutes north, 20 west), which no nav record names: its position and
+// the whole-degree points of its longitude just south and north of it ("5520N" and "5620N";
+// "55N20" for 120 west), whose records it takes its region, area and variation from.
+struct HalfDegreePoint {
+    double lat = 0, lon = 0; // degrees, north and east positive
+    int minutes = 0;         // of the latitude
+    std::string ident;       // "5520H" ("55H20" from 100 west on)
+    std::string south_ident, north_ident;
+};
+// None for any other text, and for whole minutes 00 (that is a whole-degree point).
+std::optional<HalfDegreePoint> Half_Degree_Point(std::string_view point);
+// The nav record of such a point: the record of the whole-degree point south of it (or north,
+// when only that one is known) with the point's own position and ident, its variation between
+// the two. Empty when neither is known.
+std::string Half_Degree_Record(const HalfDegreePoint& p, std::string_view south,
+                               std::string_view north);
+
 // The track point record of a nav record (as read, line end included): columns 1-49 blank,
 // the track id at 1-5, the ident at 8-12, "T" at 95; 160 characters.
 std::string Track_Point(std::string_view nav_record, std::string_view track_id,

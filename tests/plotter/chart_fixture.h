@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 #include <variant>
 #include <vector>
@@ -52,7 +53,9 @@ struct ChartTest : ::testing::Test {
 
     void WriteDat(const dat_test::DatFile& f) { dat_test::Write(dir / "ORTELIA.DAT", f.build()); }
 
+    // Lines come one by one, also those of polylines.
     template <class T> std::vector<T> Items() const {
+        if constexpr (std::is_same_v<T, ui::LineItem>) return ui::lines_of(canvas.items());
         std::vector<T> out;
         for (const ui::DisplayItem& item : canvas.items())
             if (const auto* t = std::get_if<T>(&item.shape)) out.push_back(*t);

@@ -63,8 +63,7 @@ struct Overlay {
     }
     std::vector<ui::LineItem> Lines() const {
         std::vector<ui::LineItem> out;
-        for (const ui::DisplayItem& i : canvas.items())
-            if (const auto* l = std::get_if<ui::LineItem>(&i.shape)) out.push_back(*l);
+        for (const ui::LineItem& l : ui::lines_of(canvas.items())) out.push_back(l);
         return out;
     }
 };

@@ -9,6 +9,7 @@
 #include "plotter/chart/chart_numbers.h"
 #include "plotter/chart/lat_long_grid.h"
 #include "tests/plotter/chart_fixture.h"
+#include "tests/plotter/reference_projection.h"
 
 namespace {
 
@@ -53,7 +54,9 @@ TEST_F(GridTest, SmallRangesKeepTheSegmentsDirection) {
         const std::vector<ui::LineItem> lines = Lines();
         ASSERT_EQ(lines.size(), 2u) << range;
         const auto centre = Screen(5000, 0);
-        const double chord = ctx.projection.cone_n() * 2.5;
+        // The cone constant worked out afresh, not the projection's own.
+        const reference::View view{5000, 0, 4500, 6000, 800, 600, 0, true};
+        const double chord = static_cast<double>(view.Cone()) * 2.5;
         for (const ui::LineItem& l : lines) {
             EXPECT_EQ(l.x1, centre.first) << range;
             EXPECT_EQ(l.y1, centre.second) << range;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/test_host.h"
+#include "plotter/chart/chart_numbers.h"
 #include "plotter/chart/destination.h"
 #include "plotter/geo/sphere.h"
 #include "plotter/ps1/procedure_drawing.h"
 #include "tests/plotter/chart_fixture.h"
 #include "tests/plotter/ps1_files.h"
+#include "tests/plotter/reference_projection.h"
 
 namespace {
 
@@ -111,6 +113,58 @@ TEST_F(Ps1Flying, TurnsDrawArcsOnlyBeyondSixDegrees) {
             if (span < 0) span += 360;
             EXPECT_NEAR(span, c.span, 2) << c.type << " " << c.hdg;
         }
+    }
+}
+
+// A long diagonal leg viewed on its middle at the smallest ranges: its ends lie far beyond the
+// device's coordinates, and the leg still runs through the window's middle in its own
+// direction (clamping each coordinate by itself drew it aslant into a corner).
+TEST_F(Ps1Flying, ALongLegKeepsItsCourseAtTheSmallestRanges) {
+    procedure.legs = {Leg(11, 60, "12000")};
+    const auto longest = [this] {
+        ui::LineItem best{};
+        double length = -1;
+        for (const ui::LineItem& l : Items<ui::LineItem>())
+            if (const double d = std::hypot(l.x2 - l.x1, l.y2 - l.y1); d > length) {
+                length = d;
+                best = l;
+            }
+        return best;
+    };
+    const auto view = [this](double lat, double lon, double range) {
+        const auto k = static_cast<std::uint32_t>(plotter::ComputeMapScale(range, 800, 600));
+        ctx.projection.SetProjection(lat, lon, 1, -6000, -7500, 0, 0, 800, 600, k,
+                                     plotter::Lambert);
+        canvas.Cls();
+        EXPECT_TRUE(Fly());
+        return reference::View{lat, lon, -6000, -7500, 800, 600, k, true};
+    };
+    // At 1 NM the whole leg lies within the device's coordinates: its ends and its middle.
+    view(-7000, -3000, 1.0);
+    const ui::LineItem whole = longest();
+    ASSERT_GT(std::hypot(whole.x2 - whole.x1, whole.y2 - whole.y1), 4000);
+    double lat1, lon1, lat2, lon2, mid_lat, mid_lon;
+    ctx.projection.ScreenToLatLong(static_cast<int>(whole.x1), static_cast<int>(whole.y1), lat1,
+                                   lon1);
+    ctx.projection.ScreenToLatLong(static_cast<int>(whole.x2), static_cast<int>(whole.y2), lat2,
+                                   lon2);
+    ctx.projection.ScreenToLatLong(static_cast<int>((whole.x1 + whole.x2) / 2),
+                                   static_cast<int>((whole.y1 + whole.y2) / 2), mid_lat, mid_lon);
+    for (const double range : {0.1, 0.2, 1.0}) {
+        const reference::View v = view(mid_lat, mid_lon, range);
+        const ui::LineItem l = longest();
+        const reference::Device a = v.At(lat1, lon1), b = v.At(lat2, lon2);
+        const reference::Device from{static_cast<long double>(l.x1),
+                                     static_cast<long double>(l.y1)};
+        const reference::Device to{static_cast<long double>(l.x2), static_cast<long double>(l.y2)};
+        // Through the middle (the middle read back to a pixel of the 1 NM view), on the leg's
+        // line and the same way round.
+        EXPECT_LE(reference::OffLine(from, to, 400, 300), 12) << range;
+        EXPECT_LE(reference::OffLine(a, b, l.x1, l.y1), 2 + 40 * range / 0.1) << range;
+        EXPECT_LE(reference::OffLine(a, b, l.x2, l.y2), 2 + 40 * range / 0.1) << range;
+        const double angle = std::atan2(l.y2 - l.y1, l.x2 - l.x1);
+        const double true_angle = static_cast<double>(std::atan2(b.y - a.y, b.x - a.x));
+        EXPECT_NEAR(angle, true_angle, 0.002) << range;
     }
 }
 

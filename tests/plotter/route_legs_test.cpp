@@ -31,8 +31,7 @@ struct LegTest : ::testing::Test {
     }
     std::vector<ui::LineItem> Lines() const {
         std::vector<ui::LineItem> out;
-        for (const ui::DisplayItem& item : canvas.items())
-            if (const auto* l = std::get_if<ui::LineItem>(&item.shape)) out.push_back(*l);
+        for (const ui::LineItem& l : ui::lines_of(canvas.items())) out.push_back(l);
         return out;
     }
     std::vector<ui::TextItem> Texts() const {

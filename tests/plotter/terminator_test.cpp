@@ -140,8 +140,7 @@ struct View {
     }
     int Lines(ui::Color color) const {
         int n = 0;
-        for (const ui::DisplayItem& i : canvas.items())
-            if (const auto* l = std::get_if<ui::LineItem>(&i.shape)) n += l->pen.color == color;
+        for (const ui::LineItem& l : ui::lines_of(canvas.items())) n += l.pen.color == color;
         return n;
     }
 };

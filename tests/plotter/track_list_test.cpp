@@ -107,17 +107,35 @@ TEST_F(TrackTest, RoutesAndThePairRule) {
     EXPECT_TRUE(boxes.empty()); // the debug option is off
 }
 
-// Without the debug option one box names, per track drawn, the points it is drawn without.
-TEST_F(TrackTest, UnresolvedPointsOfDrawnTracksAreNamed) {
+// Without the debug option one box names, per track, every point it is drawn without: the
+// points that did not resolve, the good ones the pair rule dropped beside them, both halves of
+// a position split by a blank (its latitude alone reads as another point), and all points of a
+// track lost whole.
+TEST_F(TrackTest, EveryPointATrackLosesIsNamed) {
     EXPECT_EQ(Read("A 55/20 5630/30 57/40 58/50\nB 55/20 5660/30 57/40 58/50 R580\n"
-                   "C AAA QQQQ BBB\nC AAA BBB\nD XXXX YYYY\nE AAA BBB\n"),
+                   "C AAA QQQQ BBB\nC AAA BBB\nD XXXX YYYY\n"
+                   "E KALNA 5430/20 5430/3X 5430/40 5430/50 ADNAP\n"
+                   "F 53/20 54/30 5390/30 54/40 55/50\n"
+                   "G 5430/3X 5390/30 5360/40\n"
+                   "H AAA 5530N 04000W BBB CCC\nK AAA 5530N04000W BBB\n"),
               0);
     EXPECT_EQ(Slot('A'), "55/20 5630/30 57/40 58/50");
     EXPECT_EQ(Slot('B'), "57/40 58/50");
+    EXPECT_EQ(Slot('E'), "KALNA 5430/20 5430/50 ADNAP");
+    EXPECT_EQ(Slot('F'), "53/20 54/30 55/50");
+    EXPECT_EQ(Slot('G'), "");
+    EXPECT_EQ(Slot('H'), "AAA 5530N CCC");
+    EXPECT_EQ(Slot('K'), "AAA 5530N04000W BBB");
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "TRACK POINTS NOT FOUND::B: 5660/30");
+    EXPECT_EQ(boxes[0], "TRACK POINTS NOT FOUND::B: 55/20 5660/30\nE: 5430/3X 5430/40\n"
+                        "F: 5390/30 54/40\nG: 5430/3X 5390/30 5360/40\n"
+                        "H: 5530N 04000W BBB");
     boxes.clear();
     Read("A 55/20 5630/30 57/40 58/50\n");
+    EXPECT_TRUE(boxes.empty());
+    // A later line of the letter that is lost whole leaves the earlier track, unnamed.
+    Read("A AAA BBB\nA 5430/3X 5390/30\n");
+    EXPECT_EQ(Slot('A'), "AAA BBB");
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -1,8 +1,10 @@
 #include "plotter/overlay/user_commands.h"
 
+#include "plotter/chart/chart_numbers.h"
 #include "plotter/geo/ellipsoid.h"
 #include "plotter/geo/sphere.h"
 #include "tests/plotter/overlay_fixture.h"
+#include "tests/plotter/reference_projection.h"
 
 #include <chrono>
 #include <cmath>
@@ -143,6 +145,58 @@ TEST_F(UserCommands, FullCircleOfOneMileAndAnArcFromNorthToEast) {
     Project(lat, lon, x, y);
     EXPECT_DOUBLE_EQ(lines.back().x2, x);
     EXPECT_DOUBLE_EQ(lines.back().y2, y);
+}
+
+// A 200 NM arc viewed on its north point at the smallest ranges: every chord drawn lies on the
+// chord between its two points of the arc, the first one leaving the window's middle.
+TEST_F(UserCommands, ArcChordsKeepTheirDirectionAtTheSmallestRanges) {
+    double north_lat, north_lon, back;
+    plotter::DestinationPoint(5500, -3000, 0, 200, north_lat, north_lon, back);
+    std::vector<Position> points;
+    for (int b = 0; b <= 360; b += 10) {
+        Position p;
+        plotter::DestinationPoint(5500, -3000, b, 200, p.lat, p.lon, back);
+        points.push_back(p);
+    }
+    for (const auto& [range, lambert] : {std::pair{0.1, true},
+                                         {0.2, true},
+                                         {1.0, true},
+                                         {50.0, true},
+                                         {0.1, false},
+                                         {1.0, false},
+                                         {50.0, false}}) {
+        const auto k = static_cast<std::uint32_t>(plotter::ComputeMapScale(range, 800, 600));
+        ctx.projection.SetProjection(north_lat, north_lon, 1, 3000, 6000, 0, 0, 800, 600, k,
+                                     lambert ? plotter::Lambert : plotter::Orthographic);
+        const reference::View view{north_lat, north_lon, 3000, 6000, 800, 600, k, lambert};
+        canvas.Cls();
+        Run("ARC 5530N 200 0 360");
+        const auto lines = Lines();
+        ASSERT_FALSE(lines.empty()) << range;
+        bool from_middle = false;
+        for (const ui::LineItem& l : lines) {
+            // The chord this line is a piece of: the one nearest its ends.
+            long double off = 1e30L;
+            std::size_t chord = 0;
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                const auto a = view.At(points[i].lat, points[i].lon);
+                const auto b = view.At(points[i + 1].lat, points[i + 1].lon);
+                const long double d = std::max(reference::OffLine(a, b, l.x1, l.y1),
+                                               reference::OffLine(a, b, l.x2, l.y2));
+                if (d < off) {
+                    off = d;
+                    chord = i;
+                }
+            }
+            EXPECT_LE(off, 1.5) << range << " " << l.x1 << "," << l.y1 << " " << l.x2 << ","
+                                << l.y2;
+            const auto a = view.At(points[chord].lat, points[chord].lon);
+            const auto b = view.At(points[chord + 1].lat, points[chord + 1].lon);
+            EXPECT_GT((l.x2 - l.x1) * (b.x - a.x) + (l.y2 - l.y1) * (b.y - a.y), 0) << range;
+            if (chord == 0 && l.x1 == 400 && l.y1 == 300) from_middle = true;
+        }
+        EXPECT_TRUE(from_middle) << range;
+    }
 }
 
 TEST_F(UserCommands, TextAlongTheGeodesicAtItsMiddle) {
@@ -335,10 +389,14 @@ TEST_F(UserTextFile, LongLinesComeInPieces) {
 using DrawnItem = std::tuple<double, double, double, double, int, std::string, double, ui::Color>;
 std::vector<DrawnItem> Drawn(const ui::Canvas& canvas) {
     std::vector<DrawnItem> out;
+    const auto line = [&out](const ui::LineItem& l) {
+        out.emplace_back(l.x1, l.y1, l.x2, l.y2, l.pen.style, "", l.pen.width, l.pen.color);
+    };
     for (const ui::DisplayItem& item : canvas.items()) {
         if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
-            out.emplace_back(l->x1, l->y1, l->x2, l->y2, l->pen.style, "", l->pen.width,
-                             l->pen.color);
+            line(*l);
+        else if (const auto* p = std::get_if<ui::PolylineItem>(&item.shape))
+            for (std::size_t i = 0; i < p->lines(); ++i) line(p->line(i));
         else if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
             out.emplace_back(t->x, t->y, t->font.size, t->font.rotation, -1, t->text, 0, t->color);
         else
@@ -399,6 +457,46 @@ TEST_F(KeptUserText, UnchangedFileIsNotReadAgainAndDrawsTheSame) {
     EXPECT_EQ(Drawn(canvas), read_each_time);
     EXPECT_EQ(state.horizontal, read_state.horizontal);
     EXPECT_EQ(state.stack_y, read_state.stack_y);
+}
+
+// The arcs' chords are kept for the view they were worked out in: a repaint of the same view
+// hands the display list the same points; a new view (moved, zoomed, resized, the other
+// projection) draws them where that view puts them, as a reading afresh does.
+TEST_F(KeptUserText, ArcsAreKeptForTheirViewOnly) {
+    Put("COLOR 200 0 0\r\nARC 5030N 300 0 360\r\nARC 5530N 60 90 270\r\n");
+    const auto afresh = [this] {
+        plotter::UserCommandState s;
+        ui::Canvas c{800 * 15, 600 * 15};
+        plotter::DeviceContext d{c};
+        plotter::DrawUserTextFile(ctx, s, d, file, 1000);
+        return Drawn(c);
+    };
+    Repaint();
+    const auto first = canvas.items();
+    Repaint();
+    ASSERT_EQ(canvas.items().size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const auto* a = std::get_if<ui::PolylineItem>(&first[i].shape);
+        const auto* b = std::get_if<ui::PolylineItem>(&canvas.items()[i].shape);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->points, b->points); // the very same points
+    }
+    const struct {
+        double lat, lon;
+        std::uint32_t k;
+        int width, type;
+    } views[] = {
+        {5000, -3500, 800, 800, plotter::Lambert},       {5100, -3500, 800, 800, plotter::Lambert},
+        {5100, -3500, 1600, 800, plotter::Lambert},      {5100, -3500, 1600, 640, plotter::Lambert},
+        {5100, -3500, 1600, 640, plotter::Orthographic}, {5000, -3500, 800, 800, plotter::Lambert}};
+    for (const auto& v : views) {
+        ctx.projection.SetProjection(v.lat, v.lon, 1, 3000, 6000, 0, 0, v.width, 600, v.k, v.type);
+        Repaint();
+        EXPECT_EQ(Drawn(canvas), afresh())
+            << v.lat << " " << v.k << " " << v.width << " " << v.type;
+        EXPECT_GT(ui::lines_of(canvas.items()).size(), 20u);
+    }
+    EXPECT_EQ(cache.reads(), 1u);
 }
 
 TEST_F(KeptUserText, EditedFileIsTakenAtTheNextRepaint) {

@@ -9,6 +9,7 @@
 #include "routebuilder/tracks/nat_track_file.h"
 #include "routebuilder/tracks/nat_trunc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/navdb/position.h"
 
 namespace routebuilder_test {
 namespace {
@@ -181,6 +182,62 @@ TEST_F(NatTrunc, UnknownPointsAreToldAndTheTrackIsLeftOut) {
                   "added !  "}));
     EXPECT_EQ(host().boxes()[0].style & 0xF0, ui::vbCritical);
     EXPECT_EQ(Trunc_Files(), std::vector<std::string>{"N!EG5720N_EG5730N.WNAT_C"});
+}
+
+// Today's tracks name half-degree points (5530/20: 55 degrees 30 minutes north, 20 west): each
+// is stored at its own position, its variation between the whole-degree points beside it.
+TEST_F(NatTrunc, HalfDegreePointsMakeATruncRoute) {
+    Track("NAT_A.W351", "5530/20 5630/30 5630/40 5530/50 DORYY", "310", "NIL");
+    Choose_Set("*.W351");
+    ots().Cmd_ProcTRC.user_click();
+    EXPECT_TRUE(host().boxes().empty()) << Box_Texts().front();
+    ASSERT_EQ(Trunc_Files(), std::vector<std::string>{"N!EG5520H_CYDORYY.WNAT_A"});
+    const auto a = Lines("N!EG5520H_CYDORYY.WNAT_A");
+    ASSERT_EQ(a.size(), 1u + 2 + 6 + 3);
+    EXPECT_EQ(a[3], "5");
+    struct Point {
+        const char* ident;
+        double lat, lon;
+    };
+    const Point points[] = {{"5520H", 55.5, -20},
+                            {"5630H", 56.5, -30},
+                            {"5640H", 56.5, -40},
+                            {"5550H", 55.5, -50},
+                            {"DORYY", 52, -53}};
+    for (int i = 0; i < 5; ++i) {
+        const std::string& r = a[4 + i];
+        ASSERT_EQ(r.size(), 160u);
+        EXPECT_EQ(r.substr(0, 12), std::string("NAT_A  ") + points[i].ident);
+        EXPECT_EQ(r[94], 'T');
+        const auto at = shared::navdb::read_position(r.substr(49, 22));
+        EXPECT_NEAR(at.lat, points[i].lat, 1e-5) << points[i].ident;
+        EXPECT_NEAR(at.lon, points[i].lon, 1e-5) << points[i].ident;
+    }
+    // Between the records of 55N and 56N at 20 west.
+    const auto var = [this](const std::string& ident) {
+        std::string rec = ots().Nat_Record(ident);
+        return shared::navdb::read_position(rec.substr(49, 22)).var;
+    };
+    const auto half = shared::navdb::read_position(a[4].substr(49, 22)).var;
+    EXPECT_NEAR(half, (var("5520N") + var("5620N")) / 2, 0.051);
+    EXPECT_EQ(a[4].substr(71, 2), "EG");
+    EXPECT_EQ(a[4].substr(76, 5), "5520H");
+}
+
+TEST(NatTruncRules, HalfDegreePointsAndTheirNeighbours) {
+    const auto p = tr::Half_Degree_Point("5530/20");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->ident, "5520H");
+    EXPECT_EQ(p->south_ident, "5520N");
+    EXPECT_EQ(p->north_ident, "5620N");
+    const auto far = tr::Half_Degree_Point("5530/130");
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->ident, "55H30");
+    EXPECT_EQ(far->north_ident, "56N30");
+    EXPECT_DOUBLE_EQ(far->lon, -130);
+    for (const char* other : {"55/20", "5500/20", "5560/20", "5530/2X", "553/20", "5530/1234"})
+        EXPECT_FALSE(tr::Half_Degree_Point(other)) << other;
+    EXPECT_EQ(tr::Half_Degree_Record(*p, "", ""), "");
 }
 
 TEST_F(NatTrunc, ProceedingReplacesTheDirectionsFilesTheMenuOnlyItsOwn) {

@@ -102,5 +102,32 @@ TEST_F(FileReadsTest, APipeOrADeviceInPlaceOfAPaintedFileIsPassedOver) {
     }
 }
 
+// A message whose tracks the reader does not take (today's PACOTS messages spread a track over
+// several lines) is said to hold no tracks, rather than leaving an empty chart unexplained; a
+// message with tracks says nothing of the kind.
+TEST_F(FileReadsTest, AFileWithoutTracksIsTold) {
+    Start();
+    Put("PACOTS.TXT", "(TDM TRK A 261215190001 261216080000\n"
+                      "KALNA 40N160E 42N170E ADNAP\n"
+                      "RTS/KSFO KALNA\n"
+                      "RMK/0)\n");
+    Put("NAT.TXT", "A 55/20 56/30 57/40 58/50\n");
+    const struct {
+        const char* file;
+        bool told;
+    } cases[] = {{"PACOTS.TXT", true}, {"NAT.TXT", false}};
+    for (const auto& c : cases) {
+        host.clear_boxes();
+        const std::string path = dir().string() + "\\" + c.file;
+        host.queue_file(path);
+        frame().Client.Command(plotter::cmd::ReadTracks);
+        ASSERT_EQ(host.boxes().size(), c.told ? 1u : 0u) << c.file;
+        if (!c.told) continue;
+        EXPECT_EQ(host.boxes()[0].title, "NO TRACKS FOUND IN FILE:");
+        EXPECT_EQ(host.boxes()[0].text, path);
+        EXPECT_EQ(frame().Client.Loaded.track_file, path);
+    }
+}
+
 } // namespace
 } // namespace ortelia_test

@@ -282,12 +282,11 @@ TEST_F(MainWindowTest, ReadingTracks) {
     // of sideways offset keeps it apart from a track over the same points).
     Paint();
     std::vector<std::pair<double, double>> red_ends;
-    for (const ui::DisplayItem& item : w().canvas().items())
-        if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
-            if (line->pen.color == ui::vbRed) {
-                red_ends.emplace_back(line->x1, line->y1);
-                red_ends.emplace_back(line->x2, line->y2);
-            }
+    for (const ui::LineItem& line : ui::lines_of(w().canvas().items()))
+        if (line.pen.color == ui::vbRed) {
+            red_ends.emplace_back(line.x1, line.y1);
+            red_ends.emplace_back(line.x2, line.y2);
+        }
     ASSERT_GE(red_ends.size(), 4u);
     for (const auto& [lat, lon] :
          {std::pair{5500.0, -2000.0}, {5600.0, -3000.0}, {5700.0, -4000.0}}) {

@@ -23,9 +23,8 @@ protected:
     int LinesIn(ui::Color colour) {
         ui::paint_invalidated(frame());
         int n = 0;
-        for (const ui::DisplayItem& item : w().canvas().items())
-            if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
-                if (line->pen.color == colour) ++n;
+        for (const ui::LineItem& line : ui::lines_of(w().canvas().items()))
+            if (line.pen.color == colour) ++n;
         return n;
     }
 };
@@ -189,11 +188,10 @@ TEST_F(MapToolsTest, AFailedToolKeepsTheLineAndClearRemovesIt) {
     int cx = 0, cy = 0;
     bool from_centre = false;
     app().context().projection.LatLongToScreen(centre.lat, centre.lon, cx, cy);
-    for (const ui::DisplayItem& item : w().canvas().items())
-        if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
-            if (line->pen.color == ui::vbMagenta && std::abs(line->x1 - cx) < 2 &&
-                std::abs(line->y1 - cy) < 2)
-                from_centre = true;
+    for (const ui::LineItem& line : ui::lines_of(w().canvas().items()))
+        if (line.pen.color == ui::vbMagenta && std::abs(line.x1 - cx) < 2 &&
+            std::abs(line.y1 - cy) < 2)
+            from_centre = true;
     EXPECT_TRUE(from_centre);
 }
 
@@ -205,9 +203,8 @@ TEST_F(MapToolsTest, WithoutColourTheLinesAreBlackAndDashed) {
     w().Command(plotter::cm::Distance);
     ui::paint_invalidated(frame());
     int dashed = 0;
-    for (const ui::DisplayItem& item : w().canvas().items())
-        if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
-            if (line->pen.color == ui::vbBlack && line->pen.style == ui::vbDash) ++dashed;
+    for (const ui::LineItem& line : ui::lines_of(w().canvas().items()))
+        if (line.pen.color == ui::vbBlack && line.pen.style == ui::vbDash) ++dashed;
     EXPECT_GT(dashed, 0);
     EXPECT_EQ(LinesIn(ui::vbMagenta), 0);
 }

@@ -34,10 +34,11 @@ protected:
     void Put(const std::string& name, const std::string& data) {
         std::ofstream(dir_ / name, std::ios::binary) << data;
     }
-    // The plotter with the scratch folder as working and program folder, started.
-    plotter::OrteliaApp& Start() {
+    // The plotter with the scratch folder (or a folder in it) as working and program folder,
+    // started.
+    plotter::OrteliaApp& Start(const std::string& folder = "") {
         ui::ProgramOptions o;
-        o.install_dir = dir_.string();
+        o.install_dir = (folder.empty() ? dir_ : dir_ / folder).string();
         o.host = &host;
         app_.reset(static_cast<plotter::OrteliaApp*>(plotter::make_program(o).release()));
         app_->start();

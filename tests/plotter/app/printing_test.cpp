@@ -21,9 +21,8 @@ protected:
     int Orientation() { return host.printer_page().orientation; }
     static std::set<ui::Color> LineColours(const ui::Canvas& c, int style) {
         std::set<ui::Color> out;
-        for (const ui::DisplayItem& item : c.items())
-            if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
-                if (line->pen.style == style) out.insert(line->pen.color);
+        for (const ui::LineItem& line : ui::lines_of(c.items()))
+            if (line.pen.style == style) out.insert(line.pen.color);
         return out;
     }
     static std::set<double> TextSizes(const ui::Canvas& c) {
@@ -146,9 +145,8 @@ TEST_F(PrintingTest, TheTerminatorIsOnPaperAsOnTheScreen) {
     w().Command(51761); // Show Terminator
     const auto thick = [](const ui::Canvas& c, ui::Color colour, int width) {
         int n = 0;
-        for (const ui::DisplayItem& item : c.items())
-            if (const auto* line = std::get_if<ui::LineItem>(&item.shape))
-                n += line->pen.color == colour && line->pen.width == width;
+        for (const ui::LineItem& line : ui::lines_of(c.items()))
+            n += line.pen.color == colour && line.pen.width == width;
         return n;
     };
     ui::paint_invalidated(frame());

@@ -83,6 +83,19 @@ TEST_F(TestPatternTest, EachFixedPitchFaceGetsALineWithItsSample) {
     EXPECT_DOUBLE_EQ(bias->y - fixedsys->y, 2 * (fixedsys->y - courier->y));
 }
 
+// One registry for the whole suite: the plotter, installed in its folder ORTELIA, reads the
+// installation's registry.ini (one folder up), not a file of its own folder; started from the
+// installation folder itself it reads the one beside it.
+TEST_F(TestPatternTest, TheBiasComesFromTheInstallationsRegistry) {
+    Put("registry.ini", "[TimeZone]\r\nActiveTimeBias=-60\r\n");
+    sfs::create_directories(dir() / "ORTELIA");
+    Put("ORTELIA/registry.ini", "[TimeZone]\r\nActiveTimeBias=-300\r\n");
+    for (const char* folder : {"ORTELIA", ""}) {
+        Start(folder);
+        EXPECT_NE(Find(PageTexts(), "ACTIVE TIME BIAS FROM REGISTRY ADDS -60 "), nullptr) << folder;
+    }
+}
+
 // A bias value that is there but cannot be read is not the system's bias: the page says so.
 TEST_F(TestPatternTest, AnUnreadableBiasIsSaid) {
     Put("registry.ini", "[TimeZone]\r\nActiveTimeBias=one hour\r\n");

@@ -1,0 +1,62 @@
+// A polyline is the lines from each of its points to the next: recorded as one display item
+// whose points can be shared, read back line by line, and drawn pixel for pixel as those lines
+// drawn one by one, in every pen style.
+#include "platform/qt/canvas_render.h"
+#include "platform/ui/canvas.h"
+
+#include "test_app.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CanvasPolyline, RecordsOneItemAndReadsBackAsItsLines) {
+    ui::Canvas c(200 * 15, 100 * 15);
+    c.ScaleMode(ui::vbPixels);
+    const auto points = std::make_shared<const std::vector<ui::PolylinePoint>>(
+        std::vector<ui::PolylinePoint>{{10, 10}, {50, 80}, {190, 20}});
+    c.ForeColor(ui::RGB(0, 0, 255));
+    c.Polyline(points, ui::RGB(255, 0, 0));
+    c.Polyline(std::make_shared<const std::vector<ui::PolylinePoint>>(
+        std::vector<ui::PolylinePoint>{{5, 5}})); // one point: no line
+    ASSERT_EQ(c.items().size(), 1u);
+    EXPECT_EQ(std::get<ui::PolylineItem>(c.items()[0].shape).points, points); // shared
+    EXPECT_EQ(c.CurrentX(), 190);
+    EXPECT_EQ(c.CurrentY(), 20);
+    c.Line(0, 0, 1, 1);
+    const std::vector<ui::LineItem> lines = ui::lines_of(c.items());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].x1, 10);
+    EXPECT_EQ(lines[0].y2, 80);
+    EXPECT_EQ(lines[1].x1, 50);
+    EXPECT_EQ(lines[1].x2, 190);
+    EXPECT_EQ(lines[0].pen.color, ui::RGB(255, 0, 0));
+    EXPECT_EQ(lines[2].pen.color, ui::RGB(0, 0, 255));
+}
+
+TEST(CanvasPolyline, DrawsAsItsLinesDrawnOneByOne) {
+    qtui_test::app();
+    const std::vector<ui::PolylinePoint> points = {{-5000, 40}, {30, 10},  {60, 90},
+                                                   {60, 90},    {120, 15}, {1e7, 60}};
+    for (const int style : {ui::vbSolid, ui::vbDash, ui::vbDot}) {
+        for (const int width : {1, 3}) {
+            ui::Canvas joined(200 * 15, 100 * 15), apart(200 * 15, 100 * 15);
+            for (ui::Canvas* c : {&joined, &apart}) {
+                c->ScaleMode(ui::vbPixels);
+                c->DrawStyle(style);
+                c->DrawWidth(width);
+                c->ForeColor(ui::RGB(200, 30, 30));
+            }
+            joined.Polyline(std::make_shared<const std::vector<ui::PolylinePoint>>(points));
+            for (std::size_t i = 0; i + 1 < points.size(); ++i)
+                apart.Line(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+            EXPECT_EQ(qtui::canvas_image(joined), qtui::canvas_image(apart))
+                << style << " " << width;
+        }
+    }
+}
+
+} // namespace
