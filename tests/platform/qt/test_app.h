@@ -42,11 +42,15 @@ template <class Host> struct WindowsClosed {
 // Spelled out for compilers without class template argument deduction for aggregates (clang 14).
 template <class Host> WindowsClosed(Host&) -> WindowsClosed<Host>;
 
-// A fresh folder under the temporary folder for the files a test writes, one per test: the
-// tests of one program run as parallel processes, and emptying a folder they shared would take
-// another test's files from under it.
+// A fresh folder for the files a test writes, one per test, beside the test program in its own
+// build (build/.../tests/qt-test-out): the tests of one program run as parallel processes, and
+// emptying a folder they shared would take another test's files from under it; a folder shared
+// by two builds (or two checkouts) would let one find the other's files.
 inline std::filesystem::path out_dir(const std::string& test) {
-    std::filesystem::path p = std::filesystem::temp_directory_path() / "travenor_qt_test" / test;
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || base.empty()) base = std::filesystem::temp_directory_path();
+    std::filesystem::path p = base / "qt-test-out" / test;
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         p /= std::string(info->test_suite_name()) + "." + info->name();
     std::filesystem::remove_all(p);
