@@ -96,8 +96,10 @@ private:
         std::vector<Entry> entries;
         bool sorted = true;
         // The sorted keys again as one block of rows: `width` bytes of key padded with NULs
-        // (which no key holds, so the rows compare as the keys do), then the record number. A
-        // search then compares in one place instead of going through its entry. Made before
+        // (which no key holds, so the rows compare as the keys do), then the record number and
+        // the entry's place among the sorted entries. The rows stand in the order of a binary
+        // search's steps (row 1 the middle key, the rows 2i and 2i + 1 the two halves below row
+        // i), so that a search's next rows lie together and can be fetched ahead. Made before
         // the first search after a change; left empty (width 0) where it would be much larger
         // than the keys.
         bool flat_made = false;
@@ -130,6 +132,8 @@ private:
     // Sorted, with the block of rows made: ready for a search.
     static const Data& ready(Slot& s);
     static std::size_t lower_bound(const Data& d, std::string_view key);
+    // The search row of the first entry not below `key` (0: none), for data with rows.
+    static std::size_t lower_row(const Data& d, std::string_view key);
     std::int32_t found(Slot& s, std::size_t pos, std::string& key_buffer, std::int32_t& recno);
     static bool load(Data& d, const std::string& data);
     static std::string serialise(const Data& d);
