@@ -18,8 +18,7 @@ std::string Startup_Settings::Get(std::string_view section, std::string_view key
     return platform::profile::get_string(profile_, section, key);
 }
 
-void Startup_Settings::Put(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void Startup_Settings::Put(std::string_view section, std::string_view key, std::string_view value) {
     profile_.set(section, key, value);
     set_.push_back("[" + std::string(section) + "] " + std::string(key));
 }

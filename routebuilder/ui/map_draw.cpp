@@ -1,8 +1,8 @@
 #include "routebuilder/ui/map_draw.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -137,8 +137,7 @@ private:
     Cells texts_, symbols_;
 };
 
-void place_label(ui::Canvas& c, double x, double y, std::string_view text,
-                 const Item_Index* index);
+void place_label(ui::Canvas& c, double x, double y, std::string_view text, const Item_Index* index);
 
 } // namespace
 

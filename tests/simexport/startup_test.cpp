@@ -144,17 +144,23 @@ TEST_F(FsTest, ALaterStartWithTheSameFoldersLeavesTheSettingsFileAlone) {
     EXPECT_EQ(Value(inst(), "USER", "FS2004_PATH"), fs9);
 }
 
-// The writes of XVK_FS.ini while `run` runs: each is a rename onto its name.
+// The writes of XVK_FS.ini while `run` runs: each puts a new file in its place, by a rename or
+// a creation. The events of the file written first lie between, so that two writes never merge
+// into one event.
 int Settings_Writes(const sfs::path& folder, const std::function<void()>& run) {
     const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (fd < 0 || ::inotify_add_watch(fd, folder.c_str(), IN_MOVED_TO) < 0) return -1;
+    if (fd < 0 || ::inotify_add_watch(fd, folder.c_str(),
+                                      IN_MOVED_TO | IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE) < 0)
+        return -1;
     run();
     int writes = 0;
     alignas(inotify_event) char buf[4096];
     for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
         for (char* p = buf; p < buf + n;) {
             const auto* e = reinterpret_cast<const inotify_event*>(p);
-            if (e->len > 0 && std::string(e->name) == "XVK_FS.ini") ++writes;
+            if ((e->mask & (IN_MOVED_TO | IN_CREATE)) != 0 && e->len > 0 &&
+                std::string(e->name) == "XVK_FS.ini")
+                ++writes;
             p += sizeof(inotify_event) + e->len;
         }
     ::close(fd);

@@ -43,8 +43,10 @@ struct Pair_Point {
 };
 
 Pair_Point Of_Position(const std::string& position) {
-    Pair_Point p{position.substr(0, 17), shared::Cols_Val(position, 1, 8),
-                 shared::Cols_Val(position, 9, 17), {}};
+    Pair_Point p{position.substr(0, 17),
+                 shared::Cols_Val(position, 1, 8),
+                 shared::Cols_Val(position, 9, 17),
+                 {}};
     p.gc = shared::GC_Point_Of(shared::Deg2Rad(p.lat / 100000), shared::Deg2Rad(p.lon / 100000));
     return p;
 }
