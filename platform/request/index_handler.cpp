@@ -144,13 +144,28 @@ std::int32_t IndexHandler::open(int slot, std::string_view path) {
     *s = Slot{};
     s->open = true;
     s->cursor = kNone;
-    s->path = base_.resolve(path);
+    if (holds_ == 0) {
+        s->path = base_.resolve(path);
+    } else if (const auto r = resolved_.find(path);
+               r != resolved_.end() && r->second.hold == hold_) {
+        s->path = r->second.path;
+        if (const auto it = cache_.find(s->path);
+            it != cache_.end() && it->second.checked == hold_) {
+            s->data = it->second.data;
+            return 0;
+        }
+    } else {
+        s->path = base_.resolve(path);
+        resolved_.insert_or_assign(std::string(path), Resolved{s->path, hold_});
+    }
+    const std::uint64_t checked = holds_ > 0 ? hold_ : 0;
     Stamp stamp;
     if (!stamp_of(s->path, stamp.size, stamp.device, stamp.inode, stamp.mtime_ns, stamp.ctime_ns)) {
         cache_.erase(s->path);
         if (!fs::file_exists(s->path)) return 0;
     } else if (const auto it = cache_.find(s->path);
                it != cache_.end() && it->second.stamp == stamp) {
+        it->second.checked = checked;
         s->data = it->second.data;
         return 0;
     }
@@ -165,7 +180,7 @@ std::int32_t IndexHandler::open(int slot, std::string_view path) {
     // Kept sorted, so that the readers sharing it never change it.
     sort(*s);
     if (cache_.size() >= kCached) cache_.erase(cache_.begin());
-    cache_[s->path] = Cached{stamp, s->data};
+    cache_[s->path] = Cached{stamp, s->data, checked};
     return 0;
 }
 

@@ -47,7 +47,10 @@ public:
     // Closes every open slot, keeping changed indexes on disk.
     ~IndexHandler();
 
-    void set_base(fs::Installation base) { base_ = std::move(base); }
+    void set_base(fs::Installation base) {
+        base_ = std::move(base);
+        resolved_.clear();
+    }
 
     // 1: the slot holds the index file `path` (a slot still open is closed first, its changes
     // kept). A missing file opens as an empty index (result 0); a file that is not an index of
@@ -82,6 +85,23 @@ public:
 
     void close_all();
     bool is_open(int slot) const;
+
+    // While held, the indexes are taken as they were when first opened in the hold: a path
+    // is resolved and a kept index checked on disk once per hold, not at every open. For a run
+    // of many short lookups in which nothing writes the index files (a search step, a redraw);
+    // an index this handler writes is read again. Holds nest; the outermost one counts.
+    class Hold {
+    public:
+        explicit Hold(IndexHandler& h) : h_(h) {
+            if (h_.holds_++ == 0) ++h_.hold_;
+        }
+        ~Hold() { --h_.holds_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        IndexHandler& h_;
+    };
     // Entries in the slot's index (0 when closed).
     std::size_t size(int slot) const;
 
@@ -122,6 +142,11 @@ private:
     struct Cached {
         Stamp stamp;
         std::shared_ptr<Data> data;
+        std::uint64_t checked = 0; // the hold it was last checked in
+    };
+    struct Resolved {
+        fs::Path path;
+        std::uint64_t hold = 0;
     };
     static constexpr std::size_t kCached = 8;
 
@@ -141,6 +166,9 @@ private:
     fs::Installation base_;
     std::array<Slot, kSlots> slots_;
     std::map<fs::Path, Cached> cache_;
+    int holds_ = 0;
+    std::uint64_t hold_ = 0; // numbers the outermost holds from 1
+    std::map<std::string, Resolved, std::less<>> resolved_;
 };
 
 } // namespace platform::request

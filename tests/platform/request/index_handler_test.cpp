@@ -207,5 +207,45 @@ TEST_F(IndexHandlerTest, AKeptIndexFollowsItsFile) {
     EXPECT_EQ(h.size(0), 0u);
 }
 
+// Within a hold an index is looked at on disk at its first open only: a rewrite by another
+// handler shows after the hold, one by the handler itself at once.
+TEST_F(IndexHandlerTest, AHeldIndexIsLookedAtOncePerHold) {
+    IndexHandler h{fs::Installation(dir_)};
+    IndexHandler other{fs::Installation(dir_)};
+    const auto write = [](IndexHandler& w, std::initializer_list<const char*> keys) {
+        w.open(0, "NAVDB\\awpt.ind");
+        w.empty(0);
+        int n = 0;
+        for (const char* k : keys) w.insert(0, form(k), ++n);
+        return w.close(0);
+    };
+    ASSERT_EQ(write(other, {"EDDF", "EGLL"}), 0);
+    const auto size_now = [&] {
+        h.open(0, "navdb\\AWPT.IND");
+        const std::size_t n = h.size(0);
+        h.close(0);
+        return n;
+    };
+    {
+        const IndexHandler::Hold hold(h);
+        EXPECT_EQ(size_now(), 2u);
+        ASSERT_EQ(write(other, {"KBOS"}), 0);
+        EXPECT_EQ(size_now(), 2u);
+        {
+            const IndexHandler::Hold inner(h);
+            EXPECT_EQ(size_now(), 2u);
+        }
+        ASSERT_EQ(write(h, {"LFPG", "LIRF", "LEMD"}), 0);
+        EXPECT_EQ(size_now(), 3u);
+        ASSERT_EQ(write(other, {"KJFK"}), 0);
+        EXPECT_EQ(size_now(), 3u);
+    }
+    EXPECT_EQ(size_now(), 1u);
+    std::int32_t recno = 0;
+    h.open(0, "NAVDB\\awpt.ind");
+    EXPECT_EQ(h.lookup_record(0, form("KJFK"), recno), 0);
+    h.close(0);
+}
+
 } // namespace
 } // namespace platform::request
