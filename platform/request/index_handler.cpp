@@ -16,6 +16,23 @@ constexpr std::string_view kMagic = "TRVNIDX1";
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 // After the key bytes of a search row: the record number and the entry's place.
 constexpr std::size_t kRowTail = 2 * sizeof(std::int32_t);
+// The widest key the search numbers hold.
+constexpr std::size_t kNodeBytes = 12;
+
+using Key96 = unsigned __int128;
+
+// `len` bytes of a key (at most kNodeBytes) as a number that orders as the bytes do, the bytes
+// missing to kNodeBytes taken as NULs.
+Key96 key96(const char* p, std::size_t len) {
+    Key96 v = 0;
+    for (std::size_t i = 0; i < kNodeBytes; ++i)
+        v = (v << 8) | (i < len ? static_cast<unsigned char>(p[i]) : 0u);
+    return v;
+}
+
+Key96 node_key(std::uint64_t high, std::uint32_t low) {
+    return (static_cast<Key96>(high) << 32) | low;
+}
 
 void put_u32(std::string& out, std::uint32_t v) {
     char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
@@ -233,6 +250,7 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     if (d.flat_made) return d;
     d.flat_made = true;
     d.flat.clear();
+    d.nodes.clear();
     d.width = 0;
     std::size_t width = 0, total = 0;
     for (const Entry& e : d.entries) {
@@ -261,6 +279,17 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
         self(self, 2 * row + 1);
     };
     place(place, 1);
+    if (width <= kNodeBytes) {
+        d.nodes.resize(d.entries.size() + 1);
+        for (std::size_t row = 1; row <= d.entries.size(); ++row) {
+            const char* at = d.flat.data() + row * stride;
+            const Key96 k = key96(at, width);
+            Data::Node& node = d.nodes[row];
+            node.high = static_cast<std::uint64_t>(k >> 32);
+            node.low = static_cast<std::uint32_t>(k);
+            std::memcpy(&node.recno, at + width, sizeof node.recno);
+        }
+    }
     return d;
 }
 
@@ -312,9 +341,23 @@ std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
     // Down the tree: right of each row below the key, left of the others. The rows four
     // steps down lie side by side and are fetched while the steps between are compared.
     std::size_t row = 1;
-    while (row <= n) {
-        __builtin_prefetch(rows + std::min(16 * row, n) * stride);
-        row = 2 * row + (std::memcmp(rows + row * stride, key.data(), len) < below ? 1 : 0);
+    if (!d.nodes.empty()) {
+        // The row's first `len` bytes against the key's, as numbers: the bytes beyond masked.
+        const Data::Node* nodes = d.nodes.data();
+        const Key96 mask = ((Key96{1} << (8 * len)) - 1) << (8 * (kNodeBytes - len));
+        const Key96 wanted = key96(key.data(), len);
+        while (row <= n) {
+            const std::size_t ahead = std::min(16 * row, n);
+            for (std::size_t line = 0; line < 16; line += 4)
+                __builtin_prefetch(nodes + std::min(ahead + line, n));
+            const Key96 at = node_key(nodes[row].high, nodes[row].low) & mask;
+            row = 2 * row + ((below ? at <= wanted : at < wanted) ? 1 : 0);
+        }
+    } else {
+        while (row <= n) {
+            __builtin_prefetch(rows + std::min(16 * row, n) * stride);
+            row = 2 * row + (std::memcmp(rows + row * stride, key.data(), len) < below ? 1 : 0);
+        }
     }
     // The last row the walk went left at is the first one not below the key; none: 0.
     return row >> (std::countr_one(row) + 1);
@@ -327,7 +370,14 @@ std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, st
     const std::string_view key = index_key(key_text);
     if (d.width > 0) {
         const std::size_t r = lower_row(d, key);
-        if (r == 0) return -1;
+        if (r == 0 || key.size() > d.width) return -1;
+        if (!d.nodes.empty()) {
+            // The row's key is the key when its first bytes are and it ends there.
+            const Key96 at = node_key(d.nodes[r].high, d.nodes[r].low);
+            if (at != key96(key.data(), key.size())) return -1;
+            recno = d.nodes[r].recno;
+            return 0;
+        }
         const char* row = d.flat.data() + r * (d.width + kRowTail);
         if (key.size() > d.width ||
             (!key.empty() && std::memcmp(row, key.data(), key.size()) != 0) ||

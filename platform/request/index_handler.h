@@ -125,6 +125,15 @@ private:
         bool flat_made = false;
         std::size_t width = 0;
         std::string flat;
+        // Keys of at most 12 bytes again as numbers that compare as the keys do, in the rows'
+        // order, each with its record number: a search compares 16 bytes a row, four to a
+        // cache line, and finds the record number in the row it ended at. Empty for wider keys.
+        struct Node {
+            std::uint64_t high; // key bytes 1-8, the first the highest
+            std::uint32_t low;  // key bytes 9-12
+            std::int32_t recno;
+        };
+        std::vector<Node> nodes;
     };
     struct Slot {
         bool open = false;
