@@ -35,9 +35,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -369,11 +369,17 @@ std::vector<int> a_star_in_memory(const Graph& gr) {
 // reference of the track's quality only.
 void against_in_memory(benchmark::State& state, Mesh& m) {
     const Graph gr = read_graph(m);
-    using Clock = std::chrono::steady_clock;
+    // The thread's processor time, user and system: on a shared machine the wall clock also
+    // counts the time others had the processor.
     const auto timed = [](auto&& f) {
-        const auto t0 = Clock::now();
+        const auto now = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double t0 = now();
         f();
-        return std::chrono::duration<double>(Clock::now() - t0).count();
+        return now() - t0;
     };
     double run = 0, search = 0;
     std::vector<int> path;

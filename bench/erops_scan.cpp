@@ -3,9 +3,9 @@
 // leg) and the one-mile steps between.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -148,10 +148,17 @@ void BM_EropsScan_AgainstTextSteps(benchmark::State& state) {
     }
     double t_scan = 0, t_text = 0;
     bool scan_first = true;
+    // The thread's processor time, user and system: on a shared machine the wall clock also
+    // counts the time others had the processor.
     const auto timed = [](auto&& f) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto now = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double t0 = now();
         f();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return now() - t0;
     };
     for (auto _ : state) {
         const auto one = [&] {

@@ -117,12 +117,15 @@ void EROPS_Scan(Calc_Context& cx, Erops_Point_Output& out) {
     double separation = shared::GC_Calc(prev_pos + next_pos);
     double course = 0;
 
+    // The scan reads each table and each wind file once; neither changes while it runs.
+    Erops_Tables_Read tables;
+    const shared::uwx::UwxFileCache::Hold winds(cx.uwx_cache);
     const int count = ewpt.ListCount();
     for (int j = 1; j < count && !stop; ++j) {
         const std::string start = ewpt.List(j - 1), end = ewpt.List(j);
         // Once a leg, with the mode at its start and the weight at its start.
         std::string key;
-        const double V = EROPS_Cruise(prg, mode, j - 1, key);
+        const double V = EROPS_Cruise(prg, mode, j - 1, key, &tables);
         const double level = shared::Cols_Val(key, 1, 3);
         const std::string from(shared::Cols(start, 100, 121)), to(shared::Cols(end, 100, 121));
         // The pair current at the start of the leg keeps these for the whole leg.
