@@ -96,7 +96,11 @@ public:
         for (; filed_ < items.size(); ++filed_) {
             const ui::DisplayItem& item = items[filed_];
             if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
-                if (finite(t->x, t->y)) texts_[key(t->x, t->y)].push_back(filed_);
+                if (!finite(t->x, t->y)) continue;
+                texts_[key(t->x, t->y)].push_back(filed_);
+                // Measured once: the map's texts keep their font while its labels are placed.
+                extents_.resize(filed_ + 1);
+                extents_[filed_] = {c_.TextWidth(t->text), c_.TextHeight(t->text)};
                 continue;
             }
             const auto r = symbol_rect(item);
@@ -109,10 +113,12 @@ public:
     // The texts placed, and the symbols centred, within [x1, x2] x [y1, y2], in list order.
     void texts(const Rect& r, std::vector<std::size_t>& out) const { find(texts_, r, out); }
     void symbols(const Rect& r, std::vector<std::size_t>& out) const { find(symbols_, r, out); }
+    // The width and height of text item i, as measured when it was filed.
+    std::pair<double, double> extent(std::size_t i) const { return extents_[i]; }
 
 private:
     using Cells = std::unordered_map<std::uint64_t, std::vector<std::size_t>>;
-    static constexpr double kCell = 64;
+    static constexpr double kCell = 128;
     static constexpr double kMostCell = 1 << 30; // cells beyond stand at the edge
 
     static std::int64_t cell(double v) {
@@ -135,6 +141,7 @@ private:
     const ui::Canvas& c_;
     std::size_t filed_ = 0;
     Cells texts_, symbols_;
+    std::vector<std::pair<double, double>> extents_;
 };
 
 void place_label(ui::Canvas& c, double x, double y, std::string_view text, const Item_Index* index);
@@ -243,13 +250,18 @@ void place_label(ui::Canvas& c, double x, double y, std::string_view text,
     const Rect zone{x - kNear, y - kNear, x + tw + kNear, y + th + kNear};
     std::vector<Rect> symbols;
     std::vector<std::pair<Rect, std::string_view>> labels;
-    const auto look_at = [&](const ui::DisplayItem& item) {
+    const auto& items = c.items();
+    const auto look_at = [&](std::size_t i) {
+        const ui::DisplayItem& item = items[i];
         if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
             // Measured only when it may reach the zone (the map's texts are of one font).
             if (t->x >= zone.x2 || t->y >= zone.y2 || t->y + th <= zone.y1 ||
                 t->x + kWidest <= zone.x1)
                 return;
-            const Rect r{t->x, t->y, t->x + c.TextWidth(t->text), t->y + c.TextHeight(t->text)};
+            const auto [width, height] =
+                index != nullptr ? index->extent(i)
+                                 : std::pair{c.TextWidth(t->text), c.TextHeight(t->text)};
+            const Rect r{t->x, t->y, t->x + width, t->y + height};
             if (meets(r, zone)) labels.emplace_back(r, t->text);
             return;
         }
@@ -259,9 +271,8 @@ void place_label(ui::Canvas& c, double x, double y, std::string_view text,
         if (r && std::hypot((r->x1 + r->x2) / 2 - x, (r->y1 + r->y2) / 2 - y) <= kPlace)
             symbols.push_back(*r);
     };
-    const auto& items = c.items();
     if (index == nullptr) {
-        for (const ui::DisplayItem& item : items) look_at(item);
+        for (std::size_t i = 0; i < items.size(); ++i) look_at(i);
     } else {
         // The texts that may reach the zone and the symbols centred within reach of the point,
         // in list order as the walk over every item would meet them.
@@ -272,7 +283,7 @@ void place_label(ui::Canvas& c, double x, double y, std::string_view text,
         found.insert(found.end(), more.begin(), more.end());
         std::inplace_merge(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(texts),
                            found.end());
-        for (const std::size_t i : found) look_at(items[i]);
+        for (const std::size_t i : found) look_at(i);
     }
     // The same text about the point (another layer's label of it, or a layer drawn once more)
     // is printed over itself.

@@ -38,7 +38,7 @@ RecordFile Record_Cache::open(const std::filesystem::path& path, int length, boo
     if (!platform::fs::read_file(path, *bytes)) return file;
     // Taken before the reading: a change made while it reads shows at the next use.
     kept_.push_front(
-        Kept{path, *size, *modified, *modified < now_seconds() - kUnsettledSeconds, bytes});
+        Kept{path, *size, *modified, *modified + kUnsettledSeconds <= now_seconds(), bytes});
     while (kept_.size() > capacity_) kept_.pop_back();
     file.open(std::move(bytes), length, encoded);
     return file;
