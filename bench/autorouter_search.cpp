@@ -4,11 +4,13 @@
 // grid (goal: under 3 s). Baseline, in the same run: a textbook A* with the great-circle
 // heuristic over the same airway graph read from the same files, minimising ground distance;
 // the ground-distance run may take at most 10 times the baseline, the baseline's reading of the
-// graph included. Counters: the search's steps and backtracks, and how much longer its track is
-// than the baseline's shortest path. The two-pass run is measured against the least ESAD over
-// the same graph (Dijkstra with the autorouter's own leg cost, at the first profile part's
-// level and speed), as is its ground-distance track; the same runs go over the demo's
-// airways from STU to ENE, the ends of the demo route EIDW-KBOS's enroute section.
+// graph included: a reference of the track's quality. The run's speed is measured against an A*
+// over the same graph held in memory, taking turns in the same run (goal: at most 5 times).
+// Counters: the search's steps and backtracks, and how much longer its track is than the baseline's
+// shortest path. The two-pass run is measured against the least ESAD over the same graph (Dijkstra
+// with the autorouter's own leg cost, at the first profile part's level and speed), as is its
+// ground-distance track; the same runs go over the demo's airways from STU to ENE, the ends of the
+// demo route EIDW-KBOS's enroute section.
 #include "bench/indexed_world.h"
 #include "navindex/gen/compose.h"
 #include "navindex/gen/mesh.h"
@@ -32,8 +34,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -273,6 +277,148 @@ std::vector<std::string> a_star(Mesh& m, bool by_esad = false) {
     for (int v = goal; v >= 0; v = from[v]) path.insert(path.begin(), line[v]);
     return path;
 }
+
+// The same airway graph held in memory: each point's position in radians and, per point, its
+// neighbours with the great-circle distance of the leg, read once from awy.dat.
+struct Graph {
+    std::vector<std::string> line;
+    std::vector<double> lat, lon;
+    std::vector<std::vector<std::pair<int, double>>> next;
+    int start = -1, goal = -1;
+};
+
+double arc_nm(const Graph& gr, int a, int b) {
+    const double x = std::sin(gr.lat[a]) * std::sin(gr.lat[b]) +
+                     std::cos(gr.lat[a]) * std::cos(gr.lat[b]) * std::cos(gr.lon[b] - gr.lon[a]);
+    return std::acos(std::clamp(x, -1.0, 1.0)) * 180 / M_PI * 60.074;
+}
+
+Graph read_graph(Mesh& m) {
+    Graph gr;
+    navdb::RecordFile awy;
+    awy.open(m.root() / "NAVDB" / "awy.dat", navdb::AirwayRecord::Length, false);
+    std::map<std::string, int> ids;
+    const auto node = [&](const std::string& rec) {
+        const auto [it, added] =
+            ids.emplace(std::string(shared::Cols(rec, 72, 81)), static_cast<int>(gr.line.size()));
+        if (added) {
+            gr.line.push_back(rec);
+            gr.lat.push_back(std::atof(std::string(shared::Cols(rec, 50, 57)).c_str()) / 100000 *
+                             M_PI / 180);
+            gr.lon.push_back(std::atof(std::string(shared::Cols(rec, 58, 66)).c_str()) / 100000 *
+                             M_PI / 180);
+            gr.next.emplace_back();
+        }
+        return it->second;
+    };
+    std::string rec, prev_key;
+    int prev = -1;
+    for (std::int64_t n = 1; n <= awy.count(); ++n) {
+        if (!awy.read(n, rec)) break;
+        const std::string airway(shared::Cols(rec, 35, 45));
+        const int id = node(rec);
+        if (prev >= 0 && airway == prev_key) {
+            gr.next[prev].emplace_back(id, 0);
+            gr.next[id].emplace_back(prev, 0);
+        }
+        prev = id;
+        prev_key = airway;
+    }
+    for (std::size_t a = 0; a < gr.next.size(); ++a)
+        for (auto& [b, nm] : gr.next[a]) nm = arc_nm(gr, static_cast<int>(a), b);
+    for (std::size_t i = 0; i < gr.line.size(); ++i) {
+        const std::string ident(shared::Trim(shared::Cols(gr.line[i], 8, 12)));
+        if (gr.start < 0 && ident == m.from()) gr.start = static_cast<int>(i);
+        if (gr.goal < 0 && ident == m.to()) gr.goal = static_cast<int>(i);
+    }
+    if (gr.start < 0 || gr.goal < 0) std::abort();
+    return gr;
+}
+
+// A* over the graph in memory, the great-circle distance to the goal as the heuristic.
+std::vector<int> a_star_in_memory(const Graph& gr) {
+    const std::size_t n = gr.line.size();
+    std::vector<double> g(n, 1e300);
+    std::vector<int> from(n, -1);
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const auto h = [&](int v) { return arc_nm(gr, v, gr.goal); };
+    g[gr.start] = 0;
+    open.push({h(gr.start), gr.start});
+    while (!open.empty()) {
+        const auto [f, u] = open.top();
+        open.pop();
+        if (u == gr.goal) break;
+        if (f > g[u] + h(u) + 1e-9) continue;
+        for (const auto& [v, nm] : gr.next[u]) {
+            const double c = g[u] + nm;
+            if (c < g[v]) {
+                g[v] = c;
+                from[v] = u;
+                open.push({c + h(v), v});
+            }
+        }
+    }
+    std::vector<int> path;
+    for (int v = gr.goal; v >= 0; v = from[v]) path.insert(path.begin(), v);
+    return path;
+}
+
+// The ground-distance run against the A* over the same graph in memory, taking turns in the
+// same run (goal: the run at most 5 times the A*). The file-reading baseline above stays a
+// reference of the track's quality only.
+void against_in_memory(benchmark::State& state, Mesh& m) {
+    const Graph gr = read_graph(m);
+    // The thread's processor time, user and system: on a shared machine the wall clock also
+    // counts the time others had the processor.
+    const auto timed = [](auto&& f) {
+        const auto now = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double t0 = now();
+        f();
+        return now() - t0;
+    };
+    double run = 0, search = 0;
+    std::vector<int> path;
+    std::int64_t turn = 0;
+    for (auto _ : state) {
+        const auto one = [&] { run += timed([&] { m.run(true); }); };
+        const auto ref = [&] {
+            search += timed([&] {
+                path = a_star_in_memory(gr);
+                benchmark::DoNotOptimize(path.data());
+            });
+        };
+        if (turn++ % 2 == 0) {
+            one();
+            ref();
+        } else {
+            ref();
+            one();
+        }
+    }
+    std::vector<std::string> lines;
+    for (const int v : path) lines.push_back(gr.line[static_cast<std::size_t>(v)]);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["run_ms"] = 1000 * run / iterations;
+    state.counters["astar_ms"] = 1000 * search / iterations;
+    state.counters["x_astar_in_memory"] = search > 0 ? run / search : 0;
+    state.counters["astar_NM"] = m.length(lines);
+    state.counters["reached"] = m.reached(path_of(m.program().frm_rdbg().Lst_MTT_WPT)) ? 1 : 0;
+}
+
+void BM_Autorouter_GroundDistance_AgainstInMemoryAStar(benchmark::State& state) {
+    against_in_memory(state, mesh());
+}
+BENCHMARK(BM_Autorouter_GroundDistance_AgainstInMemoryAStar)->Unit(benchmark::kMillisecond);
+
+void BM_Demo_Autorouter_GroundDistance_AgainstInMemoryAStar(benchmark::State& state) {
+    against_in_memory(state, demo());
+}
+BENCHMARK(BM_Demo_Autorouter_GroundDistance_AgainstInMemoryAStar)->Unit(benchmark::kMillisecond);
 
 void baseline(benchmark::State& state, Mesh& m, bool by_esad) {
     std::vector<std::string> path;

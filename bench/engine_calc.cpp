@@ -36,9 +36,10 @@ namespace fs = std::filesystem;
 
 std::string Coord(double v, int degree_digits) {
     const long n = std::lround(std::fabs(v) * 100000);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%c%0*ld", v < 0 ? '-' : '0', degree_digits + 5, n % 100000000);
-    return buf;
+    std::string digits = std::to_string(n % 100000000);
+    const std::size_t width = static_cast<std::size_t>(degree_digits + 5);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return (v < 0 ? "-" : "0") + digits;
 }
 
 // The demo route BIKF-KJFK with its en-route legs cut into pieces until it has `points`
@@ -102,7 +103,7 @@ struct Setup : bench_demo::Demo_Planner {
                 e.path().filename() != "BIKFKJFK.001")
                 fs::remove(e.path());
         for (int i = 0; i < routes; ++i) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "BIKFKJFK.%03d", 101 + i);
             Write_Long_Route(plans / "BIKFKJFK.001", plans / name, 150);
         }

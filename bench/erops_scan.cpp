@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
+#include "bench/erops_scan_text.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loaders.h"
@@ -36,9 +40,15 @@ std::string Pos(double lat, double lon) {
 
 struct Counter : planner::Erops_Point_Output {
     int points = 0;
-    void EROPS_Point(int, int, double, double, double, double, const std::string&,
-                     const std::string&, std::string&, const std::string&) override {
+    // Each point as found: kind, leg, pair, distance to the leg's end and position.
+    std::vector<std::string> found;
+    void EROPS_Point(int j, int k, double, double, double, double dist, const std::string& point,
+                     const std::string&, std::string&, const std::string& kind) override {
         ++points;
+        char d[32];
+        std::snprintf(d, sizeof d, "%.6f", dist);
+        found.push_back(kind + " " + std::to_string(j) + "/" + std::to_string(k) + " " + d + " " +
+                        point);
     }
 };
 
@@ -123,6 +133,63 @@ void BM_EropsScan_3000NM_60Legs(benchmark::State& state) {
     state.counters["points"] = points;
 }
 BENCHMARK(BM_EropsScan_3000NM_60Legs)->Unit(benchmark::kMillisecond);
+
+// The scan against its reference (each step's point written as text and read back) in the same
+// run, taking turns: the ratio of the two (goal: at most 0.5) and the proof that both find the
+// same critical points at the same distances.
+void BM_EropsScan_AgainstTextSteps(benchmark::State& state) {
+    Setup setup;
+    Counter scan, text;
+    planner::EROPS_Scan(*setup.cx, scan);
+    bench_erops::EROPS_Scan_Text(*setup.cx, text);
+    if (scan.found != text.found || scan.found.empty()) {
+        state.SkipWithError("the scan and its reference find different points");
+        return;
+    }
+    double t_scan = 0, t_text = 0;
+    bool scan_first = true;
+    // The thread's processor time, user and system: on a shared machine the wall clock also
+    // counts the time others had the processor.
+    const auto timed = [](auto&& f) {
+        const auto now = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double t0 = now();
+        f();
+        return now() - t0;
+    };
+    for (auto _ : state) {
+        const auto one = [&] {
+            t_scan += timed([&] {
+                Counter c;
+                planner::EROPS_Scan(*setup.cx, c);
+                benchmark::DoNotOptimize(c.points);
+            });
+        };
+        const auto ref = [&] {
+            t_text += timed([&] {
+                Counter c;
+                bench_erops::EROPS_Scan_Text(*setup.cx, c);
+                benchmark::DoNotOptimize(c.points);
+            });
+        };
+        if (scan_first) {
+            one();
+            ref();
+        } else {
+            ref();
+            one();
+        }
+        scan_first = !scan_first;
+    }
+    state.counters["points"] = static_cast<double>(scan.found.size());
+    state.counters["scan_ms"] = 1000 * t_scan / static_cast<double>(state.iterations());
+    state.counters["text_ms"] = 1000 * t_text / static_cast<double>(state.iterations());
+    state.counters["ratio"] = t_scan / t_text;
+}
+BENCHMARK(BM_EropsScan_AgainstTextSteps)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -30,11 +30,22 @@ double LonOf(int i) {
     return -17900 + (i * 7919 % 35800);
 }
 
+// The folder of the extracts, removed when the program ends.
+struct Extract_Folder {
+    fs::path dir = fs::temp_directory_path() / ("travenor_bench_dafif_" + std::to_string(getpid()));
+    Extract_Folder() { fs::create_directories(dir); }
+    ~Extract_Folder() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    Extract_Folder(const Extract_Folder&) = delete;
+    Extract_Folder& operator=(const Extract_Folder&) = delete;
+};
+
 const fs::path& Extracts() {
-    static const fs::path folder = [] {
-        const fs::path f =
-            fs::temp_directory_path() / ("travenor_bench_dafif_" + std::to_string(getpid()));
-        fs::create_directories(f);
+    static const Extract_Folder extracts;
+    static const fs::path& folder = [&]() -> const fs::path& {
+        const fs::path& f = extracts.dir;
         std::ofstream w(f / "DAFW.BIN", std::ios::binary);
         const char types[] = "BHLRT";
         for (int i = 0; i < 100000; ++i)

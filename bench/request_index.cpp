@@ -2,7 +2,8 @@
 // opened, and asked 1,000,000 lookups. The lookups are timed beside two references in the same
 // run, over the same keys and probes: a std::lower_bound over a sorted std::vector<std::string>
 // and one over a flat block of fixed-width keys; the counters give the handler's time as a
-// multiple of each (goal: at most 1.1 of the flat block).
+// multiple of each (goal: at most 0.8 of the flat block; the handler and the flat block take
+// turns at going first).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -167,25 +168,40 @@ void BM_Lookup1M(benchmark::State& state) {
         probes.push_back(std::move(p));
     }
     using Clock = std::chrono::steady_clock;
-    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     double handler = 0, strings = 0, flat = 0;
     std::int64_t found = 0, in_strings = 0, in_flat = 0;
-    for (auto _ : state) {
+    const auto timed = [](auto&& f) {
         const auto t0 = Clock::now();
+        f();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    const auto run_handler = [&] {
         for (const auto& p : probes) {
             std::int32_t recno = 0;
             h.lookup_record(0, p, recno);
             found += recno > 0;
         }
-        const auto t1 = Clock::now();
+    };
+    const auto run_flat = [&] {
         for (const auto& p : probes) in_flat += refs.in_flat(p);
-        const auto t2 = Clock::now();
-        for (const auto& p : probes) in_strings += refs.in_strings(p);
-        const auto t3 = Clock::now();
-        handler += seconds(t1 - t0);
-        flat += seconds(t2 - t1);
-        strings += seconds(t3 - t2);
-        state.SetIterationTime(seconds(t1 - t0));
+    };
+    // The handler and the flat block take turns at going first, so that neither always meets
+    // the caches as the other left them.
+    std::int64_t turn = 0;
+    for (auto _ : state) {
+        double t = 0;
+        if (turn++ % 2 == 0) {
+            t = timed(run_handler);
+            flat += timed(run_flat);
+        } else {
+            flat += timed(run_flat);
+            t = timed(run_handler);
+        }
+        handler += t;
+        strings += timed([&] {
+            for (const auto& p : probes) in_strings += refs.in_strings(p);
+        });
+        state.SetIterationTime(t);
         benchmark::DoNotOptimize(found);
     }
     if (found != in_flat || found != in_strings) state.SkipWithError("the references disagree");

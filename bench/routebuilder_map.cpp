@@ -17,6 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -50,6 +53,10 @@ public:
         program_->frm_rout().Load();
         routebuilder::Get_APT(*program_);
         fir_idents(inst);
+        // A file written within the last two seconds is read again at every use, as an edit
+        // of the same size may still come within its time stamp: the redraws begin once the
+        // world's files are as settled as an installation's.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
     ~World() {
         program_.reset();

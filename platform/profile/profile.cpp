@@ -135,6 +135,12 @@ std::string get_string(const fs::Path& file, std::string_view section, std::stri
     return cut(v ? std::string_view(*v) : default_value, buffer_size);
 }
 
+std::string get_string(const Profile& profile, std::string_view section, std::string_view key,
+                       std::string_view default_value, std::size_t buffer_size) {
+    const auto v = profile.find(section, key);
+    return cut(v ? std::string_view(*v) : default_value, buffer_size);
+}
+
 bool put_string(const fs::Path& file, std::string_view section, std::string_view key,
                 std::string_view value) {
     return put_strings(file, section, {{std::string(key), std::string(value)}});

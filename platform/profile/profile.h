@@ -53,6 +53,9 @@ private:
 // `default_value` when the file, section or key is missing (cut the same way).
 std::string get_string(const fs::Path& file, std::string_view section, std::string_view key,
                        std::string_view default_value = "0", std::size_t buffer_size = kBufferSize);
+// The same read on a profile already in memory.
+std::string get_string(const Profile& profile, std::string_view section, std::string_view key,
+                       std::string_view default_value = "0", std::size_t buffer_size = kBufferSize);
 // Writes KEY=value; false when the file cannot be written (the old file then stays). A file
 // that already holds the value as it would be written is not written again.
 bool put_string(const fs::Path& file, std::string_view section, std::string_view key,

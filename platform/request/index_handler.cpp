@@ -1,6 +1,7 @@
 #include "platform/request/index_handler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -13,6 +14,25 @@ namespace {
 // record number (32-bit), the key length (32-bit) and the key bytes.
 constexpr std::string_view kMagic = "TRVNIDX1";
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+// After the key bytes of a search row: the record number and the entry's place.
+constexpr std::size_t kRowTail = 2 * sizeof(std::int32_t);
+// The widest key the search numbers hold.
+constexpr std::size_t kNodeBytes = 12;
+
+using Key96 = unsigned __int128;
+
+// `len` bytes of a key (at most kNodeBytes) as a number that orders as the bytes do, the bytes
+// missing to kNodeBytes taken as NULs.
+Key96 key96(const char* p, std::size_t len) {
+    Key96 v = 0;
+    for (std::size_t i = 0; i < kNodeBytes; ++i)
+        v = (v << 8) | (i < len ? static_cast<unsigned char>(p[i]) : 0u);
+    return v;
+}
+
+Key96 node_key(std::uint64_t high, std::uint32_t low) {
+    return (static_cast<Key96>(high) << 32) | low;
+}
 
 void put_u32(std::string& out, std::uint32_t v) {
     char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
@@ -141,13 +161,28 @@ std::int32_t IndexHandler::open(int slot, std::string_view path) {
     *s = Slot{};
     s->open = true;
     s->cursor = kNone;
-    s->path = base_.resolve(path);
+    if (holds_ == 0) {
+        s->path = base_.resolve(path);
+    } else if (const auto r = resolved_.find(path);
+               r != resolved_.end() && r->second.hold == hold_) {
+        s->path = r->second.path;
+        if (const auto it = cache_.find(s->path);
+            it != cache_.end() && it->second.checked == hold_) {
+            s->data = it->second.data;
+            return 0;
+        }
+    } else {
+        s->path = base_.resolve(path);
+        resolved_.insert_or_assign(std::string(path), Resolved{s->path, hold_});
+    }
+    const std::uint64_t checked = holds_ > 0 ? hold_ : 0;
     Stamp stamp;
     if (!stamp_of(s->path, stamp.size, stamp.device, stamp.inode, stamp.mtime_ns, stamp.ctime_ns)) {
         cache_.erase(s->path);
         if (!fs::file_exists(s->path)) return 0;
     } else if (const auto it = cache_.find(s->path);
                it != cache_.end() && it->second.stamp == stamp) {
+        it->second.checked = checked;
         s->data = it->second.data;
         return 0;
     }
@@ -162,7 +197,7 @@ std::int32_t IndexHandler::open(int slot, std::string_view path) {
     // Kept sorted, so that the readers sharing it never change it.
     sort(*s);
     if (cache_.size() >= kCached) cache_.erase(cache_.begin());
-    cache_[s->path] = Cached{stamp, s->data};
+    cache_[s->path] = Cached{stamp, s->data, checked};
     return 0;
 }
 
@@ -215,6 +250,7 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     if (d.flat_made) return d;
     d.flat_made = true;
     d.flat.clear();
+    d.nodes.clear();
     d.width = 0;
     std::size_t width = 0, total = 0;
     for (const Entry& e : d.entries) {
@@ -224,14 +260,35 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     // A few long keys among many short ones would make the block mostly padding.
     if (width == 0 || width * d.entries.size() > 4 * total + 65536) return d;
     d.width = width;
-    // Each row (key bytes, then NULs to the width) ends with its record number, so that a
-    // lookup reads no entry after the search.
-    const std::size_t stride = width + sizeof(std::int32_t);
-    d.flat.assign(stride * d.entries.size(), '\0');
-    for (std::size_t i = 0; i < d.entries.size(); ++i) {
-        const Entry& e = d.entries[i];
-        d.flat.replace(i * stride, e.length, d.keys, e.offset, e.length);
-        std::memcpy(d.flat.data() + i * stride + width, &e.recno, sizeof e.recno);
+    // Each row (key bytes, then NULs to the width) ends with its record number and place, so
+    // that a lookup reads no entry after the search. Row 0 stands unused, so that row i's
+    // halves are rows 2i and 2i + 1.
+    const std::size_t stride = width + kRowTail;
+    d.flat.assign(stride * (d.entries.size() + 1), '\0');
+    std::size_t next = 0;
+    // The sorted entries go to the rows in the order of an in-order walk of the search tree.
+    const auto place = [&](auto& self, std::size_t row) -> void {
+        if (row > d.entries.size()) return;
+        self(self, 2 * row);
+        const Entry& e = d.entries[next];
+        char* at = d.flat.data() + row * stride;
+        std::memcpy(at, d.keys.data() + e.offset, e.length);
+        const auto place_no = static_cast<std::uint32_t>(next++);
+        std::memcpy(at + width, &e.recno, sizeof e.recno);
+        std::memcpy(at + width + sizeof e.recno, &place_no, sizeof place_no);
+        self(self, 2 * row + 1);
+    };
+    place(place, 1);
+    if (width <= kNodeBytes) {
+        d.nodes.resize(d.entries.size() + 1);
+        for (std::size_t row = 1; row <= d.entries.size(); ++row) {
+            const char* at = d.flat.data() + row * stride;
+            const Key96 k = key96(at, width);
+            Data::Node& node = d.nodes[row];
+            node.high = static_cast<std::uint64_t>(k >> 32);
+            node.low = static_cast<std::uint32_t>(k);
+            std::memcpy(&node.recno, at + width, sizeof node.recno);
+        }
     }
     return d;
 }
@@ -264,24 +321,46 @@ std::size_t IndexHandler::lower_bound(const Data& d, std::string_view key) {
             });
         return static_cast<std::size_t>(it - d.entries.begin());
     }
+    const std::size_t row = lower_row(d, key);
+    if (row == 0) return n;
+    std::uint32_t place = 0;
+    std::memcpy(&place, d.flat.data() + row * (d.width + kRowTail) + d.width + sizeof(std::int32_t),
+                sizeof place);
+    return place;
+}
+
+std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
+    const std::size_t n = d.entries.size();
     // A row is below a key no longer than the rows when its first key-length bytes are (equal
     // bytes leave the row's key equal or longer); a longer key is above every row equal to
     // its start.
-    if (key.empty()) return 0; // the least key of all
     const char* rows = d.flat.data();
-    const std::size_t w = d.width, stride = w + sizeof(std::int32_t);
+    const std::size_t w = d.width, stride = w + kRowTail;
     const std::size_t len = std::min(key.size(), w);
     const int below = key.size() > w ? 1 : 0;
-    // The first row that is not below the key.
-    std::size_t lo = 0, hi = n;
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        if (std::memcmp(rows + mid * stride, key.data(), len) < below)
-            lo = mid + 1;
-        else
-            hi = mid;
+    // Down the tree: right of each row below the key, left of the others. The rows four
+    // steps down lie side by side and are fetched while the steps between are compared.
+    std::size_t row = 1;
+    if (!d.nodes.empty()) {
+        // The row's first `len` bytes against the key's, as numbers: the bytes beyond masked.
+        const Data::Node* nodes = d.nodes.data();
+        const Key96 mask = ((Key96{1} << (8 * len)) - 1) << (8 * (kNodeBytes - len));
+        const Key96 wanted = key96(key.data(), len);
+        while (row <= n) {
+            const std::size_t ahead = std::min(16 * row, n);
+            for (std::size_t line = 0; line < 16; line += 4)
+                __builtin_prefetch(nodes + std::min(ahead + line, n));
+            const Key96 at = node_key(nodes[row].high, nodes[row].low) & mask;
+            row = 2 * row + ((below ? at <= wanted : at < wanted) ? 1 : 0);
+        }
+    } else {
+        while (row <= n) {
+            __builtin_prefetch(rows + std::min(16 * row, n) * stride);
+            row = 2 * row + (std::memcmp(rows + row * stride, key.data(), len) < below ? 1 : 0);
+        }
     }
-    return lo;
+    // The last row the walk went left at is the first one not below the key; none: 0.
+    return row >> (std::countr_one(row) + 1);
 }
 
 std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, std::int32_t& recno) {
@@ -289,10 +368,17 @@ std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, st
     if (s == nullptr || !s->open) return -1;
     const Data& d = ready(*s);
     const std::string_view key = index_key(key_text);
-    const std::size_t pos = lower_bound(d, key);
-    if (pos >= d.entries.size()) return -1;
     if (d.width > 0) {
-        const char* row = d.flat.data() + pos * (d.width + sizeof(std::int32_t));
+        const std::size_t r = lower_row(d, key);
+        if (r == 0 || key.size() > d.width) return -1;
+        if (!d.nodes.empty()) {
+            // The row's key is the key when its first bytes are and it ends there.
+            const Key96 at = node_key(d.nodes[r].high, d.nodes[r].low);
+            if (at != key96(key.data(), key.size())) return -1;
+            recno = d.nodes[r].recno;
+            return 0;
+        }
+        const char* row = d.flat.data() + r * (d.width + kRowTail);
         if (key.size() > d.width ||
             (!key.empty() && std::memcmp(row, key.data(), key.size()) != 0) ||
             (key.size() < d.width && row[key.size()] != '\0'))
@@ -300,6 +386,8 @@ std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, st
         std::memcpy(&recno, row + d.width, sizeof recno);
         return 0;
     }
+    const std::size_t pos = lower_bound(d, key);
+    if (pos >= d.entries.size()) return -1;
     const Entry& e = d.entries[pos];
     if (compare(d.keys.data() + e.offset, e.length, key.data(), key.size()) != 0) return -1;
     recno = e.recno;

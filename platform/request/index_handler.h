@@ -47,7 +47,10 @@ public:
     // Closes every open slot, keeping changed indexes on disk.
     ~IndexHandler();
 
-    void set_base(fs::Installation base) { base_ = std::move(base); }
+    void set_base(fs::Installation base) {
+        base_ = std::move(base);
+        resolved_.clear();
+    }
 
     // 1: the slot holds the index file `path` (a slot still open is closed first, its changes
     // kept). A missing file opens as an empty index (result 0); a file that is not an index of
@@ -82,6 +85,23 @@ public:
 
     void close_all();
     bool is_open(int slot) const;
+
+    // While held, the indexes are taken as they were when first opened in the hold: a path
+    // is resolved and a kept index checked on disk once per hold, not at every open. For a run
+    // of many short lookups in which nothing writes the index files (a search step, a redraw);
+    // an index this handler writes is read again. Holds nest; the outermost one counts.
+    class Hold {
+    public:
+        explicit Hold(IndexHandler& h) : h_(h) {
+            if (h_.holds_++ == 0) ++h_.hold_;
+        }
+        ~Hold() { --h_.holds_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        IndexHandler& h_;
+    };
     // Entries in the slot's index (0 when closed).
     std::size_t size(int slot) const;
 
@@ -96,13 +116,24 @@ private:
         std::vector<Entry> entries;
         bool sorted = true;
         // The sorted keys again as one block of rows: `width` bytes of key padded with NULs
-        // (which no key holds, so the rows compare as the keys do), then the record number. A
-        // search then compares in one place instead of going through its entry. Made before
+        // (which no key holds, so the rows compare as the keys do), then the record number and
+        // the entry's place among the sorted entries. The rows stand in the order of a binary
+        // search's steps (row 1 the middle key, the rows 2i and 2i + 1 the two halves below row
+        // i), so that a search's next rows lie together and can be fetched ahead. Made before
         // the first search after a change; left empty (width 0) where it would be much larger
         // than the keys.
         bool flat_made = false;
         std::size_t width = 0;
         std::string flat;
+        // Keys of at most 12 bytes again as numbers that compare as the keys do, in the rows'
+        // order, each with its record number: a search compares 16 bytes a row, four to a
+        // cache line, and finds the record number in the row it ended at. Empty for wider keys.
+        struct Node {
+            std::uint64_t high; // key bytes 1-8, the first the highest
+            std::uint32_t low;  // key bytes 9-12
+            std::int32_t recno;
+        };
+        std::vector<Node> nodes;
     };
     struct Slot {
         bool open = false;
@@ -120,6 +151,11 @@ private:
     struct Cached {
         Stamp stamp;
         std::shared_ptr<Data> data;
+        std::uint64_t checked = 0; // the hold it was last checked in
+    };
+    struct Resolved {
+        fs::Path path;
+        std::uint64_t hold = 0;
     };
     static constexpr std::size_t kCached = 8;
 
@@ -130,6 +166,8 @@ private:
     // Sorted, with the block of rows made: ready for a search.
     static const Data& ready(Slot& s);
     static std::size_t lower_bound(const Data& d, std::string_view key);
+    // The search row of the first entry not below `key` (0: none), for data with rows.
+    static std::size_t lower_row(const Data& d, std::string_view key);
     std::int32_t found(Slot& s, std::size_t pos, std::string& key_buffer, std::int32_t& recno);
     static bool load(Data& d, const std::string& data);
     static std::string serialise(const Data& d);
@@ -137,6 +175,9 @@ private:
     fs::Installation base_;
     std::array<Slot, kSlots> slots_;
     std::map<fs::Path, Cached> cache_;
+    int holds_ = 0;
+    std::uint64_t hold_ = 0; // numbers the outermost holds from 1
+    std::map<std::string, Resolved, std::less<>> resolved_;
 };
 
 } // namespace platform::request

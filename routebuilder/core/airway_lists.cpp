@@ -52,8 +52,8 @@ void Get_AWY(Program& p) {
     const bool low = w.Chk_LOW.Value() == ui::vbChecked;
     const auto pass = [&](std::string_view index, std::string_view records) {
         // RTI records are read as stored; the encoding flag serves the airway pick.
-        navdb::RecordFile rti;
-        rti.open(p.installation().resolve(records), RtiRecord::Length, false);
+        const navdb::RecordFile rti =
+            p.records().open(p.installation().resolve(records), RtiRecord::Length, false);
         for (const navdb::Hit& hit :
              navdb::find_airway_points(p.library().index(), index, s.awpt_key, rti)) {
             const char level = navdb::at(hit.record, RtiRecord::Level.first);

@@ -93,9 +93,9 @@ void list_procedures(Program& p, Listing kind) {
     if (first > 0) {
         if (kind == Listing::Star) w.Txt_Stat.Text("Select STAR/ARR/GA");
         if (kind == Listing::GoAround) w.Txt_Stat.Text("Select GA of Destination");
-        navdb::RecordFile def;
-        def.open(p.installation().resolve(navdb::files::Def), ProcedureRecord::Length,
-                 s.data_encoded == shared::kEncoded);
+        const navdb::RecordFile def =
+            p.records().open(p.installation().resolve(navdb::files::Def), ProcedureRecord::Length,
+                             s.data_encoded == shared::kEncoded);
         std::string last_name, rec;
         bool named = false;
         for (std::int64_t n = first; n <= def.count(); ++n) {

@@ -6,6 +6,7 @@
 #include "platform/request/library.h"
 #include "platform/ui/program.h"
 #include "routebuilder/core/mdl_rout.h"
+#include "shared/navdb/record_cache.h"
 #include "shared/time/local_clock.h"
 #include "shared/windows/setup_completion.h"
 
@@ -69,6 +70,8 @@ public:
 
     const platform::fs::Installation& installation() const { return installation_; }
     platform::request::Library& library() { return library_; }
+    // The navigation record files as last read, for the lists, the map and the autorouter.
+    shared::navdb::Record_Cache& records() { return records_; }
 
     void Map_Redraw() const;
     void Map_GC() const;
@@ -81,6 +84,7 @@ public:
 private:
     platform::fs::Installation installation_;
     platform::request::Library library_;
+    shared::navdb::Record_Cache records_;
     std::unique_ptr<Frm_ROUT> rout_;
     std::unique_ptr<Frm_RDBG> rdbg_;
     std::unique_ptr<Frm_RAPT> rapt_;

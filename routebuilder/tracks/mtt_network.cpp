@@ -42,6 +42,7 @@ void MttNetwork::refresh() {
     checked_ = true;
     stamps_ = std::move(now);
     encoded_.reset();
+    files_.clear();
     points_.clear();
     airways_.clear();
     const auto exists = [this](std::string_view name) {
@@ -58,6 +59,14 @@ const std::filesystem::path& MttNetwork::path_of(std::string_view name) {
     return paths_[i];
 }
 
+const navdb::RecordFile& MttNetwork::file_of(std::string_view name, int length, bool encoded) {
+    const std::filesystem::path& path = path_of(name);
+    auto it = files_.find(path);
+    if (it == files_.end())
+        it = files_.emplace(path, p_.records().open(path, length, encoded)).first;
+    return it->second;
+}
+
 std::int16_t MttNetwork::encoded() {
     if (!encoded_) {
         std::string first;
@@ -71,8 +80,7 @@ const std::vector<AirwayRef>& MttNetwork::airways_through(const std::string& way
     if (const auto it = points_.find(waypoint_key); it != points_.end()) return it->second;
     std::vector<AirwayRef> found;
     const auto pass = [&](std::string_view index, std::string_view records) {
-        navdb::RecordFile rti;
-        rti.open(path_of(records), navdb::RtiRecord::Length, false);
+        const navdb::RecordFile& rti = file_of(records, navdb::RtiRecord::Length, false);
         for (const navdb::Hit& hit :
              navdb::find_airway_points(p_.library().index(), index, waypoint_key, rti))
             found.push_back({navdb::get(hit.record, navdb::RtiRecord::Descriptor),
@@ -95,8 +103,8 @@ const std::vector<std::string>& MttNetwork::airway_records(const std::string& de
         file = files::UserAwy;
     }
     if (r >= 1) {
-        navdb::RecordFile awy;
-        awy.open(path_of(file), navdb::AirwayRecord::Length, encoded() == shared::kEncoded);
+        const navdb::RecordFile& awy =
+            file_of(file, navdb::AirwayRecord::Length, encoded() == shared::kEncoded);
         std::string rec;
         // The index points at the last record of a direct segment: it starts one earlier.
         if (awy.read(r, rec) && navdb::at(rec, navdb::AirwayRecord::SegmentEnd.first) == 'E' &&

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/navdb/record_file.h"
 #include "shared/uwx/uwx_file.h"
 
 namespace routebuilder {
@@ -48,6 +49,8 @@ public:
 private:
     // The file as found by the last look (one of the network files).
     const std::filesystem::path& path_of(std::string_view name);
+    // The records of a network file, read once while the files stand unchanged.
+    const shared::navdb::RecordFile& file_of(std::string_view name, int length, bool encoded);
 
     Program& p_;
     bool checked_ = false;
@@ -60,6 +63,7 @@ private:
     std::optional<std::int16_t> encoded_;
     std::map<std::string, std::vector<AirwayRef>> points_;
     std::map<std::string, std::vector<std::string>> airways_;
+    std::map<std::filesystem::path, shared::navdb::RecordFile> files_;
 };
 
 } // namespace tracks

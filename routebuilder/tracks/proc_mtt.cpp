@@ -1,6 +1,7 @@
 #include "routebuilder/tracks/proc_mtt.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/ui/host.h"
@@ -68,7 +69,10 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     tracks::MttWinds::Hold hold(m.winds);
     ui::ListBox& path = t.Lst_MTT_WPT;
     net.refresh();
+    // The index files stand as they were from a look at the network to the next yield.
+    std::optional<platform::request::IndexHandler::Hold> indexes;
     do {
+        indexes.emplace(p.library().index());
         w.Txt_Stat.Text(s.mtt_ground_mode == -1 ? "Proceeding Ground Distance Track"
                                                 : "Proceeding Minimal Time Track");
         w.Refresh();
@@ -121,6 +125,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
                 }
             }
         }
+        indexes.reset();
         p.host().do_events();
         // The user may have changed the network's files while the events ran.
         net.refresh();

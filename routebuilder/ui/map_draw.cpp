@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -80,6 +82,70 @@ std::optional<Rect> symbol_rect(const ui::DisplayItem& item) {
     return std::nullopt;
 }
 
+// The items of a canvas by place, for the labels of a pass: a label looks only at the items
+// of the cells about its point instead of at the whole display list. Texts are filed by their
+// position, symbols by their centre; what lies at no finite place is filed nowhere, as no
+// label can take it into account. Items are handed back in display-list order.
+class Item_Index {
+public:
+    explicit Item_Index(const ui::Canvas& c) : c_(c) {}
+
+    // Files the items drawn since the last call.
+    void update() {
+        const auto& items = c_.items();
+        for (; filed_ < items.size(); ++filed_) {
+            const ui::DisplayItem& item = items[filed_];
+            if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
+                if (!finite(t->x, t->y)) continue;
+                texts_[key(t->x, t->y)].push_back(filed_);
+                // Measured once: the map's texts keep their font while its labels are placed.
+                extents_.resize(filed_ + 1);
+                extents_[filed_] = {c_.TextWidth(t->text), c_.TextHeight(t->text)};
+                continue;
+            }
+            const auto r = symbol_rect(item);
+            if (!r) continue;
+            const double cx = (r->x1 + r->x2) / 2, cy = (r->y1 + r->y2) / 2;
+            if (finite(cx, cy)) symbols_[key(cx, cy)].push_back(filed_);
+        }
+    }
+
+    // The texts placed, and the symbols centred, within [x1, x2] x [y1, y2], in list order.
+    void texts(const Rect& r, std::vector<std::size_t>& out) const { find(texts_, r, out); }
+    void symbols(const Rect& r, std::vector<std::size_t>& out) const { find(symbols_, r, out); }
+    // The width and height of text item i, as measured when it was filed.
+    std::pair<double, double> extent(std::size_t i) const { return extents_[i]; }
+
+private:
+    using Cells = std::unordered_map<std::uint64_t, std::vector<std::size_t>>;
+    static constexpr double kCell = 128;
+    static constexpr double kMostCell = 1 << 30; // cells beyond stand at the edge
+
+    static std::int64_t cell(double v) {
+        return static_cast<std::int64_t>(std::clamp(std::floor(v / kCell), -kMostCell, kMostCell));
+    }
+    static std::uint64_t key(std::int64_t cx, std::int64_t cy) {
+        return (static_cast<std::uint64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
+    }
+    static std::uint64_t key(double x, double y) { return key(cell(x), cell(y)); }
+
+    static void find(const Cells& cells, const Rect& r, std::vector<std::size_t>& out) {
+        out.clear();
+        for (std::int64_t cx = cell(r.x1); cx <= cell(r.x2); ++cx)
+            for (std::int64_t cy = cell(r.y1); cy <= cell(r.y2); ++cy)
+                if (const auto it = cells.find(key(cx, cy)); it != cells.end())
+                    out.insert(out.end(), it->second.begin(), it->second.end());
+        std::sort(out.begin(), out.end());
+    }
+
+    const ui::Canvas& c_;
+    std::size_t filed_ = 0;
+    Cells texts_, symbols_;
+    std::vector<std::pair<double, double>> extents_;
+};
+
+void place_label(ui::Canvas& c, double x, double y, std::string_view text, const Item_Index* index);
+
 } // namespace
 
 ui::Color Map_Colour(int index) {
@@ -153,14 +219,24 @@ Map_Labels::Pass::~Pass() {
     const std::vector<Kept> kept = std::move(l_.kept_);
     l_.kept_.clear();
     const ui::Color fore = c_.ForeColor();
+    Item_Index index(c_);
     for (const Kept& k : kept) {
         c_.ForeColor(k.colour);
-        Print_Map_Label(c_, k.x, k.y, k.text);
+        index.update();
+        place_label(c_, k.x, k.y, k.text, &index);
     }
     c_.ForeColor(fore);
 }
 
 void Print_Map_Label(ui::Canvas& c, double x, double y, std::string_view text) {
+    place_label(c, x, y, text, nullptr);
+}
+
+namespace {
+
+// Print_Map_Label, looking at the items `index` files about the point, or at every item.
+void place_label(ui::Canvas& c, double x, double y, std::string_view text,
+                 const Item_Index* index) {
     // A text runs right and down from its position: one that starts beyond the right or the
     // lower edge cannot show, whatever its extent.
     const double w = c.ScaleWidth(), h = c.ScaleHeight();
@@ -174,21 +250,40 @@ void Print_Map_Label(ui::Canvas& c, double x, double y, std::string_view text) {
     const Rect zone{x - kNear, y - kNear, x + tw + kNear, y + th + kNear};
     std::vector<Rect> symbols;
     std::vector<std::pair<Rect, std::string_view>> labels;
-    for (const ui::DisplayItem& item : c.items()) {
+    const auto& items = c.items();
+    const auto look_at = [&](std::size_t i) {
+        const ui::DisplayItem& item = items[i];
         if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
             // Measured only when it may reach the zone (the map's texts are of one font).
             if (t->x >= zone.x2 || t->y >= zone.y2 || t->y + th <= zone.y1 ||
                 t->x + kWidest <= zone.x1)
-                continue;
-            const Rect r{t->x, t->y, t->x + c.TextWidth(t->text), t->y + c.TextHeight(t->text)};
+                return;
+            const auto [width, height] =
+                index != nullptr ? index->extent(i)
+                                 : std::pair{c.TextWidth(t->text), c.TextHeight(t->text)};
+            const Rect r{t->x, t->y, t->x + width, t->y + height};
             if (meets(r, zone)) labels.emplace_back(r, t->text);
-            continue;
+            return;
         }
         if (const auto* e = std::get_if<ui::CircleItem>(&item.shape); e && e->x == x && e->y == y)
-            continue;
+            return;
         const auto r = symbol_rect(item);
         if (r && std::hypot((r->x1 + r->x2) / 2 - x, (r->y1 + r->y2) / 2 - y) <= kPlace)
             symbols.push_back(*r);
+    };
+    if (index == nullptr) {
+        for (std::size_t i = 0; i < items.size(); ++i) look_at(i);
+    } else {
+        // The texts that may reach the zone and the symbols centred within reach of the point,
+        // in list order as the walk over every item would meet them.
+        std::vector<std::size_t> found, more;
+        index->texts({zone.x1 - kWidest, zone.y1 - th, zone.x2, zone.y2}, found);
+        index->symbols({x - kPlace, y - kPlace, x + kPlace, y + kPlace}, more);
+        const std::size_t texts = found.size();
+        found.insert(found.end(), more.begin(), more.end());
+        std::inplace_merge(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(texts),
+                           found.end());
+        for (const std::size_t i : found) look_at(i);
     }
     // The same text about the point (another layer's label of it, or a layer drawn once more)
     // is printed over itself.
@@ -245,4 +340,5 @@ void Print_Map_Label(ui::Canvas& c, double x, double y, std::string_view text) {
     c.Print(text, false);
 }
 
+} // namespace
 } // namespace routebuilder

@@ -114,8 +114,8 @@ void Route_Map::Map_FIR() {
     }
     const auto fir_path = p_.installation().resolve(navdb::files::Fir);
     s.data_encoded = encoding_of(fir_path);
-    navdb::RecordFile fir;
-    fir.open(fir_path, navdb::FirRecord::Length, s.data_encoded == shared::kEncoded);
+    const navdb::RecordFile fir =
+        p_.records().open(fir_path, navdb::FirRecord::Length, s.data_encoded == shared::kEncoded);
     Map_Draw d(w.picMAP.canvas());
     for (std::size_t e = 0; e + 5 <= list.size(); e += 5) {
         const auto run = navdb::find_fir(p_.library().index(), list.substr(e, 4), list[e + 4], fir);
@@ -217,8 +217,8 @@ void Route_Map::Map_Navaids() {
     Frame();
     const auto nav_path = p_.installation().resolve(navdb::files::Nav);
     s.data_encoded = encoding_of(nav_path);
-    navdb::RecordFile nav;
-    nav.open(nav_path, navdb::NavRecord::Length, s.data_encoded == shared::kEncoded);
+    const navdb::RecordFile nav =
+        p_.records().open(nav_path, navdb::NavRecord::Length, s.data_encoded == shared::kEncoded);
     const std::string area =
         w.Cbo_AREA.ListIndex() >= 0 ? w.Cbo_AREA.List(w.Cbo_AREA.ListIndex()) : std::string();
     Map_Draw d(canvas(), &labels_);

@@ -78,9 +78,9 @@ void Rout_Handlers::airway_run(std::string_view index, std::string_view records,
     const std::int32_t found =
         navdb::run_start(p_.library().index(), 1, index, navdb::lookup_form(descriptor, 50));
     if (found <= 0) return;
-    navdb::RecordFile awy;
-    awy.open(p_.installation().resolve(records), AirwayRecord::Length,
-             s.data_encoded == shared::kEncoded);
+    const navdb::RecordFile awy =
+        p_.records().open(p_.installation().resolve(records), AirwayRecord::Length,
+                          s.data_encoded == shared::kEncoded);
     std::string rec;
     if (!awy.read(found, rec)) return;
     // An index entry at the end of a direct segment: the segment starts one record earlier,
@@ -270,9 +270,9 @@ void Rout_Handlers::TxtNAV_KeyDown(int& key_code) {
     const std::string ident = platform::text::to_upper(text);
     const std::string area = area_code(w.Cbo_AREA);
     const auto search = [&](std::string_view index, std::string_view records, bool filter) {
-        navdb::RecordFile nav;
-        nav.open(p_.installation().resolve(records), navdb::NavRecord::Length,
-                 s.data_encoded == shared::kEncoded);
+        const navdb::RecordFile nav =
+            p_.records().open(p_.installation().resolve(records), navdb::NavRecord::Length,
+                              s.data_encoded == shared::kEncoded);
         for (const navdb::Hit& hit : navdb::find_waypoints(p_.library().index(), index, ident, nav))
             if (!filter || area == "ALL" || navdb::get(hit.record, navdb::NavRecord::Area) == area)
                 w.Lst_Nav.AddItem(hit.record);

@@ -137,6 +137,8 @@ void Route_Map::Map_Redraw() {
     // The route's first leg starts where the caller put the pen (the current point at the
     // centre), not where the FIR or city layer left it.
     const float pen_x = s.pen_x, pen_y = s.pen_y;
+    // A redraw writes no index: each is looked at on disk once.
+    const platform::request::IndexHandler::Hold indexes(p_.library().index());
     const Map_Labels::Pass pass(labels_, canvas());
     Frame();
     w.picMAP.canvas().Cls();

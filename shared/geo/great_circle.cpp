@@ -22,14 +22,20 @@ double ArcCos(double x) {
     return kPi - 2 * std::atan(std::sqrt((1 + x) / (1 - x)));
 }
 
+GC_Point GC_Point_Of(double lat, double lon) {
+    return GC_Point{lat, lon, std::sin(lat), std::cos(lat)};
+}
+
 double GC_Calc(std::string_view pair) {
     if (Cols(pair, 1, 17) == Cols(pair, 23, 39)) return 0;
-    const double lat1 = Deg2Rad(Cols_Val(pair, 1, 8) / 100000);
-    const double lon1 = Deg2Rad(Cols_Val(pair, 9, 17) / 100000);
-    const double lat2 = Deg2Rad(Cols_Val(pair, 23, 30) / 100000);
-    const double lon2 = Deg2Rad(Cols_Val(pair, 31, 39) / 100000);
-    const double x =
-        std::sin(lat2) * std::sin(lat1) + std::cos(lat2) * std::cos(lat1) * std::cos(lon2 - lon1);
+    return GC_Distance(GC_Point_Of(Deg2Rad(Cols_Val(pair, 1, 8) / 100000),
+                                   Deg2Rad(Cols_Val(pair, 9, 17) / 100000)),
+                       GC_Point_Of(Deg2Rad(Cols_Val(pair, 23, 30) / 100000),
+                                   Deg2Rad(Cols_Val(pair, 31, 39) / 100000)));
+}
+
+double GC_Distance(const GC_Point& p1, const GC_Point& p2) {
+    const double x = p2.sin_lat * p1.sin_lat + p2.cos_lat * p1.cos_lat * std::cos(p2.lon - p1.lon);
     double angle;
     // The arc cosine written with the half-pi constant; at the ends of its range (one place
     // written two ways, antipodal points) the formula has no value, so the ends are taken.

@@ -24,6 +24,15 @@ double ArcCos(double x);
 // The caller keeps the result (the main program in `gc_dist`).
 double GC_Calc(std::string_view pair);
 
+// A point of GC_Calc's pair as numbers (radians), with the sine and cosine of its latitude kept
+// for the many distances a scan measures from it.
+struct GC_Point {
+    double lat = 0, lon = 0, sin_lat = 0, cos_lat = 1;
+};
+GC_Point GC_Point_Of(double lat, double lon);
+// GC_Calc's distance between two points as numbers, without its test of equal texts.
+double GC_Distance(const GC_Point& p1, const GC_Point& p2);
+
 // Central angle (radians, 0 to 3.14159) and, unless the angle is 0, the initial true course
 // (radians, 0 to 6.28318 clockwise from north) from point 1 to point 2, all in radians; at angle
 // 0 the course keeps the value it had. Returns the angle in whole NM (halves to even), which the

@@ -1,12 +1,14 @@
 // Record files of fixed length, read by record number: record n (from 1) starts at byte
 // (n - 1) x length, the file holds whole(file length / length) records and a trailing partial
 // record is never read. Records reach the caller whole, line end included, after the
-// navigation-data transform when the file is encoded.
+// navigation-data transform when the file is encoded. The file is read whole when opened and
+// its records served from memory; copies share the bytes read.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,39 +16,33 @@ namespace shared::navdb {
 
 class RecordFile {
 public:
-    RecordFile() = default;
-    RecordFile(const RecordFile&) = delete;
-    RecordFile& operator=(const RecordFile&) = delete;
-    RecordFile(RecordFile&& o) noexcept;
-    RecordFile& operator=(RecordFile&& o) noexcept;
-    ~RecordFile();
-
-    // Opens for reading; false when the file cannot be opened (it then holds no records).
+    // Opens for reading; false when the file cannot be read (it then holds no records).
     bool open(const std::filesystem::path& path, int length, bool encoded);
+    // Takes bytes already read (another file's, or the same file's, as kept).
+    void open(std::shared_ptr<const std::string> bytes, int length, bool encoded);
     void close();
-    bool is_open() const { return fd_ >= 0; }
+    bool is_open() const { return bytes_ != nullptr; }
 
     std::int64_t count() const { return count_; }
     int length() const { return length_; }
     bool encoded() const { return encoded_; }
+    const std::shared_ptr<const std::string>& bytes() const { return bytes_; }
 
-    // Reads record n (1-based) with one positioned read; false when n is out of range or the
-    // read fails, leaving `out` empty.
+    // Record n (1-based); false when n is out of range, leaving `out` empty.
     bool read(std::int64_t n, std::string& out) const;
 
     // Reads the records of the given numbers (each 1..count) and calls f(i, record) for them in
-    // the order given, i their place in `numbers`; f returns false to stop. A set of more than a
-    // quarter of the file is read in one pass over it rather than one read a record. Stops at
-    // a failed read.
+    // the order given, i their place in `numbers`; f returns false to stop. Stops at a number
+    // out of range.
     void read_each(const std::vector<std::int64_t>& numbers,
                    const std::function<bool(std::size_t, std::string&)>& f) const;
-    // Reads records first..count in order through a large buffer, calling f(n, record) for each;
-    // f returns false to stop. For builders that take every record.
+    // Reads records first..count in order, calling f(n, record) for each; f returns false to
+    // stop. For builders that take every record.
     void scan(const std::function<bool(std::int64_t, std::string&)>& f,
               std::int64_t first = 1) const;
 
 private:
-    int fd_ = -1;
+    std::shared_ptr<const std::string> bytes_;
     int length_ = 0;
     bool encoded_ = false;
     std::int64_t count_ = 0;

@@ -61,6 +61,16 @@ FixedDigits To_Fixed(double value, int decimals) {
     return out;
 }
 
+double Whole_Digits(double value) {
+    const double size = std::fabs(value);
+    if (std::isfinite(value) && size < kQuickLimit) {
+        const double whole = std::floor(size);
+        const double frac = size - whole;
+        if (std::fabs(frac - 0.5) > kHalfMargin) return whole + (frac > 0.5 ? 1 : 0);
+    }
+    return std::strtod(To_Fixed_General(value, 0).int_part.c_str(), nullptr);
+}
+
 FixedDigits To_Fixed_General(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     FixedDigits out;

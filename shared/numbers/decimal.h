@@ -24,4 +24,8 @@ FixedDigits To_Fixed(double value, int decimals);
 // The general way for any value: through the 15-digit decimal form.
 FixedDigits To_Fixed_General(double value, int decimals);
 
+// The whole number that To_Fixed(value, 0) writes for the size of `value`, as a number: what
+// reading Format(|value|, "000") back would give, without the text.
+double Whole_Digits(double value);
+
 } // namespace shared

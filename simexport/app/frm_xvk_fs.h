@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/text_box.h"
+#include "simexport/settings/startup_settings.h"
 
 namespace simexport {
 
@@ -209,6 +211,8 @@ private:
     Program& prg_;
     // Set by Put() when XVK_FS.ini could not be written, for the start-up to say so once.
     mutable bool ini_unwritten_ = false;
+    // XVK_FS.ini in memory while the start-up runs, written once at its end.
+    mutable std::optional<Startup_Settings> start_ini_;
 };
 
 } // namespace simexport

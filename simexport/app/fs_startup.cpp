@@ -25,10 +25,15 @@ void frm_XVK_FS::Log(std::string_view text) const {
 }
 
 std::string frm_XVK_FS::Get(std::string_view section, std::string_view key) const {
+    if (start_ini_) return start_ini_->Get(section, key);
     return shared::settings::GET_INI_ITEM(prg_.installation(), kIniFile, section, key);
 }
 
 bool frm_XVK_FS::Put(std::string_view section, std::string_view key, std::string_view value) const {
+    if (start_ini_) {
+        start_ini_->Put(section, key, value);
+        return true;
+    }
     if (shared::settings::PUT_INI_ITEM(prg_.installation(), kIniFile, section, key, value))
         return true;
     Log("XVK_FS.ini not written: [" + std::string(section) + "] " + std::string(key));
@@ -61,14 +66,16 @@ void frm_XVK_FS::Form_Load() {
     prg_.atc().Load();
     Log("Form ATC loaded..");
     m.rte_ofs = 50;
-    if (!inst.file_exists(kIniFile) && !inst.write_file_atomic(kIniFile, New_Settings_Text()))
-        Log("XVK_FS.ini could not be created");
     const bool ini_too_large = platform::profile::too_large(inst.resolve(kIniFile));
-    if (ini_too_large)
+    if (ini_too_large) {
         host().MsgBox("File " + Shown_File(inst, kIniFile) +
                           " is too large for a settings file (more than 1 MB): its folders are "
                           "not read and it is not changed ..!   ",
                       ui::vbExclamation, "FILE ERROR ..");
+    } else {
+        start_ini_.emplace();
+        if (!start_ini_->Open(inst)) start_ini_.reset();
+    }
     Log("Get REG's for MSFS: ");
     platform::profile::Values system;
     Simulator_Folder("6.1", "Path", "FS98_PATH", "FLTSIM98.exe",
@@ -86,11 +93,14 @@ void frm_XVK_FS::Form_Load() {
     Lbl_Reg.Caption(m.IEPATH);
     Log("IEPATH: " + m.IEPATH);
     User_Folders(system);
-    // [SYSTEM] is renewed at every start, in one write (none when it reads as it did).
-    if (!shared::settings::PUT_INI_ITEMS(inst, kIniFile, "SYSTEM", system)) {
-        for (const auto& item : system) Log("XVK_FS.ini not written: [SYSTEM] " + item.first);
+    // [SYSTEM] is renewed at every start; the file is written once (not when it reads as it did).
+    for (const auto& item : system) Put("SYSTEM", item.first, item.second);
+    if (start_ini_ && !start_ini_->Write(inst)) {
+        if (start_ini_->created()) Log("XVK_FS.ini could not be created");
+        for (const std::string& item : start_ini_->set()) Log("XVK_FS.ini not written: " + item);
         ini_unwritten_ = true;
     }
+    start_ini_.reset();
     // Without the file the folders found never reach [USER], and the plans stay disabled.
     if (ini_unwritten_ && !ini_too_large)
         host().MsgBox("File " + Shown_File(inst, kIniFile) +

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "shared/settings/ini_items.h"
 
@@ -138,6 +142,51 @@ TEST_F(FsTest, ALaterStartWithTheSameFoldersLeavesTheSettingsFileAlone) {
     EXPECT_EQ(Value(inst(), "SYSTEM", "FS2004_PATH"), moved);
     EXPECT_EQ(Value(inst(), "SYSTEM", "USER_PATH"), docs);
     EXPECT_EQ(Value(inst(), "USER", "FS2004_PATH"), fs9);
+}
+
+// The writes of XVK_FS.ini while `run` runs: each puts a new file in its place, by a rename or
+// a creation. The events of the file written first lie between, so that two writes never merge
+// into one event.
+int Settings_Writes(const sfs::path& folder, const std::function<void()>& run) {
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0 || ::inotify_add_watch(fd, folder.c_str(),
+                                      IN_MOVED_TO | IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE) < 0)
+        return -1;
+    run();
+    int writes = 0;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if ((e->mask & (IN_MOVED_TO | IN_CREATE)) != 0 && e->len > 0 &&
+                std::string(e->name) == "XVK_FS.ini")
+                ++writes;
+            p += sizeof(inotify_event) + e->len;
+        }
+    ::close(fd);
+    return writes;
+}
+
+// Every simulator and both user folders found at the first start: the new file with all their
+// values is written once, and a second start with the same folders writes nothing.
+TEST_F(FsTest, FirstStartWritesTheSettingsFileOnce) {
+    const std::string docs = Folder("Docs");
+    sfs::create_directories(sfs::path(docs) / "Flight Simulator Files");
+    sfs::create_directories(sfs::path(docs) / "Flight Simulator X Files");
+    Registry({{"FS98", Folder("FS6", {"FLTSIM98.exe"})},
+              {"FS2000", Folder("FS7", {"FS2000.exe"})},
+              {"FS2002", Folder("FS8", {"FS2002.exe"})},
+              {"FS2004", Folder("FS9", {"FS9.exe"})},
+              {"FSX", Folder("FSX", {"fsx.exe"})}},
+             docs);
+    EXPECT_EQ(Settings_Writes(inst(), [this] { Start(); }), 1);
+    for (const char* key : {"FS98_PATH", "FS2000_PATH", "FS2002_PATH", "FS2004_PATH", "FSX_PATH",
+                            "USER_PATH", "USER_PATH_9", "USER_PATH_X"})
+        EXPECT_NE(Value(inst(), "USER", key), "") << key;
+    EXPECT_EQ(Value(inst(), "SYSTEM", "FS2004_PATH"), Value(inst(), "USER", "FS2004_PATH"));
+    EXPECT_TRUE(w().mnu_fs2k4.Checked());
+    prg.reset();
+    EXPECT_EQ(Settings_Writes(inst(), [this] { Start(); }), 0);
 }
 
 TEST_F(FsTest, CustomFlightsButtonAfterTheFsxBoxWasTicked) {

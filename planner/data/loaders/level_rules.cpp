@@ -7,6 +7,7 @@
 #include "planner/data/loaders/loader_util.h"
 #include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
+#include "planner/data/loaders/rule_files.h"
 #include "planner/data/program.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
@@ -38,11 +39,6 @@ bool Rule_Readable(std::string_view rule) {
     return true;
 }
 
-struct Rules {
-    std::string head;
-    std::vector<std::string> lines;
-};
-
 // The rules of a code's file; none when the file is missing; a refusal for a damaged one. A
 // file that holds no rule (a header alone, or one line, which the lookup never takes on its
 // own) is loaded as it is: the plan then says that its levels went unchecked.
@@ -67,24 +63,32 @@ std::optional<Rules> Read_Rules(Program& prg, const std::string& code, std::stri
     return r;
 }
 
+// The read of a code's file, kept for the rest of a calculation.
+const Rules_Read& Kept_Rules(Loading& ld, const std::string& code) {
+    if (const Rules_Read* kept = ld.crt_files.find(code)) return *kept;
+    Rules_Read read;
+    read.rules = Read_Rules(ld.prg, code, read.refused);
+    return ld.crt_files.keep(code, std::move(read));
+}
+
 } // namespace
 
 std::optional<std::string> Load_CRT(Loading& ld, std::string& code) {
     Program& prg = ld.prg;
     Frm_DBG& dbg = prg.frm_dbg();
-    std::string refused;
-    auto rules = Read_Rules(prg, code, refused);
-    if (!refused.empty()) return refused;
-    if (!rules) {
+    const Rules_Read* read = &Kept_Rules(ld, code);
+    if (!read->refused.empty()) return read->refused;
+    if (!read->rules) {
         code = code.size() >= 2 && code[1] == 'O' ? "AO" : "AA";
-        rules = Read_Rules(prg, code, refused);
-        if (!refused.empty()) return refused;
-        if (!rules) return std::nullopt;
+        read = &Kept_Rules(ld, code);
+        if (!read->refused.empty()) return read->refused;
+        if (!read->rules) return std::nullopt;
     }
     dbg.Lst_ODD.Clear();
     dbg.Lst_EVEN.Clear();
-    prg.fman.crt_head = std::move(rules->head);
-    for (std::string& rule : rules->lines) dbg.Lst_ODD.AddItem(std::move(rule));
+    prg.fman.crt_head = read->rules->head;
+    for (const std::string& rule : read->rules->lines) dbg.Lst_ODD.AddItem(rule);
+    ld.crt_files.filled();
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "planner/data/loaders/rule_files.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_control.h"
@@ -72,6 +73,9 @@ public:
     // The performance file the last cruise-mode choice refused (its table and those read after
     // it stay empty); empty when that choice refused none.
     std::string refused_table;
+
+    // The cruising-level rule files, read once per calculation while it holds them.
+    Rule_Files crt_files;
 
     // The handlers of the main window's lists that the set-up chains run through.
     void Cbo_AIRLN_Click();

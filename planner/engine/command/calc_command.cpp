@@ -202,6 +202,11 @@ bool CALC_Run(Calc_Context& cx, CalcNeighbours& nb) {
         s.save_fuelmax = m.Lbl_FULDMAX.Caption();
     }
     const bool compare = m.Chk_FAST.Enabled();
+    // The rule files and the upper-wind records stay as read for the whole calculation: its
+    // passes go through the same legs again and change neither (writes to a wind file go
+    // through the cache and stay visible).
+    const Rule_Files::Hold rule_files(cx.ld.crt_files);
+    const shared::uwx::UwxFileCache::Hold winds(cx.uwx_cache);
     const bool done = Calc_Guard(cx, [&] { compare ? Comparison(cx, nb) : Single_Route(cx, nb); });
     prg.host().mouse_pointer(ui::vbDefault);
     if (rep.Pic_OUT) rep.Pic_OUT->Enabled(true);

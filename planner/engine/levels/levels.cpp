@@ -5,6 +5,7 @@
 #include "planner/data/calc_row.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
+#include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "planner/engine/calc_context.h"
 #include "shared/numbers/rounding.h"
@@ -104,7 +105,7 @@ bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode, double*
     const double t = track == 360 ? 0 : track;
     bool checked = false, in_range = false;
     double taken = 0, top = 0;
-    for (const Rule_Line& r : cx.crt_rules.get(cx.prg.frm_dbg().Lst_ODD)) {
+    for (const Rule_Line& r : cx.crt_rules.get(cx.prg.frm_dbg().Lst_ODD, cx.ld.crt_files.fills())) {
         if (r.from > t || r.to < t) continue;
         top = in_range ? std::max(top, r.level) : r.level;
         in_range = true;

@@ -6,7 +6,9 @@
 
 namespace planner {
 
-const std::vector<Rule_Line>& Rule_Table::get(const ui::ListBox& rules) {
+const std::vector<Rule_Line>& Rule_Table::get(const ui::ListBox& rules, std::uint64_t fills) {
+    if (read_ && held_ && fills == fills_ && rules.rows().size() == rows_.size()) return lines_;
+    fills_ = fills;
     if (read_ && Same_Rows(rules, rows_)) return lines_;
     read_ = true;
     Copy_Rows(rules, rows_);

@@ -2,6 +2,7 @@
 // so they are read once per rule file and read again only when the rows change.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,27 @@ struct Rule_Line {
 
 class Rule_Table {
 public:
-    const std::vector<Rule_Line>& get(const ui::ListBox& rules);
+    // `fills` counts the loads of the rule list (Rule_Files::fills()).
+    const std::vector<Rule_Line>& get(const ui::ListBox& rules, std::uint64_t fills);
+
+    // While held, the rows are taken as unchanged while no load filled the list again: a route
+    // pass changes them only by loading another rule file, and asks them at every leg.
+    class Hold {
+    public:
+        explicit Hold(Rule_Table& t) : t_(t), was_(t.held_) { t_.held_ = true; }
+        ~Hold() { t_.held_ = was_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Rule_Table& t_;
+        bool was_;
+    };
 
 private:
     bool read_ = false;
+    bool held_ = false;
+    std::uint64_t fills_ = 0;
     std::vector<std::string> rows_;
     std::vector<Rule_Line> lines_;
 };

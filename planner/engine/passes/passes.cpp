@@ -103,17 +103,20 @@ void Put_Level(const MDL_FMAN& f, std::string& row, double& level) {
     put(row, calc::Level, shared::Format(level, "000"));
 }
 
-// What a pass reads without a change in between: the performance tables, read once, and the
-// upper-wind files, each checked on disk once.
+// What a pass reads without a change in between: the performance tables, read once, the
+// upper-wind files, each checked on disk once, and the level rules, read again only after a
+// rule file was loaded.
 struct Pass_Hold {
     Perf_Cache::Hold tables;
     shared::uwx::UwxFileCache::Hold winds;
+    Rule_Table::Hold rules;
 };
 
 Pass_Hold Hold_Tables(Calc_Context& cx) {
     Frm_DBG& d = cx.prg.frm_dbg();
     for (const ui::ListBox* t : {&d.Lst_CLI, &d.Lst_CRU, &d.Lst_DEC}) cx.perf.get(*t);
-    return Pass_Hold{Perf_Cache::Hold(cx.perf), shared::uwx::UwxFileCache::Hold(cx.uwx_cache)};
+    return Pass_Hold{Perf_Cache::Hold(cx.perf), shared::uwx::UwxFileCache::Hold(cx.uwx_cache),
+                     Rule_Table::Hold(cx.crt_rules)};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "planner/scenario/erops/erops_tables.h"
 #include "planner/scenario/erops/leg_wind.h"
 #include "shared/geo/great_circle.h"
+#include "shared/numbers/decimal.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/rounding.h"
 #include "shared/text/columns.h"
@@ -33,8 +34,44 @@ std::string Position(std::string_view line) {
     return p;
 }
 
-double Distance(const std::string& point, const std::string& position) {
-    return shared::GC_Calc(point + "     " + position);
+// A point of a GC_Calc pair as the pair's text gives it: the latitude and longitude texts
+// (1-17) and their values.
+struct Pair_Point {
+    std::string text;
+    double lat = 0, lon = 0; // 1/100000 degree, as read from the text
+    shared::GC_Point gc;
+};
+
+Pair_Point Of_Position(const std::string& position) {
+    Pair_Point p{position.substr(0, 17),
+                 shared::Cols_Val(position, 1, 8),
+                 shared::Cols_Val(position, 9, 17),
+                 {}};
+    p.gc = shared::GC_Point_Of(shared::Deg2Rad(p.lat / 100000), shared::Deg2Rad(p.lon / 100000));
+    return p;
+}
+
+// A step's point as Point_Text writes it and GC_Calc reads that text back, without the text:
+// each step measures two distances from it.
+Pair_Point Of_Step(double lat, double lon) {
+    const double la = shared::Rad2Deg(lat);
+    double lo = shared::Rad2Deg(lon);
+    while (lo > 180) lo -= 360;
+    while (lo < -180) lo += 360;
+    const double la_digits = shared::Whole_Digits(std::abs(la) * 100000);
+    const double lo_digits = shared::Whole_Digits(std::abs(lo) * 100000);
+    Pair_Point p{{}, la < 0 ? -la_digits : la_digits, lo < 0 ? -lo_digits : lo_digits, {}};
+    p.gc = shared::GC_Point_Of(shared::Deg2Rad(p.lat / 100000), shared::Deg2Rad(p.lon / 100000));
+    return p;
+}
+
+// GC_Calc of the pair of the step's point (its text made only where the values meet) and a
+// position.
+double Distance(const Pair_Point& step, double lat, double lon, const Pair_Point& position) {
+    if (step.lat == position.lat && step.lon == position.lon &&
+        Point_Text(lat, lon) == position.text)
+        return 0;
+    return shared::GC_Distance(step.gc, position.gc);
 }
 
 double Esad(double g, double V, double w) {
@@ -76,15 +113,19 @@ void EROPS_Scan(Calc_Context& cx, Erops_Point_Output& out) {
     double etp = -2, eep = -2, eex = -2;
     bool stop = false;
     std::string prev_pos = Position(etop.List(0)), next_pos = Position(etop.List(1));
+    Pair_Point prev_at = Of_Position(prev_pos), next_at = Of_Position(next_pos);
     double separation = shared::GC_Calc(prev_pos + next_pos);
     double course = 0;
 
+    // The scan reads each table and each wind file once; neither changes while it runs.
+    Erops_Tables_Read tables;
+    const shared::uwx::UwxFileCache::Hold winds(cx.uwx_cache);
     const int count = ewpt.ListCount();
     for (int j = 1; j < count && !stop; ++j) {
         const std::string start = ewpt.List(j - 1), end = ewpt.List(j);
         // Once a leg, with the mode at its start and the weight at its start.
         std::string key;
-        const double V = EROPS_Cruise(prg, mode, j - 1, key);
+        const double V = EROPS_Cruise(prg, mode, j - 1, key, &tables);
         const double level = shared::Cols_Val(key, 1, 3);
         const std::string from(shared::Cols(start, 100, 121)), to(shared::Cols(end, 100, 121));
         // The pair current at the start of the leg keeps these for the whole leg.
@@ -102,13 +143,14 @@ void EROPS_Scan(Calc_Context& cx, Erops_Point_Output& out) {
             shared::GC_Rad(lat, lon, lat_e, lon_e, d, course);
             lon += std::sin(course) * kStep;
             lat += std::cos(course) * kStep;
-            const std::string point = Point_Text(lat, lon);
+            const Pair_Point at = Of_Step(lat, lon);
             // The distance to the end of the leg as it was before the step.
             const double D = shared::Rad2Deg(d) * shared::kNmPerDegree;
             const double esad_next =
-                Esad(Distance(point, next_pos), V, Component(ws_next, we_next, D, L));
+                Esad(Distance(at, lat, lon, next_at), V, Component(ws_next, we_next, D, L));
             const double esad_prev =
-                Esad(Distance(point, prev_pos), V, Component(ws_prev, we_prev, D, L));
+                Esad(Distance(at, lat, lon, prev_at), V, Component(ws_prev, we_prev, D, L));
+            const auto point = [&] { return Point_Text(lat, lon); };
 
             const std::string& before = etop.List(k - 1);
             const std::string& ahead = etop.List(k);
@@ -121,21 +163,21 @@ void EROPS_Scan(Calc_Context& cx, Erops_Point_Output& out) {
                 else
                     status = "E";
                 etp = D;
-                out.EROPS_Point(j, k, L, esad_next, esad_prev, D, point, mode, status, "ETP:");
+                out.EROPS_Point(j, k, L, esad_next, esad_prev, D, point(), mode, status, "ETP:");
             }
             if (eep < -1 && mode == "S" && esad_prev > stops && esad_next > stops &&
                 (Col(before, 17) == 'E' || Col(ahead, 14) == 'E')) {
                 status = "E";
                 mode = "E";
                 eep = D;
-                out.EROPS_Point(j, k, L, esad_next, esad_prev, D, point, mode, status, "EEP:");
+                out.EROPS_Point(j, k, L, esad_next, esad_prev, D, point(), mode, status, "EEP:");
             }
             if (eex < -1 && mode == "E" && esad_next <= stops &&
                 (Col(before, 16) == 'S' || Col(ahead, 13) == 'S')) {
                 eex = D;
                 mode = "S";
                 status = "S";
-                out.EROPS_Point(j, k, L, esad_next, esad_prev, D, point, mode, status, "EEX:");
+                out.EROPS_Point(j, k, L, esad_next, esad_prev, D, point(), mode, status, "EEX:");
             }
             if (esad_prev > separation) {
                 ++k;
@@ -149,6 +191,8 @@ void EROPS_Scan(Calc_Context& cx, Erops_Point_Output& out) {
                 }
                 prev_pos = Position(etop.List(k - 1));
                 next_pos = Position(etop.List(k));
+                prev_at = Of_Position(prev_pos);
+                next_at = Of_Position(next_pos);
             }
         } while (!stop && d >= 2 * kStep);
         eep = -2;

@@ -63,16 +63,27 @@ double Weight_Key(const Program& prg, double weight_kg) {
 } // namespace
 
 double EROPS_Cruise(Program& prg, const std::string& table_letter, int ewpt_row,
-                    std::string& level_text) {
+                    std::string& level_text, Erops_Tables_Read* kept) {
     const std::string& rec = prg.fman.stops_rec;
     const Table_Columns c = Columns_Of(table_letter);
     const double weight_key =
         Weight_Key(prg, shared::Cols_Val(prg.frm_dbg().Lst_EWPT.List(ewpt_row), 44, 49));
     const std::string name(shared::Trim(shared::Cols(rec, c.name_first, c.name_last)));
     level_text = std::string(shared::Cols(rec, c.level_first, c.level_last));
-    const std::optional<std::vector<std::string>> lines =
-        Table_Lines(prg, name, "EROPS-Cruise File : ");
-    if (!lines || lines->size() < 2) return 0;
+    std::optional<std::vector<std::string>> read;
+    const std::vector<std::string>* lines = nullptr;
+    if (kept != nullptr)
+        if (const auto it = kept->find(name); it != kept->end()) {
+            lines = &it->second;
+            prg.fman.ff_fac = shared::Cols_Val(it->second[0], 32, 32);
+        }
+    if (lines == nullptr) {
+        read = Table_Lines(prg, name, "EROPS-Cruise File : ");
+        if (!read) return 0;
+        lines = kept != nullptr ? &(*kept)[name] : &*read;
+        if (kept != nullptr) (*kept)[name] = std::move(*read);
+    }
+    if (lines->size() < 2) return 0;
     const int hit = Matching_Line(*lines, shared::Cols_Val(level_text, 1, 3), weight_key);
     // Without a line at or above both keys the last line's speed stands.
     return shared::Cols_Val((*lines)[hit >= 0 ? static_cast<std::size_t>(hit) : lines->size() - 1],

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/request/index_handler.h"
 
@@ -205,6 +209,109 @@ TEST_F(IndexHandlerTest, AKeptIndexFollowsItsFile) {
     std::filesystem::remove(dir_ / "NAVDB/awpt.ind");
     EXPECT_EQ(h.open(0, "NAVDB\\awpt.ind"), 0);
     EXPECT_EQ(h.size(0), 0u);
+}
+
+// Keys short and long around the widths the search rows hold whole (bytes of 128 and more
+// among them): exact lookups and the first key not below find what a sorted list finds.
+TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
+    for (const std::size_t longest :
+         {std::size_t{6}, std::size_t{12}, std::size_t{13}, std::size_t{30}}) {
+        IndexHandler h{fs::Installation(dir_)};
+        h.open(0, "NAVDB\\test.ind");
+        h.empty(0);
+        std::uint32_t x = 7;
+        const auto random_key = [&](std::size_t most) {
+            x = x * 1664525u + 1013904223u;
+            std::string k(1 + (x >> 8) % most, 'A');
+            for (char& c : k) {
+                x = x * 1664525u + 1013904223u;
+                c = "AB\xC4Z"[(x >> 12) % 4];
+            }
+            return k;
+        };
+        std::vector<std::pair<std::string, int>> sorted;
+        for (int n = 1; n <= 3000; ++n) {
+            const std::string k = random_key(longest);
+            h.insert(0, form(k), n);
+            sorted.emplace_back(k, n);
+        }
+        // Unsigned bytes, equal keys in the order inserted.
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return std::lexicographical_compare(
+                a.first.begin(), a.first.end(), b.first.begin(), b.first.end(), [](char p, char q) {
+                    return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
+                });
+        });
+        const auto below = [](const std::pair<std::string, int>& e, const std::string& k) {
+            return std::lexicographical_compare(
+                e.first.begin(), e.first.end(), k.begin(), k.end(), [](char p, char q) {
+                    return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
+                });
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const std::string probe = random_key(longest + 2);
+            const auto it = std::lower_bound(sorted.begin(), sorted.end(), probe, below);
+            std::int32_t recno = kKeep;
+            const int exact = h.lookup_record(0, form(probe), recno);
+            if (it != sorted.end() && it->first == probe) {
+                EXPECT_EQ(exact, 0) << probe;
+                EXPECT_EQ(recno, it->second) << probe;
+            } else {
+                EXPECT_EQ(exact, -1) << probe;
+            }
+            std::string buffer = form(probe);
+            recno = kKeep;
+            const int first = h.first_not_below(0, buffer, recno);
+            if (it == sorted.end()) {
+                EXPECT_EQ(first, -1) << probe;
+            } else {
+                EXPECT_EQ(first, 0) << probe;
+                EXPECT_EQ(index_key(buffer), it->first) << probe;
+                EXPECT_EQ(recno, it->second) << probe;
+            }
+        }
+        h.close(0);
+    }
+}
+
+// Within a hold an index is looked at on disk at its first open only: a rewrite by another
+// handler shows after the hold, one by the handler itself at once.
+TEST_F(IndexHandlerTest, AHeldIndexIsLookedAtOncePerHold) {
+    IndexHandler h{fs::Installation(dir_)};
+    IndexHandler other{fs::Installation(dir_)};
+    const auto write = [](IndexHandler& w, std::initializer_list<const char*> keys) {
+        w.open(0, "NAVDB\\awpt.ind");
+        w.empty(0);
+        int n = 0;
+        for (const char* k : keys) w.insert(0, form(k), ++n);
+        return w.close(0);
+    };
+    ASSERT_EQ(write(other, {"EDDF", "EGLL"}), 0);
+    const auto size_now = [&] {
+        h.open(0, "navdb\\AWPT.IND");
+        const std::size_t n = h.size(0);
+        h.close(0);
+        return n;
+    };
+    {
+        const IndexHandler::Hold hold(h);
+        EXPECT_EQ(size_now(), 2u);
+        ASSERT_EQ(write(other, {"KBOS"}), 0);
+        EXPECT_EQ(size_now(), 2u);
+        {
+            const IndexHandler::Hold inner(h);
+            EXPECT_EQ(size_now(), 2u);
+        }
+        ASSERT_EQ(write(h, {"LFPG", "LIRF", "LEMD"}), 0);
+        EXPECT_EQ(size_now(), 3u);
+        ASSERT_EQ(write(other, {"KJFK"}), 0);
+        EXPECT_EQ(size_now(), 3u);
+    }
+    EXPECT_EQ(size_now(), 1u);
+    std::int32_t recno = 0;
+    h.open(0, "NAVDB\\awpt.ind");
+    EXPECT_EQ(h.lookup_record(0, form("KJFK"), recno), 0);
+    h.close(0);
 }
 
 } // namespace

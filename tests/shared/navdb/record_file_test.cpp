@@ -1,11 +1,15 @@
 #include "platform/request/transforms.h"
 #include "shared/navdb/airport_file.h"
+#include "shared/navdb/record_cache.h"
 #include "shared/navdb/record_file.h"
 #include "shared/navdb/record_writer.h"
 #include "shared/navdb/records.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
 
 namespace shared::navdb {
 namespace {
@@ -124,6 +128,54 @@ TEST(NavdbAirportFile, ReadsLinesOfAnyEndAndDecodes) {
     ASSERT_EQ(lines->size(), 1u);
     EXPECT_EQ((*lines)[0].text(), "EGLL one");
     EXPECT_FALSE(read_airport_file(tmp.path() / "none.dat", false));
+}
+
+} // namespace
+} // namespace shared::navdb
+
+namespace shared::navdb {
+namespace {
+
+// The file's time stamp set `seconds` back, as a file written a while ago.
+void age(const std::filesystem::path& file, int seconds) {
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) -
+                                               std::chrono::seconds(seconds));
+}
+
+// Opened again and again, a file is read once while it stands as it was; one edited (even to
+// the same size), replaced, removed or only just written is read again at its next use.
+TEST(NavdbRecordCache, ReadsAFileOncePerChange) {
+    navdb_test::TempFolder tmp;
+    const auto file = tmp.path() / "nav.dat";
+    Record_Cache cache;
+    std::string r;
+    // Written just now: not trusted yet, read at every use.
+    tmp.write("nav.dat", record('A', 160) + record('B', 160));
+    cache.open(file, NavRecord::Length, false);
+    EXPECT_EQ(cache.open(file, NavRecord::Length, false).count(), 2);
+    EXPECT_EQ(cache.reads(), 2u);
+    age(file, 10);
+    for (int i = 0; i < 3; ++i) {
+        const RecordFile f = cache.open(file, NavRecord::Length, false);
+        ASSERT_TRUE(f.read(2, r));
+        EXPECT_EQ(r, record('B', 160));
+    }
+    EXPECT_EQ(cache.reads(), 3u);
+    // The same size, a later time stamp.
+    tmp.write("nav.dat", record('C', 160) + record('D', 160));
+    age(file, 5);
+    ASSERT_TRUE(cache.open(file, NavRecord::Length, false).read(2, r));
+    EXPECT_EQ(r, record('D', 160));
+    EXPECT_EQ(cache.reads(), 4u);
+    // Encoded or not is the caller's, per open.
+    ASSERT_TRUE(cache.open(file, NavRecord::Length, true).read(1, r));
+    transform_line(r);
+    EXPECT_EQ(r, record('C', 160));
+    EXPECT_EQ(cache.reads(), 4u);
+    std::filesystem::remove(file);
+    EXPECT_FALSE(cache.open(file, NavRecord::Length, false).is_open());
+    tmp.write("nav.dat", record('E', 160));
+    EXPECT_EQ(cache.open(file, NavRecord::Length, false).count(), 1);
 }
 
 } // namespace
