@@ -69,7 +69,7 @@ void frm_ACFTED::ACFT_SAVE() {
     for (int i = 0; i < Lst_PERFED.ListCount(); ++i) {
         const std::optional<std::string> name = Listed_File(Lst_PERFED.List(i), true);
         if (!name) continue;
-        if (!aircraft::Resort_File(inst.resolve(aircraft::Performance_File(open_id_, *name)),
+        if (!aircraft::Resort_File(inst.place(aircraft::Performance_File(open_id_, *name)),
                                    encode)) {
             Tell(not_written(*name));
             return;
@@ -98,8 +98,8 @@ void frm_ACFTED::REC_SAVE() {
         for (int i = 0; i < Lst_VAL.ListCount(); ++i) Lst_SORT.AddItem(Lst_VAL.List(i));
         std::vector<std::string> values;
         for (int i = 0; i < Lst_SORT.ListCount(); ++i) values.push_back(Lst_SORT.List(i));
-        const platform::fs::Path file =
-            prg_.installation().resolve(aircraft::Performance_File(open_id_, *name));
+        const platform::fs::Place file =
+            prg_.installation().place(aircraft::Performance_File(open_id_, *name));
         if (!aircraft::Write_List(file, PERFILE, values, encode)) {
             Tell(not_written(*name));
             return;

@@ -177,7 +177,7 @@ void Frm_ADDRESS::Cmd_ACC_Click() {
     for (int i = 0; i < Lst_ADR.ListCount(); ++i) lines.push_back(Lst_ADR.List(i));
     // Only an address book is ever written here, never another file a setting may name.
     if (!Is_Address_Book_Name(s.adr_book) ||
-        !platform::fs::write_lines_atomic(platform::fs::Path(s.adr_book), lines))
+        !prg_.install().place_of(platform::fs::Path(s.adr_book)).write_lines_atomic(lines))
         host().MsgBox("Could not write the Address Book :   " + s.adr_book,
                       ui::vbOKOnly | ui::vbCritical, "FILE ERROR ..");
     Select_First();

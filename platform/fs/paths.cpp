@@ -74,6 +74,52 @@ Installation::Installation(Path root) {
     while (native.size() > 1 && native.back() == '/') native.pop_back();
     root_ = native;
     folder_text_ = suite_name(native);
+    door_ = std::make_shared<Root>(root_);
+}
+
+void Installation::drive_c(Path folder) {
+    drive_c_ = std::move(folder);
+    drive_door_ = drive_c_.empty() ? nullptr : std::make_shared<Root>(drive_c_);
+}
+
+namespace {
+
+// `native` below `base` as a relative path, or empty when it is not written below it.
+std::optional<Path> below(const Path& base, const Path& native) {
+    if (base.empty()) return std::nullopt;
+    const Path n = native.lexically_normal();
+    auto it = n.begin();
+    for (const Path& part : base) {
+        if (part.empty()) continue;
+        if (it == n.end() || *it != part) return std::nullopt;
+        ++it;
+    }
+    Path rel;
+    for (; it != n.end(); ++it) {
+        if (it->empty() || *it == ".") continue;
+        if (*it == "..") return std::nullopt;
+        rel /= *it;
+    }
+    return rel;
+}
+
+} // namespace
+
+Place Installation::place(std::string_view suite_path, Links links) const {
+    return place_of(resolve(suite_path), links);
+}
+
+Place Installation::place_of(const Path& native, Links links) const {
+    if (native.empty()) return Place();
+    if (auto rel = below(root_, native)) return Place(door_, *rel, links);
+    if (drive_door_)
+        if (auto rel = below(drive_c_, native)) return Place(drive_door_, *rel, links);
+    return Place::in_own_folder(native.lexically_normal(), links);
+}
+
+Place Installation::folder_root(const Path& native_folder, Links links) {
+    if (native_folder.empty()) return Place();
+    return Place(std::make_shared<Root>(native_folder.lexically_normal()), Path(), links);
 }
 
 Installation Installation::of_running_program() {
@@ -173,44 +219,36 @@ bool Installation::may_replace(const Path& native) const {
 }
 
 bool Installation::make_folder(std::string_view p) const {
-    const Path n = resolve(p);
-    return may_change(n) && fs::make_folder(n);
+    return place(p).make_folder();
 }
 
 bool Installation::copy_file(std::string_view from, std::string_view to, bool overwrite) const {
-    const Path n = resolve(to);
-    return may_change(n) && fs::copy_file(resolve(from), n, overwrite);
+    return place(from).copy_to(place(to), overwrite);
 }
 
 bool Installation::copy_folder(std::string_view from, std::string_view to) const {
-    const Path n = resolve(to);
-    return may_change(n) && fs::copy_folder(resolve(from), n);
+    return place(from).copy_folder_to(place(to));
 }
 
 bool Installation::move(std::string_view from, std::string_view to) const {
-    const Path a = resolve(from), b = resolve(to);
-    return may_replace(a) && may_replace(b) && fs::move(a, b);
+    return place(from).move_to(place(to));
 }
 
 bool Installation::delete_file(std::string_view p) const {
-    const Path n = resolve(p);
-    return may_replace(n) && fs::delete_file(n);
+    return place(p).remove_file();
 }
 
 bool Installation::delete_folder(std::string_view p) const {
-    const Path n = resolve(p);
-    return may_replace(n) && fs::delete_folder(n);
+    return place(p).remove_folder();
 }
 
 bool Installation::write_file_atomic(std::string_view p, std::string_view data) const {
-    const Path n = resolve(p);
-    return may_replace(n) && fs::write_file_atomic(n, data);
+    return place(p).write_atomic(data);
 }
 
 bool Installation::write_lines_atomic(std::string_view p,
                                       const std::vector<std::string>& lines) const {
-    const Path n = resolve(p);
-    return may_replace(n) && fs::write_lines_atomic(n, lines);
+    return place(p).write_lines_atomic(lines);
 }
 
 } // namespace platform::fs

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 
 namespace platform::fs {
@@ -48,7 +49,16 @@ public:
     // The folder that stands in for the root of drive C:, which this system lacks; empty (the
     // default) when there is none.
     const Path& drive_c() const { return drive_c_; }
-    void drive_c(Path folder) { drive_c_ = std::move(folder); }
+    void drive_c(Path folder);
+
+    // The door to a suite path: the file resolve() finds, beneath the installation folder (or
+    // the drive-root folder for "C:"), never reached through a link that leads out of it.
+    Place place(std::string_view suite_path, Links links = Links::beneath) const;
+    // The door to a native path: beneath the installation folder or the drive-root folder when
+    // it is written under one of them, else beneath its own folder (a file the user chose).
+    Place place_of(const Path& native, Links links = Links::beneath) const;
+    // A folder a setting or the user names, as a root of its own.
+    static Place folder_root(const Path& native_folder, Links links = Links::beneath);
 
     // `relative` under the suite folder `folder`, or empty when `relative` is absolute or would
     // climb out of that folder: for names that come from outside input.
@@ -88,11 +98,9 @@ public:
                                   Kind kind = Kind::Files) const {
         return fs::list(resolve(folder), patterns, kind);
     }
-    bool read_file(std::string_view p, std::string& data) const {
-        return fs::read_file(resolve(p), data);
-    }
+    bool read_file(std::string_view p, std::string& data) const { return place(p).read(data); }
     std::optional<text::Lines> read_lines(std::string_view p) const {
-        return fs::read_lines(resolve(p));
+        return place(p).read_lines();
     }
     bool write_file_atomic(std::string_view p, std::string_view data) const;
     bool write_lines_atomic(std::string_view p, const std::vector<std::string>& lines) const;
@@ -106,6 +114,7 @@ private:
     Path root_;
     std::string folder_text_;
     Path drive_c_;
+    std::shared_ptr<const Root> door_, drive_door_;
 };
 
 } // namespace platform::fs

@@ -65,14 +65,14 @@ std::vector<std::string> Sorted_List_Lines(std::string_view header,
     return lines;
 }
 
-bool Write_List(const platform::fs::Path& file, std::string_view header,
+bool Write_List(const platform::fs::Place& file, std::string_view header,
                 std::vector<std::string> values, bool encode) {
-    return platform::fs::write_lines_atomic(
-        file, Code_Lines(Sorted_List_Lines(header, std::move(values)), encode));
+    return file.write_lines_atomic(
+        Code_Lines(Sorted_List_Lines(header, std::move(values)), encode));
 }
 
-bool Resort_File(const platform::fs::Path& file, bool encode) {
-    std::optional<PerformanceLines> read = Read_Performance_Lines(file);
+bool Resort_File(const platform::fs::Place& file, bool encode) {
+    std::optional<PerformanceLines> read = Read_Performance_Lines(file.native());
     if (!read) return false;
     std::vector<std::string> values(read->lines.begin() + 1, read->lines.end());
     return Write_List(file, read->lines.front(), std::move(values), encode);

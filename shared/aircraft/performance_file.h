@@ -44,11 +44,11 @@ std::vector<std::string> Sorted_List_Lines(std::string_view header,
 
 // Writes a list whole (sorted), every line encoded when `encode`; atomic, so a failed write
 // leaves the old file.
-bool Write_List(const platform::fs::Path& file, std::string_view header,
+bool Write_List(const platform::fs::Place& file, std::string_view header,
                 std::vector<std::string> values, bool encode);
 
 // The whole-aircraft save of one file: read it as it lies on disk, sort every line after the
 // header, write it again with `encode`, without widening.
-bool Resort_File(const platform::fs::Path& file, bool encode);
+bool Resort_File(const platform::fs::Place& file, bool encode);
 
 } // namespace aircraft

@@ -22,7 +22,8 @@ protected:
             aircraft::Read_Aircraft(t.inst(), kDemoId, aircraft::ReadOrder::Editor);
         ASSERT_TRUE(r.file);
         for (const std::string& name : t.inst().list("Aircraft\\" + kDemoId))
-            ASSERT_TRUE(aircraft::Resort_File(t.inst().resolve(kFolder + name), true));
+            ASSERT_TRUE(aircraft::Resort_File(
+                platform::fs::Place::in_own_folder(t.inst().resolve(kFolder + name)), true));
         ASSERT_FALSE(
             aircraft::Save_Aircraft_File(t.inst(), kDemoId, *r.file, "OWNER", password, true));
     }

@@ -105,21 +105,21 @@ TEST(AtomicWriter, ReplacesOnlyOnCommit) {
     std::ofstream(p, std::ios::binary) << "old";
     {
         platform::fs::AtomicWriter w;
-        ASSERT_TRUE(w.open(p));
+        ASSERT_TRUE(w.open(platform::fs::Place::in_own_folder(p)));
         ASSERT_TRUE(w.write("new"));
     } // dropped without commit
     std::ifstream in(p, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(data, "old");
     platform::fs::AtomicWriter w;
-    ASSERT_TRUE(w.open(p));
+    ASSERT_TRUE(w.open(platform::fs::Place::in_own_folder(p)));
     ASSERT_TRUE(w.write("new"));
     ASSERT_TRUE(w.commit());
     std::ifstream in2(p, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in2)), {}), "new");
     EXPECT_EQ(std::distance(fsys::directory_iterator(t.dir), fsys::directory_iterator()), 1);
     platform::fs::AtomicWriter none;
-    EXPECT_FALSE(none.open(t.dir / "missing" / "x"));
+    EXPECT_FALSE(none.open(platform::fs::Place::in_own_folder(t.dir / "missing" / "x")));
 }
 
 } // namespace

@@ -62,7 +62,9 @@ TEST(AircraftFile, SaveWritesBackByteForByte) {
         ASSERT_TRUE(r.file);
         std::string before = tmp.read(Aircraft_File(kDemoId));
         for (const std::string& name : tmp.inst().list(Aircraft_Folder(kDemoId)))
-            ASSERT_TRUE(Resort_File(tmp.inst().resolve(Performance_File(kDemoId, name)), s.encode))
+            ASSERT_TRUE(Resort_File(platform::fs::Place::in_own_folder(
+                                        tmp.inst().resolve(Performance_File(kDemoId, name))),
+                                    s.encode))
                 << name;
         std::optional<FileProblem> p = Save_Aircraft_File(tmp.inst(), kDemoId, *r.file,
                                                           r.file->author->author(), "", s.encode);
