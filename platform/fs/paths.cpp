@@ -165,59 +165,6 @@ std::optional<Path> Installation::resolve_inside(std::string_view folder,
     return resolve_under(resolve(folder), relative);
 }
 
-bool Installation::holds_folder_of(const Path& native) const {
-    return lies_inside(native.parent_path());
-}
-
-bool Installation::holds(const Path& native) const {
-    if (!holds_folder_of(native)) return false;
-    // A link in the last place is followed by whatever opens it: what it leads to must lie
-    // inside too, also when it leads nowhere yet (opening it would create the file there).
-    Path p = native;
-    std::error_code ec;
-    for (int hops = 0; fsys::is_symlink(p, ec); ++hops) {
-        if (hops == 40) return false; // a loop of links
-        const Path to = fsys::read_symlink(p, ec);
-        if (ec) return false;
-        p = to.is_absolute() ? to : p.parent_path() / to;
-    }
-    return lies_inside(p);
-}
-
-bool Installation::lies_inside(const Path& native) const {
-    std::error_code ec;
-    const Path root = fsys::weakly_canonical(root_, ec);
-    if (ec) return false;
-    const Path folder = fsys::weakly_canonical(native, ec);
-    if (ec) return false;
-    auto f = folder.begin();
-    for (const Path& part : root) {
-        if (part.empty()) continue; // a trailing separator
-        if (f == folder.end() || *f != part) return false;
-        ++f;
-    }
-    return true;
-}
-
-bool Installation::is_installation_path(const Path& native) const {
-    const Path n = native.lexically_normal();
-    auto it = n.begin();
-    for (const Path& part : root_) {
-        if (part.empty()) continue;
-        if (it == n.end() || *it != part) return false;
-        ++it;
-    }
-    return true;
-}
-
-bool Installation::may_change(const Path& native) const {
-    return !is_installation_path(native) || holds(native);
-}
-
-bool Installation::may_replace(const Path& native) const {
-    return !is_installation_path(native) || holds_folder_of(native);
-}
-
 bool Installation::make_folder(std::string_view p) const {
     return place(p).make_folder();
 }

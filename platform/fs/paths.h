@@ -64,23 +64,6 @@ public:
     // climb out of that folder: for names that come from outside input.
     std::optional<Path> resolve_inside(std::string_view folder, std::string_view relative) const;
 
-    // Whether `native` (a path resolve() gave) lies in a folder of the installation once links
-    // are followed, and so does what its last component leads to: false when a folder on its
-    // way is a link that leads out of the installation, or when `native` itself is such a link
-    // (opening it for writing would follow it).
-    bool holds(const Path& native) const;
-    // The same without the last component: for deleting, renaming or replacing `native` itself,
-    // which touches a link there as a link and never what it leads to.
-    bool holds_folder_of(const Path& native) const;
-    // Whether the suite may write into `native` in place (open, truncate, append, copy over): a
-    // path under the installation folder only when holds() it; a path elsewhere (one the user
-    // chose in a dialog) as it is.
-    bool may_change(const Path& native) const;
-    // Whether the suite may delete, move or replace `native` as a whole (a rename over it): a
-    // path under the installation folder only when holds_folder_of() it; elsewhere as it is.
-    // Every delete, move and write below asks one of the two first.
-    bool may_replace(const Path& native) const;
-
     // The file-system object on suite paths.
     bool exists(std::string_view p) const { return fs::exists(resolve(p)); }
     bool file_exists(std::string_view p) const { return fs::file_exists(resolve(p)); }
@@ -106,11 +89,6 @@ public:
     bool write_lines_atomic(std::string_view p, const std::vector<std::string>& lines) const;
 
 private:
-    // Whether `native`, every link on its way followed, lies under the installation folder.
-    bool lies_inside(const Path& native) const;
-    // Whether `native` is written as a path under the installation folder.
-    bool is_installation_path(const Path& native) const;
-
     Path root_;
     std::string folder_text_;
     Path drive_c_;

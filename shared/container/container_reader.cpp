@@ -153,13 +153,19 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Place& 
     return {};
 }
 
+// The container is the user's choice of what to read, wherever it lies: read beneath its own
+// folder. Only what it unpacks must stay beneath the installation folder.
+platform::fs::Place source_of(const platform::fs::Path& container) {
+    return platform::fs::Place::in_own_folder(container);
+}
+
 } // namespace
 
 std::string check_container(const platform::fs::Installation& inst,
                             const platform::fs::Path& container, const EntryCheck& entry_check) {
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    return check(cache, inst.place_of(container), entry_check, plan);
+    return check(cache, source_of(container), entry_check, plan);
 }
 
 ImportReport import_container(const platform::fs::Installation& inst,
@@ -168,7 +174,7 @@ ImportReport import_container(const platform::fs::Installation& inst,
     ImportReport report;
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    const platform::fs::Place source = inst.place_of(container);
+    const platform::fs::Place source = source_of(container);
     report.reason = check(cache, source, entry_check, plan);
     if (!report.reason.empty()) return report;
 
