@@ -454,4 +454,36 @@ int make_temporary(int dir, const std::string& leaf, std::string& name) {
     return -1;
 }
 
+int make_temporary_beside(const Place& target, std::string& name) {
+    std::string leaf;
+    const int dir = target.open_parent(leaf);
+    if (dir < 0) return -1;
+    const int fd = make_temporary(dir, leaf, name);
+    ::close(dir);
+    return fd;
+}
+
+bool put_temporary_in_place(const Place& target, const std::string& name) {
+    std::string leaf;
+    const int dir = target.open_parent(leaf);
+    if (dir < 0) return false;
+    struct stat st {};
+    const mode_t mode =
+        ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            ? (st.st_mode & 0666)
+            : 0644;
+    const bool ok = ::fchmodat(dir, name.c_str(), mode, 0) == 0 &&
+                    ::renameat(dir, name.c_str(), dir, leaf.c_str()) == 0;
+    ::close(dir);
+    return ok;
+}
+
+void drop_temporary(const Place& target, const std::string& name) {
+    std::string leaf;
+    const int dir = target.open_parent(leaf);
+    if (dir < 0) return;
+    ::unlinkat(dir, name.c_str(), 0);
+    ::close(dir);
+}
+
 } // namespace platform::fs

@@ -117,4 +117,11 @@ private:
 // (and its name in `name`), or -1.
 int make_temporary(int dir, const std::string& leaf, std::string& name);
 
+// Temporaries of a file written in several steps (an import puts all its files in place
+// together): made beside `target`, renamed over it with the read and write bits of the file
+// replaced (never an execute bit), or dropped. The folder is opened anew each time, the same way.
+int make_temporary_beside(const Place& target, std::string& name);
+bool put_temporary_in_place(const Place& target, const std::string& name);
+void drop_temporary(const Place& target, const std::string& name);
+
 } // namespace platform::fs

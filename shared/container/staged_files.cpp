@@ -1,7 +1,5 @@
 #include "shared/container/staged_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace shared::container {
@@ -15,10 +13,8 @@ bool StagedFiles::finish() {
 
 bool StagedFiles::start(const platform::fs::Place& target) {
     if (!finish()) return false;
-    std::string leaf, temp;
-    const int dir = target.open_parent(leaf);
-    const int fd = dir < 0 ? -1 : platform::fs::make_temporary(dir, leaf, temp);
-    if (dir >= 0) ::close(dir);
+    std::string temp;
+    const int fd = platform::fs::make_temporary_beside(target, temp);
     if (fd < 0) return ok_ = false;
     file_ = ::fdopen(fd, "wb");
     staged_.push_back({target, std::move(temp)});
@@ -44,20 +40,8 @@ bool StagedFiles::put_all_in_place(std::string& failed) {
     }
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         const Staged& s = staged_[i];
-        // The folder again, the same way: a folder swapped for a link meanwhile is refused.
-        std::string leaf;
-        const int dir = s.target.open_parent(leaf);
-        struct stat st {};
         // An imported file is data: it is never made one that may be run.
-        const mode_t mode = dir >= 0 &&
-                                    ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                    S_ISREG(st.st_mode)
-                                ? (st.st_mode & 0666)
-                                : 0644;
-        const bool ok = dir >= 0 && ::fchmodat(dir, s.temp.c_str(), mode, 0) == 0 &&
-                        ::renameat(dir, s.temp.c_str(), dir, leaf.c_str()) == 0;
-        if (dir >= 0) ::close(dir);
-        if (!ok) {
+        if (!platform::fs::put_temporary_in_place(s.target, s.temp)) {
             failed = s.target.native().string();
             staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
             drop_all();
@@ -71,13 +55,7 @@ bool StagedFiles::put_all_in_place(std::string& failed) {
 void StagedFiles::drop_all() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
-    for (const Staged& s : staged_) {
-        std::string leaf;
-        const int dir = s.target.open_parent(leaf);
-        if (dir < 0) continue;
-        ::unlinkat(dir, s.temp.c_str(), 0);
-        ::close(dir);
-    }
+    for (const Staged& s : staged_) platform::fs::drop_temporary(s.target, s.temp);
     staged_.clear();
     ok_ = true;
 }

@@ -5,6 +5,7 @@
 // nothing outside is changed and nothing the attack aimed at is replaced.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,14 +54,30 @@ void link_out(const fs::path& in, const fs::path& out, const std::string& rel) {
     fs::create_symlink(moved, in / rel);
 }
 
-// Every file under `root` with its bytes, links not followed.
+// Every file under `root` with its bytes and its identity on disk (a file replaced by a rename
+// or rewritten in place, even with the same bytes, differs), links not followed.
 std::map<std::string, std::string> contents(const fs::path& root) {
     std::map<std::string, std::string> files;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-         ++it)
-        if (it->is_regular_file() && !it->is_symlink())
-            files[fs::relative(it->path(), root).string()] = Slurp(it->path());
+         ++it) {
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        files[fs::relative(it->path(), root).string()] =
+            std::to_string(st.st_ino) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+            std::to_string(st.st_mtim.tv_nsec) + " " + Slurp(it->path());
+    }
     return files;
+}
+
+// The names that differ between two snapshots (changed, new or gone).
+std::string changed(const std::map<std::string, std::string>& a,
+                    const std::map<std::string, std::string>& b) {
+    std::string names;
+    for (const auto& [name, what] : a)
+        if (!b.count(name) || b.at(name) != what) names += " " + name;
+    for (const auto& [name, what] : b)
+        if (!a.count(name)) names += " " + name;
+    return names;
 }
 
 const char* const kProtect = "menu frm_ACFTED.mnu_load\n"
@@ -221,7 +238,7 @@ TEST_P(OneDoor, NothingOutsideChangesAndNoTargetIsReplaced) {
     std::string output;
     int n = 0;
     for (const ProgramRun& r : a.runs) output += Play(r, n++);
-    EXPECT_EQ(contents(work_ / "outside"), before) << "written through a link";
+    EXPECT_EQ(changed(before, contents(work_ / "outside")), "") << "written through a link";
     if (a.check) a.check(install(), output);
 }
 
