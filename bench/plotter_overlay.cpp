@@ -79,9 +79,10 @@ void BM_DafifEveryLayer(benchmark::State& state) {
     d.projection = &projection;
     d.map_range = 3000;
     plotter::DafifFlags& f = d.flags;
-    for (std::uint8_t* flag : {&f.airports7000, &f.airports5000, &f.airports3000, &f.airports0, &f.atsBoth,
-                       &f.atsHigh, &f.atsLow, &f.ortca, &f.vorHA, &f.vorL, &f.vorT, &f.ndbH,
-                       &f.ndbMH, &f.wptB, &f.wptH, &f.wptL, &f.wptR, &f.wptT})
+    for (std::uint8_t* flag :
+         {&f.airports7000, &f.airports5000, &f.airports3000, &f.airports0, &f.atsBoth, &f.atsHigh,
+          &f.atsLow, &f.ortca, &f.vorHA, &f.vorL, &f.vorT, &f.ndbH, &f.ndbMH, &f.wptB, &f.wptH,
+          &f.wptL, &f.wptR, &f.wptT})
         *flag = 1;
     d.open = [&](std::ifstream& in, std::string_view name, std::ios::openmode mode, bool&) {
         in.open(folder / std::string(name), mode);

@@ -199,6 +199,8 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
         const fs::path away = work_ / ("away" + std::to_string(depth));
         std::size_t i = 0;
         for (const fs::path& f : folders) {
+            // A folder the run makes itself has no link to stand in for it.
+            if (!fs::is_directory(fs::symlink_status(linked / f))) continue;
             const fs::path to = away / std::to_string(i++);
             fs::create_directories(to.parent_path());
             fs::rename(linked / f, to);
@@ -206,9 +208,9 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
         }
         const auto kept_away = bytes_under(away);
         Play(linked);
-        EXPECT_EQ(bytes_under(away), kept_away) << "written through a folder link at depth " << depth;
-        std::cout << GetParam().id << ": depth " << depth << ", " << folders.size()
-                  << " folder links\n";
+        EXPECT_EQ(bytes_under(away), kept_away)
+            << "written through a folder link at depth " << depth;
+        std::cout << GetParam().id << ": depth " << depth << ", " << i << " folder links\n";
     }
 }
 
