@@ -213,7 +213,7 @@ int Place::open(int flags, unsigned mode) const {
         errno = EINVAL;
         return -1;
     }
-    if (!(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays: it has no effect on a regular file.
     return fd;
 }
 

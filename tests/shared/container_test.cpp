@@ -194,6 +194,10 @@ TEST_F(Installations, NoProgramIsEverUnpacked) {
         {first + "XVX=\\Simulators\\APLC32\\tool\r\nX\r\n",
          "line 3: \\Simulators\\APLC32\\tool is a program"},
         {first + "XVX=\\A.COM\r\nX\r\n", "line 3: \\A.COM may not be written"},
+        // Its home system drops trailing blanks and dots: these would be the programs.
+        {first + "XVX=\\SIMULATORS\\APLC32\\APLC32.exe \r\nX\r\n",
+         "line 3: \\SIMULATORS\\APLC32\\APLC32.exe  may not be written"},
+        {first + "XVX=\\XVK_FS.ini.\r\nX\r\n", "line 3: \\XVK_FS.ini. may not be written"},
         {first + "XVX=\\Service\\go.bat\r\nX\r\n", "line 3: \\Service\\go.bat may not be written"},
         {first + "XVX=\\go.Cmd\r\nX\r\n", "line 3: \\go.Cmd may not be written"},
         {first + "XVX=\\lib.dll\r\nX\r\n", "line 3: \\lib.dll may not be written"},

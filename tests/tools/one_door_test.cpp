@@ -150,6 +150,16 @@ const std::vector<Attack>& attacks() {
          },
          {{"XVK_DSET", kDsetImport}},
          unchanged_settings},
+        {"SetUpImportOfAProgramWithATrailingBlank",
+         [](const fs::path& in, const fs::path&) {
+             put(in / "Service" / "EVIL.XVX",
+                 container("\\SIMULATORS\\", {"\\SIMULATORS\\APLC32\\APLC32.exe "}));
+         },
+         {{"XVK_DSET", kDsetImport}},
+         [](const fs::path& in, const std::string& output) {
+             EXPECT_FALSE(fs::exists(in / "Simulators" / "APLC32" / "APLC32.exe "));
+             EXPECT_NE(output.find("APLC32.exe  may not be written"), std::string::npos);
+         }},
         {"AircraftImportOverAProtectedAircraftBySpelling",
          [](const fs::path& in, const fs::path&) {
              for (std::size_t i = 0; i < kSpellings.size(); ++i)
