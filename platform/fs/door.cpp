@@ -440,6 +440,10 @@ bool Place::copy_folder_to(const Place& to) const {
     return ok;
 }
 
+void resolve_in_kernel(bool on) {
+    g_openat2.store(on ? -1 : 0);
+}
+
 int make_temporary(int dir, const std::string& leaf, std::string& name) {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";

@@ -113,6 +113,10 @@ private:
     Links links_ = Links::beneath;
 };
 
+// Whether paths are resolved by the kernel (openat2); off, the door walks each path itself and
+// refuses every link, as it does on a system without openat2. For tests of that walk.
+void resolve_in_kernel(bool on);
+
 // Creates a hidden temporary ".LEAF.XXXXXX" in the folder `dir` (a descriptor): its descriptor
 // (and its name in `name`), or -1.
 int make_temporary(int dir, const std::string& leaf, std::string& name);

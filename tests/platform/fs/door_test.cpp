@@ -84,6 +84,27 @@ TEST_F(DoorTest, NoWriterFollowsALinkOutAtAnyComponent) {
     EXPECT_EQ(outside(), before);
 }
 
+// Where the kernel cannot resolve beneath a folder, the door's own walk refuses every link: the
+// same writers still keep out, and plain paths still work.
+TEST_F(DoorTest, WithoutTheKernelsResolutionEveryLinkIsRefused) {
+    resolve_in_kernel(false);
+    const Installation inst(dir_ / "install");
+    const auto before = outside();
+    EXPECT_FALSE(inst.write_file_atomic("Out\\victim.txt", "new"));
+    EXPECT_FALSE(inst.write_file_atomic("Deep\\Er\\O\\new.txt", "new"));
+    EXPECT_FALSE(inst.make_folder("Deep\\Er\\O\\new"));
+    EXPECT_LT(inst.place("Data\\out.lnk").open(O_WRONLY), 0);
+    std::string data;
+    EXPECT_FALSE(inst.place("Data\\in.lnk").read(data));
+    EXPECT_TRUE(inst.write_file_atomic("Deep\\Er\\new.txt", "new\r\n"));
+    EXPECT_TRUE(inst.make_folder("Deep\\Made\\Sub"));
+    EXPECT_TRUE(inst.place("Data\\in.txt").read(data));
+    EXPECT_EQ(data, "in\r\n");
+    EXPECT_TRUE(inst.delete_file("Deep\\Er\\new.txt"));
+    resolve_in_kernel(true);
+    EXPECT_EQ(outside(), before);
+}
+
 TEST_F(DoorTest, LinksInsideAreFollowedUnlessNoneMayBe) {
     const Installation inst(dir_ / "install");
     std::string data;
