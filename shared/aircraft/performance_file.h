@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 
 namespace aircraft {

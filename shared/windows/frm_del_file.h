@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/paths.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/file_list.h"
