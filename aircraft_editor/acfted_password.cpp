@@ -47,13 +47,11 @@ bool frm_ACFTED::Aircraft_Password_Given(const std::string& id) {
 }
 
 shared::container::BeforeFile frm_ACFTED::Import_Password_Check() {
-    const std::string root = prg_.installation().folder();
-    // Each aircraft the import replaces is asked for once.
+    // Each aircraft the import replaces is asked for once; which one is judged on the file the
+    // entry resolves to, however it is spelled.
     auto given = std::make_shared<std::set<std::string>>();
-    return [this, root, given](const std::string& target) {
-        if (target.compare(0, root.size(), root) != 0) return true;
-        const std::optional<std::string> id =
-            aircraft::Aircraft_Of_Path(std::string_view(target).substr(root.size()));
+    return [this, given](const std::string&, const std::string& target) {
+        const std::optional<std::string> id = aircraft::Aircraft_Of_Path(target);
         if (!id) return true;
         const std::string key = platform::text::to_upper(*id);
         if (given->count(key) > 0) return true;

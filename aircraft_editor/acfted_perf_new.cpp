@@ -41,10 +41,10 @@ void frm_ACFTED::ADD_PERF() {
                                   dlg.Chk_KFU.Value() == ui::vbChecked, dlg.Txt_Rem.Text());
     const std::optional<std::string> name = Listed_File(header, true);
     if (!name) return;
-    const platform::fs::Path file =
-        prg_.installation().resolve(aircraft::Performance_File(open_id_, *name));
+    const platform::fs::Place file =
+        prg_.installation().place(aircraft::Performance_File(open_id_, *name));
     // An existing list of that name goes only with the user's consent.
-    if (platform::fs::exists(file) &&
+    if (platform::fs::exists(file.native()) &&
         host().MsgBox("Overwrite existing file ?    ", ui::vbQuestion | ui::vbOKCancel,
                       "REPLACE FILE") == ui::vbCancel)
         return;

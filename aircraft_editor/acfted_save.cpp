@@ -116,7 +116,7 @@ void frm_ACFTED::ACFT_SAVE() {
         const std::optional<std::string> name = Listed_File(Lst_PERFED.List(i), true);
         if (!name) continue;
         std::optional<aircraft::FileWrite> f = aircraft::Resorted_Write(
-            inst.resolve(aircraft::Performance_File(open_id_, *name)), *name, encode);
+            inst.place(aircraft::Performance_File(open_id_, *name)), *name, encode);
         if (!f) {
             Tell(not_written(*name));
             return;
@@ -162,8 +162,8 @@ bool frm_ACFTED::Keep_Changes() {
         std::vector<std::string> values;
         for (int i = 0; i < Lst_SORT.ListCount(); ++i) values.push_back(Lst_SORT.List(i));
         files.push_back(aircraft::List_Write(
-            prg_.installation().resolve(aircraft::Performance_File(open_id_, *name)), *name,
-            PERFILE, std::move(values), mnu_ENC.Checked()));
+            prg_.installation().place(aircraft::Performance_File(open_id_, *name)), *name, PERFILE,
+            std::move(values), mnu_ENC.Checked()));
         // A protection set meanwhile belongs to the aircraft file: it goes with the list.
         if (protection && !Add_Aircraft_File(files, main)) return false;
         if (!Write_Files(files, main)) return false;

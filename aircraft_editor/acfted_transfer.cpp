@@ -35,8 +35,9 @@ std::vector<std::string> Names_Ending(const platform::fs::Installation& inst,
 std::string Add_File(const platform::fs::Installation& inst,
                      shared::container::ContainerWriter& out, const std::string& relative,
                      const platform::fs::Path& source) {
-    if (!inst.holds(source)) return relative + " is a link that leads out of the installation";
-    if (out.add_file(relative, source)) return {};
+    const platform::fs::Place file = inst.place_of(source);
+    if (file.leads_out()) return relative + " is a link that leads out of the installation";
+    if (out.add_file(relative, file)) return {};
     if (out.holds_header_line()) return relative + " holds a line beginning with XVX= or XVP=";
     return relative + " cannot be read or is empty";
 }
@@ -48,8 +49,7 @@ std::string Write_Export(const platform::fs::Installation& inst, const std::stri
     const platform::fs::Path folder = inst.resolve(aircraft::Aircraft_Folder(id));
     if (!platform::fs::folder_exists(folder)) return "folder " + p + " missing";
     shared::container::ContainerWriter out;
-    if (!out.open(inst.resolve(aircraft::Aircraft_Folder(id) + ".XVX"), false) ||
-        !out.add_folder(p))
+    if (!out.open(inst.place(aircraft::Aircraft_Folder(id) + ".XVX"), false) || !out.add_folder(p))
         return p + ".XVX cannot be written";
     std::string why = Add_File(inst, out, p + ".AIR", inst.resolve(aircraft::Aircraft_File(id)));
     for (const std::string& name : platform::fs::list(folder, "*")) {
@@ -110,8 +110,9 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
             inst, inst.resolve("Aircraft\\" + name + ".XVX"), Import_Password_Check(),
             [&entries](std::string_view path, bool folder) { return entries.Check(path, folder); });
         if (report.outcome != shared::container::ImportOutcome::Completed)
-            why = report.reason.empty() ? "the password of the aircraft was not given"
-                                        : report.reason;
+            why = report.outcome == shared::container::ImportOutcome::Stopped
+                      ? "the password of the aircraft was not given"
+                      : report.reason;
     }
     if (!why.empty()) {
         host().MsgBox("Import Error! Please remove incomplete Aircraft..!  \r\r" + why +

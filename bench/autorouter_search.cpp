@@ -75,8 +75,9 @@ public:
         write(root_ / "CONFIG" / "MTT.CFG",
               "A320                     350  290  440  1000 370  310  450  2000 390  330  450\r\n");
         fs::create_directories(root_ / "Weather" / "UWX");
-        if (shared::uwx::write_grid(root_ / "Weather" / "UWX" / "MANUAL.UWB", 2,
-                                    shared::uwx::realistic_field(12)) != shared::uwx::UwxStatus::ok)
+        if (shared::uwx::write_grid(
+                platform::fs::Place::in_own_folder(root_ / "Weather" / "UWX" / "MANUAL.UWB"), 2,
+                shared::uwx::realistic_field(12)) != shared::uwx::UwxStatus::ok)
             std::abort();
         ui::ProgramOptions o;
         o.install_dir = root_.string();

@@ -49,8 +49,9 @@ public:
         std::string tmpl = (fs::temp_directory_path() / "autowindsXXXXXX").string();
         root_ = mkdtemp(tmpl.data());
         fs::create_directories(root_ / "Weather" / "UWX");
-        if (shared::uwx::write_grid(root_ / "Weather" / "UWX" / "MANUAL.UWB", 2,
-                                    shared::uwx::realistic_field(12)) != shared::uwx::UwxStatus::ok)
+        if (shared::uwx::write_grid(
+                platform::fs::Place::in_own_folder(root_ / "Weather" / "UWX" / "MANUAL.UWB"), 2,
+                shared::uwx::realistic_field(12)) != shared::uwx::UwxStatus::ok)
             std::abort();
         ui::ProgramOptions o;
         o.install_dir = root_.string();

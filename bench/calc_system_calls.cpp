@@ -17,8 +17,9 @@ namespace {
 
 struct Setup : bench_demo::Demo_Planner {
     Setup() : Demo_Planner("travenor_bench_calcsyscalls_") {
-        shared::uwx::write_grid(root / "Weather" / "UWX" / "20261217.18U", 2,
-                                shared::uwx::realistic_field(18));
+        shared::uwx::write_grid(
+            platform::fs::Place::in_own_folder(root / "Weather" / "UWX" / "20261217.18U"), 2,
+            shared::uwx::realistic_field(18));
         Start();
         Choose_Flight("0052");
         auto& m = prg->frm_manager();

@@ -30,19 +30,25 @@ public:
         if (!navindex::gen::write_navdb((root_ / "from" / "NAVDB").string(), lines, false, error))
             std::abort();
         shared::container::ContainerWriter w;
-        if (!w.open(container(), false)) std::abort();
+        if (!w.open(platform::fs::Place::in_own_folder(container()), false)) std::abort();
         for (const auto& e : fsys::directory_iterator(root_ / "from" / "NAVDB")) {
             const std::string name = e.path().filename().string();
-            if (!w.add("\\NAVDB\\" + name, name.size(), e.path())) std::abort();
+            if (!w.add("\\NAVDB\\" + name, name.size(),
+                       platform::fs::Place::in_own_folder(e.path())))
+                std::abort();
         }
         if (!w.commit()) std::abort();
         // A container of about 100 MB for the append.
         shared::container::ContainerWriter big;
-        if (!big.open(big_container(), false)) std::abort();
+        if (!big.open(platform::fs::Place::in_own_folder(big_container()), false)) std::abort();
         while (fsys::exists(big_container()) ? fsys::file_size(big_container()) < 100u << 20
                                              : true) {
-            if (!big.add("\\NAVDB\\nav.dat", 7, root_ / "from" / "NAVDB" / "nav.dat")) std::abort();
-            if (!big.commit() || !big.open(big_container(), true)) std::abort();
+            if (!big.add("\\NAVDB\\nav.dat", 7,
+                         platform::fs::Place::in_own_folder(root_ / "from" / "NAVDB" / "nav.dat")))
+                std::abort();
+            if (!big.commit() ||
+                !big.open(platform::fs::Place::in_own_folder(big_container()), true))
+                std::abort();
         }
         big.commit();
     }
@@ -84,7 +90,9 @@ void BM_AddNavDatToLargeContainer(benchmark::State& state) {
         state.PauseTiming();
         fsys::copy_file(w.big_container(), work, fsys::copy_options::overwrite_existing);
         state.ResumeTiming();
-        if (shared::container::append_entry(work, "\\NAVDB\\nav.dat", 7, nav) !=
+        if (shared::container::append_entry(platform::fs::Place::in_own_folder(work),
+                                            "\\NAVDB\\nav.dat", 7,
+                                            platform::fs::Place::in_own_folder(nav)) !=
             shared::container::AppendResult::Appended)
             std::abort();
     }

@@ -33,12 +33,15 @@ void BM_FirstRunSetupOfTheWorld(benchmark::State& state) {
     fsys::copy_file(stage / "NAVDB" / cycle / "Cycle.inf", stage / "NAVDB" / "Cycle.inf");
     const fsys::path container = work / "XVK.CFG";
     shared::container::ContainerWriter writer;
-    if (!writer.open(container, false) ||
-        !writer.add("\\NAVDB\\Cycle.inf", 9, stage / "NAVDB" / "Cycle.inf"))
+    if (!writer.open(platform::fs::Place::in_own_folder(container), false) ||
+        !writer.add("\\NAVDB\\Cycle.inf", 9,
+                    platform::fs::Place::in_own_folder(stage / "NAVDB" / "Cycle.inf")))
         std::abort();
     for (const auto& e : fsys::directory_iterator(stage / "NAVDB" / cycle)) {
         const std::string name = e.path().filename().string();
-        if (!writer.add("\\NAVDB\\" + cycle + "\\" + name, name.size(), e.path())) std::abort();
+        if (!writer.add("\\NAVDB\\" + cycle + "\\" + name, name.size(),
+                        platform::fs::Place::in_own_folder(e.path())))
+            std::abort();
     }
     if (!writer.commit()) std::abort();
     fsys::remove_all(stage);

@@ -95,8 +95,9 @@ void Write_Long_Route(const fs::path& from, const fs::path& to, int points) {
 
 struct Setup : bench_demo::Demo_Planner {
     explicit Setup(int routes) : Demo_Planner("travenor_bench_calc_") {
-        shared::uwx::write_grid(root / "Weather" / "UWX" / "20261217.12U", 2,
-                                shared::uwx::realistic_field(12));
+        shared::uwx::write_grid(
+            platform::fs::Place::in_own_folder(root / "Weather" / "UWX" / "20261217.12U"), 2,
+            shared::uwx::realistic_field(12));
         const fs::path plans = root / "Flplan" / "Flightplans";
         for (const auto& e : fs::directory_iterator(plans))
             if (e.path().filename().string().rfind("BIKFKJFK", 0) == 0 &&

@@ -43,8 +43,9 @@ struct Setup {
         dir = fs::temp_directory_path() / ("travenor_bench_engine_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "Weather" / "UWX");
-        shared::uwx::write_grid(dir / "Weather" / "UWX" / "20260614.12U", 2,
-                                shared::uwx::realistic_field(12));
+        shared::uwx::write_grid(
+            platform::fs::Place::in_own_folder(dir / "Weather" / "UWX" / "20260614.12U"), 2,
+            shared::uwx::realistic_field(12));
         ui::ProgramOptions o;
         o.install_dir = dir.string();
         o.host = &host;

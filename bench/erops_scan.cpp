@@ -65,8 +65,9 @@ struct Setup {
         fs::create_directories(root / "Weather" / "UWX");
         fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo/aircraft", root / "Aircraft",
                  fs::copy_options::recursive);
-        shared::uwx::write_grid(root / "Weather" / "UWX" / "MANUAL.UWB", 5,
-                                shared::uwx::realistic_field(12));
+        shared::uwx::write_grid(
+            platform::fs::Place::in_own_folder(root / "Weather" / "UWX" / "MANUAL.UWB"), 5,
+            shared::uwx::realistic_field(12));
         ui::ProgramOptions o;
         o.install_dir = root.string();
         o.host = &host;

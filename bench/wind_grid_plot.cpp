@@ -28,8 +28,9 @@ struct Setup {
               ("travenor_bench_wind_" + std::to_string(step) + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "Weather" / "UWX");
-        shared::uwx::write_grid(dir / "Weather" / "UWX" / "MANUAL.UWB", step,
-                                shared::uwx::realistic_field(12));
+        shared::uwx::write_grid(
+            platform::fs::Place::in_own_folder(dir / "Weather" / "UWX" / "MANUAL.UWB"), step,
+            shared::uwx::realistic_field(12));
         ui::ProgramOptions o;
         o.install_dir = dir.string();
         o.host = &host;

@@ -1,9 +1,13 @@
 // The export and import commands of Frm_DataSet: NEW FILE and ADD FILE build a container, the
 // import unpacks one through the container layer, which checks it whole before writing.
+#include <map>
+
 #include "datasetup/frm_dataset.h"
 #include "datasetup/program.h"
 #include "platform/text/compare.h"
 #include "platform/ui/host.h"
+#include "shared/aircraft/aircraft_file.h"
+#include "shared/aircraft/aircraft_paths.h"
 #include "shared/container/container_reader.h"
 #include "shared/container/container_writer.h"
 
@@ -61,9 +65,10 @@ void Frm_DataSet::Append_File(const std::string& full_path, const std::string& n
             if (ch == '/') ch = '\\';
         source = inst().resolve_inside("", relative);
     }
-    const auto appended = source ? shared::container::append_entry(inst().resolve(export_file_),
-                                                                   relative, name.size(), *source)
-                                 : shared::container::AppendResult::Failed;
+    const auto appended =
+        source ? shared::container::append_entry(inst().place(export_file_), relative, name.size(),
+                                                 inst().place_of(*source))
+               : shared::container::AppendResult::Failed;
     if (appended == shared::container::AppendResult::Appended) {
         host().MsgBox("File " + full_path + " appended!   ", ui::vbOKOnly | ui::vbExclamation,
                       "APPEND FILE ..");
@@ -83,24 +88,39 @@ void Frm_DataSet::Append_File(const std::string& full_path, const std::string& n
 void Frm_DataSet::Import_File(int& result, const std::string& container_path) {
     result = 1;
     const platform::fs::Path container = inst().resolve(container_path);
-    const auto report = shared::container::import_container(inst(), container,
-                                                            [this](const std::string& output_path) {
-                                                                status("Proceeding " + output_path);
-                                                                host().do_events();
-                                                                return !host().ended() && Loaded();
-                                                            });
+    std::string refused;
+    std::map<std::string, bool> is_protected; // per aircraft ID, upper case
+    const auto report = shared::container::import_container(
+        inst(), container,
+        [this, &refused, &is_protected](const std::string& output_path, const std::string& target) {
+            // This tool asks no password: a protected aircraft is replaced only through the
+            // aircraft editor's IMPORT, which asks for it. Judged on the file the entry
+            // resolves to, however it is spelled.
+            if (const auto id = aircraft::Aircraft_Of_Path(target)) {
+                auto [it, fresh] = is_protected.try_emplace(platform::text::to_upper(*id), false);
+                if (fresh) it->second = !aircraft::Read_Passwords(inst(), *id).empty();
+                if (it->second) {
+                    refused = target + " belongs to the protected aircraft " + *id +
+                              ": import it in the aircraft editor";
+                    return false;
+                }
+            }
+            status("Proceeding " + output_path);
+            host().do_events();
+            return !host().ended() && Loaded();
+        });
     if (report.outcome != shared::container::ImportOutcome::Completed) {
         // Nothing was written; the status line says why.
-        if (report.outcome == shared::container::ImportOutcome::Failed && Loaded())
+        if (!refused.empty() && Loaded())
+            status("Import Error: " + refused);
+        else if (report.outcome == shared::container::ImportOutcome::Failed && Loaded())
             status("Import Error: " + report.reason);
         return;
     }
     if (Opt_IMP.Enabled()) {
         const int answer = host().MsgBox(container_path + " done !\r\rRemove File ?",
                                          ui::vbYesNo | ui::vbQuestion);
-        if (answer == ui::vbYes &&
-            !(inst().may_replace(container) && platform::fs::delete_file(container)))
-            return;
+        if (answer == ui::vbYes && !inst().place_of(container).remove_file()) return;
     }
     result = 0;
 }

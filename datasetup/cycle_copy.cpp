@@ -18,9 +18,8 @@ constexpr std::string_view kDirectAwy = "dct\\dctawy.dat";
 // one whose reading fails adds the lines before the failure, as a damaged file gives them.
 bool append_direct_file(const platform::fs::Installation& inst, std::string_view dct_file,
                         std::size_t width, platform::fs::AtomicWriter& out) {
-    const platform::fs::Path p = inst.resolve(dct_file);
     platform::fs::LineStream in;
-    if (!platform::fs::file_exists(p) || !in.open(p)) return true;
+    if (!inst.file_exists(dct_file) || !in.open(inst.place(dct_file))) return true;
     std::string line, block;
     while (in.next(line)) {
         block += whole_record(std::move(line), width);
@@ -58,8 +57,8 @@ CycleCopy copy_cycle(const platform::fs::Installation& inst, const std::string& 
                                 : std::nullopt;
         auto out = std::make_unique<platform::fs::AtomicWriter>();
         // NAVDB reached through a link out of the installation is not written.
-        bool ok = target && inst.holds(*target) && inst.file_exists(source) && out->open(*target) &&
-                  out->append_file(inst.resolve(source));
+        bool ok = target && inst.file_exists(source) && out->open(inst.place_of(*target)) &&
+                  out->append_file(inst.place(source));
         if (ok && append_direct) {
             if (platform::text::equal_nocase(name, "nav.dat"))
                 ok = append_direct_file(inst, kDirectNav, shared::navdb::NavRecord::Width, *out);

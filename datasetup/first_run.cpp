@@ -59,11 +59,13 @@ std::string stop_text(const std::string& what) {
 // is a link goes as a link: the files it leads to are not the installation's.
 void Frm_DataSet::remove_old_folder(std::string_view sub) {
     const platform::fs::Path native = inst().resolve(sub);
+    const platform::fs::Place old = inst().place_of(native);
     std::error_code ec;
-    if (!std::filesystem::is_symlink(native, ec))
+    const bool link = std::filesystem::is_symlink(native, ec);
+    if (!link)
         for (const std::string& name : inst().list(sub))
             inst().delete_file(std::string(sub) + "\\" + name);
-    if (!inst().holds_folder_of(native) || !std::filesystem::remove(native, ec) || ec)
+    if (!(link ? old.remove_folder() : old.remove_empty_folder()))
         status("Folder " + folder() + std::string(sub) + " kept ..");
 }
 

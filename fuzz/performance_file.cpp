@@ -19,11 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto list = aircraft::Open_List(path);
     if (list) {
-        if (!aircraft::Write_List(path, list->header, list->values, list->encoded)) std::abort();
+        if (!aircraft::Write_List(platform::fs::Place::in_own_folder(path), list->header,
+                                  list->values, list->encoded))
+            std::abort();
         const auto again = aircraft::Open_List(path);
         if (!again || again->values.size() != list->values.size()) std::abort();
     }
-    const auto resorted = aircraft::Resorted_Write(path, "NCR.CRS", false);
+    const auto resorted =
+        aircraft::Resorted_Write(platform::fs::Place::in_own_folder(path), "NCR.CRS", false);
     if ((!resorted || aircraft::Write_All({*resorted})) && lines) std::abort();
     s.check_contained();
     return 0;

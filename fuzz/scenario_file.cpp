@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!planner::Scenario_Line_Readable(l)) std::abort();
         planner::ScenarioFile again{parsed->title, parsed->lines};
         const platform::fs::Path out = s.install().resolve("Flplan\\EROPS\\AGAIN.000");
-        if (!planner::Write_Scenario(out, again, 0)) std::abort();
+        if (!planner::Write_Scenario(platform::fs::Place::in_own_folder(out), again, 0))
+            std::abort();
         const std::optional<planner::ScenarioFile> back = planner::Read_Scenario(out);
         // A title beginning at 128 or above reads back as encoded: only compare plain files.
         const bool plain =

@@ -108,7 +108,7 @@ void IndexBuild::awy_step() {
     RecordWriter rti(RtiRecord::Width, false);
     insert_airway_keys(handler_, 0, awy, rti);
     awy.close();
-    rti.write(inst_.resolve(files::Rti));
+    rti.write(inst_.place(files::Rti));
     handler_.close(0);
 }
 

@@ -305,7 +305,7 @@ bool write_records(const std::string& folder, const char* name,
                    std::string& error) {
     RecordWriter w(width, encoded);
     for (const auto& r : recs) w.add(r);
-    if (!w.write(std::filesystem::path(folder) / name)) {
+    if (!w.write(platform::fs::Place::in_own_folder(folder).child(name))) {
         error = folder + "/" + name + ": cannot be written";
         return false;
     }
@@ -316,8 +316,7 @@ bool write_records(const std::string& folder, const char* name,
 
 bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encoded,
                  std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    platform::fs::Place::in_own_folder(folder).make_folder();
     const auto write = [&](const char* name, const std::vector<std::string>& recs, int width) {
         return write_records(folder, name, recs, width, encoded, error);
     };
@@ -327,7 +326,8 @@ bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encode
         !write("def.dat", lines.def, ProcedureRecord::Width) ||
         !write("awy.dat", lines.awy, AirwayRecord::Width))
         return false;
-    if (!write_file_replacing(std::filesystem::path(folder) / "Cycle.inf", lines.cycle + "\r\n")) {
+    if (!write_file_replacing(platform::fs::Place::in_own_folder(folder).child("Cycle.inf"),
+                              lines.cycle + "\r\n")) {
         error = folder + "/Cycle.inf: cannot be written";
         return false;
     }
@@ -336,8 +336,7 @@ bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encode
 
 bool write_directs(const std::string& folder, const NavdbLines& lines, bool encoded,
                    std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    platform::fs::Place::in_own_folder(folder).make_folder();
     return write_records(folder, "dctnav.dat", lines.dctnav, NavRecord::Width, encoded, error) &&
            write_records(folder, "dctawy.dat", lines.dctawy, AirwayRecord::Width, encoded, error);
 }

@@ -1,9 +1,10 @@
 #include "navindex/gen/source.h"
 
 #include "navindex/gen/csv.h"
+#include "platform/fs/files.h"
+#include "platform/fs/line_stream.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -65,7 +66,7 @@ bool each_row(const std::string& folder, const std::string& name,
               std::initializer_list<const char*> columns, bool optional, const RowFn& fn,
               std::string& error) {
     const std::string path = folder + "/" + name;
-    if (optional && !std::ifstream(path)) return true;
+    if (optional && !platform::fs::file_exists(path)) return true;
     auto table = read_csv_file(path, error);
     if (!table) return false;
     for (const char* c : columns) {
@@ -171,8 +172,8 @@ bool read_waypoint(const TableReader& r, bool named, SourcePoint& p, std::string
 bool read_source_folder(const std::string& folder, SourceData& out, std::string& error) {
     out = SourceData{};
     {
-        std::ifstream in(folder + "/cycle.txt");
-        std::getline(in, out.cycle);
+        platform::fs::LineStream in;
+        if (in.open(platform::fs::Path(folder + "/cycle.txt"))) in.next(out.cycle);
         while (!out.cycle.empty() && (out.cycle.back() == '\r' || out.cycle.back() == ' '))
             out.cycle.pop_back();
         if (out.cycle.size() != 6) {

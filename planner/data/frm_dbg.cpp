@@ -142,10 +142,8 @@ void Frm_DBG::Cmd_DBG_DO_Click() {
     lines.emplace_back();
 
     const platform::fs::Installation& inst = prg_.install();
-    const auto folder = inst.resolve("Service");
     const auto file = inst.resolve_inside("Service", name);
-    if (!file || !platform::fs::make_folder(folder) ||
-        !platform::fs::write_lines_atomic(*file, lines)) {
+    if (!file || !inst.make_folder("Service") || !inst.place_of(*file).write_lines_atomic(lines)) {
         h.MsgBox("Could not write the file " + name + " in \\Service..   ",
                  ui::vbOKOnly | ui::vbCritical, "FILE ERROR ..");
     }

@@ -34,6 +34,7 @@ void MainProgram::assemble_calculation() {
     c.cx.Chk_RTG = &m.Chk_RTG;
     // The editor writes through the calculation's upper-wind files.
     wind_->uwx_cache = &c.cx.uwx_cache;
+    c.cx.uwx_cache.root(&install());
     for (int i = 0; i < 4; ++i) c.cx.Lbl_Wsel[i] = &metar_->Lbl_Wsel(i);
     metar_->Lst_EAPT = &c.windows.stops_window.Lst_EAPT;
     metar_->Lst_OS = &c.windows.report_window.Lst_OS;

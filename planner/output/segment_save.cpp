@@ -148,8 +148,8 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
     Put_Rows(rep.Lst_OUT, out);
 
     const auto path = prg_.install().resolve_inside(shared::kSegmentFolder, file);
-    if (!path || !platform::fs::write_lines_atomic(
-                     *path, shared::Segment_Lines(Current(release), s.enc_flag == -1))) {
+    if (!path || !prg_.install().place_of(*path).write_lines_atomic(
+                     shared::Segment_Lines(Current(release), s.enc_flag == -1))) {
         // Nothing was written: the lists carry no number of a file that does not exist.
         write_failed_ = true;
         Put_Rows(rep.Lst_RC, old_rc);

@@ -334,7 +334,7 @@ void Frm_STOPS::Cmd_SAVE_Click() {
     file.title = title;
     for (int i = 0; i < n; ++i) file.lines.push_back(Lst_EAPT.List(i));
     // Written whole or not at all: a failed write keeps the old file, and says so.
-    if (!Write_Scenario(prg_.install().resolve(*chosen), file, prg_.fman.enc_flag)) {
+    if (!Write_Scenario(prg_.install().place(*chosen), file, prg_.fman.enc_flag)) {
         host().MsgBox("Scenario File could not be written : " + title + "   ",
                       ui::vbOKOnly | ui::vbCritical, "FILE ERROR ..");
         return;

@@ -61,7 +61,7 @@ std::optional<std::string> Out_Dialog(Program& prg, const char* title, const std
 
 bool Frm_REPORT::Write_Out(const std::string& path, const std::string& text) {
     // Whole or not at all: a failed write leaves an earlier file as it was.
-    if (platform::fs::write_file_atomic(prg_.install().resolve(path), text + "\r\n")) return true;
+    if (prg_.install().write_file_atomic(path, text + "\r\n")) return true;
     host().MsgBox("OUT-File could not be written : " + path + "   ",
                   ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
     return false;

@@ -51,13 +51,13 @@ std::optional<ScenarioFile> Read_Scenario(const platform::fs::Path& path, std::s
     return Parse_Scenario(data, bad_line);
 }
 
-bool Write_Scenario(const platform::fs::Path& path, const ScenarioFile& file,
+bool Write_Scenario(const platform::fs::Place& path, const ScenarioFile& file,
                     std::int16_t enc_flag) {
     std::vector<std::string> out;
     out.reserve(file.lines.size() + 1);
     out.push_back(shared::ENCOUT(file.title, 0, enc_flag));
     for (const std::string& l : file.lines) out.push_back(shared::ENCOUT(l, 0, enc_flag));
-    return platform::fs::write_lines_atomic(path, out);
+    return path.write_lines_atomic(out);
 }
 
 } // namespace planner

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 #include "platform/fs/input_file.h"
 
@@ -37,7 +38,7 @@ std::optional<ScenarioFile> Parse_Scenario(std::string_view data, std::size_t* b
 
 // Writes the file through a temporary sibling, so a failed write keeps the old file. `enc_flag`
 // -1 writes every line, the title included, encoded.
-bool Write_Scenario(const platform::fs::Path& path, const ScenarioFile& file,
+bool Write_Scenario(const platform::fs::Place& path, const ScenarioFile& file,
                     std::int16_t enc_flag);
 
 } // namespace planner

@@ -178,7 +178,7 @@ void Frm_ADDRESS::Cmd_ACC_Click() {
     for (int i = 0; i < Lst_ADR.ListCount(); ++i) lines.push_back(Lst_ADR.List(i));
     // Only an address book is ever written here, never another file a setting may name.
     const auto file = Address_Book_File(prg_.install(), s.adr_book);
-    if (!file || !platform::fs::write_lines_atomic(*file, lines))
+    if (!file || !prg_.install().place_of(*file).write_lines_atomic(lines))
         host().MsgBox("Could not write the Address Book :   " + s.adr_book,
                       ui::vbOKOnly | ui::vbCritical, "FILE ERROR ..");
     Select_First();

@@ -88,10 +88,10 @@ bool Frm_MAILPREF::Save_CFG() {
     v.reclen = s.adr_reclen;
     for (int i = 0; i < kAddressSlots; ++i) v.labels.push_back(address_.Lbl_ADRIN(i).Caption());
     v.layout = s.adr_layout;
-    const auto path = prg_.install().resolve("CONFIG\\EMAIL.CFG");
     // The file holds the server password: readable by its owner only.
-    if (platform::fs::write_private_file_atomic(path,
-                                                platform::text::join_crlf(Email_Cfg_Lines(v))))
+    if (prg_.install()
+            .place("CONFIG\\EMAIL.CFG")
+            .write_private_atomic(platform::text::join_crlf(Email_Cfg_Lines(v))))
         return true;
     host().MsgBox("Could not write the Email Preferences :   CONFIG\\EMAIL.CFG",
                   ui::vbOKOnly | ui::vbCritical, "FILE ERROR ..");

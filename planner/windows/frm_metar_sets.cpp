@@ -103,7 +103,8 @@ void Frm_METAR::Cmd_SAVE_Set_Click() {
         Wind_Set_Dialog(ui::DialogKind::Save, "Save User Wind-Set Configuration File ..");
     if (!name) return;
     const auto path = prg_.install().resolve_inside(kWeatherFolder, *name);
-    if (!path || !platform::fs::write_lines_atomic(*path, Wind_Set_Lines(Slots()))) return;
+    if (!path || !prg_.install().place_of(*path).write_lines_atomic(Wind_Set_Lines(Slots())))
+        return;
     Lbl_SetFile.Caption(*name);
 }
 
@@ -186,7 +187,8 @@ void Frm_METAR::Cmd_SETADD_Click() {
     set.remark = Txt_REMARKS.Text();
     for (int i = 0; i < Lst_APTSET.ListCount(); ++i) set.entries.push_back(Lst_APTSET.List(i));
     const std::string file_name = Metar_Set_Name(*chosen);
-    if (!platform::fs::write_lines_atomic(path, Airport_Set_Lines(set, file_name))) return;
+    if (!prg_.install().place_of(path).write_lines_atomic(Airport_Set_Lines(set, file_name)))
+        return;
     File2.Refresh();
     // The set just saved is the one selected, whatever name it was saved under.
     set_name = file_name;

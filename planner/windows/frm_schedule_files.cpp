@@ -39,7 +39,7 @@ std::optional<std::vector<std::string>> Frm_SCHEDULE::Read_Schedule_File(const s
 }
 
 bool Frm_SCHEDULE::Write_Schedule_File(const std::string& path) {
-    if (sch::write_schedule(prg_.install().resolve(path), Lines()) == sch::ScheduleStatus::ok)
+    if (sch::write_schedule(prg_.install().place(path), Lines()) == sch::ScheduleStatus::ok)
         return true;
     // Not saved: closing the planner still asks.
     changed = true;
@@ -132,9 +132,7 @@ void Frm_SCHEDULE::mnu_Delete_Click() {
                       ui::vbOKCancel | ui::vbQuestion, "REMOVE FILE") != ui::vbOK)
         return;
     // Never through a link that leads out of the installation; a link itself goes as a link.
-    const platform::fs::Path native = prg_.install().resolve(*path);
-    std::error_code ec;
-    if (prg_.install().may_replace(native)) std::filesystem::remove(native, ec);
+    prg_.install().place(*path).remove_file();
 }
 
 void Frm_SCHEDULE::Save_Actual() {

@@ -37,6 +37,7 @@ std::string Degrees(int v, int width, char plus, char minus) {
 } // namespace
 
 frm_Wind::frm_Wind(Program& program) : ui::Form(program.host(), "frm_Wind"), prg_(program) {
+    own_cache_.root(&prg_.install());
     Design();
     on_load = [this] { Form_Load(); };
     on_activate = [this] { Form_Activate(); };
@@ -146,7 +147,8 @@ bool frm_Wind::CreateDB(const std::string& name) {
     const int step = static_cast<int>(shared::Val(Lst_DELTA.List(i)));
     cache().forget(path ? *path : platform::fs::Path());
     const shared::uwx::UwxStatus st =
-        path ? shared::uwx::create_db(*path, step) : shared::uwx::UwxStatus::cannot_open;
+        path ? shared::uwx::create_db(prg_.install().place_of(*path), step)
+             : shared::uwx::UwxStatus::cannot_open;
     if (st != shared::uwx::UwxStatus::ok) {
         // The layer writes beside the target and renames: an old file of that name is whole.
         host().MsgBox("File : Weather\\UWX\\" + name + " can not be created ..  ",
@@ -290,9 +292,9 @@ void frm_Wind::Cmd_NEW_Click() {
 
 bool frm_Wind::Copy_Whole(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::string data;
-    if (!platform::fs::read_file(from, data)) return false;
+    if (!prg_.install().place_of(from).read(data)) return false;
     cache().forget(to);
-    return platform::fs::write_file_atomic(to, data);
+    return prg_.install().place_of(to).write_atomic(data);
 }
 
 void frm_Wind::Cmd_UWB_Click() {

@@ -1,5 +1,6 @@
 #include "platform/fs/atomic_writer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,23 +12,16 @@ AtomicWriter::~AtomicWriter() {
     abandon();
 }
 
-bool AtomicWriter::open(const Path& target) {
+bool AtomicWriter::open(const Place& target) {
     abandon();
-    if (target.empty()) return false;
-    target_ = target;
-    const Path folder = target.has_parent_path() ? target.parent_path() : Path(".");
-    remove_stale_temporaries(folder);
-    temp_ = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp_.data());
-    if (fd < 0) {
-        temp_.clear();
-        return false;
-    }
-    file_ = ::fdopen(fd, "wb");
+    dir_ = target.open_parent(leaf_);
+    if (dir_ < 0) return false;
+    remove_stale_temporaries(dir_, target.native().parent_path());
+    const int fd = make_temporary(dir_, leaf_, temp_);
+    if (fd >= 0) file_ = ::fdopen(fd, "wb");
     if (file_ == nullptr) {
-        ::close(fd);
-        ::unlink(temp_.c_str());
-        temp_.clear();
+        if (fd >= 0) ::close(fd);
+        abandon();
         return false;
     }
     ok_ = true;
@@ -41,9 +35,9 @@ bool AtomicWriter::write(std::string_view data) {
     return ok_;
 }
 
-bool AtomicWriter::append_file(const Path& source) {
+bool AtomicWriter::append_file(const Place& source) {
     if (!file_ || !ok_) return false;
-    std::FILE* in = std::fopen(source.c_str(), "rb");
+    std::FILE* in = source.open_stream("rb");
     if (!in) return false;
     std::string buf(1 << 16, '\0');
     bool ok = true;
@@ -65,13 +59,16 @@ bool AtomicWriter::commit() {
     if (!file_) return false;
     bool ok = ok_ && std::fflush(file_) == 0;
     struct stat st {};
-    const mode_t mode = ::stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    const mode_t mode =
+        ::fstatat(dir_, leaf_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            ? (st.st_mode & 07777)
+            : 0644;
     if (ok && ::fchmod(::fileno(file_), mode) != 0) ok = false;
     if (std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
-    if (ok && std::rename(temp_.c_str(), target_.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp_.c_str());
-    temp_.clear();
+    if (ok && ::renameat(dir_, temp_.c_str(), dir_, leaf_.c_str()) != 0) ok = false;
+    if (ok) temp_.clear();
+    abandon();
     return ok;
 }
 
@@ -80,10 +77,10 @@ void AtomicWriter::abandon() {
         std::fclose(file_);
         file_ = nullptr;
     }
-    if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        temp_.clear();
-    }
+    if (!temp_.empty() && dir_ >= 0) ::unlinkat(dir_, temp_.c_str(), 0);
+    temp_.clear();
+    if (dir_ >= 0) ::close(dir_);
+    dir_ = -1;
     ok_ = false;
 }
 

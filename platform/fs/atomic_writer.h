@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/fs/files.h"
+#include "platform/fs/door.h"
 
 namespace platform::fs {
 
@@ -20,13 +20,13 @@ public:
     ~AtomicWriter();
 
     // Starts a new temporary file beside `target`; false when its folder cannot take one.
-    bool open(const Path& target);
+    bool open(const Place& target);
     bool is_open() const { return file_ != nullptr; }
     // Appends bytes; false once any write failed.
     bool write(std::string_view data);
     // Appends the bytes of the file `source`, unchanged; false when it cannot be read whole
     // or a write failed.
-    bool append_file(const Path& source);
+    bool append_file(const Place& source);
     // Puts everything written so far on disk; false once any write failed (a full disk), so
     // that several files can all be written before any of them is renamed.
     bool flush();
@@ -38,8 +38,8 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
-    Path target_;
-    std::string temp_;
+    int dir_ = -1; // the target's folder, opened beneath its root
+    std::string leaf_, temp_;
     bool ok_ = false;
 };
 

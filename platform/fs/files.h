@@ -1,6 +1,7 @@
 // The file-system object of the suite on native paths (already resolved, see paths.h): exists,
-// create folder, copy, move, delete, last-modified time, sorted listing, whole-file read and the
-// atomic whole-file write. No function throws; failures come back as false or an empty result.
+// last-modified time, sorted listing and whole-file reads. Whatever creates, writes, renames or
+// deletes goes through a Place (door.h), which keeps it beneath its root. No function throws;
+// failures come back as false or an empty result.
 #pragma once
 
 #include <cstdint>
@@ -21,21 +22,6 @@ using Path = std::filesystem::path;
 bool exists(const Path& p);        // a file or a folder
 bool file_exists(const Path& p);   // a regular file (or a link to one)
 bool folder_exists(const Path& p); // a folder (or a link to one)
-
-// Creates the folder and any missing parents; true when it exists afterwards.
-bool make_folder(const Path& p);
-
-// Copies one file; an existing target is replaced when `overwrite` is set, else left and false.
-bool copy_file(const Path& from, const Path& to, bool overwrite = true);
-// Copies a folder with everything in it; existing files in the target are replaced.
-bool copy_folder(const Path& from, const Path& to);
-// Moves (renames) a file or folder; across file systems it copies and deletes.
-bool move(const Path& from, const Path& to);
-// Deletes one file; false when it was not there or could not be deleted.
-bool delete_file(const Path& p);
-// Deletes a folder with everything in it; links inside it go as links, and a link to a folder
-// is removed itself, never what it leads to.
-bool delete_folder(const Path& p);
 
 // Last-modified time in seconds since 1970-01-01 00:00 UTC; empty when the path is missing.
 std::optional<std::int64_t> modified_time(const Path& p);
@@ -62,17 +48,6 @@ bool read_file(const Path& p, std::string& data);
 bool open_for_reading(std::ifstream& in, const Path& p);
 // Reads a whole text file and splits its lines (CR LF, LF or CR); empty when it cannot be read.
 std::optional<text::Lines> read_lines(const Path& p);
-
-// Writes a whole file through a sibling temporary file and a rename, so that a failed write
-// leaves the old file as it was and a reader never sees half a file. The folder must exist.
-bool write_file_atomic(const Path& p, std::string_view data);
-// The same for a file holding a secret: it is left readable and writable by its owner only.
-bool write_private_file_atomic(const Path& p, std::string_view data);
-// The same, with the content produced by `produce` into a string; returning false abandons the
-// write and keeps the old file.
-bool write_file_atomic(const Path& p, const std::function<bool(std::string&)>& produce);
-// Writes the lines each followed by CR LF, atomically.
-bool write_lines_atomic(const Path& p, const std::vector<std::string>& lines);
 
 // A native file name from suite text (Windows-1252 bytes become UTF-8 on disk) and back.
 std::string native_name(std::string_view suite_name);

@@ -9,10 +9,10 @@ LineStream::~LineStream() {
     close();
 }
 
-bool LineStream::open(const Path& p) {
+bool LineStream::open(const Place& p) {
     close();
     // Only a file: a folder fails at the first read, a device may never end, a pipe blocks.
-    file_ = file_exists(p) ? std::fopen(p.c_str(), "rb") : nullptr;
+    file_ = p.open_stream("rb");
     buf_.clear();
     pos_ = 0;
     eof_ = failed_ = line_ended_ = false;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/fs/files.h"
+#include "platform/fs/door.h"
 
 namespace platform::fs {
 
@@ -17,7 +17,9 @@ public:
     LineStream& operator=(const LineStream&) = delete;
     ~LineStream();
 
-    bool open(const Path& p);
+    bool open(const Place& p);
+    // A file the user named: beneath its own folder.
+    bool open(const Path& p) { return open(Place::in_own_folder(p)); }
     bool is_open() const { return file_ != nullptr; }
     void close();
     // The next line into `line`; false at the end of the file or after a read error.

@@ -1,5 +1,7 @@
 #include "platform/fs/listing_cache.h"
 
+#include <unistd.h>
+
 #include <vector>
 
 #include "platform/fs/path_components.h"
@@ -48,7 +50,14 @@ void ListingCache::added(const Path& folder, const std::string& native) {
 
 bool ListingCache::holds(const Path& native) {
     const auto [it, fresh] = held_.try_emplace(native.parent_path().string(), false);
-    if (fresh) it->second = inst_.holds_folder_of(native);
+    if (fresh) {
+        Path folder = native.parent_path();
+        while (!folder_exists(folder) && folder.has_relative_path() && folder.has_parent_path())
+            folder = folder.parent_path();
+        const int fd = inst_.place_of(folder, Links::none).open_folder();
+        it->second = fd >= 0;
+        if (fd >= 0) ::close(fd);
+    }
     return it->second;
 }
 

@@ -22,8 +22,11 @@ public:
     std::optional<Path> resolve_inside(std::string_view relative);
     // The name `native` now stands in `folder`.
     void added(const Path& folder, const std::string& native);
-    // inst.holds_folder_of(native), asked once per folder: entries are renamed into place.
+    // Whether the folder of `native` (or its nearest existing parent, for a folder still to be
+    // made) is reached from the installation folder with no link on the way: asked once per
+    // folder, as entries are renamed into place there.
     bool holds(const Path& native);
+    const Installation& installation() const { return inst_; }
 
 private:
     struct Listing {

@@ -74,6 +74,57 @@ Installation::Installation(Path root) {
     while (native.size() > 1 && native.back() == '/') native.pop_back();
     root_ = native;
     folder_text_ = suite_name(native);
+    door_ = std::make_shared<Root>(root_);
+}
+
+void Installation::drive_c(Path folder) {
+    drive_c_ = std::move(folder);
+    drive_door_ = drive_c_.empty() ? nullptr : std::make_shared<Root>(drive_c_);
+}
+
+namespace {
+
+// `native` below `base` as a relative path, or empty when it is not written below it.
+std::optional<Path> below(const Path& base, const Path& native) {
+    if (base.empty()) return std::nullopt;
+    const Path n = native.lexically_normal();
+    auto it = n.begin();
+    for (const Path& part : base) {
+        if (part.empty()) continue;
+        if (it == n.end() || *it != part) return std::nullopt;
+        ++it;
+    }
+    Path rel;
+    for (; it != n.end(); ++it) {
+        if (it->empty() || *it == ".") continue;
+        if (*it == "..") return std::nullopt;
+        rel /= *it;
+    }
+    return rel;
+}
+
+} // namespace
+
+Place Installation::place(std::string_view suite_path, Links links) const {
+    return place_of(resolve(suite_path), links);
+}
+
+Place Installation::place_of(const Path& native, Links links) const {
+    if (native.empty()) return Place();
+    if (auto rel = below(root_, native)) return Place(door_, *rel, links);
+    if (drive_door_)
+        if (auto rel = below(drive_c_, native)) return Place(drive_door_, *rel, links);
+    return Place::in_own_folder(native.lexically_normal(), links);
+}
+
+bool Installation::holds(const Path& native) const {
+    const auto rel = below(root_, native);
+    return rel && !Place(door_, *rel).leads_out();
+}
+
+Place Installation::folder_root(const Path& native_folder, Links links) {
+    if (native_folder.empty()) return Place();
+    return Place(std::make_shared<Root>(native_folder.lexically_normal()), Path(), links);
 }
 
 Installation Installation::of_running_program() {
@@ -119,98 +170,37 @@ std::optional<Path> Installation::resolve_inside(std::string_view folder,
     return resolve_under(resolve(folder), relative);
 }
 
-bool Installation::holds_folder_of(const Path& native) const {
-    return lies_inside(native.parent_path());
-}
-
-bool Installation::holds(const Path& native) const {
-    if (!holds_folder_of(native)) return false;
-    // A link in the last place is followed by whatever opens it: what it leads to must lie
-    // inside too, also when it leads nowhere yet (opening it would create the file there).
-    Path p = native;
-    std::error_code ec;
-    for (int hops = 0; fsys::is_symlink(p, ec); ++hops) {
-        if (hops == 40) return false; // a loop of links
-        const Path to = fsys::read_symlink(p, ec);
-        if (ec) return false;
-        p = to.is_absolute() ? to : p.parent_path() / to;
-    }
-    return lies_inside(p);
-}
-
-bool Installation::lies_inside(const Path& native) const {
-    std::error_code ec;
-    const Path root = fsys::weakly_canonical(root_, ec);
-    if (ec) return false;
-    const Path folder = fsys::weakly_canonical(native, ec);
-    if (ec) return false;
-    auto f = folder.begin();
-    for (const Path& part : root) {
-        if (part.empty()) continue; // a trailing separator
-        if (f == folder.end() || *f != part) return false;
-        ++f;
-    }
-    return true;
-}
-
-bool Installation::is_installation_path(const Path& native) const {
-    const Path n = native.lexically_normal();
-    auto it = n.begin();
-    for (const Path& part : root_) {
-        if (part.empty()) continue;
-        if (it == n.end() || *it != part) return false;
-        ++it;
-    }
-    return true;
-}
-
-bool Installation::may_change(const Path& native) const {
-    return !is_installation_path(native) || holds(native);
-}
-
-bool Installation::may_replace(const Path& native) const {
-    return !is_installation_path(native) || holds_folder_of(native);
-}
-
 bool Installation::make_folder(std::string_view p) const {
-    const Path n = resolve(p);
-    return may_change(n) && fs::make_folder(n);
+    return place(p).make_folder();
 }
 
 bool Installation::copy_file(std::string_view from, std::string_view to, bool overwrite) const {
-    const Path n = resolve(to);
-    return may_change(n) && fs::copy_file(resolve(from), n, overwrite);
+    return place(from).copy_to(place(to), overwrite);
 }
 
 bool Installation::copy_folder(std::string_view from, std::string_view to) const {
-    const Path n = resolve(to);
-    return may_change(n) && fs::copy_folder(resolve(from), n);
+    return place(from).copy_folder_to(place(to));
 }
 
 bool Installation::move(std::string_view from, std::string_view to) const {
-    const Path a = resolve(from), b = resolve(to);
-    return may_replace(a) && may_replace(b) && fs::move(a, b);
+    return place(from).move_to(place(to));
 }
 
 bool Installation::delete_file(std::string_view p) const {
-    const Path n = resolve(p);
-    return may_replace(n) && fs::delete_file(n);
+    return place(p).remove_file();
 }
 
 bool Installation::delete_folder(std::string_view p) const {
-    const Path n = resolve(p);
-    return may_replace(n) && fs::delete_folder(n);
+    return place(p).remove_folder();
 }
 
 bool Installation::write_file_atomic(std::string_view p, std::string_view data) const {
-    const Path n = resolve(p);
-    return may_replace(n) && fs::write_file_atomic(n, data);
+    return place(p).write_atomic(data);
 }
 
 bool Installation::write_lines_atomic(std::string_view p,
                                       const std::vector<std::string>& lines) const {
-    const Path n = resolve(p);
-    return may_replace(n) && fs::write_lines_atomic(n, lines);
+    return place(p).write_lines_atomic(lines);
 }
 
 } // namespace platform::fs

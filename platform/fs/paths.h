@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 
 namespace platform::fs {
@@ -48,28 +49,23 @@ public:
     // The folder that stands in for the root of drive C:, which this system lacks; empty (the
     // default) when there is none.
     const Path& drive_c() const { return drive_c_; }
-    void drive_c(Path folder) { drive_c_ = std::move(folder); }
+    void drive_c(Path folder);
+
+    // The door to a suite path: the file resolve() finds, beneath the installation folder (or
+    // the drive-root folder for "C:"), never reached through a link that leads out of it.
+    Place place(std::string_view suite_path, Links links = Links::beneath) const;
+    // The door to a native path: beneath the installation folder or the drive-root folder when
+    // it is written under one of them, else beneath its own folder (a file the user chose).
+    Place place_of(const Path& native, Links links = Links::beneath) const;
+    // Whether `native` is written under the installation folder and reaches no link that
+    // leads out of it: for a native path a setting names, which must stay in the installation.
+    bool holds(const Path& native) const;
+    // A folder a setting or the user names, as a root of its own.
+    static Place folder_root(const Path& native_folder, Links links = Links::beneath);
 
     // `relative` under the suite folder `folder`, or empty when `relative` is absolute or would
     // climb out of that folder: for names that come from outside input.
     std::optional<Path> resolve_inside(std::string_view folder, std::string_view relative) const;
-
-    // Whether `native` (a path resolve() gave) lies in a folder of the installation once links
-    // are followed, and so does what its last component leads to: false when a folder on its
-    // way is a link that leads out of the installation, or when `native` itself is such a link
-    // (opening it for writing would follow it).
-    bool holds(const Path& native) const;
-    // The same without the last component: for deleting, renaming or replacing `native` itself,
-    // which touches a link there as a link and never what it leads to.
-    bool holds_folder_of(const Path& native) const;
-    // Whether the suite may write into `native` in place (open, truncate, append, copy over): a
-    // path under the installation folder only when holds() it; a path elsewhere (one the user
-    // chose in a dialog) as it is.
-    bool may_change(const Path& native) const;
-    // Whether the suite may delete, move or replace `native` as a whole (a rename over it): a
-    // path under the installation folder only when holds_folder_of() it; elsewhere as it is.
-    // Every delete, move and write below asks one of the two first.
-    bool may_replace(const Path& native) const;
 
     // The file-system object on suite paths.
     bool exists(std::string_view p) const { return fs::exists(resolve(p)); }
@@ -88,24 +84,18 @@ public:
                                   Kind kind = Kind::Files) const {
         return fs::list(resolve(folder), patterns, kind);
     }
-    bool read_file(std::string_view p, std::string& data) const {
-        return fs::read_file(resolve(p), data);
-    }
+    bool read_file(std::string_view p, std::string& data) const { return place(p).read(data); }
     std::optional<text::Lines> read_lines(std::string_view p) const {
-        return fs::read_lines(resolve(p));
+        return place(p).read_lines();
     }
     bool write_file_atomic(std::string_view p, std::string_view data) const;
     bool write_lines_atomic(std::string_view p, const std::vector<std::string>& lines) const;
 
 private:
-    // Whether `native`, every link on its way followed, lies under the installation folder.
-    bool lies_inside(const Path& native) const;
-    // Whether `native` is written as a path under the installation folder.
-    bool is_installation_path(const Path& native) const;
-
     Path root_;
     std::string folder_text_;
     Path drive_c_;
+    std::shared_ptr<const Root> door_, drive_door_;
 };
 
 } // namespace platform::fs

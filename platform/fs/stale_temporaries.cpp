@@ -1,5 +1,7 @@
 #include "platform/fs/stale_temporaries.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +43,14 @@ bool is_temporary_name(const std::string& name) {
 }
 
 void remove_stale_temporaries(const Path& folder, std::chrono::seconds age) {
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    remove_stale_temporaries(dir, folder, age);
+    ::close(dir);
+}
+
+void remove_stale_temporaries(int dir, const Path& folder, std::chrono::seconds age) {
     std::error_code ec;
     const Path where = folder.empty() ? Path(".") : folder;
     const std::string key = std::filesystem::absolute(where, ec).lexically_normal().string();
@@ -53,18 +63,26 @@ void remove_stale_temporaries(const Path& folder, std::chrono::seconds age) {
         if (it != s.last.end() && now - it->second < std::chrono::hours(1)) return;
         s.last[key] = now;
     }
+    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* d = ::fdopendir(listing);
+    if (d == nullptr) {
+        ::close(listing);
+        return;
+    }
     const auto cutoff = std::chrono::system_clock::now() - age;
-    for (std::filesystem::directory_iterator it(where, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
         if (!is_temporary_name(name)) continue;
         struct stat st {};
-        // lstat: a link is never followed, and never taken for a plain file.
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // Not followed: a link is never taken for a plain file.
+        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
         const auto written = std::chrono::system_clock::from_time_t(st.st_mtime);
         if (written >= cutoff) continue;
-        ::unlink(it->path().c_str());
+        ::unlinkat(dir, name.c_str(), 0);
     }
+    ::closedir(d);
 }
 
 } // namespace platform::fs

@@ -19,5 +19,8 @@ bool is_temporary_name(const std::string& name);
 // leads to); the folder is read at most once an hour per process, so a folder that is saved
 // into many times is listed only once. Failures are passed over: this is housekeeping.
 void remove_stale_temporaries(const Path& folder, std::chrono::seconds age = kStaleTemporaryAge);
+// The same in the folder already opened as `dir` (a descriptor), named `folder`.
+void remove_stale_temporaries(int dir, const Path& folder,
+                              std::chrono::seconds age = kStaleTemporaryAge);
 
 } // namespace platform::fs

@@ -141,22 +141,21 @@ std::string get_string(const Profile& profile, std::string_view section, std::st
     return cut(v ? std::string_view(*v) : default_value, buffer_size);
 }
 
-bool put_string(const fs::Path& file, std::string_view section, std::string_view key,
+bool put_string(const fs::Place& file, std::string_view section, std::string_view key,
                 std::string_view value) {
     return put_strings(file, section, {{std::string(key), std::string(value)}});
 }
 
-bool put_strings(const fs::Path& file, std::string_view section, const Values& values) {
+bool put_strings(const fs::Place& file, std::string_view section, const Values& values) {
     std::string data;
     // A file too large to be settings is left as it is, never cut down to what was read.
-    if (fs::exists(file) && fs::read_regular_file(file, data, kMaxFileBytes) != fs::ReadResult::ok)
-        return false;
+    if (!file.read(data, kMaxFileBytes) && fs::exists(file.native())) return false;
     Profile p = Profile::parse(data);
     for (const auto& [key, value] : values) p.set(section, key, value);
     const std::string out = p.serialise();
     // A file that would read as it reads now is left as it is: no rewrite of the same text.
     if (out == data) return true;
-    return fs::write_file_atomic(file, out);
+    return file.write_atomic(out);
 }
 
 std::string get_string(const fs::Installation& inst, std::string_view file,
@@ -167,12 +166,12 @@ std::string get_string(const fs::Installation& inst, std::string_view file,
 
 bool put_string(const fs::Installation& inst, std::string_view file, std::string_view section,
                 std::string_view key, std::string_view value) {
-    return put_string(inst.resolve(file), section, key, value);
+    return put_string(inst.place(file), section, key, value);
 }
 
 bool put_strings(const fs::Installation& inst, std::string_view file, std::string_view section,
                  const Values& values) {
-    return put_strings(inst.resolve(file), section, values);
+    return put_strings(inst.place(file), section, values);
 }
 
 } // namespace platform::profile

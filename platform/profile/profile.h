@@ -58,12 +58,12 @@ std::string get_string(const Profile& profile, std::string_view section, std::st
                        std::string_view default_value = "0", std::size_t buffer_size = kBufferSize);
 // Writes KEY=value; false when the file cannot be written (the old file then stays). A file
 // that already holds the value as it would be written is not written again.
-bool put_string(const fs::Path& file, std::string_view section, std::string_view key,
+bool put_string(const fs::Place& file, std::string_view section, std::string_view key,
                 std::string_view value);
 // Writes several KEY=value of one section, in order, with one write of the file (none when
 // nothing changes).
 using Values = std::vector<std::pair<std::string, std::string>>;
-bool put_strings(const fs::Path& file, std::string_view section, const Values& values);
+bool put_strings(const fs::Place& file, std::string_view section, const Values& values);
 
 // The same on suite paths under an installation folder.
 std::string get_string(const fs::Installation& inst, std::string_view file,

@@ -300,7 +300,7 @@ std::int32_t IndexHandler::close(int slot) {
     if (s->dirty) {
         sort(*s);
         cache_.erase(s->path);
-        if (!fs::write_file_atomic(s->path, serialise(*s->data))) result = -1;
+        if (!base_.place_of(s->path).write_atomic(serialise(*s->data))) result = -1;
     }
     *s = Slot{};
     return result;

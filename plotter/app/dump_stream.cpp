@@ -1,13 +1,16 @@
 #include "plotter/app/dump_stream.h"
 
+#include <fcntl.h>
+
 namespace plotter {
 
 bool DumpStream::Open(const platform::fs::Installation& work, std::string_view name) {
     Close();
-    const platform::fs::Path path = work.resolve(name);
-    if (path.empty() || !work.may_replace(path)) return false;
-    // Emptied at once, as a new run's dump starts; the text takes its place when closed.
-    return platform::fs::write_file_atomic(path, "") && file_.open(path);
+    const platform::fs::Place place = work.place(name);
+    // Emptied at once, as a new run's dump starts; the text takes its place when closed. Both
+    // are renames beneath the working folder, so a link named DUMP.TXT is replaced, never
+    // followed.
+    return place.write_atomic("") && file_.open(place);
 }
 
 } // namespace plotter

@@ -151,7 +151,7 @@ bool Route_Save(Program& p) {
         }
     }
     const std::string text = route_file_text(f, s.data_encoded == shared::kEncoded);
-    if (!platform::fs::write_file_atomic(p.installation().resolve(d.FileName()), text)) {
+    if (!p.installation().write_file_atomic(d.FileName(), text)) {
         Save_Failed(p, "The Route", d.FileTitle());
         return failed();
     }

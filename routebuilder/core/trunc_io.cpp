@@ -60,7 +60,7 @@ bool RTR_Save(Program& p) {
     f.enroute = Cut_Rows(t.LstRTD);
     f.arrival = Cut_Rows(t.LstARD);
     const std::string text = trunc_file_text(kind, f, s.data_encoded == shared::kEncoded);
-    if (!platform::fs::write_file_atomic(p.installation().resolve(d.FileName()), text)) {
+    if (!p.installation().write_file_atomic(d.FileName(), text)) {
         Save_Failed(p, "The Trunc-Route", d.FileTitle());
         s.route_saved = 0; // not in any file: EXIT asks
         return false;

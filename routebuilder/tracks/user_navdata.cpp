@@ -85,7 +85,7 @@ bool Write_Whole(const platform::fs::Installation& inst, std::string_view file, 
                  bool encoded, const std::vector<std::string>& lines) {
     shared::navdb::RecordWriter w(width, encoded);
     for (const auto& l : lines) w.add(l);
-    return w.write(inst.resolve(file));
+    return w.write(inst.place(file));
 }
 
 void Delete_If_There(const platform::fs::Installation& inst, std::string_view file) {
@@ -277,7 +277,7 @@ bool SEG_Index(const platform::fs::Installation& inst, platform::request::IndexH
         shared::navdb::insert_airway_keys(h, 0, awy, rti);
     awy.close();
     h.close(0);
-    if (!rti.write(inst.resolve(files::UserRti))) return false;
+    if (!rti.write(inst.place(files::UserRti))) return false;
 
     Delete_If_There(inst, files::UserAwptInd);
     shared::navdb::open_empty_index(h, 0, files::UserAwptInd);

@@ -233,7 +233,7 @@ std::optional<FileProblem> Save_Aircraft_File(const platform::fs::Installation& 
         Completeness_Mark(inst.resolve(Aircraft_Folder(id)), !a.fleets.empty()));
     std::vector<std::string> lines =
         Code_Lines(Full_Save_Lines(a, author, password, encode), encode);
-    if (!platform::fs::write_lines_atomic(inst.resolve(Aircraft_File(id)), lines))
+    if (!inst.write_lines_atomic(Aircraft_File(id), lines))
         return problem(name, "could not be written");
     a.encoded = encode;
     return std::nullopt;

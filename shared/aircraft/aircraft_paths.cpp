@@ -1,5 +1,8 @@
 #include "shared/aircraft/aircraft_paths.h"
 
+#include <vector>
+
+#include "platform/fs/path_components.h"
 #include "platform/text/compare.h"
 
 namespace aircraft {
@@ -32,17 +35,19 @@ bool Is_Usable_ID(std::string_view id) {
 }
 
 std::optional<std::string> Aircraft_Of_Path(std::string_view path) {
-    constexpr std::string_view folder = "\\AIRCRAFT\\";
+    using platform::text::equal_nocase;
+    // By its components: "\Aircraft/X.AIR", "\.\Aircraft\X.AIR" and "\Aircraft\\X.AIR"
+    // name the same file.
+    std::vector<std::string_view> parts;
+    for (std::string_view part : platform::fs::split_components(path))
+        if (!part.empty() && part != ".") parts.push_back(part);
+    if (parts.size() < 2 || !equal_nocase(parts[0], "Aircraft")) return std::nullopt;
+    if (parts.size() >= 3) return std::string(parts[1]);
     constexpr std::string_view ext = ".AIR";
-    const std::string upper = platform::text::to_upper(path);
-    if (upper.rfind(folder, 0) != 0) return std::nullopt;
-    std::string_view rest = std::string_view(path).substr(folder.size());
-    const std::size_t sep = rest.find('\\');
-    if (sep != std::string_view::npos) return std::string(rest.substr(0, sep));
-    if (upper.size() <= folder.size() + ext.size() ||
-        upper.compare(upper.size() - ext.size(), ext.size(), ext) != 0)
+    const std::string_view name = parts[1];
+    if (name.size() <= ext.size() || !equal_nocase(name.substr(name.size() - ext.size()), ext))
         return std::nullopt;
-    return std::string(rest.substr(0, rest.size() - ext.size()));
+    return std::string(name.substr(0, name.size() - ext.size()));
 }
 
 } // namespace aircraft

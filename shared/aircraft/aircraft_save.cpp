@@ -28,21 +28,21 @@ std::optional<FileProblem> Aircraft_File_Write(const platform::fs::Installation&
     if (std::optional<FileProblem> p = Check_Editable(name, a)) return p;
     a.main->set_completeness_mark(
         Completeness_Mark(inst.resolve(Aircraft_Folder(id)), !a.fleets.empty()));
-    out.path = inst.resolve(Aircraft_File(id));
+    out.place = inst.place(Aircraft_File(id));
     out.name = name;
     out.lines = Code_Lines(Full_Save_Lines(a, author, password, encode), encode);
     return std::nullopt;
 }
 
-FileWrite List_Write(const platform::fs::Path& file, std::string_view name, std::string_view header,
-                     std::vector<std::string> values, bool encode) {
+FileWrite List_Write(const platform::fs::Place& file, std::string_view name,
+                     std::string_view header, std::vector<std::string> values, bool encode) {
     return {file, std::string(name),
             Code_Lines(Sorted_List_Lines(header, std::move(values)), encode)};
 }
 
-std::optional<FileWrite> Resorted_Write(const platform::fs::Path& file, std::string_view name,
+std::optional<FileWrite> Resorted_Write(const platform::fs::Place& file, std::string_view name,
                                         bool encode) {
-    std::optional<PerformanceLines> read = Read_Performance_Lines(file);
+    std::optional<PerformanceLines> read = Read_Performance_Lines(file.native());
     if (!read) return std::nullopt;
     std::vector<std::string> values(read->lines.begin() + 1, read->lines.end());
     return List_Write(file, name, read->lines.front(), std::move(values), encode);
@@ -51,14 +51,15 @@ std::optional<FileWrite> Resorted_Write(const platform::fs::Path& file, std::str
 std::optional<FileProblem> Write_All(const std::vector<FileWrite>& files) {
     // What cannot be replaced is found before anything is written.
     for (const FileWrite& f : files) {
-        if (platform::fs::read_only(f.path)) return save_problem(f.name, "is read-only, not saved");
-        if (platform::fs::folder_exists(f.path))
+        if (platform::fs::read_only(f.place.native()))
+            return save_problem(f.name, "is read-only, not saved");
+        if (platform::fs::folder_exists(f.place.native()))
             return save_problem(f.name, "could not be written");
     }
     std::vector<std::unique_ptr<platform::fs::AtomicWriter>> staged;
     for (const FileWrite& f : files) {
         auto w = std::make_unique<platform::fs::AtomicWriter>();
-        if (!w->open(f.path) || !w->write(platform::text::join_crlf(f.lines)) || !w->flush())
+        if (!w->open(f.place) || !w->write(platform::text::join_crlf(f.lines)) || !w->flush())
             return save_problem(f.name, "could not be written");
         staged.push_back(std::move(w));
     }

@@ -14,9 +14,9 @@
 
 namespace aircraft {
 
-// One file of a save: its path, the name the user is told, and its lines as stored.
+// One file of a save: where it goes, the name the user is told, and its lines as stored.
 struct FileWrite {
-    platform::fs::Path path;
+    platform::fs::Place place;
     std::string name;
     std::vector<std::string> lines;
 };
@@ -30,12 +30,12 @@ std::optional<FileProblem> Aircraft_File_Write(const platform::fs::Installation&
                                                bool encode, FileWrite& out);
 
 // A performance list written whole: the header, the value lines sorted.
-FileWrite List_Write(const platform::fs::Path& file, std::string_view name, std::string_view header,
-                     std::vector<std::string> values, bool encode);
+FileWrite List_Write(const platform::fs::Place& file, std::string_view name,
+                     std::string_view header, std::vector<std::string> values, bool encode);
 
 // The whole-aircraft save of one performance file: as it lies on disk, its lines after the
 // header sorted, coded by `encode`, not widened; none when it cannot be read.
-std::optional<FileWrite> Resorted_Write(const platform::fs::Path& file, std::string_view name,
+std::optional<FileWrite> Resorted_Write(const platform::fs::Place& file, std::string_view name,
                                         bool encode);
 
 // Writes every file or none; the problem names the first file that stopped the save.

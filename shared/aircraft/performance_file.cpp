@@ -65,10 +65,10 @@ std::vector<std::string> Sorted_List_Lines(std::string_view header,
     return lines;
 }
 
-bool Write_List(const platform::fs::Path& file, std::string_view header,
+bool Write_List(const platform::fs::Place& file, std::string_view header,
                 std::vector<std::string> values, bool encode) {
-    return platform::fs::write_lines_atomic(
-        file, Code_Lines(Sorted_List_Lines(header, std::move(values)), encode));
+    return file.write_lines_atomic(
+        Code_Lines(Sorted_List_Lines(header, std::move(values)), encode));
 }
 
 } // namespace aircraft

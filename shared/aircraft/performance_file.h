@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 
 namespace aircraft {
@@ -44,7 +45,7 @@ std::vector<std::string> Sorted_List_Lines(std::string_view header,
 
 // Writes a list whole (sorted), every line encoded when `encode`; atomic, so a failed write
 // leaves the old file.
-bool Write_List(const platform::fs::Path& file, std::string_view header,
+bool Write_List(const platform::fs::Place& file, std::string_view header,
                 std::vector<std::string> values, bool encode);
 
 } // namespace aircraft

@@ -90,10 +90,19 @@ std::optional<platform::fs::Path> entry_target(platform::fs::ListingCache& folde
     if (path.size() > 1 && is_separator(path[1])) return std::nullopt;
     if (path.find('\0') != std::string_view::npos) return std::nullopt;
     if (!folder && (is_separator(path.back()) || components(path).empty())) return std::nullopt;
+    // The system the containers come from drops a name's trailing blanks and dots ("A.exe "
+    // would run as "A.exe"): such a name is refused rather than written as another file.
+    for (std::string_view part : components(path))
+        if (part.back() == ' ' || part.back() == '.') return std::nullopt;
     if (is_protected_file(path)) return std::nullopt;
     auto target = folders.resolve_inside(path);
-    // A folder must itself lie inside, as files go into it; a file's folder must.
-    if (target && !folders.holds(folder ? *target / "" : *target)) return std::nullopt;
+    if (!target) return std::nullopt;
+    // A folder must itself be reached with no link on the way, as files go into it; a file's
+    // folder must. So the file written is the one named, and protection is judged on it.
+    if (!folders.holds(folder ? *target / "" : *target)) return std::nullopt;
+    const auto below = target->lexically_relative(folders.installation().root());
+    if (below.empty() || *below.begin() == "..") return std::nullopt;
+    if (is_protected_file(platform::fs::suite_name(below.string()))) return std::nullopt;
     return target;
 }
 

@@ -41,16 +41,30 @@ bool is_program_file(const platform::fs::Path& target) {
 // What the check pass found the import will do, in the container's order: the folders to make
 // and the target of every file line.
 struct Plan {
-    std::vector<platform::fs::Path> folders; // folder lines, in order; empty where it exists
-    std::vector<platform::fs::Path> files;
+    std::vector<platform::fs::Place> folders; // folder lines, in order; none where it exists
+    std::vector<platform::fs::Place> files;
+    std::vector<std::string> targets; // each file's target as the suite names it
 };
 
+// `target` below the installation as the suite names it ("\Aircraft\A320-DEM-TVA.AIR", the
+// names as on disk): what protection and ownership are judged on.
+std::string target_text(const platform::fs::Place& target) {
+    std::string out;
+    for (const auto& part : target.relative())
+        out += "\\" + platform::fs::suite_name(part.string());
+    return out;
+}
+
 // The check pass: everything the write pass would fail on, short of the disk filling up.
-std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& container,
+std::string check(platform::fs::ListingCache& cache, const platform::fs::Place& container,
                   const EntryCheck& entry_check, Plan& plan) {
+    const platform::fs::Installation& inst = cache.installation();
+    // Written only along a path with no link on it: what was checked is what is written.
+    auto place = [&inst](const platform::fs::Path& p) {
+        return inst.place_of(p, platform::fs::Links::none);
+    };
     platform::fs::LineStream in;
-    if (!platform::fs::file_exists(container) || !in.open(container))
-        return "the container cannot be read";
+    if (!in.open(container)) return "the container cannot be read";
     std::set<std::string> made;                                     // folders the import makes
     std::map<std::string, bool> writable;                           // existing folders asked once
     std::map<std::string, std::pair<std::string, long long>> first; // target -> spelling, line
@@ -88,7 +102,7 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
                 return at_line(n) + "folder " + shown + " has no parent";
             made.insert(target->string());
             cache.added(target->parent_path(), target->filename().string());
-            plan.folders.push_back(*target);
+            plan.folders.push_back(place(*target));
             break;
         }
         case LineKind::File: {
@@ -118,7 +132,8 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
                 return at_line(n) + shown + " differs in case from line " +
                        std::to_string(it->second.second);
             cache.added(folder, target->filename().string());
-            plan.files.push_back(*target);
+            plan.files.push_back(place(*target));
+            plan.targets.push_back(target_text(plan.files.back()));
             in_file = first_content = true;
             file_shown = shown;
             break;
@@ -138,13 +153,19 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Path& c
     return {};
 }
 
+// The container is the user's choice of what to read, wherever it lies: read beneath its own
+// folder. Only what it unpacks must stay beneath the installation folder.
+platform::fs::Place source_of(const platform::fs::Path& container) {
+    return platform::fs::Place::in_own_folder(container);
+}
+
 } // namespace
 
 std::string check_container(const platform::fs::Installation& inst,
                             const platform::fs::Path& container, const EntryCheck& entry_check) {
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    return check(cache, container, entry_check, plan);
+    return check(cache, source_of(container), entry_check, plan);
 }
 
 ImportReport import_container(const platform::fs::Installation& inst,
@@ -153,20 +174,21 @@ ImportReport import_container(const platform::fs::Installation& inst,
     ImportReport report;
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    report.reason = check(cache, container, entry_check, plan);
+    const platform::fs::Place source = source_of(container);
+    report.reason = check(cache, source, entry_check, plan);
     if (!report.reason.empty()) return report;
 
     platform::fs::LineStream in;
-    if (!in.open(container)) {
+    if (!in.open(source)) {
         report.reason = "the container cannot be read";
         return report;
     }
     StagedFiles staged;
-    std::vector<platform::fs::Path> made;
+    std::vector<platform::fs::Place> made;
     // Nothing of a failed or stopped import stays: no file, no folder it made.
     auto undo = [&](ImportOutcome outcome, std::string why) {
         staged.drop_all();
-        for (auto it = made.rbegin(); it != made.rend(); ++it) ::rmdir(it->c_str());
+        for (auto it = made.rbegin(); it != made.rend(); ++it) it->remove_empty_folder();
         report.outcome = outcome;
         report.reason = std::move(why);
         report.files_written = 0;
@@ -182,9 +204,9 @@ ImportReport import_container(const platform::fs::Installation& inst,
             const LineKind kind = line_kind(piece);
             content = kind == LineKind::Content;
             if (kind == LineKind::Folder) {
-                const platform::fs::Path& target = plan.folders.at(folder_no++);
-                if (!target.empty()) {
-                    if (::mkdir(target.c_str(), 0777) != 0)
+                const platform::fs::Place& target = plan.folders.at(folder_no++);
+                if (target.valid()) {
+                    if (!target.make_folder())
                         return undo(ImportOutcome::Failed,
                                     "folder " + std::string(line_path(piece)) + " cannot be made");
                     made.push_back(target);
@@ -194,7 +216,7 @@ ImportReport import_container(const platform::fs::Installation& inst,
                     return undo(ImportOutcome::Failed,
                                 "file " + target_text + " cannot be written");
                 target_text = inst.folder() + std::string(line_path(piece));
-                if (before_file && !before_file(target_text))
+                if (before_file && !before_file(target_text, plan.targets.at(file_no)))
                     return undo(ImportOutcome::Stopped, "stopped");
                 if (!staged.start(plan.files.at(file_no++)))
                     return undo(ImportOutcome::Failed,

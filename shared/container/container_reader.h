@@ -33,8 +33,10 @@ struct ImportReport {
 };
 
 // Called at each file line with the output path as the suite names it (the installation folder
-// followed by the text behind "XVX="), after the previous entry was completed; false stops.
-using BeforeFile = std::function<bool(const std::string& output_path)>;
+// followed by the text behind "XVX=") and the file it resolves to below the installation folder
+// ("\Aircraft\A320-DEM-TVA.AIR", with the names as on disk: the file that is written, whatever
+// the spelling), after the previous entry was completed; false stops.
+using BeforeFile = std::function<bool(const std::string& output_path, const std::string& target)>;
 
 // Asked in the check pass at each folder line (`folder` true) and file line with the path behind
 // the prefix, for a caller that takes only some entries: empty when the entry may be unpacked,

@@ -14,16 +14,16 @@ std::string folder_line(std::string_view relative, std::size_t name_length) {
     return std::string(kFolderPrefix) + std::string(relative.substr(0, keep));
 }
 
-bool ContainerWriter::open(const platform::fs::Path& container, bool keep_old) {
+bool ContainerWriter::open(const platform::fs::Place& container, bool keep_old) {
     if (!out_.open(container)) return false;
-    if (!keep_old || !platform::fs::file_exists(container)) return true;
+    if (!keep_old || !platform::fs::file_exists(container.native())) return true;
     if (out_.append_file(container)) return true;
     out_.abandon();
     return false;
 }
 
 bool ContainerWriter::add(std::string_view relative, std::size_t name_length,
-                          const platform::fs::Path& source) {
+                          const platform::fs::Place& source) {
     return add_entry(folder_line(relative, name_length) + "\r\n", relative, source);
 }
 
@@ -34,19 +34,18 @@ bool ContainerWriter::add_folder(std::string_view folder) {
     return false;
 }
 
-bool ContainerWriter::add_file(std::string_view relative, const platform::fs::Path& source) {
+bool ContainerWriter::add_file(std::string_view relative, const platform::fs::Place& source) {
     return add_entry(std::string(), relative, source);
 }
 
 bool ContainerWriter::add_entry(std::string block, std::string_view relative,
-                                const platform::fs::Path& source) {
+                                const platform::fs::Place& source) {
     header_line_ = false;
     if (!out_.is_open()) return false;
     platform::fs::LineStream in;
     std::string piece;
     bool more = false;
-    if (!platform::fs::file_exists(source) || !in.open(source) ||
-        !in.next_piece(piece, kWritePiece, more)) {
+    if (!in.open(source) || !in.next_piece(piece, kWritePiece, more)) {
         out_.abandon();
         return false;
     }
@@ -73,8 +72,8 @@ bool ContainerWriter::add_entry(std::string block, std::string_view relative,
     return true;
 }
 
-AppendResult append_entry(const platform::fs::Path& container, std::string_view relative,
-                          std::size_t name_length, const platform::fs::Path& source) {
+AppendResult append_entry(const platform::fs::Place& container, std::string_view relative,
+                          std::size_t name_length, const platform::fs::Place& source) {
     ContainerWriter writer;
     if (!writer.open(container, true)) return AppendResult::Failed;
     if (!writer.add(relative, name_length, source))

@@ -18,23 +18,23 @@ public:
     // Starts a new container that replaces `container` on commit(); with `keep_old` the old
     // container's content comes first. False when the temporary file cannot be made or the old
     // content cannot be copied.
-    bool open(const platform::fs::Path& container, bool keep_old);
+    bool open(const platform::fs::Place& container, bool keep_old);
     // Adds the file `source` as `relative` (beginning with a backslash; "\NAME" for a file of
     // the installation folder itself), whose last `name_length` characters are its name. False
     // when the file cannot be read, is empty (it has no first line) or holds a line beginning
     // with "XVX=" or "XVP=" (then holds_header_line()); the container then cannot be committed.
-    bool add(std::string_view relative, std::size_t name_length, const platform::fs::Path& source);
+    bool add(std::string_view relative, std::size_t name_length, const platform::fs::Place& source);
     // The form that names a folder once and then lists its files: a folder line as given
     // ("XVP=" + folder), and a file entry without a folder line of its own (otherwise as add()).
     bool add_folder(std::string_view folder);
-    bool add_file(std::string_view relative, const platform::fs::Path& source);
+    bool add_file(std::string_view relative, const platform::fs::Place& source);
     bool commit() { return out_.commit(); }
     // Whether the last add() refused its file for a line that would read as a folder or file line.
     bool holds_header_line() const { return header_line_; }
 
 private:
     // Writes `block` (a folder line or nothing), the file line and the file's lines.
-    bool add_entry(std::string block, std::string_view relative, const platform::fs::Path& source);
+    bool add_entry(std::string block, std::string_view relative, const platform::fs::Place& source);
 
     platform::fs::AtomicWriter out_;
     bool header_line_ = false;
@@ -52,7 +52,7 @@ enum class AppendResult {
 
 // Appends one entry to `container` (made when missing) as one replacement of the whole file;
 // anything but Appended leaves the container as it was.
-AppendResult append_entry(const platform::fs::Path& container, std::string_view relative,
-                          std::size_t name_length, const platform::fs::Path& source);
+AppendResult append_entry(const platform::fs::Place& container, std::string_view relative,
+                          std::size_t name_length, const platform::fs::Place& source);
 
 } // namespace shared::container

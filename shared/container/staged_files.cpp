@@ -1,6 +1,5 @@
 #include "shared/container/staged_files.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace shared::container {
@@ -12,19 +11,17 @@ bool StagedFiles::finish() {
     return ok_;
 }
 
-bool StagedFiles::start(const platform::fs::Path& target) {
+bool StagedFiles::start(const platform::fs::Place& target) {
     if (!finish()) return false;
-    const platform::fs::Path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = platform::fs::make_temporary_beside(target, temp);
     if (fd < 0) return ok_ = false;
     file_ = ::fdopen(fd, "wb");
+    staged_.push_back({target, std::move(temp)});
     if (!file_) {
         ::close(fd);
-        ::unlink(temp.c_str());
         return ok_ = false;
     }
-    staged_.push_back({target, std::move(temp)});
     return true;
 }
 
@@ -37,18 +34,15 @@ bool StagedFiles::write(std::string_view data) {
 
 bool StagedFiles::put_all_in_place(std::string& failed) {
     if (!finish()) {
-        failed = staged_.empty() ? std::string() : staged_.back().target.string();
+        failed = staged_.empty() ? std::string() : staged_.back().target.native().string();
         drop_all();
         return false;
     }
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         const Staged& s = staged_[i];
-        struct stat st {};
         // An imported file is data: it is never made one that may be run.
-        const mode_t mode = ::stat(s.target.c_str(), &st) == 0 ? (st.st_mode & 0666) : 0644;
-        if (::chmod(s.temp.c_str(), mode) != 0 ||
-            std::rename(s.temp.c_str(), s.target.c_str()) != 0) {
-            failed = s.target.string();
+        if (!platform::fs::put_temporary_in_place(s.target, s.temp)) {
+            failed = s.target.native().string();
             staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
             drop_all();
             return false;
@@ -61,7 +55,7 @@ bool StagedFiles::put_all_in_place(std::string& failed) {
 void StagedFiles::drop_all() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
-    for (const Staged& s : staged_) ::unlink(s.temp.c_str());
+    for (const Staged& s : staged_) platform::fs::drop_temporary(s.target, s.temp);
     staged_.clear();
     ok_ = true;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fs/files.h"
+#include "platform/fs/door.h"
 
 namespace shared::container {
 
@@ -23,7 +23,7 @@ public:
 
     // Closes the file being written (false when it could not be written whole) and starts
     // the next one for `target`.
-    bool start(const platform::fs::Path& target);
+    bool start(const platform::fs::Place& target);
     bool write(std::string_view data);
     // Closes the file being written; false when it could not be written whole.
     bool finish();
@@ -36,8 +36,8 @@ public:
 
 private:
     struct Staged {
-        platform::fs::Path target;
-        std::string temp;
+        platform::fs::Place target;
+        std::string temp; // its name in the target's folder
     };
     std::vector<Staged> staged_;
     std::FILE* file_ = nullptr;

@@ -10,9 +10,8 @@ namespace shared {
 
 // "!" starts the log afresh (creates or empties it); any other text is appended as one line
 // ended by CR LF, creating the file when it is missing. The file is opened and closed for every
-// call, so the log survives a crash. Like every write of the suite it goes through the
-// installation's checks: never into a link that leads out of it. Returns false when the file
-// could not be written.
+// call, so the log survives a crash. Opened beneath the installation folder: never into a link
+// that leads out of it. Returns false when the file could not be written.
 bool Debug_Log(const platform::fs::Installation& inst, const std::filesystem::path& log_file,
                std::string_view text);
 

@@ -1,23 +1,15 @@
 #include "shared/enc/is_enc.h"
 
-#include <fstream>
-
-#include "platform/fs/files.h"
+#include "platform/fs/line_stream.h"
 
 namespace shared {
 
 std::optional<std::int16_t> Is_ENC(const std::filesystem::path& file, std::string& first_line) {
-    std::ifstream in;
-    if (!platform::fs::open_for_reading(in, file)) return std::nullopt;
+    platform::fs::LineStream in;
     std::string line;
-    char c = 0;
-    bool any = false;
-    while (in.get(c)) {
-        any = true;
-        if (c == '\r' || c == '\n') break;
-        line.push_back(c);
-    }
-    if (!any) return std::nullopt;
+    bool more = false;
+    // The first line only, however long the file: a piece is enough to tell the mark.
+    if (!in.open(file) || !in.next_piece(line, 1 << 16, more)) return std::nullopt;
     first_line = line;
     return Is_Encoded_Line(line);
 }

@@ -14,12 +14,12 @@ void RecordWriter::add(std::string_view line) {
     ++lines_;
 }
 
-bool RecordWriter::write(const std::filesystem::path& path) const {
+bool RecordWriter::write(const platform::fs::Place& path) const {
     return write_file_replacing(path, data_);
 }
 
-bool write_file_replacing(const std::filesystem::path& path, std::string_view bytes) {
-    return platform::fs::write_file_atomic(path, bytes);
+bool write_file_replacing(const platform::fs::Place& path, std::string_view bytes) {
+    return path.write_atomic(bytes);
 }
 
 } // namespace shared::navdb

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/door.h"
+
 namespace shared::navdb {
 
 class RecordWriter {
@@ -22,7 +24,7 @@ public:
 
     // Writes the lines to path through a sibling temporary file; false when that fails (the
     // old file is then left as it was).
-    bool write(const std::filesystem::path& path) const;
+    bool write(const platform::fs::Place& path) const;
 
 private:
     int width_;
@@ -32,6 +34,6 @@ private:
 };
 
 // Writes bytes to path through a sibling temporary file renamed over it.
-bool write_file_replacing(const std::filesystem::path& path, std::string_view bytes);
+bool write_file_replacing(const platform::fs::Place& path, std::string_view bytes);
 
 } // namespace shared::navdb

@@ -14,11 +14,10 @@ ScheduleStatus read_schedule(const std::filesystem::path& path, std::vector<std:
     return ScheduleStatus::ok;
 }
 
-ScheduleStatus write_schedule(const std::filesystem::path& path,
+ScheduleStatus write_schedule(const platform::fs::Place& path,
                               const std::vector<std::string>& lines) {
     if (lines.empty()) return ScheduleStatus::nothing_done;
-    return platform::fs::write_lines_atomic(path, lines) ? ScheduleStatus::ok
-                                                         : ScheduleStatus::write_failed;
+    return path.write_lines_atomic(lines) ? ScheduleStatus::ok : ScheduleStatus::write_failed;
 }
 
 } // namespace shared::schedule

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/door.h"
+
 namespace shared::schedule {
 
 // The actual schedule and the folder of every schedule file, under the installation folder.
@@ -26,7 +28,7 @@ ScheduleStatus read_schedule(const std::filesystem::path& path, std::vector<std:
 
 // Writes the lines in order, each followed by CR LF, replacing an existing file whole. An empty
 // list writes nothing.
-ScheduleStatus write_schedule(const std::filesystem::path& path,
+ScheduleStatus write_schedule(const platform::fs::Place& path,
                               const std::vector<std::string>& lines);
 
 } // namespace shared::schedule

@@ -38,7 +38,9 @@ UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path,
         return nullptr;
     }
     Entry entry;
-    status = entry.file.open(path, writable ? UwxFile::Mode::read_write : UwxFile::Mode::read_only);
+    status =
+        entry.file.open(inst_ ? inst_->place_of(path) : platform::fs::Place::in_own_folder(path),
+                        writable ? UwxFile::Mode::read_write : UwxFile::Mode::read_only);
     if (status != UwxStatus::ok) return nullptr;
     entry.checked = held() ? hold_ : 0;
     files_.push_front(std::move(entry));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <list>
 
+#include "platform/fs/paths.h"
 #include "shared/uwx/uwx_file.h"
 
 namespace shared::uwx {
@@ -14,6 +15,10 @@ namespace shared::uwx {
 class UwxFileCache {
 public:
     explicit UwxFileCache(std::size_t capacity = 6) : capacity_(capacity ? capacity : 1) {}
+    // Files below the installation folder are opened beneath it (a folder or file link that
+    // leads out is refused); other files, and all of them while none is set, beneath their own
+    // folder.
+    void root(const platform::fs::Installation* inst) { inst_ = inst; }
 
     // The open file for `path`, opened on first use and again when the file on disk is no
     // longer the one that was opened. Null on failure, with `status` telling why.
@@ -63,6 +68,7 @@ private:
     Entry* find_fresh(const std::filesystem::path& path, bool writable, UwxStatus& status);
     bool held() const { return holds_ > 0; }
 
+    const platform::fs::Installation* inst_ = nullptr;
     std::size_t capacity_;
     std::list<Entry> files_; // most recently used first
     int holds_ = 0;

@@ -6,7 +6,7 @@
 
 namespace shared::uwx {
 
-UwxStatus write_grid(const std::filesystem::path& path, int grid_step, const WindField& field) {
+UwxStatus write_grid(const platform::fs::Place& path, int grid_step, const WindField& field) {
     const auto grid = UwxGrid::make(grid_step);
     if (!grid) return UwxStatus::bad_grid_step;
 
@@ -26,10 +26,10 @@ UwxStatus write_grid(const std::filesystem::path& path, int grid_step, const Win
         }
     }
 
-    return platform::fs::write_file_atomic(path, data) ? UwxStatus::ok : UwxStatus::write_failed;
+    return path.write_atomic(data) ? UwxStatus::ok : UwxStatus::write_failed;
 }
 
-UwxStatus create_db(const std::filesystem::path& path, int grid_step) {
+UwxStatus create_db(const platform::fs::Place& path, int grid_step) {
     return write_grid(path, grid_step, [](const GridPoint&, int, int) {
         return UwxRecord{0, 360, 0, 0};
     });

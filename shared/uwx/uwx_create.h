@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/fs/door.h"
 #include "shared/uwx/uwx_grid.h"
 #include "shared/uwx/uwx_record.h"
 #include "shared/uwx/uwx_status.h"
@@ -16,9 +17,9 @@ using WindField = std::function<UwxRecord(const GridPoint& point, int latitude, 
 
 // Writes every record of a grid of `grid_step` in record-number order. The file is written
 // beside its final name and renamed over it, so an existing file is replaced whole or not at all.
-UwxStatus write_grid(const std::filesystem::path& path, int grid_step, const WindField& field);
+UwxStatus write_grid(const platform::fs::Place& path, int grid_step, const WindField& field);
 
 // The content of the editor's CreateDB: every record (g, 360, 0, 0).
-UwxStatus create_db(const std::filesystem::path& path, int grid_step);
+UwxStatus create_db(const platform::fs::Place& path, int grid_step);
 
 } // namespace shared::uwx

@@ -85,10 +85,10 @@ void UwxFile::close() {
     grid_.reset();
 }
 
-UwxStatus UwxFile::open(const std::filesystem::path& path, Mode mode) {
+UwxStatus UwxFile::open(const platform::fs::Place& place, Mode mode) {
     close();
-    const int flags = (mode == Mode::read_write ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-    const int fd = ::open(path.c_str(), flags);
+    const std::filesystem::path path = place.native();
+    const int fd = place.open(mode == Mode::read_write ? O_RDWR : O_RDONLY);
     if (fd < 0) return errno == ENOENT ? UwxStatus::not_found : UwxStatus::cannot_open;
 
     struct stat st {};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/fs/door.h"
 #include "shared/uwx/uwx_grid.h"
 #include "shared/uwx/uwx_record.h"
 #include "shared/uwx/uwx_status.h"
@@ -38,7 +39,12 @@ public:
 
     // Opens the file, takes the grid step from record 1 and checks that the file holds every
     // record of that grid. On failure the object stays closed.
-    UwxStatus open(const std::filesystem::path& path, Mode mode = Mode::read_only);
+    // Opened beneath its root: a link that leads out of it is never written through.
+    UwxStatus open(const platform::fs::Place& place, Mode mode = Mode::read_only);
+    // A file the user named: beneath its own folder.
+    UwxStatus open(const std::filesystem::path& path, Mode mode = Mode::read_only) {
+        return open(platform::fs::Place::in_own_folder(path), mode);
+    }
     void close();
 
     bool is_open() const { return fd_ >= 0; }

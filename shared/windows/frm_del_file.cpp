@@ -141,8 +141,8 @@ std::string Frm_Del_File::Native_File(const std::string& folder, const std::stri
         .string();
 }
 
-bool Frm_Del_File::May_Change(const std::string& native) const {
-    return install_ && install_->may_replace(native);
+platform::fs::Place Frm_Del_File::Place_Of(const std::string& native) const {
+    return install_ ? install_->place_of(native) : platform::fs::Place();
 }
 
 void Frm_Del_File::Command1_Click() {
@@ -160,7 +160,7 @@ void Frm_Del_File::Command1_Click() {
             for (int i = 0; i < List1.ListCount(); ++i) {
                 // A file removed meanwhile, or one the system keeps, is named, not counted.
                 const std::string file = Native_File(folder, List1.List(i));
-                if (May_Change(file) && platform::fs::delete_file(file))
+                if (Place_Of(file).remove_file())
                     ++deleted;
                 else
                     failed.push_back(List1.List(i));
@@ -193,12 +193,7 @@ void Frm_Del_File::Cmd_Backup_Click(int index) {
         // One rename over the older copy: that copy goes only when the move succeeds.
         const std::string from = Native_File(folder, name);
         const std::filesystem::path to = backup / platform::fs::native_name(name);
-        std::error_code ec;
-        if (May_Change(from) && May_Change(to.string()))
-            std::filesystem::rename(from, to, ec);
-        else
-            ec = std::make_error_code(std::errc::operation_not_permitted);
-        if (ec)
+        if (!Place_Of(from).move_to(Place_Of(to.string())))
             failed.push_back(name);
         else
             ++moved;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/paths.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/file_list.h"
@@ -52,8 +53,9 @@ private:
     // The folder's file of a listed name, as this system names it.
     std::string Native_File(const std::string& folder, const std::string& name) const;
 
-    // Whether the file may be deleted or moved away, or a file may be moved to `native`.
-    bool May_Change(const std::string& native) const;
+    // The door to `native`: beneath the installation when it lies there (a link that leads out
+    // is never followed), none while no installation is set.
+    platform::fs::Place Place_Of(const std::string& native) const;
 
     const LocalClock& clock_;
     const platform::fs::Installation* install_ = nullptr;

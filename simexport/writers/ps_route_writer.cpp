@@ -169,14 +169,12 @@ bool frm_XVK_FS::PS_Do() {
         File_Error(rou);
         return false;
     }
-    const platform::fs::Path rou_path = inst.resolve(rou), via_path = inst.resolve(via);
     platform::fs::AtomicWriter rou_file, via_file;
-    if (!inst.may_change(rou_path) || !rou_file.open(rou_path) || !rou_file.write(route.rou)) {
+    if (!rou_file.open(inst.place(rou)) || !rou_file.write(route.rou)) {
         File_Error(rou);
         return false;
     }
-    if (!inst.may_change(via_path) || !via_file.open(via_path) || !via_file.write(route.via) ||
-        !via_file.commit()) {
+    if (!via_file.open(inst.place(via)) || !via_file.write(route.via) || !via_file.commit()) {
         File_Error(via);
         return false;
     }

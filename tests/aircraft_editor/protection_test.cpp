@@ -23,7 +23,7 @@ protected:
             aircraft::Read_Aircraft(t.inst(), kDemoId, aircraft::ReadOrder::Editor);
         ASSERT_TRUE(r.file);
         for (const std::string& name : t.inst().list("Aircraft\\" + kDemoId)) {
-            const auto w = aircraft::Resorted_Write(t.inst().resolve(kFolder + name), name, true);
+            const auto w = aircraft::Resorted_Write(t.inst().place(kFolder + name), name, true);
             ASSERT_TRUE(w && !aircraft::Write_All({*w}));
         }
         ASSERT_FALSE(

@@ -145,8 +145,8 @@ TEST_F(CreateIndices, PartialTrailingRecordsAreIgnored) {
     for (const char* f : {"nav.dat", "fir.dat", "def.dat", "awy.dat"}) {
         std::string data;
         ASSERT_TRUE(platform::fs::read_file(tmp_.path() / "NAVDB" / f, data));
-        ASSERT_TRUE(platform::fs::write_file_atomic(tmp_.path() / "NAVDB" / f,
-                                                    data + std::string(100, 'Z')));
+        ASSERT_TRUE(platform::fs::Place::in_own_folder(tmp_.path() / "NAVDB" / f)
+                        .write_atomic(data + std::string(100, 'Z')));
     }
     build();
     expect_fixture_dumps();
@@ -171,7 +171,7 @@ TEST_F(CreateIndices, MissingRecordFileSkipsItsStepAndTheBuildEndsNormally) {
 TEST_F(CreateIndices, EmptyRecordFilesGiveEmptyIndexes) {
     std::filesystem::create_directories(tmp_.path() / "NAVDB");
     for (const char* f : {"nav.dat", "fir.dat", "def.dat", "awy.dat"})
-        ASSERT_TRUE(platform::fs::write_file_atomic(tmp_.path() / "NAVDB" / f, ""));
+        ASSERT_TRUE(platform::fs::Place::in_own_folder(tmp_.path() / "NAVDB" / f).write_atomic(""));
     build();
     for (auto index : {files::NavInd, files::WptInd, files::MapInd, files::NatInd, files::FirInd,
                        files::DefInd, files::AwyInd, files::AwptInd}) {

@@ -99,7 +99,7 @@ inline void write_records(const std::filesystem::path& path, const std::vector<s
                           int width, bool encoded) {
     RecordWriter w(width, encoded);
     for (const auto& r : recs) w.add(r);
-    w.write(path);
+    w.write(platform::fs::Place::in_own_folder(path));
 }
 
 // Writes the record files into root/NAVDB.

@@ -37,7 +37,7 @@ void Write_Rti(const fs::path& root, const char* rti_name, const char* index_nam
                const std::vector<std::string>& lines) {
     navdb::RecordWriter w(navdb::RtiRecord::Width, false);
     for (const auto& l : lines) w.add(l);
-    ASSERT_TRUE(w.write(root / "NAVDB" / rti_name));
+    ASSERT_TRUE(w.write(platform::fs::Place::in_own_folder(root / "NAVDB" / rti_name)));
     platform::fs::Installation inst(root);
     platform::request::IndexHandler h(inst);
     navdb::RecordFile rti;

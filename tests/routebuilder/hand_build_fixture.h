@@ -98,7 +98,7 @@ protected:
         shared::navdb::RecordWriter out(shared::navdb::AirwayRecord::Width, false);
         for (const std::string& r : records)
             out.add(r.substr(0, shared::navdb::AirwayRecord::Width));
-        ASSERT_TRUE(out.write(root_ / "NAVDB" / file));
+        ASSERT_TRUE(out.write(platform::fs::Place::in_own_folder(root_ / "NAVDB" / file)));
     }
     // An airway index holding one key per (descriptor, record number).
     void Write_Airway_Index(const char* file,

@@ -34,7 +34,9 @@ protected:
     routebuilder::Frm_MTT& m() { return prg().frm_mtt(); }
     fs::path Uwx(const std::string& name) { return root_ / "Weather" / "UWX" / name; }
     void Grid(const std::string& name, int step, const shared::uwx::WindField& field) {
-        ASSERT_EQ(shared::uwx::write_grid(Uwx(name), step, field), shared::uwx::UwxStatus::ok);
+        ASSERT_EQ(
+            shared::uwx::write_grid(platform::fs::Place::in_own_folder(Uwx(name)), step, field),
+            shared::uwx::UwxStatus::ok);
     }
     void Uniform(const std::string& name, int step, int direction, int speed) {
         Grid(name, step, shared::uwx::uniform_field(direction, speed));

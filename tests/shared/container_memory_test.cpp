@@ -63,7 +63,8 @@ TEST(ContainerMemory, AVeryLongLineGoesThroughInPieces) {
     largest = 0;
     watching = true;
     const AppendResult appended =
-        append_entry(container, "\\Weather\\ONE.TXT", 7, from / "Weather/ONE.TXT");
+        append_entry(platform::fs::Place::in_own_folder(container), "\\Weather\\ONE.TXT", 7,
+                     platform::fs::Place::in_own_folder(from / "Weather/ONE.TXT"));
     const ImportReport r = import_container(inst, container);
     watching = false;
     ASSERT_EQ(appended, AppendResult::Appended);

@@ -72,12 +72,13 @@ TEST_F(Installations, RoundTripIsByteForByte) {
     put(from_root, "Aircraft/A320/cr.txt", "a\rb\r");   // lone CR line ends
     put(from_root, "Aircraft/A320/nul.txt", std::string("a\0b\r\n", 5));
     ContainerWriter w;
-    ASSERT_TRUE(w.open(container(), false));
-    ASSERT_TRUE(w.add("\\Flplan\\Company\\ABC.CPY", 7, from_root / "Flplan/Company/ABC.CPY"));
-    ASSERT_TRUE(w.add("\\XVK.INI", 7, from_root / "XVK.INI"));
+    ASSERT_TRUE(w.open(platform::fs::Place::in_own_folder(container()), false));
+    ASSERT_TRUE(w.add("\\Flplan\\Company\\ABC.CPY", 7,
+                      platform::fs::Place::in_own_folder(from_root / "Flplan/Company/ABC.CPY")));
+    ASSERT_TRUE(w.add("\\XVK.INI", 7, platform::fs::Place::in_own_folder(from_root / "XVK.INI")));
     for (const char* n : {"last.txt", "cr.txt", "nul.txt"})
         ASSERT_TRUE(w.add(std::string("\\Aircraft\\A320\\") + n, std::strlen(n),
-                          from_root / "Aircraft/A320" / n));
+                          platform::fs::Place::in_own_folder(from_root / "Aircraft/A320" / n)));
     ASSERT_TRUE(w.commit());
     const std::string c = slurp(container());
     EXPECT_EQ(
@@ -91,10 +92,11 @@ TEST_F(Installations, RoundTripIsByteForByte) {
     fsys::create_directories(to_root / "Flplan");
     put(to_root, "Flplan/Company/ABC.CPY", "old content\r\n");
     std::vector<std::string> shown;
-    const auto r = import_container(*to, container(), [&](const std::string& p) {
-        shown.push_back(p);
-        return true;
-    });
+    const auto r =
+        import_container(*to, container(), [&](const std::string& p, const std::string&) {
+            shown.push_back(p);
+            return true;
+        });
     ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
     EXPECT_EQ(r.files_written, 5);
     EXPECT_EQ(shown.front(), to->folder() + "\\Flplan\\Company\\ABC.CPY");
@@ -192,6 +194,10 @@ TEST_F(Installations, NoProgramIsEverUnpacked) {
         {first + "XVX=\\Simulators\\APLC32\\tool\r\nX\r\n",
          "line 3: \\Simulators\\APLC32\\tool is a program"},
         {first + "XVX=\\A.COM\r\nX\r\n", "line 3: \\A.COM may not be written"},
+        // Its home system drops trailing blanks and dots: these would be the programs.
+        {first + "XVX=\\SIMULATORS\\APLC32\\APLC32.exe \r\nX\r\n",
+         "line 3: \\SIMULATORS\\APLC32\\APLC32.exe  may not be written"},
+        {first + "XVX=\\XVK_FS.ini.\r\nX\r\n", "line 3: \\XVK_FS.ini. may not be written"},
         {first + "XVX=\\Service\\go.bat\r\nX\r\n", "line 3: \\Service\\go.bat may not be written"},
         {first + "XVX=\\go.Cmd\r\nX\r\n", "line 3: \\go.Cmd may not be written"},
         {first + "XVX=\\lib.dll\r\nX\r\n", "line 3: \\lib.dll may not be written"},
@@ -273,7 +279,7 @@ TEST_F(Installations, AFailedWriteChangesNothing) {
     write_container("XVP=\\New\\\r\nXVX=\\New\\a\r\n1\r\nXVX=\\one\r\nnew\r\n"
                     "XVX=\\Sub\\b\r\n2\r\n");
     int calls = 0;
-    const auto r = import_container(*to, container(), [&](const std::string&) {
+    const auto r = import_container(*to, container(), [&](const std::string&, const std::string&) {
         if (++calls == 3) fsys::remove_all(to_root / "Sub");
         return true;
     });
@@ -288,8 +294,8 @@ TEST_F(Installations, StopAtAFileLineChangesNothing) {
     put(to_root, "two", "old2\r\n");
     write_container("XVX=\\one\r\n1\r\nXVX=\\two\r\n2\r\nXVX=\\three\r\n3\r\n");
     int calls = 0;
-    const auto r =
-        import_container(*to, container(), [&](const std::string&) { return ++calls < 2; });
+    const auto r = import_container(
+        *to, container(), [&](const std::string&, const std::string&) { return ++calls < 2; });
     EXPECT_EQ(r.outcome, ImportOutcome::Stopped);
     EXPECT_EQ(slurp(to_root / "two"), "old2\r\n");
     EXPECT_EQ(snapshot(to_root).size(), 1u);
@@ -304,23 +310,28 @@ TEST_F(Installations, AFileHoldingAHeaderLineIsNotExported) {
     put(from_root, "FIRST.TXT", "XVP=\\\r\n");
     put(to_root, "XVK.INI", "[kept]\r\n");
     for (const char* bad : {"NOTES.TXT", "LONG.TXT", "FIRST.TXT"}) {
-        EXPECT_EQ(
-            append_entry(container(), std::string("\\") + bad, std::strlen(bad), from_root / bad),
-            AppendResult::HeaderLine)
+        EXPECT_EQ(append_entry(platform::fs::Place::in_own_folder(container()),
+                               std::string("\\") + bad, std::strlen(bad),
+                               platform::fs::Place::in_own_folder(from_root / bad)),
+                  AppendResult::HeaderLine)
             << bad;
         EXPECT_FALSE(fsys::exists(container())) << bad;
     }
-    ASSERT_EQ(append_entry(container(), "\\MIXED.TXT", 9, from_root / "MIXED.TXT"),
+    ASSERT_EQ(append_entry(platform::fs::Place::in_own_folder(container()), "\\MIXED.TXT", 9,
+                           platform::fs::Place::in_own_folder(from_root / "MIXED.TXT")),
               AppendResult::Appended);
     const std::string once = slurp(container());
-    EXPECT_EQ(append_entry(container(), "\\NOTES.TXT", 9, from_root / "NOTES.TXT"),
+    EXPECT_EQ(append_entry(platform::fs::Place::in_own_folder(container()), "\\NOTES.TXT", 9,
+                           platform::fs::Place::in_own_folder(from_root / "NOTES.TXT")),
               AppendResult::HeaderLine);
     EXPECT_EQ(slurp(container()), once);
     // Several files into one new container: one refused file, no container.
     ContainerWriter w;
-    ASSERT_TRUE(w.open(tmp.path() / "TWO.XVX", false));
-    ASSERT_TRUE(w.add("\\MIXED.TXT", 9, from_root / "MIXED.TXT"));
-    EXPECT_FALSE(w.add("\\NOTES.TXT", 9, from_root / "NOTES.TXT"));
+    ASSERT_TRUE(w.open(platform::fs::Place::in_own_folder(tmp.path() / "TWO.XVX"), false));
+    ASSERT_TRUE(
+        w.add("\\MIXED.TXT", 9, platform::fs::Place::in_own_folder(from_root / "MIXED.TXT")));
+    EXPECT_FALSE(
+        w.add("\\NOTES.TXT", 9, platform::fs::Place::in_own_folder(from_root / "NOTES.TXT")));
     EXPECT_TRUE(w.holds_header_line());
     EXPECT_FALSE(w.commit());
     EXPECT_FALSE(fsys::exists(tmp.path() / "TWO.XVX"));
@@ -335,17 +346,22 @@ TEST_F(Installations, AFileHoldingAHeaderLineIsNotExported) {
 TEST_F(Installations, FailedAppendLeavesTheContainerAsItWas) {
     put(from_root, "Flplan/a.txt", "a\r\n");
     put(from_root, "Flplan/empty.txt", "");
-    ASSERT_EQ(append_entry(container(), "\\Flplan\\a.txt", 5, from_root / "Flplan/a.txt"),
+    ASSERT_EQ(append_entry(platform::fs::Place::in_own_folder(container()), "\\Flplan\\a.txt", 5,
+                           platform::fs::Place::in_own_folder(from_root / "Flplan/a.txt")),
               AppendResult::Appended);
     const std::string once = slurp(container());
     EXPECT_EQ(once, "XVP=\\Flplan\\\r\nXVX=\\Flplan\\a.txt\r\na\r\n");
-    EXPECT_EQ(append_entry(container(), "\\Flplan\\empty.txt", 9, from_root / "Flplan/empty.txt"),
+    EXPECT_EQ(append_entry(platform::fs::Place::in_own_folder(container()), "\\Flplan\\empty.txt",
+                           9, platform::fs::Place::in_own_folder(from_root / "Flplan/empty.txt")),
               AppendResult::Failed);
-    EXPECT_EQ(append_entry(container(), "\\Flplan\\none.txt", 8, from_root / "Flplan/none.txt"),
+    EXPECT_EQ(append_entry(platform::fs::Place::in_own_folder(container()), "\\Flplan\\none.txt", 8,
+                           platform::fs::Place::in_own_folder(from_root / "Flplan/none.txt")),
               AppendResult::Failed);
     EXPECT_EQ(slurp(container()), once);
     // A container added to itself would unpack its own entries: refused.
-    EXPECT_EQ(append_entry(container(), "\\TEST.XVX", 8, container()), AppendResult::HeaderLine);
+    EXPECT_EQ(append_entry(platform::fs::Place::in_own_folder(container()), "\\TEST.XVX", 8,
+                           platform::fs::Place::in_own_folder(container())),
+              AppendResult::HeaderLine);
     EXPECT_EQ(slurp(container()), once);
     for (const auto& e : fsys::directory_iterator(tmp.path()))
         EXPECT_NE(e.path().filename().string()[0], '.') << "temporary file left";
@@ -360,10 +376,12 @@ TEST_F(Installations, AFolderLineOnceThenFileEntriesOnly) {
     put(from_root, "Aircraft/B1/NCR.CRS", "HEAD\r\nROW");
     put(from_root, "Aircraft/B1/EMPTY.TXT", "");
     ContainerWriter w;
-    ASSERT_TRUE(w.open(container(), false));
+    ASSERT_TRUE(w.open(platform::fs::Place::in_own_folder(container()), false));
     ASSERT_TRUE(w.add_folder("\\Aircraft\\B1"));
-    ASSERT_TRUE(w.add_file("\\Aircraft\\B1.AIR", from_root / "Aircraft/B1.AIR"));
-    ASSERT_TRUE(w.add_file("\\Aircraft\\B1\\NCR.CRS", from_root / "Aircraft/B1/NCR.CRS"));
+    ASSERT_TRUE(w.add_file("\\Aircraft\\B1.AIR",
+                           platform::fs::Place::in_own_folder(from_root / "Aircraft/B1.AIR")));
+    ASSERT_TRUE(w.add_file("\\Aircraft\\B1\\NCR.CRS",
+                           platform::fs::Place::in_own_folder(from_root / "Aircraft/B1/NCR.CRS")));
     ASSERT_TRUE(w.commit());
     EXPECT_EQ(slurp(container()), "XVP=\\Aircraft\\B1\r\nXVX=\\Aircraft\\B1.AIR\r\nMAIN\r\n"
                                   "XVX=\\Aircraft\\B1\\NCR.CRS\r\nHEAD\r\nROW\r\n");
@@ -374,9 +392,11 @@ TEST_F(Installations, AFolderLineOnceThenFileEntriesOnly) {
     // An empty file abandons the container: the older one stays.
     const std::string older = slurp(container());
     ContainerWriter again;
-    ASSERT_TRUE(again.open(container(), false));
+    ASSERT_TRUE(again.open(platform::fs::Place::in_own_folder(container()), false));
     ASSERT_TRUE(again.add_folder("\\Aircraft\\B1"));
-    EXPECT_FALSE(again.add_file("\\Aircraft\\B1\\EMPTY.TXT", from_root / "Aircraft/B1/EMPTY.TXT"));
+    EXPECT_FALSE(
+        again.add_file("\\Aircraft\\B1\\EMPTY.TXT",
+                       platform::fs::Place::in_own_folder(from_root / "Aircraft/B1/EMPTY.TXT")));
     EXPECT_FALSE(again.commit());
     EXPECT_EQ(slurp(container()), older);
 }

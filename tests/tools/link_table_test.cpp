@@ -1,10 +1,12 @@
 // No program writes through a link: each of the eight program files is played through a
 // script on a fresh demo installation (start-up and shut-down, and the scripts that save,
-// print and export), and every file it wrote there is noted. On a second fresh installation
-// each of those files is replaced by a link to a file of its own outside the installation
-// before the same script runs again: afterwards every outside file must be as it was, and no
-// new file may stand beside them. A link may be refused (it stays) or replaced by a file of
-// the installation (a rename over it); it is never followed.
+// print, export, import, log, move into backups and write records in place), and every file
+// it wrote there is noted. On a second fresh installation each of those files is replaced by a
+// link to a file of its own outside the installation before the same script runs again:
+// afterwards every outside file must be as it was, and no new file may stand beside them. A
+// link may be refused (it stays) or replaced by a file of the installation (a rename over it);
+// it is never followed. Then, one depth at a time, every folder on the way to a written file
+// is moved outside and replaced by a link to it: nothing in those folders may change.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,8 @@ const WriterRun kRuns[] = {
     {"XVK2003_StartAndEnd", "XVK2003", "", "", ""},
     {"XVK2003_Print", "XVK2003", "tests/tools/scripts/xvk2003_print.xvk", "", "2026-12-15"},
     {"XVK2003_Save", "XVK2003", "tests/tools/scripts/xvk2003_segment_files.xvk", "", "2026-12-15"},
+    {"XVK2003_Winds", "XVK2003", "demo/scripts/edit-winds.xvk", "", "2026-12-15"},
+    {"XVK2003_Backups", "XVK2003", "tests/demo/scripts/file_maintenance.xvk", "", "2026-12-15"},
     {"XVK2003_L_StartAndEnd", "XVK2003_L", "", "", ""},
     {"XVK_ROUT_StartAndEnd", "XVK_ROUT", "", "", "", false},
     {"XVK_ROUT_Save", "XVK_ROUT", "tests/tools/scripts/xvk_rout_hand_build.xvk", "", "2026-12-15"},
@@ -48,6 +53,7 @@ const WriterRun kRuns[] = {
     {"XVK_DSET_Export", "XVK_DSET", "tests/demo/dset_export.xvk", "", ""},
     {"XVK_NAVIND_StartAndEnd", "XVK_NAVIND", "", "", ""},
     {"XVK_ACED_Save", "XVK_ACED", "tests/demo/aced/file_ops.xvk", "", ""},
+    {"XVK_ACED_Transfer", "XVK_ACED", "tests/demo/aced/perf_transfer.xvk", "", ""},
     {"XVK_FS_StartAndEnd", "XVK_FS", "tests/demo/xvk_fs/startup.xvk", "", ""},
     {"XVK_FS_SaveFrequencies", "XVK_FS", "tests/demo/xvk_fs/adventure.xvk", "", ""},
     {"ortelia_StartAndEnd", "ortelia", "tests/tools/scripts/ortelia_demo.xvk", "ORTELIA", "", true,
@@ -64,6 +70,16 @@ struct Stamp {
     bool link = false;
     bool operator==(const Stamp&) const = default;
 };
+
+// Every file under `root` with its bytes, links not followed.
+std::map<std::string, std::string> bytes_under(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it)
+        if (it->is_regular_file() && !it->is_symlink())
+            out[fs::relative(it->path(), root).string()] = test_support::Slurp(it->path());
+    return out;
+}
 
 // Every file and link under `root`, links not followed.
 std::map<std::string, Stamp> stamps(const fs::path& root) {
@@ -159,6 +175,43 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
     RecordProperty("files", list);
     std::cout << GetParam().id << ": " << written.size() << " files written, " << kept
               << " links refused, " << written.size() - kept << " replaced:" << list << "\n";
+
+    // A folder link at every component: the folders at one depth at a time are moved outside
+    // and linked, their parents left as they are. The folder the program runs in and those
+    // above it are where it is started, not links on its way.
+    const fs::path run_root = fs::path(GetParam().folder);
+    for (std::size_t depth = 1;; ++depth) {
+        std::set<fs::path> folders;
+        for (const std::string& rel : written) {
+            const fs::path p(rel);
+            std::size_t n = 0;
+            fs::path prefix;
+            for (auto it = p.begin(); it != p.end() && std::next(it) != p.end(); ++it) {
+                prefix /= *it;
+                if (++n == depth) folders.insert(prefix);
+            }
+        }
+        std::erase_if(folders, [&](const fs::path& f) {
+            return !run_root.empty() && run_root.lexically_relative(f).native().find("..") != 0;
+        });
+        if (folders.empty()) break;
+        const fs::path linked = Fresh("depth" + std::to_string(depth));
+        const fs::path away = work_ / ("away" + std::to_string(depth));
+        std::size_t i = 0;
+        for (const fs::path& f : folders) {
+            // A folder the run makes itself has no link to stand in for it.
+            if (!fs::is_directory(fs::symlink_status(linked / f))) continue;
+            const fs::path to = away / std::to_string(i++);
+            fs::create_directories(to.parent_path());
+            fs::rename(linked / f, to);
+            fs::create_directory_symlink(to, linked / f);
+        }
+        const auto kept_away = bytes_under(away);
+        Play(linked);
+        EXPECT_EQ(bytes_under(away), kept_away)
+            << "written through a folder link at depth " << depth;
+        std::cout << GetParam().id << ": depth " << depth << ", " << i << " folder links\n";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, LinkTable, ::testing::ValuesIn(kRuns),

@@ -18,8 +18,8 @@ bool write_aircraft(const platform::fs::Installation& inst, const aircraft::Reco
     using namespace acftgen;
     if (!inst.make_folder(aircraft::Aircraft_Folder(kDemoId))) return false;
     for (const TableFile& t : Tables(dict)) {
-        if (!aircraft::Write_List(inst.resolve(aircraft::Performance_File(kDemoId, t.name)),
-                                  t.header, t.values, encode))
+        if (!aircraft::Write_List(inst.place(aircraft::Performance_File(kDemoId, t.name)), t.header,
+                                  t.values, encode))
             return false;
     }
     aircraft::AircraftFile a;

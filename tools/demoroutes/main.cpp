@@ -5,6 +5,7 @@
 //   demoroutes --source demo/navdata --routes demo/planner/routes.txt --out INSTALL
 #include "navindex/gen/compose.h"
 #include "navindex/gen/source.h"
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 #include "tools/demoroutes/route_text.h"
 #include "tools/navgen/source_variation.h"
@@ -23,10 +24,9 @@ int usage() {
 }
 
 bool write_file(const std::filesystem::path& path, const demoroutes::Output& file) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    return file.text.empty() ? platform::fs::write_lines_atomic(path, file.lines)
-                             : platform::fs::write_file_atomic(path, file.text);
+    const auto place = platform::fs::Place::in_own_folder(path);
+    platform::fs::Place::in_own_folder(path.parent_path()).make_folder();
+    return file.text.empty() ? place.write_lines_atomic(file.lines) : place.write_atomic(file.text);
 }
 
 } // namespace

@@ -87,7 +87,8 @@ WindField make_field(const Options& o, int hour) {
 }
 
 int write_one(const Options& o, const std::string& path, int hour) {
-    const UwxStatus status = write_grid(path, o.step, make_field(o, hour));
+    const UwxStatus status =
+        write_grid(platform::fs::Place::in_own_folder(path), o.step, make_field(o, hour));
     if (status != UwxStatus::ok) {
         std::fprintf(stderr, "uwxgen: %s: %.*s\n", path.c_str(),
                      static_cast<int>(status_text(status).size()), status_text(status).data());

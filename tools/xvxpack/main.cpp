@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(std::cin, line);)
             if (!line.empty()) files.push_back(line);
     shared::container::ContainerWriter writer;
-    if (!writer.open(platform::fs::Path(argv[1]), false)) {
+    if (!writer.open(platform::fs::Place::in_own_folder(argv[1]), false)) {
         std::fprintf(stderr, "xvxpack: %s cannot be written\n", argv[1]);
         return 1;
     }
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         if (relative.front() != '\\') relative.insert(0, 1, '\\');
         const std::size_t name = relative.size() - relative.find_last_of('\\') - 1;
         const auto source = inst.resolve_inside("", relative);
-        if (!source || !writer.add(relative, name, *source)) {
+        if (!source || !writer.add(relative, name, inst.place_of(*source))) {
             std::fprintf(stderr, "xvxpack: %s cannot be packed (%s)\n", relative.c_str(),
                          writer.holds_header_line() ? "a line begins with XVX= or XVP="
                                                     : "missing or empty");

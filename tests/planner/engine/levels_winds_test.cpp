@@ -131,7 +131,7 @@ TEST_F(EngineTest, GridWindComponentWithVariation) {
 // A grid of step 5 whose records tell their own grid point: direction = column, speed = row,
 // temperature = level index in whole degrees.
 void Write_Tell_Grid(const std::filesystem::path& p) {
-    ASSERT_EQ(shared::uwx::write_grid(p, 5,
+    ASSERT_EQ(shared::uwx::write_grid(platform::fs::Place::in_own_folder(p), 5,
                                       [](const shared::uwx::GridPoint& g, int, int) {
                                           shared::uwx::UwxRecord r;
                                           r.direction = static_cast<std::int16_t>(g.column);
@@ -190,8 +190,9 @@ TEST_F(EngineTest, WindBlockSpeedAndTemperatureTexts) {
     fman().fix_wind = 0;
     main().Opt_RTG.Value(true);
     for (const auto& c : cases) {
-        ASSERT_EQ(shared::uwx::write_grid(dir_ / "Weather" / "UWX" / "MANUAL.UWB", 5,
-                                          shared::uwx::uniform_field(270, c.speed, c.temp_c)),
+        ASSERT_EQ(shared::uwx::write_grid(
+                      platform::fs::Place::in_own_folder(dir_ / "Weather" / "UWX" / "MANUAL.UWB"),
+                      5, shared::uwx::uniform_field(270, c.speed, c.temp_c)),
                   shared::uwx::UwxStatus::ok);
         main().mnu_ps13.Checked(c.ps13);
         fman().last_wind = c.last;

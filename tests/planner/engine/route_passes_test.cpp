@@ -270,8 +270,9 @@ TEST_F(EngineTest, UniformWindGivesTheClosedFormGroundSpeed) {
     } cases[] = {{270, 450 - 50 * std::cos(3.14159 * (90.0 - 270) / 180), " 050"},
                  {90, 450 - 50 * std::cos(0.0), "-050"}};
     for (const auto& c : cases) {
-        ASSERT_EQ(shared::uwx::write_grid(dir_ / "Weather" / "UWX" / "WIND.12U", 5,
-                                          shared::uwx::uniform_field(c.direction, 50)),
+        ASSERT_EQ(shared::uwx::write_grid(
+                      platform::fs::Place::in_own_folder(dir_ / "Weather" / "UWX" / "WIND.12U"), 5,
+                      shared::uwx::uniform_field(c.direction, 50)),
                   shared::uwx::UwxStatus::ok);
         Hand_Route(*this);
         fman().fix_wind = 0;
@@ -293,8 +294,9 @@ TEST_F(EngineTest, UniformWindGivesTheClosedFormGroundSpeed) {
 }
 
 TEST_F(EngineTest, HeadwindAboveTheAirSpeedStopsWithTheTablesKept) {
-    ASSERT_EQ(shared::uwx::write_grid(dir_ / "Weather" / "UWX" / "WIND.12U", 5,
-                                      shared::uwx::uniform_field(90, 500)),
+    ASSERT_EQ(shared::uwx::write_grid(
+                  platform::fs::Place::in_own_folder(dir_ / "Weather" / "UWX" / "WIND.12U"), 5,
+                  shared::uwx::uniform_field(90, 500)),
               shared::uwx::UwxStatus::ok);
     Hand_Route(*this);
     main().mnu_ps13.Checked(false);

@@ -41,10 +41,11 @@ public:
     // A five-point route across 5-degree grid points 10E, 10W, 20W, 30W and 10E, calculated
     // forward and backward with the winds of the manual database named in the editor.
     void Calculate(const char* database) {
-        ASSERT_EQ(shared::uwx::write_grid(dir_ / "Weather" / "UWX" / database, 5,
-                                          [](const shared::uwx::GridPoint& p, int, int lon) {
-                                              return Field_At(p.level, lon);
-                                          }),
+        ASSERT_EQ(shared::uwx::write_grid(
+                      platform::fs::Place::in_own_folder(dir_ / "Weather" / "UWX" / database), 5,
+                      [](const shared::uwx::GridPoint& p, int, int lon) {
+                          return Field_At(p.level, lon);
+                      }),
                   shared::uwx::UwxStatus::ok);
         cx().frm_Wind->Lbl_DBFILE().Caption(database);
         Route({{"DEP", 0}, {"A", 150}, {"B", 300}, {"C", 200}, {"IAF", 30, 90, "FL050"}});
@@ -147,8 +148,9 @@ TEST_F(WindWindowTest, WithoutForceEditTheEditorStaysHidden) {
 
 TEST_F(WindWindowTest, TheListShowsTheDatabaseTheCalculationRead) {
     // The user opened a copy of a downloaded file in the editor; MANUAL.UWB holds other winds.
-    ASSERT_EQ(shared::uwx::write_grid(dir_ / "Weather" / "UWX" / "MANUAL.UWB", 5,
-                                      shared::uwx::uniform_field(10, 5)),
+    ASSERT_EQ(shared::uwx::write_grid(
+                  platform::fs::Place::in_own_folder(dir_ / "Weather" / "UWX" / "MANUAL.UWB"), 5,
+                  shared::uwx::uniform_field(10, 5)),
               shared::uwx::UwxStatus::ok);
     Calculate("20260614.12Z");
     EXPECT_EQ(col(2, 74, 85), Wind_Text(5, -20));

@@ -29,8 +29,9 @@ using mainwin_test::fs::path;
 // The fixture installation with the demo routes, aircraft and schedule and a manual database.
 void Add_Demo_Flights(const path& dir) {
     planner_test::Lay_Out_Demo(dir);
-    ASSERT_EQ(shared::uwx::write_grid(dir / "Weather" / "UWX" / "MANUAL.UWB", 5,
-                                      shared::uwx::realistic_field(12)),
+    ASSERT_EQ(shared::uwx::write_grid(
+                  platform::fs::Place::in_own_folder(dir / "Weather" / "UWX" / "MANUAL.UWB"), 5,
+                  shared::uwx::realistic_field(12)),
               shared::uwx::UwxStatus::ok);
 }
 

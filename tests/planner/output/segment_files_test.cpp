@@ -157,8 +157,9 @@ protected:
     struct Install : mainwin_test::Started {
         Install() : Started("segment_files") {
             planner_test::Lay_Out_Demo(dir);
-            shared::uwx::write_grid(dir / "Weather" / "UWX" / "MANUAL.UWB", 5,
-                                    shared::uwx::realistic_field(12));
+            shared::uwx::write_grid(
+                platform::fs::Place::in_own_folder(dir / "Weather" / "UWX" / "MANUAL.UWB"), 5,
+                shared::uwx::realistic_field(12));
         }
     } s_;
     std::unique_ptr<ui::TestHost> host_;

@@ -38,7 +38,9 @@ protected:
     }
     fs::path Manual() { return root_ / "Weather" / "UWX" / "MANUAL.UWB"; }
     void Grid(int step, const shared::uwx::WindField& field) {
-        ASSERT_EQ(shared::uwx::write_grid(Manual(), step, field), shared::uwx::UwxStatus::ok);
+        ASSERT_EQ(
+            shared::uwx::write_grid(platform::fs::Place::in_own_folder(Manual()), step, field),
+            shared::uwx::UwxStatus::ok);
     }
     double Wind(const std::string& from, const std::string& to, double level) {
         return planner::Leg_Wind(cx(), from, to, 0, level);

@@ -102,8 +102,9 @@ protected:
     void Uniform_Westerly(int speed) {
         s().fix_wind = 0;
         m().Opt_RTG.Value(true);
-        ASSERT_EQ(shared::uwx::write_grid(root_ / "Weather" / "UWX" / "MANUAL.UWB", 5,
-                                          shared::uwx::uniform_field(270, speed)),
+        ASSERT_EQ(shared::uwx::write_grid(
+                      platform::fs::Place::in_own_folder(root_ / "Weather" / "UWX" / "MANUAL.UWB"),
+                      5, shared::uwx::uniform_field(270, speed)),
                   shared::uwx::UwxStatus::ok);
     }
     Recorder Scan() {

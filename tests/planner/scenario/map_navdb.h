@@ -21,7 +21,7 @@ inline bool Write_Map_Navdb(platform::request::IndexHandler& h, const std::files
     std::filesystem::create_directories(root / "NAVDB");
     shared::navdb::RecordWriter w(shared::navdb::NavRecord::Width, false);
     for (const auto& r : records) w.add(r);
-    if (!w.write(root / "NAVDB" / "nav.dat")) return false;
+    if (!w.write(platform::fs::Place::in_own_folder(root / "NAVDB" / "nav.dat"))) return false;
     shared::navdb::open_empty_index(h, 2, shared::navdb::files::MapInd);
     shared::navdb::RecordFile nav;
     if (!nav.open(root / "NAVDB" / "nav.dat", 162, false)) return false;

@@ -63,7 +63,8 @@ struct Editor {
     fs::path uwx;
     explicit Editor(const std::string& name, bool with_manual = false) : s(name) {
         uwx = s.dir / "Weather" / "UWX";
-        if (with_manual) shared::uwx::create_db(uwx / "MANUAL.UWB", 5);
+        if (with_manual)
+            shared::uwx::create_db(platform::fs::Place::in_own_folder(uwx / "MANUAL.UWB"), 5);
         p = &s.make();
         p->start();
         w().Database_Layout();
@@ -110,7 +111,7 @@ TEST(WindEditorLoad, WithTheManualDatabasePresent) {
 TEST(WindEditorOpen, UserCopyAndTwoDegreeGrid) {
     Editor e("wind_open", true);
     planner::frm_Wind& w = e.w();
-    shared::uwx::create_db(e.uwx / "20261215.12Z", 2);
+    shared::uwx::create_db(platform::fs::Place::in_own_folder(e.uwx / "20261215.12Z"), 2);
     e.s.host.queue_file((e.uwx / "20261215.12Z").string());
     w.Cmd_LoadWDB.user_click();
     EXPECT_EQ(w.Lbl_DBFILE.Caption(), "20261215.12Z");
@@ -316,7 +317,8 @@ TEST(WindEditorFiles, SaveAsManual) {
     const std::size_t boxes = e.s.host.boxes().size();
     w.Cmd_WDB_AS.user_click(); // MANUAL.UWB open: nothing
     EXPECT_EQ(e.s.host.boxes().size(), boxes);
-    shared::uwx::write_grid(e.uwx / "WEST.UWB", 5, shared::uwx::uniform_field(270, 80));
+    shared::uwx::write_grid(platform::fs::Place::in_own_folder(e.uwx / "WEST.UWB"), 5,
+                            shared::uwx::uniform_field(270, 80));
     e.s.host.queue_file((e.uwx / "WEST.UWB").string());
     w.Cmd_LoadWDB.user_click();
     ASSERT_EQ(w.Lbl_DBFILE.Caption(), "WEST.UWB");
@@ -330,7 +332,8 @@ TEST(WindEditorFiles, CopyDownloadedFileToAUserCopy) {
     Editor e("wind_copy", true);
     planner::frm_Wind& w = e.w();
     const fs::path source = e.uwx / "20261215.06U";
-    shared::uwx::write_grid(source, 5, shared::uwx::uniform_field(250, 30));
+    shared::uwx::write_grid(platform::fs::Place::in_own_folder(source), 5,
+                            shared::uwx::uniform_field(250, 30));
     e.s.host.queue_file(source.string());
     w.Cmd_UWB.user_click(); // the input box keeps its default
     ASSERT_FALSE(e.s.host.events().empty());

@@ -57,8 +57,9 @@ struct Install {
 TEST(WindowShots, UpperWindEditorInBothLayouts) {
     qtui_test::app();
     Install inst("shots_wind");
-    shared::uwx::write_grid(inst.dir / "Weather" / "UWX" / "MANUAL.UWB", 5,
-                            shared::uwx::realistic_field(12));
+    shared::uwx::write_grid(
+        platform::fs::Place::in_own_folder(inst.dir / "Weather" / "UWX" / "MANUAL.UWB"), 5,
+        shared::uwx::realistic_field(12));
     qtui::QtHost host;
     ui::ProgramOptions o;
     o.install_dir = inst.dir.string();

@@ -106,13 +106,6 @@ TEST_F(FilesTest, FailedWholeFileWriteLeavesTheOldFile) {
     const Installation inst(dir_);
     put("Schedule.sdl", "old schedule\r\n");
 
-    // A producer that gives up keeps the old file.
-    EXPECT_FALSE(write_file_atomic(inst.resolve("Schedule.sdl"), [](std::string& out) {
-        out = "half";
-        return false;
-    }));
-    EXPECT_EQ(get("Schedule.sdl"), "old schedule\r\n");
-
     // A write that fails on the disk (file size limit) keeps the old file and leaves no
     // temporary behind.
     rlimit old{};

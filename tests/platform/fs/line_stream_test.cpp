@@ -108,21 +108,21 @@ TEST(AtomicWriter, ReplacesOnlyOnCommit) {
     std::ofstream(p, std::ios::binary) << "old";
     {
         platform::fs::AtomicWriter w;
-        ASSERT_TRUE(w.open(p));
+        ASSERT_TRUE(w.open(platform::fs::Place::in_own_folder(p)));
         ASSERT_TRUE(w.write("new"));
     } // dropped without commit
     std::ifstream in(p, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(data, "old");
     platform::fs::AtomicWriter w;
-    ASSERT_TRUE(w.open(p));
+    ASSERT_TRUE(w.open(platform::fs::Place::in_own_folder(p)));
     ASSERT_TRUE(w.write("new"));
     ASSERT_TRUE(w.commit());
     std::ifstream in2(p, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in2)), {}), "new");
     EXPECT_EQ(std::distance(fsys::directory_iterator(t.dir), fsys::directory_iterator()), 1);
     platform::fs::AtomicWriter none;
-    EXPECT_FALSE(none.open(t.dir / "missing" / "x"));
+    EXPECT_FALSE(none.open(platform::fs::Place::in_own_folder(t.dir / "missing" / "x")));
 }
 
 // flush() tells a full disk before the rename, so that several files can be written first and
@@ -131,8 +131,8 @@ TEST(AtomicWriter, FlushTellsAWriteTheDiskRefused) {
     Tmp t;
     const fsys::path p = t.dir / "big.dat";
     platform::fs::AtomicWriter small, big;
-    ASSERT_TRUE(small.open(t.dir / "small.dat"));
-    ASSERT_TRUE(big.open(p));
+    ASSERT_TRUE(small.open(platform::fs::Place::in_own_folder(t.dir / "small.dat")));
+    ASSERT_TRUE(big.open(platform::fs::Place::in_own_folder(p)));
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);

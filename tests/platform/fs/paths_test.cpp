@@ -105,62 +105,6 @@ TEST_F(ListingCacheTest, ResolvesAsTheInstallationDoes) {
     EXPECT_EQ(cache.resolve_inside("FLPLAN\\NEW\\a.TXT"), dir_ / "Flplan/New/A.txt");
 }
 
-TEST_F(ListingCacheTest, HoldsOnlyWhatLiesInsideOnceLinksAreFollowed) {
-    put("in/a.txt", "x");
-    std::filesystem::create_directories(dir_ / "install/Data");
-    std::filesystem::create_symlink(dir_ / "in", dir_ / "install/Out");
-    std::filesystem::create_symlink(dir_ / "install/Data", dir_ / "install/Inner");
-    const Installation inst(dir_ / "install");
-    EXPECT_TRUE(inst.holds(dir_ / "install/Data/x"));
-    EXPECT_TRUE(inst.holds(dir_ / "install/Inner/x")); // a link that stays inside
-    // The link itself: followed by a write, it leads out; as a link it may go.
-    EXPECT_FALSE(inst.holds(dir_ / "install/Out"));
-    EXPECT_TRUE(inst.holds_folder_of(dir_ / "install/Out"));
-    EXPECT_TRUE(inst.may_replace(dir_ / "install/Out"));
-    EXPECT_FALSE(inst.holds(dir_ / "install/Out/a.txt"));
-    EXPECT_FALSE(inst.holds(dir_ / "install/Out/New/b.txt"));
-    EXPECT_FALSE(inst.holds(dir_ / "elsewhere.txt"));
-    EXPECT_TRUE(inst.may_change(dir_ / "elsewhere.txt")); // a path the user chose
-    EXPECT_FALSE(inst.may_change(dir_ / "install/Out/a.txt"));
-}
-
-// A link in the last place of a path: writing into it would follow it, so one that leads out
-// (to a file, a folder, or nowhere yet) is refused; one that stays inside is followed; deleting
-// or replacing it touches the link only.
-TEST_F(ListingCacheTest, ALinkInTheLastPlaceIsFollowedOnlyWhenItStaysInside) {
-    put("outside.txt", "outside\r\n");
-    put("install/Data/in.txt", "in\r\n");
-    put("install/Data/mine.txt", "mine\r\n");
-    namespace fsys = std::filesystem;
-    const fsys::path data = dir_ / "install/Data";
-    fsys::create_symlink(dir_ / "outside.txt", data / "out.lnk");
-    fsys::create_symlink("../../outside.txt", data / "relative.lnk");
-    fsys::create_symlink(dir_ / "not-yet.txt", data / "dangling.lnk");
-    fsys::create_symlink(data / "out.lnk", data / "chain.lnk");
-    fsys::create_symlink(dir_, data / "folder.lnk");
-    fsys::create_symlink(data / "in.txt", data / "in.lnk");
-    const Installation inst(dir_ / "install");
-    for (const char* name :
-         {"out.lnk", "relative.lnk", "dangling.lnk", "chain.lnk", "folder.lnk"}) {
-        EXPECT_FALSE(inst.holds(data / name)) << name;
-        EXPECT_FALSE(inst.may_change(data / name)) << name;
-        EXPECT_TRUE(inst.may_replace(data / name)) << name;
-        const std::string p = std::string("Data\\") + name;
-        EXPECT_FALSE(inst.copy_file("Data\\mine.txt", p)) << name;
-    }
-    EXPECT_TRUE(inst.holds(data / "in.lnk"));
-    EXPECT_TRUE(inst.copy_file("Data\\mine.txt", "Data\\in.lnk"));
-    EXPECT_EQ(get("install/Data/in.txt"), "mine\r\n");
-    EXPECT_EQ(get("outside.txt"), "outside\r\n");
-    EXPECT_FALSE(fsys::exists(dir_ / "not-yet.txt"));
-    // Replaced, never followed.
-    EXPECT_TRUE(inst.write_file_atomic("Data\\out.lnk", "new\r\n"));
-    EXPECT_FALSE(fsys::is_symlink(data / "out.lnk"));
-    EXPECT_EQ(get("install/Data/out.lnk"), "new\r\n");
-    EXPECT_TRUE(inst.delete_file("Data\\relative.lnk"));
-    EXPECT_EQ(get("outside.txt"), "outside\r\n");
-}
-
 using DriveCTest = testing::TempFolder;
 
 // Paths on drive C: never fall into a folder "C:" of the installation; they lie under the

@@ -47,11 +47,11 @@ TEST_F(StaleTemporaries, EachWriterSweepsTheFolderItWritesInto) {
         std::function<bool(const Path&)> save;
     };
     const Writer writers[] = {
-        {"whole file", [](const Path& p) { return write_file_atomic(p, "new"); }},
+        {"whole file", [](const Path& p) { return Place::in_own_folder(p).write_atomic("new"); }},
         {"piece by piece",
          [](const Path& p) {
              AtomicWriter w;
-             return w.open(p) && w.write("new") && w.commit();
+             return w.open(platform::fs::Place::in_own_folder(p)) && w.write("new") && w.commit();
          }},
     };
     for (const Writer& w : writers) {
@@ -80,11 +80,11 @@ TEST_F(StaleTemporaries, EachWriterSweepsTheFolderItWritesInto) {
 
 TEST_F(StaleTemporaries, AFolderIsListedOnceAnHour) {
     old_file("f", ".A.txt.aaaaaa", 2);
-    ASSERT_TRUE(write_file_atomic(dir_ / "f" / "A.txt", "1"));
+    ASSERT_TRUE(Place::in_own_folder(dir_ / "f" / "A.txt").write_atomic("1"));
     EXPECT_FALSE(fsys::exists(dir_ / "f" / ".A.txt.aaaaaa"));
     // Left by a save killed since: the next sweep of this folder takes it, not every save.
     old_file("f", ".A.txt.bbbbbb", 2);
-    ASSERT_TRUE(write_file_atomic(dir_ / "f" / "A.txt", "2"));
+    ASSERT_TRUE(Place::in_own_folder(dir_ / "f" / "A.txt").write_atomic("2"));
     EXPECT_TRUE(fsys::exists(dir_ / "f" / ".A.txt.bbbbbb"));
 }
 

@@ -11,6 +11,10 @@
 namespace platform::profile {
 namespace {
 
+fs::Place own(const fs::Path& file) {
+    return fs::Place::in_own_folder(file);
+}
+
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,11 +75,11 @@ TEST_F(ProfileTest, ReadsWithTheProfileStringRules) {
 
 TEST_F(ProfileTest, WritesCreateFileSectionAndKey) {
     const auto file = dir_ / "navcycle.ini";
-    ASSERT_TRUE(put_string(file, "NAVDATA", "Active_Cycle", "xvk200303"));
+    ASSERT_TRUE(put_string(own(file), "NAVDATA", "Active_Cycle", "xvk200303"));
     EXPECT_EQ(get("navcycle.ini"), "[NAVDATA]\r\nActive_Cycle=xvk200303\r\n");
-    ASSERT_TRUE(put_string(file, "navdata", "NEXT_CYCLE", ""));
-    ASSERT_TRUE(put_string(file, "NAVDATA", "active_cycle", "xvk200304"));
-    ASSERT_TRUE(put_string(file, "OTHER", "A", "1"));
+    ASSERT_TRUE(put_string(own(file), "navdata", "NEXT_CYCLE", ""));
+    ASSERT_TRUE(put_string(own(file), "NAVDATA", "active_cycle", "xvk200304"));
+    ASSERT_TRUE(put_string(own(file), "OTHER", "A", "1"));
     EXPECT_EQ(get("navcycle.ini"),
               "[NAVDATA]\r\nActive_Cycle=xvk200304\r\nNEXT_CYCLE=\r\n[OTHER]\r\nA=1\r\n");
     EXPECT_EQ(get_string(file, "NavData", "Next_Cycle"), "");
@@ -84,11 +88,11 @@ TEST_F(ProfileTest, WritesCreateFileSectionAndKey) {
 TEST_F(ProfileTest, WritesKeepOtherLinesAndAddAfterTheLastEntry) {
     put("a.ini", "; comment\n[A]\nX=1\n\n[B]\nY=2");
     const auto file = dir_ / "a.ini";
-    ASSERT_TRUE(put_string(file, "A", "Z", "3"));
+    ASSERT_TRUE(put_string(own(file), "A", "Z", "3"));
     EXPECT_EQ(get("a.ini"), "; comment\r\n[A]\r\nX=1\r\nZ=3\r\n\r\n[B]\r\nY=2\r\n");
     const Profile p = Profile::parse(get("a.ini"));
     EXPECT_EQ(p.find("b", "y"), "2");
-    EXPECT_FALSE(put_string(dir_ / "missing-folder" / "x.ini", "A", "B", "C"));
+    EXPECT_FALSE(put_string(own(dir_ / "missing-folder" / "x.ini"), "A", "B", "C"));
 }
 
 // A rewrite goes through a new file renamed over the old one: the file number tells a write.
@@ -99,21 +103,21 @@ std::uintmax_t File_Number(const std::filesystem::path& p) {
 
 TEST_F(ProfileTest, AWriteThatChangesNothingLeavesTheFileAlone) {
     const auto file = dir_ / "XVK_FS.ini";
-    ASSERT_TRUE(put_strings(file, "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/docs"}}));
+    ASSERT_TRUE(put_strings(own(file), "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/docs"}}));
     EXPECT_EQ(get("XVK_FS.ini"), "[SYSTEM]\r\nFS98_PATH=/a\r\nUSER_PATH=/docs\r\n");
     const std::uintmax_t first = File_Number(file);
     ASSERT_NE(first, 0u);
     // The same values again, one by one or together: the file is not written.
-    EXPECT_TRUE(put_string(file, "system", "fs98_path", "/a"));
-    EXPECT_TRUE(put_strings(file, "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/docs"}}));
+    EXPECT_TRUE(put_string(own(file), "system", "fs98_path", "/a"));
+    EXPECT_TRUE(put_strings(own(file), "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/docs"}}));
     EXPECT_EQ(File_Number(file), first);
     // One value changed among unchanged ones: one write with every value.
-    EXPECT_TRUE(put_strings(file, "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/home"}}));
+    EXPECT_TRUE(put_strings(own(file), "SYSTEM", {{"FS98_PATH", "/a"}, {"USER_PATH", "/home"}}));
     EXPECT_NE(File_Number(file), first);
     EXPECT_EQ(get("XVK_FS.ini"), "[SYSTEM]\r\nFS98_PATH=/a\r\nUSER_PATH=/home\r\n");
     // A file with other line ends reads the same but is written as the suite writes it.
     put("lf.ini", "[A]\nX=1\n");
-    EXPECT_TRUE(put_string(dir_ / "lf.ini", "A", "X", "1"));
+    EXPECT_TRUE(put_string(own(dir_ / "lf.ini"), "A", "X", "1"));
     EXPECT_EQ(get("lf.ini"), "[A]\r\nX=1\r\n");
 }
 
@@ -127,7 +131,7 @@ TEST_F(ProfileTest, AFileBeyondTheCapOrNoFileReadsAsMissingAndIsNotWritten) {
         SCOPED_TRACE(name);
         const auto file = dir_ / name;
         EXPECT_EQ(get_string(file, "A", "X", "none"), "none");
-        EXPECT_FALSE(put_string(file, "A", "Y", "2"));
+        EXPECT_FALSE(put_string(platform::fs::Place::in_own_folder(file), "A", "Y", "2"));
     }
     EXPECT_TRUE(too_large(dir_ / "big.ini"));
     EXPECT_TRUE(get("big.ini") == big);

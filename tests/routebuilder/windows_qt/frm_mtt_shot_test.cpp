@@ -32,7 +32,8 @@ TEST(MttDialogShot, TheOptionsWithTheDemoPresets) {
     fs::copy_file(fs::path(TRAVENOR_SOURCE_DIR) / "demo/install/CONFIG/MTT.CFG",
                   dir / "CONFIG/MTT.CFG");
     for (const char* name : {"20261215.00U", "20261215.06U", "20261215.12U", "20261215.18U"})
-        ASSERT_EQ(shared::uwx::create_db(dir / "Weather" / "UWX" / name, 30),
+        ASSERT_EQ(shared::uwx::create_db(
+                      platform::fs::Place::in_own_folder(dir / "Weather" / "UWX" / name), 30),
                   shared::uwx::UwxStatus::ok);
     qtui::QtHost host;
     ui::ProgramOptions o;

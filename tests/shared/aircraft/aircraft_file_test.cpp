@@ -64,7 +64,7 @@ TEST(AircraftFile, SaveWritesBackByteForByte) {
         std::string before = tmp.read(Aircraft_File(kDemoId));
         for (const std::string& name : tmp.inst().list(Aircraft_Folder(kDemoId))) {
             const std::optional<FileWrite> w =
-                Resorted_Write(tmp.inst().resolve(Performance_File(kDemoId, name)), name, s.encode);
+                Resorted_Write(tmp.inst().place(Performance_File(kDemoId, name)), name, s.encode);
             ASSERT_TRUE(w && !Write_All({*w})) << name;
         }
         std::optional<FileProblem> p = Save_Aircraft_File(tmp.inst(), kDemoId, *r.file,

@@ -89,10 +89,10 @@ TEST(PerformanceFile, SortedWritePlainAndEncoded) {
     tmp.inst().make_folder("Aircraft\\T");
     const std::string header = "HOLDING                NCR.HLD 1 CRU";
     std::vector<std::string> values = {"000100  060000", "000015  070000", "000015  060000"};
-    ASSERT_TRUE(Write_List(file, header, values, false));
+    ASSERT_TRUE(Write_List(platform::fs::Place::in_own_folder(file), header, values, false));
     EXPECT_EQ(tmp.read("Aircraft\\T\\NCR.HLD"), header + "\r\n000015  060000\r\n000015  070000"
                                                          "\r\n000100  060000\r\n");
-    ASSERT_TRUE(Write_List(file, header, values, true));
+    ASSERT_TRUE(Write_List(platform::fs::Place::in_own_folder(file), header, values, true));
     std::string coded = tmp.read("Aircraft\\T\\NCR.HLD");
     EXPECT_GE(static_cast<unsigned char>(coded[0]), 128);
     auto back = Read_Performance_Lines(file);
@@ -109,12 +109,13 @@ TEST(PerformanceFile, ResortKeepsTheLayout) {
     tmp.write("Aircraft\\T\\NCR.CLI",
               old_climb_header() + "\r\n0037006500\r\n0035006500\r\n\r\n0035006000");
     platform::fs::Path file = tmp.inst().resolve("Aircraft\\T\\NCR.CLI");
-    const std::optional<FileWrite> w = Resorted_Write(file, "NCR.CLI", false);
+    const std::optional<FileWrite> w =
+        Resorted_Write(platform::fs::Place::in_own_folder(file), "NCR.CLI", false);
     ASSERT_TRUE(w);
     ASSERT_FALSE(Write_All({*w}));
     EXPECT_EQ(tmp.read("Aircraft\\T\\NCR.CLI"),
               old_climb_header() + "\r\n\r\n0035006000\r\n0035006500\r\n0037006500\r\n");
-    EXPECT_FALSE(Resorted_Write(tmp.inst().resolve("Aircraft\\T\\NONE.CLI"), "NONE.CLI", false));
+    EXPECT_FALSE(Resorted_Write(tmp.inst().place("Aircraft\\T\\NONE.CLI"), "NONE.CLI", false));
 }
 
 } // namespace

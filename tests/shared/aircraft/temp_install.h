@@ -43,7 +43,7 @@ public:
     void write(std::string_view suite_path, std::string_view data) const {
         platform::fs::Path p = inst().resolve(suite_path);
         std::filesystem::create_directories(p.parent_path());
-        platform::fs::write_file_atomic(p, data);
+        inst().place_of(p).write_atomic(data);
     }
     std::string read(std::string_view suite_path) const {
         std::string data;
@@ -54,8 +54,8 @@ public:
     void copy_aircraft(const platform::fs::Installation& from, std::string_view id) const {
         std::string file = "Aircraft\\" + std::string(id) + ".AIR";
         std::string folder = "Aircraft\\" + std::string(id);
-        platform::fs::copy_file(from.resolve(file), inst().resolve(file));
-        platform::fs::copy_folder(from.resolve(folder), inst().resolve(folder));
+        from.place(file).copy_to(inst().place(file));
+        from.place(folder).copy_folder_to(inst().place(folder));
     }
 
 private:

@@ -36,7 +36,7 @@ protected:
                bool runs = false) {
         RecordWriter w(R::Width, false);
         for (const auto& r : recs) w.add(r.text());
-        ASSERT_TRUE(w.write(inst_.resolve(file)));
+        ASSERT_TRUE(w.write(platform::fs::Place::in_own_folder(inst_.resolve(file))));
         handler_.open(0, index);
         handler_.empty(0);
         std::string previous;
@@ -92,7 +92,7 @@ TEST_F(NavdbLookup, AreaRangeAndRecordBeyondTheFileEndsTheWalk) {
     // nav.dat shrinks to one record: the entry pointing at record 3 ends the walk.
     RecordWriter w(NavRecord::Width, false);
     w.add(nav[0].text());
-    ASSERT_TRUE(w.write(inst_.resolve(files::Nav)));
+    ASSERT_TRUE(w.write(platform::fs::Place::in_own_folder(inst_.resolve(files::Nav))));
     f = open(files::Nav, NavRecord::Length);
     EXPECT_EQ(numbers(find_area_points(handler_, "EUR", f)), (std::vector<std::int32_t>{1}));
 }
@@ -122,7 +122,7 @@ TEST_F(NavdbLookup, MapWalkTakesTheNextAreasFirstPointAndAllAreasFromTheFirstKey
     // A record number beyond nav.dat ends the walk before it.
     RecordWriter w(NavRecord::Width, false);
     for (int i = 0; i < 3; ++i) w.add(nav[static_cast<std::size_t>(i)].text());
-    ASSERT_TRUE(w.write(inst_.resolve(files::Nav)));
+    ASSERT_TRUE(w.write(platform::fs::Place::in_own_folder(inst_.resolve(files::Nav))));
     f = open(files::Nav, NavRecord::Length);
     EXPECT_EQ(walk("ALL"), (std::vector<std::int32_t>{}));
     EXPECT_EQ(walk("CAN"), (std::vector<std::int32_t>{2}));
@@ -200,7 +200,7 @@ TEST_F(NavdbLookup, AirwayPointsOfAWaypointKey) {
                                          rti("EG V DVR  ", "UN857/EUR   : BIG  -PON  ")};
     RecordWriter w(RtiRecord::Width, false);
     for (const auto& r : recs) w.add(r.text());
-    ASSERT_TRUE(w.write(inst_.resolve(files::Rti)));
+    ASSERT_TRUE(w.write(platform::fs::Place::in_own_folder(inst_.resolve(files::Rti))));
     auto f = open(files::Rti, RtiRecord::Length);
     handler_.open(0, files::AwptInd);
     handler_.empty(0);
@@ -219,7 +219,7 @@ TEST_F(NavdbLookup, UserWaypointIndexesFromTheSharedInsertLoop) {
     const std::vector<NavRecord> unav = {point("USR1", "EG", "EUR"), point("USR2", "EG", "EUR")};
     RecordWriter w(NavRecord::Width, true); // the user file follows an encoded nav.dat
     for (const auto& r : unav) w.add(r.text());
-    ASSERT_TRUE(w.write(inst_.resolve(files::UserNav)));
+    ASSERT_TRUE(w.write(platform::fs::Place::in_own_folder(inst_.resolve(files::UserNav))));
     RecordFile f;
     ASSERT_TRUE(f.open(inst_.resolve(files::UserNav), NavRecord::Length, true));
     open_empty_index(handler_, 0, files::UserNavInd);

@@ -99,7 +99,7 @@ TEST(NavdbRecordFile, EncodedFilesReadAsPlainRecords) {
         RecordWriter w(AirwayRecord::Width, encoded);
         w.add(a);
         w.add(b.substr(0, 100)); // padded to the width
-        ASSERT_TRUE(w.write(tmp.path() / "awy.dat"));
+        ASSERT_TRUE(w.write(platform::fs::Place::in_own_folder(tmp.path() / "awy.dat")));
         EXPECT_EQ(is_encoded_file(tmp.path() / "awy.dat"), encoded);
         RecordFile f;
         ASSERT_TRUE(f.open(tmp.path() / "awy.dat", AirwayRecord::Length,

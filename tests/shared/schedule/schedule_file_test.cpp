@@ -39,7 +39,7 @@ TEST_F(ScheduleFileTest, WrittenAndReadBackByteForByte) {
     EXPECT_EQ(aircraft_id(lines[2]), "A320-TST-TVA");
 
     const fs::path out = dir_ / "Schedule.sdl";
-    ASSERT_EQ(write_schedule(out, lines), ScheduleStatus::ok);
+    ASSERT_EQ(write_schedule(platform::fs::Place::in_own_folder(out), lines), ScheduleStatus::ok);
     EXPECT_EQ(bytes_of(out), bytes_of(kFixtures / "week.sdl"));
 
     std::vector<std::string> again;
@@ -59,7 +59,7 @@ TEST_F(ScheduleFileTest, LinesAreTakenUnchangedWhateverTheirLineEnds) {
     EXPECT_EQ(lines[4].size(), 101u); // the last line has no line end
 
     const fs::path out = dir_ / "mixed.sdl";
-    ASSERT_EQ(write_schedule(out, lines), ScheduleStatus::ok);
+    ASSERT_EQ(write_schedule(platform::fs::Place::in_own_folder(out), lines), ScheduleStatus::ok);
     const std::string written = bytes_of(out);
     EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
     EXPECT_EQ(written.find('\n'), written.find("\r\n") + 1);
@@ -76,19 +76,23 @@ TEST_F(ScheduleFileTest, MissingAndEmptyFiles) {
 
 TEST_F(ScheduleFileTest, AnEmptyListWritesNothing) {
     const fs::path out = dir_ / "Schedule.sdl";
-    EXPECT_EQ(write_schedule(out, {}), ScheduleStatus::nothing_done);
+    EXPECT_EQ(write_schedule(platform::fs::Place::in_own_folder(out), {}),
+              ScheduleStatus::nothing_done);
     EXPECT_FALSE(fs::exists(out));
     std::ofstream(out, std::ios::binary) << "old\r\n";
-    EXPECT_EQ(write_schedule(out, {}), ScheduleStatus::nothing_done);
+    EXPECT_EQ(write_schedule(platform::fs::Place::in_own_folder(out), {}),
+              ScheduleStatus::nothing_done);
     EXPECT_EQ(bytes_of(out), "old\r\n");
 }
 
 TEST_F(ScheduleFileTest, AnExistingFileIsReplacedWhole) {
     const fs::path out = dir_ / "summer.sdl";
     std::ofstream(out, std::ios::binary) << std::string(1000, 'x');
-    ASSERT_EQ(write_schedule(out, {"A", "B"}), ScheduleStatus::ok);
+    ASSERT_EQ(write_schedule(platform::fs::Place::in_own_folder(out), {"A", "B"}),
+              ScheduleStatus::ok);
     EXPECT_EQ(bytes_of(out), "A\r\nB\r\n");
-    EXPECT_EQ(write_schedule(dir_ / "no such folder" / "x.sdl", {"A"}),
+    EXPECT_EQ(write_schedule(platform::fs::Place::in_own_folder(dir_ / "no such folder" / "x.sdl"),
+                             {"A"}),
               ScheduleStatus::write_failed);
 }
 

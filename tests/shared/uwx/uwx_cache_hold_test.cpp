@@ -31,7 +31,9 @@ protected:
     // Another program puts a new file in place, as a download does.
     void Replace(int grid_step, int speed) {
         const fs::path tmp = dir_ / "new.tmp";
-        ASSERT_EQ(write_grid(tmp, grid_step, uniform_field(270, speed)), UwxStatus::ok);
+        ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(tmp), grid_step,
+                             uniform_field(270, speed)),
+                  UwxStatus::ok);
         fs::rename(tmp, file_);
     }
     // Another program changes one record in place, so quickly that the file's time stays.
@@ -56,7 +58,8 @@ protected:
 };
 
 TEST_F(UwxCacheHoldTest, APassSeesOneFileAndTheNextPassTheNewOne) {
-    ASSERT_EQ(write_grid(file_, 5, uniform_field(270, 50)), UwxStatus::ok);
+    ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(file_), 5, uniform_field(270, 50)),
+              UwxStatus::ok);
     UwxFileCache cache;
     UwxStatus status;
     {
@@ -86,7 +89,8 @@ TEST_F(UwxCacheHoldTest, APassSeesOneFileAndTheNextPassTheNewOne) {
 }
 
 TEST_F(UwxCacheHoldTest, RecordsKeptInAPassAreForgottenAfterIt) {
-    ASSERT_EQ(write_grid(file_, 5, uniform_field(270, 50)), UwxStatus::ok);
+    ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(file_), 5, uniform_field(270, 50)),
+              UwxStatus::ok);
     UwxFileCache cache;
     {
         const UwxFileCache::Hold pass(cache);

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(UwxFileTest, NewDatabaseHoldsCalmRecordsOfItsGridStep) {
     const auto p = path("MANUAL.UWB");
-    ASSERT_EQ(create_db(p, 5), UwxStatus::ok);
+    ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(p), 5), UwxStatus::ok);
     EXPECT_EQ(fs::file_size(p), 194472u);
     const std::string bytes = read_bytes(p);
     const std::string calm = record_bytes({5, 360, 0, 0});
@@ -63,7 +63,7 @@ TEST_F(UwxFileTest, NewDatabaseHoldsCalmRecordsOfItsGridStep) {
 TEST_F(UwxFileTest, CreatingUnderAnExistingNameReplacesTheFileWhole) {
     const auto p = path("EMPTY.UWB");
     write_bytes(p, std::string(300000, '\x7f'));
-    ASSERT_EQ(create_db(p, 2), UwxStatus::ok);
+    ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(p), 2), UwxStatus::ok);
     EXPECT_EQ(fs::file_size(p), 148239u * 8);
     UwxFile file;
     ASSERT_EQ(file.open(p), UwxStatus::ok);
@@ -75,7 +75,9 @@ TEST_F(UwxFileTest, CreatingUnderAnExistingNameReplacesTheFileWhole) {
 
 TEST_F(UwxFileTest, CreatingWithABadGridStepWritesNothing) {
     for (int step : {0, -5, 7}) {
-        EXPECT_EQ(create_db(path("BAD.UWB"), step), UwxStatus::bad_grid_step) << step;
+        EXPECT_EQ(create_db(platform::fs::Place::in_own_folder(path("BAD.UWB")), step),
+                  UwxStatus::bad_grid_step)
+            << step;
     }
     EXPECT_FALSE(fs::exists(path("BAD.UWB")));
 }
@@ -105,7 +107,7 @@ TEST_F(UwxFileTest, BadFilesAreRefusedWhenOpened) {
 
 TEST_F(UwxFileTest, AFileOneRecordShortIsRefused) {
     const auto p = path("short.00U");
-    ASSERT_EQ(create_db(p, 5), UwxStatus::ok);
+    ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(p), 5), UwxStatus::ok);
     fs::resize_file(p, 194472 - 8);
     UwxFile file;
     EXPECT_EQ(file.open(p), UwxStatus::too_short);
@@ -113,7 +115,7 @@ TEST_F(UwxFileTest, AFileOneRecordShortIsRefused) {
 
 TEST_F(UwxFileTest, RecordsOutsideTheGridAreNotRead) {
     const auto p = path("MANUAL.UWB");
-    ASSERT_EQ(create_db(p, 5), UwxStatus::ok);
+    ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(p), 5), UwxStatus::ok);
     UwxFile file;
     ASSERT_EQ(file.open(p, UwxFile::Mode::read_write), UwxStatus::ok);
     UwxRecord rec;
@@ -129,7 +131,7 @@ TEST_F(UwxFileTest, RecordsOutsideTheGridAreNotRead) {
 
 TEST_F(UwxFileTest, WrittenGridPointReadsBackAndTheOther180EndStays) {
     const auto p = path("MANUAL.UWB");
-    ASSERT_EQ(create_db(p, 5), UwxStatus::ok);
+    ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(p), 5), UwxStatus::ok);
     UwxFile file;
     ASSERT_EQ(file.open(p, UwxFile::Mode::read_write), UwxStatus::ok);
     ASSERT_EQ(file.write(11423, {5, 270, 45, encode_temperature(-45)}), UwxStatus::ok);
@@ -152,7 +154,7 @@ TEST_F(UwxFileTest, WrittenGridPointReadsBackAndTheOther180EndStays) {
 
 TEST_F(UwxFileTest, ReadOnlyFileRefusesWrites) {
     const auto p = path("MANUAL.UWB");
-    ASSERT_EQ(create_db(p, 5), UwxStatus::ok);
+    ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(p), 5), UwxStatus::ok);
     UwxFile file;
     ASSERT_EQ(file.open(p), UwxStatus::ok);
     EXPECT_EQ(file.write(1, {5, 1, 1, 1}), UwxStatus::write_failed);
@@ -162,7 +164,8 @@ TEST_F(UwxFileTest, UniformGridReadsBackAtRandomPoints) {
     for (int step : {1, 2, 5}) {
         SCOPED_TRACE(step);
         const auto p = path("uniform.00U");
-        ASSERT_EQ(write_grid(p, step, uniform_field(250, 80)), UwxStatus::ok);
+        ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(p), step, uniform_field(250, 80)),
+                  UwxStatus::ok);
         UwxFile file;
         ASSERT_EQ(file.open(p), UwxStatus::ok);
         ASSERT_EQ(file.grid().step(), step);
@@ -182,7 +185,8 @@ TEST_F(UwxFileTest, UniformGridReadsBackAtRandomPoints) {
 
 TEST_F(UwxFileTest, FixedTemperatureUniformField) {
     const auto p = path("fixed.06U");
-    ASSERT_EQ(write_grid(p, 5, uniform_field(90, 10, -20)), UwxStatus::ok);
+    ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(p), 5, uniform_field(90, 10, -20)),
+              UwxStatus::ok);
     UwxFile file;
     ASSERT_EQ(file.open(p), UwxStatus::ok);
     UwxRecord rec;
@@ -192,7 +196,8 @@ TEST_F(UwxFileTest, FixedTemperatureUniformField) {
 
 TEST_F(UwxFileTest, CacheKeepsTheFileOpenAndNoticesAReplacement) {
     const auto p = path("MANUAL.UWB");
-    ASSERT_EQ(write_grid(p, 5, uniform_field(270, 50)), UwxStatus::ok);
+    ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(p), 5, uniform_field(270, 50)),
+              UwxStatus::ok);
     UwxFileCache cache(2);
     UwxRecord rec;
     ASSERT_EQ(cache.read_at(p, 50, -10, 300, rec), UwxStatus::ok);
@@ -207,7 +212,8 @@ TEST_F(UwxFileTest, CacheKeepsTheFileOpenAndNoticesAReplacement) {
     EXPECT_EQ(rec, (UwxRecord{5, 200, 33, 2282}));
 
     // Replaced by a database of another grid step: the cache opens the new file.
-    ASSERT_EQ(write_grid(p, 2, uniform_field(10, 5)), UwxStatus::ok);
+    ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(p), 2, uniform_field(10, 5)),
+              UwxStatus::ok);
     const UwxFile* second = cache.get(p, status);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->grid().step(), 2);
@@ -223,7 +229,7 @@ TEST_F(UwxFileTest, CacheHoldsAtMostItsCapacity) {
     UwxFileCache cache(2);
     UwxRecord rec;
     for (const char* name : {"a.00U", "b.06U", "c.12U"}) {
-        ASSERT_EQ(create_db(path(name), 90), UwxStatus::ok);
+        ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(path(name)), 90), UwxStatus::ok);
         ASSERT_EQ(cache.read(path(name), 1, rec), UwxStatus::ok);
     }
     EXPECT_EQ(cache.open_count(), 2u);
