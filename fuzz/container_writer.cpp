@@ -1,7 +1,8 @@
 // The container writer: any bytes as a file of the installation, added to a new export file by
 // the set-up tool's NEW FILE and ADD FILE as a user does. A file holding a line that reads as a
-// folder or file line must be refused and leave no container; any other non-empty file must
-// come back from the import as its lines, each ended by CR LF, and nothing else may change.
+// folder or file line must be refused and leave no container; a file that begins as a program
+// does may be packed, but the import never writes it; any other non-empty file must come back
+// from the import as its lines, each ended by CR LF, and nothing else may change.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "fuzz/support/scratch.h"
 #include "platform/text/lines.h"
 #include "platform/ui/test_host.h"
+#include "shared/container/container_lines.h"
 
 namespace {
 
@@ -59,12 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         host.queue_answer(ui::vbNo); // keep the container
         int result = -1;
         dataset.Import_File(result, container);
-        if (result != 0) fail("the import refused a container the writer made");
         std::string back;
-        if (!inst.read_file("Flplan\\Company\\NOTES.TXT", back)) fail("the file did not come back");
-        std::string expected;
-        for (const std::string& l : lines.lines) expected += l + "\r\n";
-        if (back != expected) fail("the file came back changed");
+        if (shared::container::starts_like_program(lines.lines.front())) {
+            if (result == 0) fail("the import wrote a file that begins as a program");
+            if (!inst.read_file("Flplan\\Company\\NOTES.TXT", back) || !back.empty())
+                fail("a refused import changed the file");
+        } else {
+            if (result != 0) fail("the import refused a container the writer made");
+            if (!inst.read_file("Flplan\\Company\\NOTES.TXT", back))
+                fail("the file did not come back");
+            std::string expected;
+            for (const std::string& l : lines.lines) expected += l + "\r\n";
+            if (back != expected) fail("the file came back changed");
+        }
     }
     std::string keep;
     if (!inst.read_file("Service\\keep.txt", keep) || keep != "keep\r\n")
