@@ -95,6 +95,12 @@ public:
         explicit Hold(IndexHandler& h) : h_(h) {
             if (h_.holds_++ == 0) ++h_.hold_;
         }
+        // Resumes the outermost hold `id` (a last_hold()) when no other one came since: for a
+        // caller that has seen every file opened in it unchanged on disk meanwhile (a search
+        // between its yields). Otherwise, and for id 0, a hold of its own.
+        Hold(IndexHandler& h, std::uint64_t id) : h_(h) {
+            if (h_.holds_++ == 0 && (id == 0 || id != h_.hold_)) ++h_.hold_;
+        }
         ~Hold() { --h_.holds_; }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
@@ -102,6 +108,8 @@ public:
     private:
         IndexHandler& h_;
     };
+    // The number of the outermost hold open now, or of the last one (0 before the first).
+    std::uint64_t last_hold() const { return hold_; }
     // Entries in the slot's index (0 when closed).
     std::size_t size(int slot) const;
 

@@ -121,11 +121,11 @@ void Canvas::LineTo(double x2, double y2, std::optional<Color> color) {
 }
 
 void Canvas::Polyline(PolylinePoints points, std::optional<Color> color) {
-    if (!points || points->size() < 2) return;
+    if (!points || points.size() < 2) return;
     Pen pen = pen_;
     if (color) pen.color = *color;
-    x_ = points->back().x;
-    y_ = points->back().y;
+    x_ = points.back().x;
+    y_ = points.back().y;
     add({scale_, PolylineItem{std::move(points), pen}});
 }
 

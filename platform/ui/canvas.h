@@ -56,14 +56,42 @@ struct PolylinePoint {
     double x, y;
     bool operator==(const PolylinePoint&) const = default;
 };
-using PolylinePoints = std::shared_ptr<const std::vector<PolylinePoint>>;
+// Points of a polyline: a run of a block they share with other runs (a drawing of many short
+// runs keeps them in a few large blocks, not one allocation each), or a whole vector. Equal when
+// they are the very same points of the same block.
+class PolylinePoints {
+public:
+    PolylinePoints() = default;
+    // The whole vector.
+    PolylinePoints(std::shared_ptr<const std::vector<PolylinePoint>> all)
+        : first_(all ? all->data() : nullptr), size_(all ? all->size() : 0),
+          owner_(std::move(all)) {}
+    // `size` points from `first`, which `owner` keeps in place while it lives.
+    PolylinePoints(std::shared_ptr<const void> owner, const PolylinePoint* first, std::size_t size)
+        : first_(first), size_(size), owner_(std::move(owner)) {}
+
+    explicit operator bool() const { return owner_ != nullptr; }
+    std::size_t size() const { return size_; }
+    const PolylinePoint& operator[](std::size_t i) const { return first_[i]; }
+    const PolylinePoint& back() const { return first_[size_ - 1]; }
+    const PolylinePoint* begin() const { return first_; }
+    const PolylinePoint* end() const { return first_ + size_; }
+    friend bool operator==(const PolylinePoints& a, const PolylinePoints& b) {
+        return a.owner_ == b.owner_ && a.first_ == b.first_ && a.size_ == b.size_;
+    }
+
+private:
+    const PolylinePoint* first_ = nullptr;
+    std::size_t size_ = 0;
+    std::shared_ptr<const void> owner_;
+};
 struct PolylineItem {
     PolylinePoints points;
     Pen pen;
-    std::size_t lines() const { return points && points->size() > 1 ? points->size() - 1 : 0; }
+    std::size_t lines() const { return points.size() > 1 ? points.size() - 1 : 0; }
     LineItem line(std::size_t i) const {
-        const PolylinePoint& a = (*points)[i];
-        const PolylinePoint& b = (*points)[i + 1];
+        const PolylinePoint& a = points[i];
+        const PolylinePoint& b = points[i + 1];
         return {a.x, a.y, b.x, b.y, pen};
     }
 };

@@ -34,11 +34,11 @@ void DeviceContext::LineTo(int x, int y) {
 }
 
 void DeviceContext::Polyline(ui::PolylinePoints points) {
-    if (!points || points->size() < 2) return;
+    if (!points || points.size() < 2) return;
     canvas_.DrawWidth(pen_.width);
     canvas_.DrawStyle(pen_.style);
-    x_ = static_cast<int>(points->back().x);
-    y_ = static_cast<int>(points->back().y);
+    x_ = static_cast<int>(points.back().x);
+    y_ = static_cast<int>(points.back().y);
     canvas_.Polyline(std::move(points), pen_.color);
 }
 

@@ -165,8 +165,8 @@ constexpr int ArcNearFactor = 100;
 
 // Works out the chords of an arc: the points from its start bearing in steps of 10 degrees, the
 // chords between them clipped, joined chords in one run.
-void ArcChords(Context& ctx, const UserCommand& c, ArcRuns& out) {
-    out.runs.clear();
+void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& out) {
+    arcs.Start(out);
     out.centre_projects = false;
     const Position& centre = c.at;
     const double from = c.from, to = c.until;
@@ -187,12 +187,10 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcRuns& out) {
     SinCosExtended(10 * PiExtendedDegrees, sin_ten, cos_ten);
     double sin_b = static_cast<double>(sin_start), cos_b = static_cast<double>(cos_start);
     const double sin_step = static_cast<double>(sin_ten), cos_step = static_cast<double>(cos_ten);
-    std::vector<ui::PolylinePoint> run;
-    run.reserve(37);
+    std::vector<ui::PolylinePoint>& run = arcs.Scratch();
+    run.clear();
     const auto flush = [&] {
-        if (run.size() > 1)
-            out.runs.push_back(
-                std::make_shared<const std::vector<ui::PolylinePoint>>(run.begin(), run.end()));
+        if (run.size() > 1) arcs.Add(out, run);
         run.clear();
     };
     for (double bearing = from + 10; bearing <= to; bearing += 10) {
@@ -220,15 +218,17 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcRuns& out) {
 }
 
 void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
-             ArcRuns* kept) {
+             ArcGeometry* kept, std::size_t index) {
     if (!c.has_positions) return;
-    ArcRuns fresh;
-    ArcRuns& arc = kept ? *kept : fresh;
-    if (!arc.known) ArcChords(ctx, c, arc);
+    ArcGeometry fresh;
+    if (!kept) fresh.Begin(0, 1, ctx.projection.view());
+    ArcGeometry& arcs = kept ? *kept : fresh;
+    ArcRuns& arc = arcs.At(kept ? index : 0);
+    if (!arc.known) ArcChords(ctx, c, arcs, arc);
     arc.known = kept != nullptr;
     if (!arc.centre_projects) return;
     dc.SelectPen({st.color, 1, PenSolid});
-    for (const ui::PolylinePoints& run : arc.runs) dc.Polyline(run);
+    for (const ui::PolylinePoints& run : arcs.Runs(arc)) dc.Polyline(run);
 }
 
 // What every run of USER.TXT starts with, whatever the last source left.
@@ -257,7 +257,7 @@ void RunUserCommands(Context& ctx, UserCommandState& st, DeviceContext& dc, std:
 }
 
 void RunUserCommand(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
-                    double map_range, ArcRuns* arc) {
+                    double map_range, ArcGeometry* arcs, std::size_t index) {
     switch (c.keyword) {
     case UserKeyword::None:
         return;
@@ -303,7 +303,7 @@ void RunUserCommand(Context& ctx, UserCommandState& st, DeviceContext& dc, const
         DrawCommandLine(ctx, st, dc, c);
         break;
     case UserKeyword::Arc:
-        DrawArc(ctx, st, dc, c, arc);
+        DrawArc(ctx, st, dc, c, arcs, index);
         break;
     case UserKeyword::None:
     case UserKeyword::NoDraw:
@@ -325,7 +325,7 @@ void DrawUserTextFile(Context& ctx, UserCommandState& st, DeviceContext& dc, Use
     StartUserText(st, dc);
     cache.arcs.Begin(cache.reads(), commands->size(), ctx.projection.view());
     for (std::size_t i = 0; i < commands->size(); ++i)
-        RunUserCommand(ctx, st, dc, (*commands)[i], map_range, &cache.arcs.At(i));
+        RunUserCommand(ctx, st, dc, (*commands)[i], map_range, &cache.arcs, i);
 }
 
 } // namespace plotter

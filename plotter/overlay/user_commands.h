@@ -3,6 +3,7 @@
 // from source to source and from one repaint to the next.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/fs/files.h"
@@ -38,9 +39,11 @@ struct UserCommandState {
 void RunUserCommands(Context& ctx, UserCommandState& state, DeviceContext& dc,
                      std::string_view line, double map_range);
 // One command line taken apart before.
-// `arc`: where an ARC keeps its chords for the next repaint of the same view (may be null).
+// `arcs`: where an ARC keeps its chords, as its `index`, for the next repaint of the same view
+// (may be null).
 void RunUserCommand(Context& ctx, UserCommandState& state, DeviceContext& dc,
-                    const UserCommand& command, double map_range, ArcRuns* arc = nullptr);
+                    const UserCommand& command, double map_range, ArcGeometry* arcs = nullptr,
+                    std::size_t index = 0);
 
 // Runs the file (USER.TXT in the working folder): white, 8 points, drawing on, then every line.
 // A file that cannot be opened draws nothing, silently. With a cache the file is taken apart

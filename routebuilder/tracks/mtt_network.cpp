@@ -31,14 +31,14 @@ std::string blanked(std::string record) {
 
 } // namespace
 
-void MttNetwork::refresh() {
+bool MttNetwork::refresh() {
     if (paths_.empty())
         for (const std::string_view f : kNetworkFiles)
             paths_.push_back(p_.installation().resolve(f));
     std::vector<std::optional<shared::uwx::FileStamp>> now;
     now.reserve(paths_.size());
     for (const std::filesystem::path& f : paths_) now.push_back(shared::uwx::stamp_of(f));
-    if (checked_ && now == stamps_) return;
+    if (checked_ && now == stamps_) return false;
     checked_ = true;
     stamps_ = std::move(now);
     encoded_.reset();
@@ -50,6 +50,7 @@ void MttNetwork::refresh() {
     };
     user_points_ = exists(files::UserAwptInd) && exists(files::Rti);
     user_airways_ = exists(files::AwyInd) && exists(files::Awy);
+    return true;
 }
 
 const std::filesystem::path& MttNetwork::path_of(std::string_view name) {

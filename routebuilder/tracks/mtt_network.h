@@ -43,8 +43,9 @@ public:
 
     // Looks at the files on disk: what was kept is dropped when one of them changed since it
     // was read. For the start of a search and the return of a yield, when the user may have
-    // changed them meanwhile; the first question of a network looks by itself.
-    void refresh();
+    // changed them meanwhile; the first question of a network looks by itself. True when the
+    // files were not looked at before or one of them changed.
+    bool refresh();
 
 private:
     // The file as found by the last look (one of the network files).

@@ -1,6 +1,7 @@
 #include "routebuilder/tracks/proc_mtt.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -69,10 +70,14 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     tracks::MttWinds::Hold hold(m.winds);
     ui::ListBox& path = t.Lst_MTT_WPT;
     net.refresh();
-    // The index files stand as they were from a look at the network to the next yield.
+    // The index files stand as they were from a look at the network to the next yield; while
+    // the look after a yield finds the network's files unchanged, the hold of the last step
+    // goes on, its index paths resolved and its files checked once.
     std::optional<platform::request::IndexHandler::Hold> indexes;
+    std::uint64_t held = 0;
     do {
-        indexes.emplace(p.library().index());
+        indexes.emplace(p.library().index(), held);
+        held = p.library().index().last_hold();
         w.Txt_Stat.Text(s.mtt_ground_mode == -1 ? "Proceeding Ground Distance Track"
                                                 : "Proceeding Minimal Time Track");
         w.Refresh();
@@ -128,7 +133,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
         indexes.reset();
         p.host().do_events();
         // The user may have changed the network's files while the events ran.
-        net.refresh();
+        if (net.refresh()) held = 0;
     } while (s.mtt_stop != -1);
 }
 

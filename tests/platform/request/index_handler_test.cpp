@@ -314,5 +314,49 @@ TEST_F(IndexHandlerTest, AHeldIndexIsLookedAtOncePerHold) {
     h.close(0);
 }
 
+// A resumed hold goes on taking the indexes as its last one found them; one that another hold
+// came after, or a resumption of no hold, looks at them again.
+TEST_F(IndexHandlerTest, AResumedHoldKeepsWhatItsLastHoldFound) {
+    IndexHandler h{fs::Installation(dir_)};
+    IndexHandler other{fs::Installation(dir_)};
+    const auto write = [&other](std::initializer_list<const char*> keys) {
+        other.open(0, "NAVDB\\awpt.ind");
+        other.empty(0);
+        int n = 0;
+        for (const char* k : keys) other.insert(0, form(k), ++n);
+        return other.close(0);
+    };
+    const auto size_now = [&] {
+        h.open(0, "NAVDB\\awpt.ind");
+        const std::size_t n = h.size(0);
+        h.close(0);
+        return n;
+    };
+    ASSERT_EQ(write({"EDDF", "EGLL"}), 0);
+    std::uint64_t id = 0;
+    {
+        const IndexHandler::Hold hold(h, 0);
+        EXPECT_EQ(size_now(), 2u);
+        id = h.last_hold();
+        EXPECT_NE(id, 0u);
+    }
+    ASSERT_EQ(write({"KBOS"}), 0);
+    {
+        const IndexHandler::Hold resumed(h, id);
+        EXPECT_EQ(h.last_hold(), id);
+        EXPECT_EQ(size_now(), 2u); // as the last hold found it
+    }
+    {
+        const IndexHandler::Hold another(h);
+        EXPECT_EQ(size_now(), 1u);
+    }
+    ASSERT_EQ(write({"LFPG", "LIRF", "LEMD"}), 0);
+    {
+        const IndexHandler::Hold late(h, id); // another hold came since
+        EXPECT_NE(h.last_hold(), id);
+        EXPECT_EQ(size_now(), 3u);
+    }
+}
+
 } // namespace
 } // namespace platform::request
