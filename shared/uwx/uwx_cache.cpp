@@ -41,7 +41,7 @@ UwxFileCache::Hold::~Hold() {
 UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path, bool writable,
                                               UwxStatus& status) {
     for (auto it = files_.begin(); it != files_.end(); ++it) {
-        if (it->file.path() != path) continue;
+        if (it->file.path().native() != path.native()) continue;
         if (held() && it->checked == hold_ && (it->file.writable() || !writable)) {
             if (it != files_.begin()) files_.splice(files_.begin(), files_, it);
             status = UwxStatus::ok;
@@ -51,7 +51,7 @@ UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path,
     }
     const auto now = stamp_of(path);
     for (auto it = files_.begin(); it != files_.end(); ++it) {
-        if (it->file.path() != path) continue;
+        if (it->file.path().native() != path.native()) continue;
         if (now && *now == it->file.stamp() && (it->file.writable() || !writable)) {
             files_.splice(files_.begin(), files_, it);
             it->checked = held() ? hold_ : 0;
