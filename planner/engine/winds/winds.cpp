@@ -172,7 +172,12 @@ void Get_UWX(Calc_Context& cx, double level, std::string& row) {
     const double number = (180 / g + 1) * (360 / g + 1) * L + (360 / g + 1) * r + c + 1;
     const shared::uwx::UwxRecord rec = Read_Grid(cx, grid, path, number);
 
-    std::string block = manual ? "--" : shared::Format(f.uwx_hour, "00");
+    // The hour of the file, 00-18: two digits as the "00" format gives them.
+    std::string block = manual ? std::string("--")
+                        : f.uwx_hour >= 0 && f.uwx_hour <= 99
+                            ? std::string{static_cast<char>('0' + f.uwx_hour / 10),
+                                          static_cast<char>('0' + f.uwx_hour % 10)}
+                            : shared::Format(f.uwx_hour, "00");
     block += shared::uwx::three_digits(rec.direction);
     if (rec.speed > 99 && cx.prg.frm_manager().mnu_ps13.Checked()) {
         block += "099";
