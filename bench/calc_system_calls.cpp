@@ -20,6 +20,7 @@ struct Setup : bench_demo::Demo_Planner {
         shared::uwx::write_grid(
             platform::fs::Place::in_own_folder(root / "Weather" / "UWX" / "20261217.18U"), 2,
             shared::uwx::realistic_field(18));
+        Settle();
         Start();
         Choose_Flight("0052");
         auto& m = prg->frm_manager();

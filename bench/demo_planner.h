@@ -3,6 +3,7 @@
 // fixture, an empty Weather\UWX, and "now" at 2026-12-16 12:00 UTC.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -53,6 +54,15 @@ struct Demo_Planner {
     ~Demo_Planner() { fs::remove_all(root); }
     Demo_Planner(const Demo_Planner&) = delete;
     Demo_Planner& operator=(const Demo_Planner&) = delete;
+
+    // Dates every file of the installation an hour back, as a user's files are when a
+    // calculation reads them: a file written in the last two seconds may still change within
+    // its time stamp and is read again at each use, which the set-up's fresh copies would be.
+    void Settle() {
+        const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file()) fs::last_write_time(e.path(), past);
+    }
 
     // Starts the program on the installation as the files now are, with its calculation.
     void Start() {

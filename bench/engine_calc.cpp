@@ -109,6 +109,7 @@ struct Setup : bench_demo::Demo_Planner {
             Write_Long_Route(plans / "BIKFKJFK.001", plans / name, 150);
         }
         fs::remove(plans / "BIKFKJFK.001");
+        Settle();
 
         Start();
         Choose_Flight("0061");

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/fs/door.h"
 #include "platform/fs/stale_temporaries.h"
 
 namespace platform::fs {
@@ -66,6 +67,7 @@ bool AtomicWriter::commit() {
     if (ok && ::fchmod(::fileno(file_), mode) != 0) ok = false;
     if (std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
+    note_change();
     if (ok && ::renameat(dir_, temp_.c_str(), dir_, leaf_.c_str()) != 0) ok = false;
     if (ok) temp_.clear();
     abandon();

@@ -20,6 +20,9 @@ namespace {
 // every link instead (stricter, never looser).
 std::atomic<int> g_openat2{-1};
 
+// What the door has changed in this process: see change_count().
+std::atomic<std::uint64_t> g_changes{0};
+
 int walk_without_links(int dir, const Path& rel, int flags, unsigned mode) {
     int cur = ::fcntl(dir, F_DUPFD_CLOEXEC, 0);
     if (cur < 0) return -1;
@@ -57,6 +60,7 @@ int open_beneath(int dir, const Path& rel, int flags, unsigned mode, Links links
     if (dir < 0) return -1;
     const std::string path = rel.empty() ? std::string(".") : rel.string();
     flags |= O_CLOEXEC;
+    if (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND)) note_change();
     if (g_openat2.load(std::memory_order_relaxed) != 0) {
         open_how how{};
         how.flags = static_cast<std::uint64_t>(flags);
@@ -203,6 +207,11 @@ Place Place::parent() const {
 }
 
 int Place::open(int flags, unsigned mode) const {
+    std::uintmax_t size = 0;
+    return open_sized(flags, mode, size);
+}
+
+int Place::open_sized(int flags, unsigned mode, std::uintmax_t& size) const {
     if (!root_) return -1;
     // Without waiting: a pipe with no writer would block the open itself.
     const int fd = open_beneath(root_->fd(), rel_, flags | O_NONBLOCK | O_NOCTTY, mode, links_);
@@ -213,6 +222,7 @@ int Place::open(int flags, unsigned mode) const {
         errno = EINVAL;
         return -1;
     }
+    size = static_cast<std::uintmax_t>(st.st_size);
     // O_NONBLOCK stays: it has no effect on a regular file.
     return fd;
 }
@@ -252,24 +262,42 @@ int Place::open_parent(std::string& leaf) const {
     if (!root_ || rel_.empty() || !rel_.has_filename()) return -1;
     leaf = rel_.filename().string();
     if (leaf == "." || leaf == "..") return -1;
+    // Opened to rename, delete or create the entry.
+    note_change();
     return open_beneath(root_->fd(), rel_.parent_path(), O_PATH | O_DIRECTORY, 0, links_);
 }
 
 bool Place::read(std::string& data, std::uintmax_t limit) const {
     data.clear();
-    const int fd = open(O_RDONLY);
+    std::uintmax_t size = 0;
+    // Judged by the one fstat of the open: nothing can be swapped in between.
+    const int fd = open_sized(O_RDONLY, 0, size);
     if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && static_cast<std::uintmax_t>(st.st_size) <= limit;
-    if (ok && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        data.append(buf, static_cast<std::size_t>(n));
-        if (data.size() > limit) ok = false; // grew while read
+    bool ok = size <= limit;
+    if (ok && size > 0) {
+        // The size fstat gave, read straight into place; no further call to find its end (a
+        // file that shrinks meanwhile ends early, one that grows is read as it was).
+        data.resize(static_cast<std::size_t>(size));
+        std::size_t got = 0;
+        while (got < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        data.resize(got);
+    } else {
+        // A file that reports no size (a kernel file) is read to its end.
+        char buf[65536];
+        while (ok) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            data.append(buf, static_cast<std::size_t>(n));
+            if (data.size() > limit) ok = false; // grew while read
+        }
     }
     ::close(fd);
     if (!ok) data.clear();
@@ -320,6 +348,7 @@ bool Place::make_folder() const {
         const Place here(root_, prefix, links_);
         const int dir = here.open_folder();
         if (dir < 0) return false;
+        note_change();
         const int made = ::mkdirat(dir, part.c_str(), 0755);
         const bool ok = made == 0 || errno == EEXIST;
         ::close(dir);
@@ -440,6 +469,14 @@ bool Place::copy_folder_to(const Place& to) const {
     return ok;
 }
 
+void note_change() {
+    g_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t change_count() {
+    return g_changes.load(std::memory_order_relaxed);
+}
+
 void resolve_in_kernel(bool on) {
     g_openat2.store(on ? -1 : 0);
 }
@@ -448,6 +485,7 @@ int make_temporary(int dir, const std::string& leaf, std::string& name) {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+    note_change();
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = "." + leaf + ".";
         for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];

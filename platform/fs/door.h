@@ -108,10 +108,19 @@ public:
     bool remove_empty_folder() const;
 
 private:
+    // open() that also gives the size of the file it judged.
+    int open_sized(int flags, unsigned mode, std::uintmax_t& size) const;
+
     std::shared_ptr<const Root> root_;
     Path rel_;
     Links links_ = Links::beneath;
 };
+
+// Counts what the door has changed in this process (files opened for writing, entries created,
+// renamed or deleted): a memo of what was read stays good while the count stands still.
+std::uint64_t change_count();
+// Counts a change the door's own writers make on a descriptor it opened.
+void note_change();
 
 // Whether paths are resolved by the kernel (openat2); off, the door walks each path itself and
 // refuses every link, as it does on a system without openat2. For tests of that walk.

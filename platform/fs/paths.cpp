@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "platform/fs/install_memo.h"
 #include "platform/fs/path_components.h"
 #include "platform/text/compare.h"
 
@@ -28,11 +29,33 @@ std::optional<std::string> find_entry(const Path& folder, std::string_view name)
 
 } // namespace
 
-Path resolve_under(const Path& base, std::string_view relative) {
+namespace {
+
+// `parts` under `base` spelt exactly as given, when that path exists: then the walk below would
+// find each component under its own name, and one call settles what a call per component does.
+std::optional<Path> exact_path(const Path& base, const std::vector<std::string_view>& parts,
+                               fsys::file_type* type) {
+    Path out = base;
+    for (const std::string_view part : parts) {
+        if (part == "." || part == "..") return std::nullopt;
+        out /= native_name(part);
+    }
+    if (parts.empty()) return std::nullopt;
+    std::error_code ec;
+    const fsys::file_type t = fsys::status(out, ec).type();
+    if (t == fsys::file_type::none || t == fsys::file_type::not_found) return std::nullopt;
+    if (type) *type = t;
+    return out;
+}
+
+} // namespace
+
+Path resolve_under(const Path& base, std::string_view relative, fsys::file_type* type) {
+    const auto parts = split_components(relative);
+    if (auto exact = exact_path(base, parts, type)) return *std::move(exact);
     Path out = base;
     std::size_t depth = 0;
     bool exists_so_far = folder_exists(base);
-    const auto parts = split_components(relative);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string_view part = parts[i];
         if (part == ".") continue;
@@ -66,7 +89,7 @@ bool is_plain_name(std::string_view name) {
     return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
 }
 
-Installation::Installation(Path root) {
+Installation::Installation(Path root) : memo_(std::make_shared<InstallMemo>()) {
     std::error_code ec;
     Path abs = fsys::absolute(root, ec);
     root_ = (ec ? root : abs).lexically_normal();
@@ -145,29 +168,126 @@ std::string Installation::suite_path(std::string_view relative) const {
 }
 
 Path Installation::resolve(std::string_view p) const {
+    fsys::file_type type = fsys::file_type::none;
+    const std::uint64_t before = change_count();
+    Path at = memo_->get(
+        &InstallMemo::resolved, std::string(p), [&] { return resolve_now(p, &type); },
+        [](const Path&) { return true; });
+    // What the resolution found there answers the test of the same path that usually follows.
+    if (type != fsys::file_type::none) memo_->put(&InstallMemo::types, at.string(), type, before);
+    return at;
+}
+
+Path Installation::resolve_now(std::string_view p, fsys::file_type* type) const {
     if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':') {
         // An empty path is no file: every test on it fails and every write to it is refused.
         if (drive_c_.empty()) return Path();
-        return resolve_under(drive_c_, p.substr(2));
+        return resolve_under(drive_c_, p.substr(2), type);
     }
     const std::string_view root = folder_text_;
     if (p.size() >= root.size() && p.substr(0, root.size()) == root &&
         (p.size() == root.size() || p[root.size()] == '\\' || p[root.size()] == '/' || root == "/"))
-        return resolve_under(root_, p.substr(root.size()));
-    if (!p.empty() && p[0] == '/') return resolve_under(Path("/"), p);
-    return resolve_under(root_, p);
+        return resolve_under(root_, p.substr(root.size()), type);
+    if (!p.empty() && p[0] == '/') return resolve_under(Path("/"), p, type);
+    return resolve_under(root_, p, type);
 }
 
 std::optional<Path> Installation::resolve_inside(std::string_view folder,
                                                  std::string_view relative) const {
-    if (!relative.empty() && (relative[0] == '/' || relative[0] == '\\')) {
-        // A leading backslash is the suite's relative form; a leading '/' is a native root.
-        if (relative[0] == '/') return std::nullopt;
+    std::string key(folder);
+    key += '\0';
+    key += relative;
+    return memo_->get(
+        &InstallMemo::inside, key,
+        [&]() -> std::optional<Path> {
+            if (!relative.empty() && (relative[0] == '/' || relative[0] == '\\')) {
+                // A leading backslash is the suite's relative form; a leading '/' is a native root.
+                if (relative[0] == '/') return std::nullopt;
+            }
+            if (relative.find(':') != std::string_view::npos) return std::nullopt;
+            for (std::string_view part : split_components(relative))
+                if (part == ".." || part.find('\0') != std::string_view::npos) return std::nullopt;
+            return resolve_under(resolve(folder), relative);
+        },
+        [](const std::optional<Path>&) { return true; });
+}
+
+namespace {
+
+std::filesystem::file_type type_of(const Path& p) {
+    std::error_code ec;
+    return fsys::status(p, ec).type();
+}
+
+} // namespace
+
+Installation::Hold::Hold(const Installation& inst) : memo_(inst.memo_) {
+    ++memo_->holds;
+}
+
+Installation::Hold::~Hold() {
+    if (--memo_->holds > 0) return;
+    const std::lock_guard<std::mutex> g(memo_->lock);
+    memo_->clear();
+}
+
+bool Installation::exists(std::string_view p) const {
+    const Path at = resolve(p);
+    const auto t = memo_->get(
+        &InstallMemo::types, at.string(), [&] { return type_of(at); },
+        [](fsys::file_type) { return true; });
+    return t != fsys::file_type::none && t != fsys::file_type::not_found;
+}
+
+bool Installation::file_exists(std::string_view p) const {
+    const Path at = resolve(p);
+    return memo_->get(
+               &InstallMemo::types, at.string(), [&] { return type_of(at); },
+               [](fsys::file_type) { return true; }) == fsys::file_type::regular;
+}
+
+bool Installation::folder_exists(std::string_view p) const {
+    const Path at = resolve(p);
+    return memo_->get(
+               &InstallMemo::types, at.string(), [&] { return type_of(at); },
+               [](fsys::file_type) { return true; }) == fsys::file_type::directory;
+}
+
+std::vector<std::string> Installation::list(std::string_view folder, std::string_view patterns,
+                                            Kind kind) const {
+    const Path at = resolve(folder);
+    std::string key = at.string();
+    key += '\0';
+    key += patterns;
+    key += kind == Kind::Files ? "\0f" : "\0d";
+    return memo_->get(
+        &InstallMemo::listings, key, [&] { return fs::list(at, patterns, kind); },
+        [](const std::vector<std::string>&) { return true; });
+}
+
+bool Installation::read_file(std::string_view p, std::string& data) const {
+    const Place at = place(p);
+    auto read = memo_->get(
+        &InstallMemo::files, at.native().string(),
+        [&]() -> std::optional<std::string> {
+            std::string d;
+            if (!at.read(d)) return std::nullopt;
+            return d;
+        },
+        [](const std::optional<std::string>& d) { return d.has_value(); });
+    if (!read) {
+        data.clear();
+        return false;
     }
-    if (relative.find(':') != std::string_view::npos) return std::nullopt;
-    for (std::string_view part : split_components(relative))
-        if (part == ".." || part.find('\0') != std::string_view::npos) return std::nullopt;
-    return resolve_under(resolve(folder), relative);
+    data = std::move(*read);
+    return true;
+}
+
+std::optional<text::Lines> Installation::read_lines(std::string_view p) const {
+    const Place at = place(p);
+    return memo_->get(
+        &InstallMemo::lines, at.native().string(), [&] { return at.read_lines(); },
+        [](const std::optional<text::Lines>& l) { return l.has_value(); });
 }
 
 bool Installation::make_folder(std::string_view p) const {

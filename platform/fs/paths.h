@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,13 @@
 
 namespace platform::fs {
 
+struct InstallMemo;
+
 // Resolves `relative` (components separated by '\' or '/') under `base` without regard to case.
 // "." is skipped; ".." goes up one component but never above `base`.
-Path resolve_under(const Path& base, std::string_view relative);
+// When the path exists as spelt, `type` (if given) is set to what it is.
+Path resolve_under(const Path& base, std::string_view relative,
+                   std::filesystem::file_type* type = nullptr);
 
 // True for a single file or folder name: not empty, no '\', '/', ':' or NUL, not "." or "..".
 bool is_plain_name(std::string_view name);
@@ -68,9 +73,9 @@ public:
     std::optional<Path> resolve_inside(std::string_view folder, std::string_view relative) const;
 
     // The file-system object on suite paths.
-    bool exists(std::string_view p) const { return fs::exists(resolve(p)); }
-    bool file_exists(std::string_view p) const { return fs::file_exists(resolve(p)); }
-    bool folder_exists(std::string_view p) const { return fs::folder_exists(resolve(p)); }
+    bool exists(std::string_view p) const;
+    bool file_exists(std::string_view p) const;
+    bool folder_exists(std::string_view p) const;
     bool make_folder(std::string_view p) const;
     bool copy_file(std::string_view from, std::string_view to, bool overwrite = true) const;
     bool copy_folder(std::string_view from, std::string_view to) const;
@@ -81,17 +86,33 @@ public:
         return fs::modified_time(resolve(p));
     }
     std::vector<std::string> list(std::string_view folder, std::string_view patterns = "*",
-                                  Kind kind = Kind::Files) const {
-        return fs::list(resolve(folder), patterns, kind);
-    }
-    bool read_file(std::string_view p, std::string& data) const { return place(p).read(data); }
-    std::optional<text::Lines> read_lines(std::string_view p) const {
-        return place(p).read_lines();
-    }
+                                  Kind kind = Kind::Files) const;
+    bool read_file(std::string_view p, std::string& data) const;
+    std::optional<text::Lines> read_lines(std::string_view p) const;
     bool write_file_atomic(std::string_view p, std::string_view data) const;
     bool write_lines_atomic(std::string_view p, const std::vector<std::string>& lines) const;
 
+    // While held, the paths resolve() and resolve_inside() give, what exists there, the folder
+    // listings and the files read through this installation are kept as first seen and served
+    // again without asking the disk: a calculation looks at the same few files again and again
+    // and changes none that it reads. Anything the door changes in this process (a write, a
+    // rename, a delete) drops all of it; the next hold sees the disk as it is then. Holds nest;
+    // copies of an installation share them.
+    class Hold {
+    public:
+        explicit Hold(const Installation& inst);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        std::shared_ptr<InstallMemo> memo_;
+    };
+
 private:
+    Path resolve_now(std::string_view suite_path, std::filesystem::file_type* type) const;
+
+    std::shared_ptr<InstallMemo> memo_;
     Path root_;
     std::string folder_text_;
     Path drive_c_;

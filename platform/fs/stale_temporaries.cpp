@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/fs/door.h"
+
 namespace platform::fs {
 
 namespace {
@@ -80,6 +82,7 @@ void remove_stale_temporaries(int dir, const Path& folder, std::chrono::seconds 
             continue;
         const auto written = std::chrono::system_clock::from_time_t(st.st_mtime);
         if (written >= cutoff) continue;
+        note_change();
         ::unlinkat(dir, name.c_str(), 0);
     }
     ::closedir(d);

@@ -16,15 +16,23 @@ std::optional<platform::text::Lines> raw_lines(const platform::fs::Path& file) {
     return lines;
 }
 
-} // namespace
-
-std::optional<PerformanceLines> Read_Performance_Lines(const platform::fs::Path& file) {
-    std::optional<platform::text::Lines> raw = raw_lines(file);
-    if (!raw) return std::nullopt;
+std::optional<PerformanceLines> decoded(std::optional<platform::text::Lines> raw) {
+    if (!raw || raw->lines.empty()) return std::nullopt;
     PerformanceLines out;
     out.encoded = Is_Encoded_First_Line(raw->lines.front());
     out.lines = Code_Lines(raw->lines, out.encoded);
     return out;
+}
+
+} // namespace
+
+std::optional<PerformanceLines> Read_Performance_Lines(const platform::fs::Path& file) {
+    return decoded(raw_lines(file));
+}
+
+std::optional<PerformanceLines> Read_Performance_Lines(const platform::fs::Installation& inst,
+                                                       std::string_view suite_path) {
+    return decoded(inst.read_lines(suite_path));
 }
 
 std::optional<std::string> Read_Header(const platform::fs::Path& file) {

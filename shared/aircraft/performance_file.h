@@ -9,6 +9,7 @@
 
 #include "platform/fs/door.h"
 #include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 
 namespace aircraft {
 
@@ -29,6 +30,9 @@ struct PerformanceLines {
 
 // The decoded lines of a file; empty when it cannot be read or holds no line.
 std::optional<PerformanceLines> Read_Performance_Lines(const platform::fs::Path& file);
+// The same for a suite path of the installation, read through it (kept while it is held).
+std::optional<PerformanceLines> Read_Performance_Lines(const platform::fs::Installation& inst,
+                                                       std::string_view suite_path);
 
 // The decoded first line of a file; empty when it cannot be read or holds no line.
 std::optional<std::string> Read_Header(const platform::fs::Path& file);

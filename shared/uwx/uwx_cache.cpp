@@ -1,6 +1,34 @@
 #include "shared/uwx/uwx_cache.h"
 
+#include <chrono>
+
 namespace shared::uwx {
+namespace {
+
+// A time stamp this close to the check may still change within the same tick.
+constexpr std::int64_t kUnsettledNs = 2'000'000'000;
+
+bool settled(const FileStamp& stamp) {
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    return stamp.modified_ns + kUnsettledNs <= now;
+}
+
+} // namespace
+
+void UwxFileCache::keep_whole(Entry& e) {
+    if (!e.whole.empty() || !settled(e.file.stamp())) return;
+    // Taken after the stamp was checked: a change made while it reads shows at the next check.
+    if (e.file.read_all(e.whole) != UwxStatus::ok) e.whole.clear();
+}
+
+UwxStatus UwxFileCache::read_entry(Entry& e, std::int32_t number, UwxRecord& out) {
+    if (e.whole.empty()) return e.file.read(number, out);
+    if (number < 1 || number > e.file.grid().record_count()) return UwxStatus::bad_record_number;
+    out = from_bytes(&e.whole[static_cast<std::size_t>(number - 1) * kRecordBytes]);
+    return UwxStatus::ok;
+}
 
 UwxFileCache::Hold::Hold(UwxFileCache& c) : c_(c) {
     if (c_.holds_++ == 0) ++c_.hold_;
@@ -13,7 +41,7 @@ UwxFileCache::Hold::~Hold() {
 UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path, bool writable,
                                               UwxStatus& status) {
     for (auto it = files_.begin(); it != files_.end(); ++it) {
-        if (it->file.path() != path) continue;
+        if (it->file.path().native() != path.native()) continue;
         if (held() && it->checked == hold_ && (it->file.writable() || !writable)) {
             if (it != files_.begin()) files_.splice(files_.begin(), files_, it);
             status = UwxStatus::ok;
@@ -23,10 +51,11 @@ UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path,
     }
     const auto now = stamp_of(path);
     for (auto it = files_.begin(); it != files_.end(); ++it) {
-        if (it->file.path() != path) continue;
+        if (it->file.path().native() != path.native()) continue;
         if (now && *now == it->file.stamp() && (it->file.writable() || !writable)) {
             files_.splice(files_.begin(), files_, it);
             it->checked = held() ? hold_ : 0;
+            keep_whole(*it);
             status = UwxStatus::ok;
             return &files_.front();
         }
@@ -43,6 +72,7 @@ UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path,
                         writable ? UwxFile::Mode::read_write : UwxFile::Mode::read_only);
     if (status != UwxStatus::ok) return nullptr;
     entry.checked = held() ? hold_ : 0;
+    keep_whole(entry);
     files_.push_front(std::move(entry));
     while (files_.size() > capacity_) files_.pop_back();
     return &files_.front();
@@ -58,7 +88,7 @@ UwxStatus UwxFileCache::read(const std::filesystem::path& path, std::int32_t num
     UwxStatus status;
     Entry* e = find_fresh(path, false, status);
     if (!e) return status;
-    if (!held()) return e->file.read(number, out);
+    if (!held() || !e->whole.empty()) return read_entry(*e, number, out);
     Kept& k = e->kept[static_cast<std::uint32_t>(number) % kKeptSlots];
     if (k.hold == hold_ && k.number == number) {
         out = k.rec;
@@ -72,8 +102,10 @@ UwxStatus UwxFileCache::read(const std::filesystem::path& path, std::int32_t num
 UwxStatus UwxFileCache::read_at(const std::filesystem::path& path, double latitude,
                                 double longitude, double flight_level, UwxRecord& out) {
     UwxStatus status;
-    const Entry* e = find_fresh(path, false, status);
-    return e ? e->file.read_at(latitude, longitude, flight_level, out) : status;
+    Entry* e = find_fresh(path, false, status);
+    if (!e) return status;
+    const auto number = e->file.grid().record_at(latitude, longitude, flight_level);
+    return number ? read_entry(*e, *number, out) : UwxStatus::outside_grid;
 }
 
 UwxStatus UwxFileCache::write(const std::filesystem::path& path, std::int32_t number,
@@ -82,6 +114,8 @@ UwxStatus UwxFileCache::write(const std::filesystem::path& path, std::int32_t nu
     Entry* e = find_fresh(path, true, status);
     if (!e) return status;
     status = e->file.write(number, rec);
+    // The file's stamp is new now: its records are read from it again until it settles.
+    e->whole.clear();
     Kept& k = e->kept[static_cast<std::uint32_t>(number) % kKeptSlots];
     if (k.number == number) k = Kept{};
     if (status == UwxStatus::ok && held()) k = Kept{hold_, number, rec};

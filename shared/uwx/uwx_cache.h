@@ -1,11 +1,15 @@
 // Keeps upper-wind grid files open between lookups: the calculation reads one record per row
 // from the same few files. A file replaced or changed on disk by anyone else is opened again.
+// A file whose time stamp has settled (written more than two seconds before it is checked) is
+// read whole once and its records served from memory until its size or time stamp changes; a
+// file written since may still change within the same time stamp and is read record by record.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <list>
+#include <vector>
 
 #include "platform/fs/paths.h"
 #include "shared/uwx/uwx_file.h"
@@ -63,9 +67,14 @@ private:
         UwxFile file;
         std::uint64_t checked = 0; // the hold in which it was last checked on disk
         std::array<Kept, kKeptSlots> kept{};
+        // Every record's bytes, read while the file's stamp had settled; empty otherwise.
+        std::vector<unsigned char> whole;
     };
 
     Entry* find_fresh(const std::filesystem::path& path, bool writable, UwxStatus& status);
+    // Reads the whole file into `e.whole` when its stamp has settled and it is not yet there.
+    static void keep_whole(Entry& e);
+    UwxStatus read_entry(Entry& e, std::int32_t number, UwxRecord& out);
     bool held() const { return holds_ > 0; }
 
     const platform::fs::Installation* inst_ = nullptr;

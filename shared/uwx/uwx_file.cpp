@@ -146,6 +146,17 @@ UwxStatus UwxFile::read_range(std::int32_t first, std::int32_t count,
     return UwxStatus::ok;
 }
 
+UwxStatus UwxFile::read_all(std::vector<unsigned char>& out) const {
+    out.clear();
+    if (!is_open()) return UwxStatus::read_failed;
+    out.resize(static_cast<std::size_t>(grid_->byte_size()));
+    if (!read_exact(fd_, out.data(), out.size(), 0)) {
+        out.clear();
+        return UwxStatus::read_failed;
+    }
+    return UwxStatus::ok;
+}
+
 UwxStatus UwxFile::read_at(double latitude, double longitude, double flight_level,
                            UwxRecord& out) const {
     if (!is_open()) return UwxStatus::read_failed;

@@ -58,6 +58,8 @@ public:
     UwxStatus read(std::int32_t number, UwxRecord& out) const;
     // `count` records from record `first` into `out` (replaced), in one read.
     UwxStatus read_range(std::int32_t first, std::int32_t count, std::vector<UwxRecord>& out) const;
+    // The bytes of every record of the grid (grid().byte_size()), in one read.
+    UwxStatus read_all(std::vector<unsigned char>& out) const;
     // The nearest grid point of a position and flight level.
     UwxStatus read_at(double latitude, double longitude, double flight_level, UwxRecord& out) const;
 

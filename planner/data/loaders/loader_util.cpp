@@ -11,11 +11,13 @@ namespace planner {
 std::vector<std::string> Scan_Folder(Program& prg, std::string_view folder,
                                      std::string_view pattern) {
     ui::FileListBox& f = prg.frm_dbg().File1;
-    f.Pattern("");
-    f.Refresh();
-    f.Path(prg.install().folder() + "\\" + std::string(folder));
-    f.Pattern(std::string(pattern));
-    f.Refresh();
+    // The list reads the folder at each change of its path or pattern: one reading when one of
+    // them changes, one refresh when neither does.
+    const std::string path = prg.install().folder() + "\\" + std::string(folder);
+    const bool new_path = f.Path() != path, new_pattern = f.Pattern() != pattern;
+    if (new_path) f.Path(path);
+    if (new_pattern) f.Pattern(std::string(pattern));
+    if (!new_path && !new_pattern) f.Refresh();
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(f.ListCount()));
     for (int i = 0; i < f.ListCount(); ++i) names.push_back(f.List(i));

@@ -16,6 +16,7 @@
 #include "planner/engine/command/calc_neighbours.h"
 #include "planner/engine/command/main_calc.h"
 #include "planner/engine/fuel/fuel_calc.h"
+#include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/menu.h"
 #include "shared/geo/great_circle.h"
@@ -251,6 +252,9 @@ void CALC_Start(Calc_Context& cx, CalcNeighbours& nb) {
         return;
     }
     if (rep.Lst_ALTWARN) cx.Lst_ALTWARN = rep.Lst_ALTWARN;
+    // The calculation looks at the same files again and again: each is looked for and read
+    // once (a change the program makes itself is seen at once).
+    const platform::fs::Installation::Hold files(prg.install());
     dbg.Lst_PBR.Clear();
     cx.ld.Cmd_OUT.Enabled(false);
     nb.Output_Button(false);

@@ -35,18 +35,16 @@ std::string Name_Of(std::string_view path) {
     return std::string(path);
 }
 
-// The file of a grid-file name in Weather\UWX, when it exists.
-std::optional<std::filesystem::path> Find_Grid(Calc_Context& cx, const std::string& name) {
-    const auto hit = cx.uwx_found.find(name);
-    if (hit != cx.uwx_found.end()) {
-        if (hit->second.empty()) return std::nullopt;
-        return hit->second;
+// The file of a grid-file name in Weather\UWX, when it exists: looked for once in a
+// calculation, and kept by it (the pointer stays good while it runs).
+const std::filesystem::path* Find_Grid(Calc_Context& cx, const std::string& name) {
+    auto hit = cx.uwx_found.find(name);
+    if (hit == cx.uwx_found.end()) {
+        const auto file = shared::uwx::uwx_path(cx.prg.install(), name);
+        const bool found = file && platform::fs::file_exists(*file);
+        hit = cx.uwx_found.emplace(name, found ? *file : std::filesystem::path()).first;
     }
-    const auto file = shared::uwx::uwx_path(cx.prg.install(), name);
-    const bool found = file && platform::fs::file_exists(*file);
-    cx.uwx_found.emplace(name, found ? *file : std::filesystem::path());
-    if (!found) return std::nullopt;
-    return *file;
+    return hit->second.empty() ? nullptr : &hit->second;
 }
 
 std::string Temperature_Part(std::int16_t stored) {
@@ -103,7 +101,7 @@ Grid_File Open_Grid(Calc_Context& cx, const std::string& path) {
     if (!platform::fs::is_plain_name(name))
         Calc_Fail("The upper-wind file name " + name + " is not a file of Weather\\UWX.");
     shared::uwx::UwxStatus status = shared::uwx::UwxStatus::not_found;
-    const auto file = Find_Grid(cx, name);
+    const std::filesystem::path* file = Find_Grid(cx, name);
     const shared::uwx::UwxFile* grid = file ? cx.uwx_cache.get(*file, status) : nullptr;
     if (!grid)
         Calc_Fail("Upper-wind file Weather\\UWX\\" + name + ": " +
@@ -174,7 +172,12 @@ void Get_UWX(Calc_Context& cx, double level, std::string& row) {
     const double number = (180 / g + 1) * (360 / g + 1) * L + (360 / g + 1) * r + c + 1;
     const shared::uwx::UwxRecord rec = Read_Grid(cx, grid, path, number);
 
-    std::string block = manual ? "--" : shared::Format(f.uwx_hour, "00");
+    // The hour of the file, 00-18: two digits as the "00" format gives them.
+    std::string block = manual ? std::string("--")
+                        : f.uwx_hour >= 0 && f.uwx_hour <= 99
+                            ? std::string{static_cast<char>('0' + f.uwx_hour / 10),
+                                          static_cast<char>('0' + f.uwx_hour % 10)}
+                            : shared::Format(f.uwx_hour, "00");
     block += shared::uwx::three_digits(rec.direction);
     if (rec.speed > 99 && cx.prg.frm_manager().mnu_ps13.Checked()) {
         block += "099";

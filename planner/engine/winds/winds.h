@@ -13,7 +13,7 @@ struct Calc_Context;
 
 // An open grid file of Weather\UWX: where it lies, and the file as the cache keeps it.
 struct Grid_File {
-    std::filesystem::path file;
+    const std::filesystem::path& file; // kept by the calculation for its whole run
     const shared::uwx::UwxFile* grid;
 };
 

@@ -35,8 +35,9 @@ std::optional<std::vector<std::string>> Table_Lines(Program& prg, const std::str
     const std::string id = prg.frm_dbg().Lbl_ACFTID.Caption();
     std::optional<aircraft::PerformanceLines> read;
     if (!name.empty() && platform::fs::is_plain_name(name) && aircraft::Is_Usable_ID(id)) {
-        const platform::fs::Path file = prg.install().resolve(aircraft::Performance_File(id, name));
-        if (platform::fs::file_exists(file)) read = aircraft::Read_Performance_Lines(file);
+        const std::string file = aircraft::Performance_File(id, name);
+        if (prg.install().file_exists(file))
+            read = aircraft::Read_Performance_Lines(prg.install(), file);
     }
     if (!read || read->lines.empty()) {
         prg.host().MsgBox(prefix + name + " not found ..  ", ui::vbOKOnly | ui::vbExclamation,

@@ -2,6 +2,7 @@
 // outside one, sees the file as it is on disk.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -120,6 +121,37 @@ TEST_F(UwxCacheHoldTest, RecordsKeptInAPassAreForgottenAfterIt) {
         Replace(5, 60);
         EXPECT_EQ(Speed(cache, 1), 60);
     }
+}
+
+// A file written more than two seconds ago is read whole once; its records come from memory
+// until its size or time stamp changes.
+TEST_F(UwxCacheHoldTest, ASettledFileIsReadOnceUntilItsStampChanges) {
+    ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(file_), 5, uniform_field(270, 50)),
+              UwxStatus::ok);
+    const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(file_, past);
+    UwxFileCache cache;
+    EXPECT_EQ(Speed(cache, 11423), 50);
+    // Changed in place under the same stamp: the records read at first stand.
+    Poke(11423, {5, 90, 44, 2732});
+    EXPECT_EQ(Speed(cache, 11423), 50);
+    {
+        const UwxFileCache::Hold pass(cache);
+        EXPECT_EQ(Speed(cache, 11423), 50);
+        UwxRecord rec;
+        EXPECT_EQ(cache.read_at(file_, 0, 0, 300, rec), UwxStatus::ok);
+        EXPECT_EQ(rec.speed, 50);
+        EXPECT_EQ(cache.read(file_, 0, rec), UwxStatus::bad_record_number);
+    }
+    // A new stamp is a new file: read again.
+    fs::last_write_time(file_, past + std::chrono::minutes(1));
+    EXPECT_EQ(Speed(cache, 11423), 44);
+    // Writes through the cache are seen at once.
+    ASSERT_EQ(cache.write(file_, 11423, {5, 200, 33, 2282}), UwxStatus::ok);
+    EXPECT_EQ(Speed(cache, 11423), 33);
+    fs::last_write_time(file_, past + std::chrono::minutes(2));
+    EXPECT_EQ(Speed(cache, 11423), 33);
+    EXPECT_EQ(Speed(cache, 100), 50);
 }
 
 } // namespace

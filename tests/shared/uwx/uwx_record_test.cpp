@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "shared/uwx/uwx_names.h"
 #include "shared/uwx/uwx_record.h"
 
@@ -64,6 +66,14 @@ TEST(UwxNames, KindAndZuluTimeFromTheName) {
         EXPECT_EQ(zulu_time(name), zulu) << name;
     }
     EXPECT_EQ(download_name(2026, 6, 14, 6), "20260614.06U");
+    // Spelt as the formatter spells it, in and beyond the usual fields.
+    for (const int year : {0, 7, 999, 2026, 9999, 10000, -1})
+        for (const int month : {0, 1, 12, 99, 100})
+            for (const int hour : {0, 6, 18, 99, -6}) {
+                char buf[48];
+                std::snprintf(buf, sizeof buf, "%04d%02d%02d.%02dU", year, month, 31, hour);
+                EXPECT_EQ(download_name(year, month, 31, hour), buf);
+            }
 }
 
 } // namespace
