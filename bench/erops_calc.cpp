@@ -5,31 +5,13 @@
 // scenario's extra fuel starts.
 #include <benchmark/benchmark.h>
 
-#include "bench/demo_planner.h"
+#include "bench/tva0052_scenario.h"
 #include "planner/scenario/erops/erops_calc.h"
-#include "planner/scenario/scenario_file.h"
-#include "shared/uwx/uwx_create.h"
-#include "shared/uwx/uwx_fields.h"
 
 namespace {
 
-struct Setup : bench_demo::Demo_Planner {
-    Setup() : Demo_Planner("travenor_bench_eropscalc_") {
-        shared::uwx::write_grid(
-            platform::fs::Place::in_own_folder(root / "Weather" / "UWX" / "20261217.18U"), 2,
-            shared::uwx::realistic_field(18));
-        Start();
-        Choose_Flight("0052");
-        auto& m = prg->frm_manager();
-        m.Lst_COMP.Selected(0, true);
-        prg->fman.fix_wind = 0;
-        m.Opt_DB.Value(true);
-        const auto scenario = planner::Read_Scenario(root / "Flplan" / "EROPS" / "KBOSEIDW.000");
-        if (scenario)
-            for (const auto& l : scenario->lines) prg->frm_dbg().Lst_ETOP.AddItem(l);
-        for (int i = 0; i < 100000; ++i) host.queue_answer(ui::vbNo);
-        out->hooks.EROPS_Calc = [this] { return planner::EROPS_Calc(*cx, *win); };
-    }
+struct Setup : bench_demo::Tva0052_Scenario {
+    Setup() : Tva0052_Scenario("travenor_bench_eropscalc_", 100000) {}
 };
 
 void BM_EROPS_Calc_Tva0052(benchmark::State& state) {
