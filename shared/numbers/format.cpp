@@ -73,17 +73,6 @@ std::string fill_fraction(std::string_view pat, std::string digits) {
     return out;
 }
 
-bool all_zeros(std::string_view pat) {
-    return pat.find_first_not_of('0') == std::string_view::npos;
-}
-
-// The common patterns "000", "000.0": zeros only, around at most one point. Their text is the
-// integer digits padded with zeros to the pattern's width, then the fraction digits.
-bool plain_zeros(std::string_view pattern, std::size_t dot) {
-    if (dot == std::string_view::npos) return all_zeros(pattern);
-    return all_zeros(pattern.substr(0, dot)) && all_zeros(pattern.substr(dot + 1));
-}
-
 // Writes `n` in decimal before `end`, padded with zeros in front to `width` digits (0 with width
 // 0 is written as nothing); returns where the digits start.
 char* put_padded(char* end, std::uint64_t n, std::size_t width) {
@@ -93,6 +82,8 @@ char* put_padded(char* end, std::uint64_t n, std::size_t width) {
     return p;
 }
 
+// The common patterns "000", "000.0": zeros only, around at most one point. Their text is the
+// integer digits padded with zeros to the pattern's width, then the fraction digits.
 std::string format_zeros(double value, std::string_view pattern, std::size_t dot) {
     const std::size_t int_width = dot == std::string_view::npos ? pattern.size() : dot;
     const int decimals =
@@ -132,9 +123,15 @@ std::string format_zeros(double value, std::string_view pattern, std::size_t dot
 
 std::string Format(double value, std::string_view pattern) {
     if (pattern.empty()) return plain(value);
-    const auto dot = pattern.find('.');
-    if (plain_zeros(pattern, dot)) return format_zeros(value, pattern, dot);
-    return Format_General(value, pattern);
+    // One look at the pattern: zeros only, around at most one point.
+    std::size_t dot = std::string_view::npos;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '.' && dot == std::string_view::npos)
+            dot = i;
+        else if (pattern[i] != '0')
+            return Format_General(value, pattern);
+    }
+    return format_zeros(value, pattern, dot);
 }
 
 std::string Format_General(double value, std::string_view pattern) {
