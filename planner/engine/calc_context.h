@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "planner/engine/levels/rule_table.h"
+#include "planner/engine/levels/weight_levels.h"
 #include "planner/engine/tables/perf_table.h"
 #include "planner/engine/winds/wind_window.h"
 #include "platform/ui/buttons.h"
@@ -51,6 +52,8 @@ struct Calc_Context {
     Perf_Cache perf;
     // The cruising-level rules read as numbers, read again when their rows change.
     Rule_Table crt_rules;
+    // The level choice's weight table read as numbers, read again when its rows change.
+    Weight_Levels weight_levels;
     // What the last route pass found wrong with the cruise table (a level above its highest),
     // one text each: the plan's warnings (Lst_WARN) take them once the passes are done.
     std::vector<std::string> table_warnings;

@@ -86,7 +86,9 @@ Path resolve_under(const Path& base, std::string_view relative, fsys::file_type*
 
 bool is_plain_name(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
+    for (const char c : name)
+        if (c == '\\' || c == '/' || c == ':' || c == '\0') return false;
+    return true;
 }
 
 Installation::Installation(Path root) : memo_(std::make_shared<InstallMemo>()) {

@@ -43,16 +43,22 @@ void put_digits(std::string& out, std::uint64_t n, std::size_t width) {
 
 } // namespace
 
-FixedDigits To_Fixed(double value, int decimals) {
-    if (decimals < 0) decimals = 0;
-    if (decimals > kQuickDecimals || !std::isfinite(value) || value == 0.0)
-        return To_Fixed_General(value, decimals);
+std::optional<std::uint64_t> Quick_Fixed_Units(double value, int decimals) {
+    if (decimals < 0 || decimals > kQuickDecimals || !std::isfinite(value) || value == 0.0)
+        return std::nullopt;
     const double scaled = std::fabs(value) * kPow10[decimals];
-    if (!(scaled < kQuickLimit)) return To_Fixed_General(value, decimals);
+    if (!(scaled < kQuickLimit)) return std::nullopt;
     const double whole = std::floor(scaled);
     const double frac = scaled - whole;
-    if (!(std::fabs(frac - 0.5) > kHalfMargin)) return To_Fixed_General(value, decimals);
-    const std::uint64_t n = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    if (!(std::fabs(frac - 0.5) > kHalfMargin)) return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+}
+
+FixedDigits To_Fixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    const std::optional<std::uint64_t> units = Quick_Fixed_Units(value, decimals);
+    if (!units) return To_Fixed_General(value, decimals);
+    const std::uint64_t n = *units;
     const std::uint64_t unit = kPow10Int[decimals];
     FixedDigits out;
     put_digits(out.int_part, n / unit, 1);

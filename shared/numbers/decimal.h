@@ -1,6 +1,8 @@
 // The decimal form of a binary value, rounded for display: shared by the rounding and format rules.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace shared {
@@ -20,6 +22,10 @@ struct FixedDigits {
 // decimals) that lie clearly off a half are done in integer arithmetic, with the same result;
 // the rest go the general way.
 FixedDigits To_Fixed(double value, int decimals);
+
+// The quick way of To_Fixed alone: |value| rounded to whole units of the last decimal, or
+// nothing when the value must go the general way.
+std::optional<std::uint64_t> Quick_Fixed_Units(double value, int decimals);
 
 // The general way for any value: through the 15-digit decimal form.
 FixedDigits To_Fixed_General(double value, int decimals);

@@ -3,6 +3,8 @@
 #include "shared/numbers/decimal.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace shared {
 
@@ -71,21 +73,38 @@ std::string fill_fraction(std::string_view pat, std::string digits) {
     return out;
 }
 
-bool all_zeros(std::string_view pat) {
-    return pat.find_first_not_of('0') == std::string_view::npos;
+// Writes `n` in decimal before `end`, padded with zeros in front to `width` digits (0 with width
+// 0 is written as nothing); returns where the digits start.
+char* put_padded(char* end, std::uint64_t n, std::size_t width) {
+    char* p = end;
+    for (; n != 0; n /= 10) *--p = static_cast<char>('0' + n % 10);
+    while (static_cast<std::size_t>(end - p) < width) *--p = '0';
+    return p;
 }
 
 // The common patterns "000", "000.0": zeros only, around at most one point. Their text is the
 // integer digits padded with zeros to the pattern's width, then the fraction digits.
-bool plain_zeros(std::string_view pattern, std::size_t dot) {
-    if (dot == std::string_view::npos) return all_zeros(pattern);
-    return all_zeros(pattern.substr(0, dot)) && all_zeros(pattern.substr(dot + 1));
-}
-
 std::string format_zeros(double value, std::string_view pattern, std::size_t dot) {
     const std::size_t int_width = dot == std::string_view::npos ? pattern.size() : dot;
     const int decimals =
         dot == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
+    // Most values take the quick rounding: their digits go straight into the text.
+    constexpr std::size_t kQuickWidth = 24; // the pattern and up to 20 integer digits fit in buf
+    if (const std::optional<std::uint64_t> units = Quick_Fixed_Units(value, decimals);
+        units && pattern.size() <= kQuickWidth) {
+        std::uint64_t unit = 1;
+        for (int i = 0; i < decimals; ++i) unit *= 10;
+        char buf[2 * kQuickWidth];
+        char* const end = buf + sizeof buf;
+        char* p = end;
+        if (dot != std::string_view::npos) {
+            if (decimals > 0) p = put_padded(p, *units % unit, static_cast<std::size_t>(decimals));
+            *--p = '.';
+        }
+        p = put_padded(p, *units / unit, int_width);
+        if (value < 0 && *units != 0) *--p = '-';
+        return std::string(p, end);
+    }
     const FixedDigits d = To_Fixed(value, decimals);
     const std::string_view int_digits = d.int_part == "0" ? std::string_view() : d.int_part;
     std::string out;
@@ -104,9 +123,15 @@ std::string format_zeros(double value, std::string_view pattern, std::size_t dot
 
 std::string Format(double value, std::string_view pattern) {
     if (pattern.empty()) return plain(value);
-    const auto dot = pattern.find('.');
-    if (plain_zeros(pattern, dot)) return format_zeros(value, pattern, dot);
-    return Format_General(value, pattern);
+    // One look at the pattern: zeros only, around at most one point.
+    std::size_t dot = std::string_view::npos;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '.' && dot == std::string_view::npos)
+            dot = i;
+        else if (pattern[i] != '0')
+            return Format_General(value, pattern);
+    }
+    return format_zeros(value, pattern, dot);
 }
 
 std::string Format_General(double value, std::string_view pattern) {

@@ -95,30 +95,32 @@ constexpr double kDigitPow10[kQuickDigits + 1] = {1,   1e1, 1e2,  1e3,  1e4,  1e
 // number and a power of ten that are both exact, and their quotient is the nearest double to
 // the text, as the general reading gives it.
 double Val(std::string_view text) {
-    Cursor cur(text);
-    char c = cur.peek();
-    const bool negative = c == '-';
-    if (c == '+' || c == '-') cur.next();
+    // One look at each byte: blanks may stand anywhere, as in the general reading.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && is_skipped(*p)) ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
     std::uint64_t whole = 0;
     int digits = 0, decimals = 0;
-    while (is_digit(c = cur.peek())) {
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-        ++digits;
-        cur.next();
-        if (digits > kQuickDigits) return Val_General(text);
-    }
-    if (c == '.') {
-        cur.next();
-        while (is_digit(c = cur.peek())) {
-            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            ++decimals;
-            cur.next();
-            if (digits > kQuickDigits) return Val_General(text);
+    bool point = false;
+    for (; p != end; ++p) {
+        const unsigned d = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (d < 10) {
+            whole = whole * 10 + d;
+            decimals += point ? 1 : 0;
+            if (++digits > kQuickDigits) return Val_General(text);
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else if (!is_skipped(*p)) {
+            break;
         }
     }
     if (digits == 0) return 0.0;
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return Val_General(text);
+    if (p != end && (*p == 'E' || *p == 'e' || *p == 'D' || *p == 'd')) return Val_General(text);
     if (whole == 0) return 0.0;
     const double value = static_cast<double>(whole) / kDigitPow10[decimals];
     return negative ? -value : value;

@@ -3,6 +3,7 @@
 #include "shared/numbers/val.h"
 
 #include <algorithm>
+#include <string>
 
 namespace shared {
 
@@ -28,7 +29,8 @@ void Put_Cols(std::string& row, int first, int last, std::string_view src) {
     if (begin >= row.size()) return;
     const std::size_t width = static_cast<std::size_t>(last - first + 1);
     const std::size_t n = std::min({width, src.size(), row.size() - begin});
-    row.replace(begin, n, src.substr(0, n));
+    // The same number of bytes replaced: copied in place (the source may lie in the row itself).
+    std::char_traits<char>::move(row.data() + begin, src.data(), n);
 }
 
 std::string_view Mid(std::string_view text, int start, int length) {

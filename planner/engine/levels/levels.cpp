@@ -14,19 +14,6 @@
 
 namespace planner {
 
-namespace {
-
-// The level of the first value line of Lst_FLTLVL at least as heavy as `weight`; 0 for none.
-double Level_For_Weight(const ui::ListBox& table, double weight) {
-    const auto& rows = table.rows();
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        if (shared::Cols_Val(rows[i].text, 1, 6) >= weight)
-            return shared::Cols_Val(rows[i].text, 25, 30);
-    return 0;
-}
-
-} // namespace
-
 double FL_ToMetric(double x) {
     return x * 3.048;
 }
@@ -54,27 +41,22 @@ void Get_FL(Calc_Context& cx, double weight, int row) {
         else if (shared::Val(m.Txt_CruFL.Text()) != 0)
             level = shared::Val(m.Txt_CruFL.Text());
     }
-    if (level == 0) level = Level_For_Weight(dbg.Lst_FLTLVL, weight);
+    if (level == 0) {
+        const Weight_Level* line = cx.weight_levels.first_at_least(dbg.Lst_FLTLVL, weight);
+        level = line ? line->level : 0;
+    }
     f.cru_fl = level;
 }
 
 void Get_FLTLVL(Calc_Context& cx, double weight) {
     MDL_FMAN& f = cx.prg.fman;
     Frm_DBG& dbg = cx.prg.frm_dbg();
-    const auto& rows = dbg.Lst_FLTLVL.rows();
-    bool found = false;
-    double target = 0;
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (shared::Cols_Val(rows[i].text, 1, 6) >= weight) {
-            target = shared::Cols_Val(rows[i].text, 25, 30);
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+    const Weight_Level* line = cx.weight_levels.first_at_least(dbg.Lst_FLTLVL, weight);
+    if (!line) {
         f.cru_fl = 0;
         return;
     }
+    const double target = line->level;
     const auto& usable = dbg.Lst_OTS_FL.rows();
     if (usable.empty()) {
         f.cru_fl = 0;

@@ -1,0 +1,23 @@
+#include "planner/engine/levels/weight_levels.h"
+
+#include "planner/engine/tables/perf_table.h"
+#include "platform/ui/list_control.h"
+#include "shared/text/columns.h"
+
+namespace planner {
+
+const Weight_Level* Weight_Levels::first_at_least(const ui::ListBox& table, double weight) {
+    if (!read_ || !Same_Rows(table, rows_)) {
+        read_ = true;
+        Copy_Rows(table, rows_);
+        lines_.clear();
+        for (std::size_t i = 1; i < rows_.size(); ++i)
+            lines_.push_back(
+                {shared::Cols_Val(rows_[i], 1, 6), shared::Cols_Val(rows_[i], 25, 30)});
+    }
+    for (const Weight_Level& l : lines_)
+        if (l.weight >= weight) return &l;
+    return nullptr;
+}
+
+} // namespace planner
