@@ -242,6 +242,12 @@ void place_label(ui::Canvas& c, double x, double y, std::string_view text,
     const double w = c.ScaleWidth(), h = c.ScaleHeight();
     if (text.empty() || !finite(x, y) || x > w + 1 || y > h + 1) return;
     const double tw = c.TextWidth(text), th = c.TextHeight(text);
+    // Nor can one whose every place below lies beyond the left or the upper edge: a label
+    // moves at most kMostShift to the right and kMostLines lines or kMostShift down (a pixel
+    // more spared for rounding).
+    constexpr double kMostShift = 48, kMostLines = 4;
+    if (x + kMostShift + 1 + tw < -1 || y + std::max(kMostShift, kMostLines * th) + 1 + th < -1)
+        return;
     // What stands about the point: the labels near it, and the symbols of its place (circles,
     // boxes, the short lines of triangles and crosses centred within a symbol's reach of it).
     // Legs, grid and boundaries are lines a label may cross; the circle a label is printed in
@@ -287,7 +293,7 @@ void place_label(ui::Canvas& c, double x, double y, std::string_view text,
     }
     // The same text about the point (another layer's label of it, or a layer drawn once more)
     // is printed over itself.
-    constexpr double kSame = 48, kBehind = 12;
+    constexpr double kSame = kMostShift, kBehind = 12;
     const std::string_view bare_text = bare(text);
     double px = x, py = y;
     bool again = false;
@@ -304,7 +310,7 @@ void place_label(ui::Canvas& c, double x, double y, std::string_view text,
     // In a crowd where none is clear, the one it covers least of; labels carried further would
     // name another point.
     if (!again) {
-        constexpr double kMostRight = 48, kMostLines = 4;
+        constexpr double kMostRight = kMostShift;
         std::vector<double> lines{y};
         for (const auto& [r, other] : labels)
             if (r.y2 > y && r.y2 <= y + kMostLines * th) lines.push_back(r.y2);

@@ -222,10 +222,11 @@ void Route_Map::Map_Navaids() {
     const std::string area =
         w.Cbo_AREA.ListIndex() >= 0 ? w.Cbo_AREA.List(w.Cbo_AREA.ListIndex()) : std::string();
     Map_Draw d(canvas(), &labels_);
+    nav_positions_.use(nav);
     navdb::walk_area_map(p_.library().index(), area, nav, [&](const navdb::Hit& hit) {
         const std::string& rec = hit.record;
-        const XY at = Pen_To(Field_Degrees(rec, navdb::NavRecord::Latitude),
-                             Field_Degrees(rec, navdb::NavRecord::Longitude), true);
+        const Record_Positions::Degrees pos = nav_positions_.at(hit.recno, rec);
+        const XY at = Pen_To(pos.lat, pos.lon, true);
         if (far_off(at)) return;
         const char kind = navdb::at(rec, navdb::NavRecord::Kind.first);
         if (vor && kind == 'I')

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "routebuilder/ui/map_draw.h"
+#include "routebuilder/ui/record_positions.h"
 
 namespace ui {
 class ListBox;
@@ -86,6 +87,8 @@ private:
     ui::ListBox& ots_points_;
     // The point labels of the pass being drawn.
     Map_Labels labels_;
+    // The positions of nav.dat's records the navaid layer has met, while the file stands.
+    Record_Positions nav_positions_;
 };
 
 } // namespace routebuilder

@@ -4,6 +4,8 @@
 #include "route_map_fixture.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "routebuilder/core/frm_rapt.h"
 #include "routebuilder/ui/cities_file.h"
@@ -14,6 +16,7 @@ namespace routebuilder_test {
 namespace {
 
 using Layers = RouteMapTest;
+using Route_Map_XY = routebuilder::Route_Map::XY;
 namespace keys = routebuilder::map_keys;
 
 std::vector<std::string> Labels(const std::vector<std::string>& items) {
@@ -338,6 +341,36 @@ TEST_F(Layers, AZoomDrawsTheNavaidsAgainWhileAPickedDirectPointWaits) {
     s().nav_pick = 1;
     map().Map_ZoomIn(0);
     EXPECT_EQ(vor_labels(), plain);
+}
+
+// The navaids' positions are kept between redraws while nav.dat stands as it was: an edit of
+// the same size moves the navaid at the next redraw.
+TEST_F(Layers, NavaidsMoveWithAnEditOfTheirFile) {
+    Press(keys::Vor);
+    const auto circles = [this] {
+        w().picMAP.canvas().Cls();
+        map().Map_Navaids();
+        return Of(Drawn(), 'C');
+    };
+    // Aged so that the record cache keeps the file, each edit to a time stamp of its own.
+    const auto settle = [this](int seconds) {
+        const auto file = root_ / "NAVDB" / "nav.dat";
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) -
+                                                   std::chrono::seconds(seconds));
+    };
+    Nav_File({Nav("EVOR", "EUR", 50.2, 10.2, 'V')});
+    settle(10);
+    const auto before = circles();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(circles(), before);
+    Nav_File({Nav("EVOR", "EUR", 50.3, 10.2, 'V')});
+    settle(5);
+    const auto after = circles();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_NE(after, before);
+    const Route_Map_XY moved = map().Project(50.3, 10.2, true);
+    EXPECT_EQ(after[0].substr(0, after[0].find(' ', after[0].find(' ', 2) + 1)),
+              "C " + Num(moved.x) + " " + Num(moved.y));
 }
 
 TEST_F(Layers, AirportsDrawnFromThePickersList) {
