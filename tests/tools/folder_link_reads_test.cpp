@@ -1,9 +1,10 @@
 // A folder of the installation moved outside and replaced by a link to it is no folder of the
 // installation for the readers either: on a fresh demo installation, driven as a user drives
-// the programs (xvk-drive), the main readers (the aircraft file, the performance files, the
-// upper-wind file, a route file, a settings file) refuse what lies behind the link. The program
+// the programs (xvk-drive), the readers of the performance files, the upper-wind files, a route
+// file, the schedule file and a settings file refuse what lies behind the link. The program
 // says what it says for a file it cannot open or that is not there, and nothing it would have
-// read from the outside file shows.
+// read from the outside file shows. (The aircraft file lies in Aircraft beside the files every
+// program reads first: its reader is tried in tests/shared/aircraft.)
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/demo_install.h"
@@ -24,23 +26,26 @@ using test_support::Slurp;
 struct LinkedRead {
     const char* id;
     const char* folder;  // moved outside and linked, below the installation
-    const char* program; // run with the script of the repository `script`
+    const char* program; // run with `script`: a script of the repository ("@path") or its lines
     const char* script;
     // The reader's message for a file it cannot open; empty where the program goes on without
-    // a word, as it does when the folder is not there at all: then it must do just that.
+    // a word, as it does when the file is not there at all: then it must do just that.
     const char* message;
 };
 
 const LinkedRead kReads[] = {
-    {"AircraftFile", "Aircraft", "XVK2003", "demo/scripts/plan-flight.xvk",
-     "Default Aircraft not available!"},
-    {"PerformanceFiles", "Aircraft/A320-DEM-TVA", "XVK2003", "demo/scripts/plan-flight.xvk",
-     "No Cruise Mode available for this Aircraft"},
-    {"UpperWindFile", "Weather/UWX", "XVK2003", "demo/scripts/plan-flight.xvk",
-     "Upper wind file cannot be opened"},
-    {"RouteFile", "Flplan/Flightplans", "XVK2003", "demo/scripts/plan-flight.xvk",
-     "Can not open Flightplan KBOSEIDW.001 !"},
-    {"SettingsFile", "CONFIG", "XVK_ROUT", "tests/tools/scripts/xvk_rout_mtt_options.xvk", ""},
+    {"PerformanceFiles", "Aircraft/A320-DEM-TVA", "XVK_ACED", "@tests/demo/aced/file_ops.xvk",
+     "File : LRC.CRS holds no Performance Header"},
+    {"UpperWindFiles", "Weather/UWX", "XVK_ROUT", "@tests/tools/scripts/xvk_rout_mtt_options.xvk",
+     "could not be read (Upper wind file cannot be opened)"},
+    {"RouteFile", "Flplan/Flightplans", "XVK_ROUT", "@tests/tools/scripts/xvk_rout_map.xvk",
+     "Can not open this File!"},
+    {"ScheduleFile", "Flplan", "XVK2003_L", "@tests/tools/scripts/xvk2003_l_schedule.xvk",
+     "Schedule File Schedule.sdl can not be read"},
+    {"SettingsFile", "CONFIG", "XVK2003",
+     "menu frm_MANAGER.mnu_Mail\ndump Frm_MAILPREF.Txt_FROM\ndump Frm_MAILPREF.Txt_PORT\n"
+     "click Frm_MAILER.Cmd_DONE\nquit\n",
+     ""},
 };
 
 class FolderLinkReads : public ::testing::TestWithParam<LinkedRead> {
@@ -62,11 +67,15 @@ protected:
                                                               TRAVENOR_BUILD_DIR, install));
         plant(install);
         const LinkedRead& r = GetParam();
+        fs::path script = work_ / "run.xvk";
+        if (r.script[0] == '@')
+            script = fs::path(TRAVENOR_SOURCE_DIR) / (r.script + 1);
+        else
+            std::ofstream(script, std::ios::binary) << r.script;
         const fs::path out = work_ / "out.txt";
         const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
                                 install.string() + "' --today 2026-12-15 " + r.program + " '" +
-                                TRAVENOR_SOURCE_DIR + "/" + r.script + "' > '" + out.string() +
-                                "' 2>&1";
+                                script.string() + "' > '" + out.string() + "' 2>&1";
         const int raw = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(raw)) << Slurp(out);
         return Slurp(out);
