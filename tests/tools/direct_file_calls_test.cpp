@@ -72,6 +72,7 @@ std::string trimmed(const std::string& line) {
 TEST(OneDoorSources, NoFileIsOpenedOrChangedOutsideTheDoor) {
     const fs::path top = TRAVENOR_SOURCE_DIR;
     std::vector<std::string> found, moved;
+    std::map<std::string, bool> seen; // the lines of kNoFileOperation met
     for (const char* folder : kSuiteFolders) {
         for (const auto& e : fs::recursive_directory_iterator(top / folder)) {
             const std::string ext = e.path().extension().string();
@@ -86,7 +87,10 @@ TEST(OneDoorSources, NoFileIsOpenedOrChangedOutsideTheDoor) {
                 const auto comment = line.find("//");
                 if (comment != std::string::npos) line.erase(comment);
                 if (!may_hold_a_call(line) || !std::regex_search(line, kDirect)) continue;
-                if (kNoFileOperation.count(rel + ": " + trimmed(line))) continue;
+                if (kNoFileOperation.count(rel + ": " + trimmed(line))) {
+                    seen[rel + ": " + trimmed(line)] = true;
+                    continue;
+                }
                 direct = true;
                 if (!kNotYetMoved.count(rel))
                     found.push_back(rel + ":" + std::to_string(n) + ": " + line);
@@ -100,6 +104,8 @@ TEST(OneDoorSources, NoFileIsOpenedOrChangedOutsideTheDoor) {
     std::string gone;
     for (const std::string& f : moved) gone += " " + f;
     EXPECT_TRUE(moved.empty()) << "moved onto the door, to be taken off the list:" << gone;
+    for (const auto& [line, why] : kNoFileOperation)
+        EXPECT_TRUE(seen.count(line)) << "no longer there, to be taken off the list: " << line;
 }
 
 } // namespace
