@@ -23,9 +23,16 @@ std::atomic<int> g_openat2{-1};
 // What the door has changed in this process: see change_count().
 std::atomic<std::uint64_t> g_changes{0};
 
-// The installation folders of this process: see keep_beneath().
-std::mutex g_kept_lock;
-std::vector<std::weak_ptr<const Root>> g_kept;
+// The installation folders of this process: see keep_beneath(). Never destroyed, so that a
+// file read while static objects go still finds it.
+struct KeptRoots {
+    std::mutex lock;
+    std::vector<std::weak_ptr<const Root>> roots;
+};
+KeptRoots& kept_roots() {
+    static KeptRoots* const kept = new KeptRoots;
+    return *kept;
+}
 
 int walk_without_links(int dir, const Path& rel, int flags, unsigned mode) {
     int cur = ::fcntl(dir, F_DUPFD_CLOEXEC, 0);
@@ -193,8 +200,9 @@ Place Place::of_path(const Path& native, Links links) {
     std::shared_ptr<const Root> best;
     Path best_rel;
     {
-        const std::lock_guard<std::mutex> hold(g_kept_lock);
-        for (const auto& weak : g_kept) {
+        KeptRoots& kept = kept_roots();
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        for (const auto& weak : kept.roots) {
             auto root = weak.lock();
             if (!root) continue;
             const auto rel = path_below(root->folder(), absolute);
@@ -211,9 +219,10 @@ Place Place::of_path(const Path& native, Links links) {
 
 void keep_beneath(const std::shared_ptr<const Root>& root) {
     if (!root || root->folder().empty() || root->folder() == root->folder().root_path()) return;
-    const std::lock_guard<std::mutex> hold(g_kept_lock);
-    std::erase_if(g_kept, [](const std::weak_ptr<const Root>& w) { return w.expired(); });
-    g_kept.push_back(root);
+    KeptRoots& kept = kept_roots();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    std::erase_if(kept.roots, [](const std::weak_ptr<const Root>& w) { return w.expired(); });
+    kept.roots.push_back(root);
 }
 
 std::optional<Path> path_below(const Path& base, const Path& native) {
