@@ -305,7 +305,7 @@ bool write_records(const std::string& folder, const char* name,
                    std::string& error) {
     RecordWriter w(width, encoded);
     for (const auto& r : recs) w.add(r);
-    if (!w.write(platform::fs::Place::in_own_folder(folder).child(name))) {
+    if (!w.write(platform::fs::Place::of_path(folder).child(name))) {
         error = folder + "/" + name + ": cannot be written";
         return false;
     }
@@ -316,7 +316,7 @@ bool write_records(const std::string& folder, const char* name,
 
 bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encoded,
                  std::string& error) {
-    platform::fs::Place::in_own_folder(folder).make_folder();
+    platform::fs::Place::of_path(folder).make_folder();
     const auto write = [&](const char* name, const std::vector<std::string>& recs, int width) {
         return write_records(folder, name, recs, width, encoded, error);
     };
@@ -326,7 +326,7 @@ bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encode
         !write("def.dat", lines.def, ProcedureRecord::Width) ||
         !write("awy.dat", lines.awy, AirwayRecord::Width))
         return false;
-    if (!write_file_replacing(platform::fs::Place::in_own_folder(folder).child("Cycle.inf"),
+    if (!write_file_replacing(platform::fs::Place::of_path(folder).child("Cycle.inf"),
                               lines.cycle + "\r\n")) {
         error = folder + "/Cycle.inf: cannot be written";
         return false;
@@ -336,7 +336,7 @@ bool write_navdb(const std::string& folder, const NavdbLines& lines, bool encode
 
 bool write_directs(const std::string& folder, const NavdbLines& lines, bool encoded,
                    std::string& error) {
-    platform::fs::Place::in_own_folder(folder).make_folder();
+    platform::fs::Place::of_path(folder).make_folder();
     return write_records(folder, "dctnav.dat", lines.dctnav, NavRecord::Width, encoded, error) &&
            write_records(folder, "dctawy.dat", lines.dctawy, AirwayRecord::Width, encoded, error);
 }

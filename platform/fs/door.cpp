@@ -23,6 +23,17 @@ std::atomic<int> g_openat2{-1};
 // What the door has changed in this process: see change_count().
 std::atomic<std::uint64_t> g_changes{0};
 
+// The installation folders of this process: see keep_beneath(). Never destroyed, so that a
+// file read while static objects go still finds it.
+struct KeptRoots {
+    std::mutex lock;
+    std::vector<std::weak_ptr<const Root>> roots;
+};
+KeptRoots& kept_roots() {
+    static KeptRoots* const kept = new KeptRoots;
+    return *kept;
+}
+
 int walk_without_links(int dir, const Path& rel, int flags, unsigned mode) {
     int cur = ::fcntl(dir, F_DUPFD_CLOEXEC, 0);
     if (cur < 0) return -1;
@@ -180,6 +191,56 @@ Place Place::in_own_folder(const Path& native, Links links) {
     if (native.empty() || !native.has_filename()) return Place();
     const Path folder = native.has_parent_path() ? native.parent_path() : Path(".");
     return Place(std::make_shared<Root>(folder), native.filename(), links);
+}
+
+Place Place::of_path(const Path& native, Links links) {
+    if (native.empty()) return Place();
+    std::error_code ec;
+    const Path absolute = native.is_absolute() ? native : std::filesystem::absolute(native, ec);
+    std::shared_ptr<const Root> best;
+    Path best_rel;
+    {
+        KeptRoots& kept = kept_roots();
+        const std::lock_guard<std::mutex> hold(kept.lock);
+        for (const auto& weak : kept.roots) {
+            auto root = weak.lock();
+            if (!root) continue;
+            const auto rel = path_below(root->folder(), absolute);
+            // The innermost: a folder named inside an installation is stricter still.
+            if (rel && (!best || root->folder().native().size() > best->folder().native().size())) {
+                best = std::move(root);
+                best_rel = *rel;
+            }
+        }
+    }
+    if (best) return Place(std::move(best), best_rel, links);
+    return in_own_folder(native.lexically_normal(), links);
+}
+
+void keep_beneath(const std::shared_ptr<const Root>& root) {
+    if (!root || root->folder().empty() || root->folder() == root->folder().root_path()) return;
+    KeptRoots& kept = kept_roots();
+    const std::lock_guard<std::mutex> hold(kept.lock);
+    std::erase_if(kept.roots, [](const std::weak_ptr<const Root>& w) { return w.expired(); });
+    kept.roots.push_back(root);
+}
+
+std::optional<Path> path_below(const Path& base, const Path& native) {
+    if (base.empty()) return std::nullopt;
+    const Path n = native.lexically_normal();
+    auto it = n.begin();
+    for (const Path& part : base) {
+        if (part.empty()) continue;
+        if (it == n.end() || *it != part) return std::nullopt;
+        ++it;
+    }
+    Path rel;
+    for (; it != n.end(); ++it) {
+        if (it->empty() || *it == ".") continue;
+        if (*it == "..") return std::nullopt;
+        rel /= *it;
+    }
+    return rel;
 }
 
 Path Place::native() const {

@@ -54,6 +54,11 @@ public:
     Place(std::shared_ptr<const Root> root, Path relative, Links links = Links::beneath);
     // A file the user named outside any root the suite knows: its own folder is its root.
     static Place in_own_folder(const Path& native, Links links = Links::beneath);
+    // The place of a native path: beneath the innermost installation folder of this process it
+    // is written under (see keep_beneath), else beneath its own folder. What the readers and
+    // writers that are handed a native path open, so that a folder link on the way out of the
+    // installation is never followed, whoever resolved the path.
+    static Place of_path(const Path& native, Links links = Links::beneath);
 
     bool valid() const { return root_ != nullptr; }
     // The path as this system names it (for messages, listings and stat-only tests).
@@ -107,14 +112,25 @@ public:
     // Deletes the folder when it is empty.
     bool remove_empty_folder() const;
 
-private:
-    // open() that also gives the size of the file it judged.
+    // open() that also gives the size of the file it judged. On failure errno tells why:
+    // ENOENT (nothing there), EXDEV or ELOOP (a link leads out, see leads_out()), EINVAL (no
+    // regular file), or what open(2) gave.
     int open_sized(int flags, unsigned mode, std::uintmax_t& size) const;
 
+private:
     std::shared_ptr<const Root> root_;
     Path rel_;
     Links links_ = Links::beneath;
 };
+
+// Makes `root` a folder whose files are opened beneath it by Place::of_path: every
+// installation folder registers itself. Kept while `root` lives. A root that is the file
+// system's own root guards nothing and is not kept.
+void keep_beneath(const std::shared_ptr<const Root>& root);
+
+// `native` below `base` as a relative path (written under it, lexically), or empty when it is
+// not written below it.
+std::optional<Path> path_below(const Path& base, const Path& native);
 
 // Counts what the door has changed in this process (files opened for writing, entries created,
 // renamed or deleted): a memo of what was read stays good while the count stands still.

@@ -53,14 +53,6 @@ std::string suite_name(const std::string& native) {
     return native;
 }
 
-bool open_for_reading(std::ifstream& in, const Path& p) {
-    if (in.is_open()) in.close();
-    in.clear();
-    if (fs::file_exists(p)) in.open(p, std::ios::binary);
-    if (!in.is_open()) in.setstate(std::ios::failbit);
-    return in.is_open();
-}
-
 std::vector<std::string> list(const Path& folder, std::string_view patterns, Kind kind) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -85,7 +77,7 @@ std::vector<std::string> list(const Path& folder, std::string_view patterns, Kin
 
 bool read_file(const Path& p, std::string& data) {
     // Only a file: a folder fails at the first read, a device may never end, a pipe blocks.
-    return Place::in_own_folder(p).read(data);
+    return Place::of_path(p).read(data);
 }
 
 std::optional<text::Lines> read_lines(const Path& p) {

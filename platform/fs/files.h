@@ -42,10 +42,6 @@ std::vector<std::string> list(const Path& folder, std::string_view patterns = "*
 // Reads a whole file as bytes; false when it cannot be read or is no file (a folder, a device,
 // a pipe).
 bool read_file(const Path& p, std::string& data);
-// Opens a file the user named for reading, in binary mode: false (and the stream failed) when
-// it cannot be opened or is no file, which a stream would read as an error thrown from the
-// first read (a folder), forever (a device) or not at all (a pipe).
-bool open_for_reading(std::ifstream& in, const Path& p);
 // Reads a whole text file and splits its lines (CR LF, LF or CR); empty when it cannot be read.
 std::optional<text::Lines> read_lines(const Path& p);
 

@@ -23,38 +23,38 @@ std::string_view read_result_text(ReadResult r) {
     return "";
 }
 
-int open_regular(const Path& p, ReadResult& result, std::uintmax_t max_size) {
+int open_regular(const Place& p, ReadResult& result, std::uintmax_t max_size) {
     result = ReadResult::missing;
-    if (p.empty()) return -1;
-    // O_NONBLOCK: a pipe without a writer opens at once instead of waiting for one.
-    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    std::uintmax_t size = 0;
+    // The door opens without waiting (a pipe with no writer would hold the open) and judges
+    // the file it opened.
+    const int fd = p.open_sized(O_RDONLY, 0, size);
     if (fd < 0) {
-        if (errno == ENXIO || errno == ENODEV) result = ReadResult::not_a_file;
+        // A device, a pipe, a folder, or a link leading out of the file's root: there is a
+        // name, but no file of that folder to read.
+        if (errno == EINVAL || errno == EXDEV || errno == ELOOP || errno == ENXIO ||
+            errno == ENODEV || errno == EISDIR)
+            result = ReadResult::not_a_file;
         return -1;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        result = ReadResult::failed;
-        return -1;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        result = ReadResult::not_a_file;
-        return -1;
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > max_size) {
+    if (size > max_size) {
         ::close(fd);
         result = ReadResult::too_large;
         return -1;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     result = ReadResult::ok;
     return fd;
 }
 
+int open_regular(const Path& p, ReadResult& result, std::uintmax_t max_size) {
+    return open_regular(Place::of_path(p), result, max_size);
+}
+
 ReadResult read_regular_file(const Path& p, std::string& data, std::uintmax_t max_size) {
+    return read_regular_file(Place::of_path(p), data, max_size);
+}
+
+ReadResult read_regular_file(const Place& p, std::string& data, std::uintmax_t max_size) {
     data.clear();
     ReadResult result = ReadResult::missing;
     const int fd = open_regular(p, result, max_size);
@@ -158,7 +158,15 @@ InputFile::InputFile(const Path& p, std::uintmax_t max_size) : std::istream(&buf
     open(p, max_size);
 }
 
+InputFile::InputFile(const Place& p, std::uintmax_t max_size) : std::istream(&buffer_) {
+    open(p, max_size);
+}
+
 bool InputFile::open(const Path& p, std::uintmax_t max_size) {
+    return open(Place::of_path(p), max_size);
+}
+
+bool InputFile::open(const Place& p, std::uintmax_t max_size) {
     buffer_.close();
     clear();
     size_ = 0;

@@ -1,7 +1,8 @@
-// Reading a file whatever its name leads to: it is opened without blocking (a pipe with no
-// writer would hold the open) and taken only when the opened file is a regular file no larger
-// than the reader's cap, judged on what was opened, so nothing can be swapped in between. A
-// folder, a device (which may never end) or a pipe is refused before the first byte is read.
+// Reading a file whatever its name leads to: it is opened through the door (beneath its root,
+// no link leading out followed) without blocking (a pipe with no writer would hold the open)
+// and taken only when the opened file is a regular file no larger than the reader's cap, judged
+// on what was opened, so nothing can be swapped in between. A folder, a device (which may never
+// end), a pipe or a link out is refused before the first byte is read.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 
 namespace platform::fs {
@@ -28,11 +30,15 @@ std::string_view read_result_text(ReadResult r);
 
 inline constexpr std::uintmax_t kAnySize = std::numeric_limits<std::uintmax_t>::max();
 
-// Opens `p` read-only, never blocking and never making a terminal the controlling one; the
-// descriptor of a regular file of at most `max_size` bytes, else -1 and why in `result`.
+// Opens `p` read-only through the door, never blocking and never making a terminal the
+// controlling one; the descriptor of a regular file of at most `max_size` bytes, else -1 and
+// why in `result`. A link that leads out of the file's root is refused as not_a_file. A native
+// path is opened at Place::of_path: beneath the installation it lies in, else its own folder.
+int open_regular(const Place& p, ReadResult& result, std::uintmax_t max_size = kAnySize);
 int open_regular(const Path& p, ReadResult& result, std::uintmax_t max_size = kAnySize);
 
 // Reads the whole regular file `p` of at most `max_size` bytes; `data` empty unless ok.
+ReadResult read_regular_file(const Place& p, std::string& data, std::uintmax_t max_size);
 ReadResult read_regular_file(const Path& p, std::string& data, std::uintmax_t max_size);
 
 namespace detail {
@@ -70,10 +76,12 @@ class InputFile : private detail::FileBufferHolder, public std::istream {
 public:
     InputFile();
     explicit InputFile(const Path& p, std::uintmax_t max_size = kAnySize);
+    explicit InputFile(const Place& p, std::uintmax_t max_size = kAnySize);
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
     bool open(const Path& p, std::uintmax_t max_size = kAnySize);
+    bool open(const Place& p, std::uintmax_t max_size = kAnySize);
     bool is_open() const { return buffer_.fd() >= 0; }
     void close();
     // Why the last open() failed (ok while open).

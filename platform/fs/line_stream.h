@@ -18,8 +18,8 @@ public:
     ~LineStream();
 
     bool open(const Place& p);
-    // A file the user named: beneath its own folder.
-    bool open(const Path& p) { return open(Place::in_own_folder(p)); }
+    // Beneath the installation the file lies in, else its own folder (Place::of_path).
+    bool open(const Path& p) { return open(Place::of_path(p)); }
     bool is_open() const { return file_ != nullptr; }
     void close();
     // The next line into `line`; false at the end of the file or after a read error.

@@ -100,35 +100,14 @@ Installation::Installation(Path root) : memo_(std::make_shared<InstallMemo>()) {
     root_ = native;
     folder_text_ = suite_name(native);
     door_ = std::make_shared<Root>(root_);
+    keep_beneath(door_);
 }
 
 void Installation::drive_c(Path folder) {
     drive_c_ = std::move(folder);
     drive_door_ = drive_c_.empty() ? nullptr : std::make_shared<Root>(drive_c_);
+    keep_beneath(drive_door_);
 }
-
-namespace {
-
-// `native` below `base` as a relative path, or empty when it is not written below it.
-std::optional<Path> below(const Path& base, const Path& native) {
-    if (base.empty()) return std::nullopt;
-    const Path n = native.lexically_normal();
-    auto it = n.begin();
-    for (const Path& part : base) {
-        if (part.empty()) continue;
-        if (it == n.end() || *it != part) return std::nullopt;
-        ++it;
-    }
-    Path rel;
-    for (; it != n.end(); ++it) {
-        if (it->empty() || *it == ".") continue;
-        if (*it == "..") return std::nullopt;
-        rel /= *it;
-    }
-    return rel;
-}
-
-} // namespace
 
 Place Installation::place(std::string_view suite_path, Links links) const {
     return place_of(resolve(suite_path), links);
@@ -136,14 +115,14 @@ Place Installation::place(std::string_view suite_path, Links links) const {
 
 Place Installation::place_of(const Path& native, Links links) const {
     if (native.empty()) return Place();
-    if (auto rel = below(root_, native)) return Place(door_, *rel, links);
+    if (auto rel = path_below(root_, native)) return Place(door_, *rel, links);
     if (drive_door_)
-        if (auto rel = below(drive_c_, native)) return Place(drive_door_, *rel, links);
-    return Place::in_own_folder(native.lexically_normal(), links);
+        if (auto rel = path_below(drive_c_, native)) return Place(drive_door_, *rel, links);
+    return Place::of_path(native, links);
 }
 
 bool Installation::holds(const Path& native) const {
-    const auto rel = below(root_, native);
+    const auto rel = path_below(root_, native);
     return rel && !Place(door_, *rel).leads_out();
 }
 

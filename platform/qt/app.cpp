@@ -4,6 +4,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/install_folder.h"
+#include "platform/qt/page_output.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
 
@@ -49,7 +50,7 @@ void save_pictures(QtHost& host, ui::Program& program, const QString& path) {
                 : file.dir().filePath(QStringLiteral("%1-%2.%3")
                                           .arg(file.completeBaseName(),
                                                QString::fromStdString(pictures[i].name), suffix));
-        if (!pictures[i].image.save(out, "PNG")) qWarning("cannot write %s", qPrintable(out));
+        if (!save_png(pictures[i].image, out)) qWarning("cannot write %s", qPrintable(out));
     }
 }
 
@@ -84,7 +85,7 @@ int run(const char* program_name, const ProgramFactory& make, bool small_screen)
     host.guard([&] { program = make(ui::ProgramOptions{install, small_screen, &host, {}}); });
     if (!program) {
         if (!shot.isEmpty() && !host.dialog_pictures().empty())
-            host.dialog_pictures().front().image.save(shot, "PNG");
+            save_png(host.dialog_pictures().front().image, shot);
         return 1;
     }
     host.adopt(*program);

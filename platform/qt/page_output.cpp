@@ -1,11 +1,14 @@
 #include "platform/qt/page_output.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <string>
+
+#include "platform/fs/door.h"
 
 namespace qtui {
 
@@ -20,13 +23,27 @@ QImage paint_image(int width_px, int height_px, const PagePainter& paint) {
     return image;
 }
 
+bool write_whole_file(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return false;
+    // File names on disk are UTF-8, as QString gives them.
+    return platform::fs::Place::of_path(platform::fs::Path(path.toStdString()))
+        .write_atomic(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 bool save_png(const QImage& image, const QString& path) {
-    return image.save(path, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+    buffer.close();
+    return write_whole_file(path, bytes);
 }
 
 bool write_pdf(const QString& path, int pages, const PagePainter& paint, int dpi,
                const QString& title, bool landscape) {
-    QPdfWriter writer(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (path.isEmpty() || !buffer.open(QIODevice::WriteOnly)) return false;
+    QPdfWriter writer(&buffer);
     writer.setResolution(dpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -42,13 +59,17 @@ bool write_pdf(const QString& path, int pages, const PagePainter& paint, int dpi
         info.size_px = QSizeF(writer.width(), writer.height());
         paint(painter, info);
     }
-    return painter.end();
+    if (!painter.end()) return false;
+    buffer.close();
+    return write_whole_file(path, bytes);
 }
 
 int count_pdf_pages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QString text = QString::fromLatin1(file.readAll());
+    std::string bytes;
+    if (path.isEmpty() ||
+        !platform::fs::Place::of_path(platform::fs::Path(path.toStdString())).read(bytes))
+        return -1;
+    const QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
     const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
     int n = 0;
     for (auto it = page.globalMatch(text); it.hasNext(); it.next()) ++n;

@@ -1,7 +1,11 @@
 // Painting to files: one image as PNG, pages as PDF. Pages are painted by a callback in the
 // painter's device pixels; the callback learns the page's resolution to scale twips itself.
+// Everything is painted into memory first and written through the door (platform/fs) as one
+// whole file, so a link in the file's place or a folder link out of its installation is never
+// written through, and a failed write leaves the old file as it was.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QSizeF>
@@ -24,6 +28,10 @@ using PagePainter = std::function<void(QPainter&, const PageInfo&)>;
 
 // A white image of the given size, painted by the callback.
 QImage paint_image(int width_px, int height_px, const PagePainter& paint);
+
+// Writes `bytes` as the whole file `path` through the door: beneath the installation the path
+// lies in, else beneath its own folder. False when it cannot be written.
+bool write_whole_file(const QString& path, const QByteArray& bytes);
 
 bool save_png(const QImage& image, const QString& path);
 

@@ -1,6 +1,7 @@
 // A print job on the system printer, or on a PDF file when no printer is installed (or when the
 // job is told to print to a file). Pages are painted in device pixels; the job tells the
-// resolution so that callers can scale twips.
+// resolution so that callers can scale twips. A PDF is painted into memory and written as one
+// whole file through the door when the job ends (see page_output.h).
 #pragma once
 
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include <QStringList>
 #include <memory>
 
+class QBuffer;
+class QPdfWriter;
 class QPrinter;
 
 namespace qtui {
@@ -35,7 +38,8 @@ public:
     bool begin(const QString& document_name);
     QPainter& painter() { return painter_; }
     bool new_page();
-    // Ends the document; false when it was never begun or the device failed.
+    // Ends the document; false when it was never begun, the device failed or the file could not
+    // be written.
     bool end();
 
     bool to_file() const { return to_file_; }
@@ -46,7 +50,10 @@ public:
     QRectF printable_px() const;
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> printer_; // the printer; for a file, its page layout only
+    std::unique_ptr<QBuffer> buffer_;   // the PDF while it is painted
+    std::unique_ptr<QPdfWriter> pdf_;
+    QString file_;
     QPainter painter_;
     bool to_file_ = false;
     int pages_ = 0;

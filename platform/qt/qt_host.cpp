@@ -370,9 +370,14 @@ QString QtHost::next_pdf_path(const std::string& name) const {
     }
     if (base.isEmpty()) base = QStringLiteral("print");
     const QDir dir(pdf_folder());
-    dir.mkpath(QStringLiteral("."));
+    platform::fs::Place::of_path(platform::fs::Path(dir.absolutePath().toStdString()))
+        .make_folder();
+    // A name taken by a link, even one that leads nowhere, is taken.
+    const auto taken = [](const QString& p) {
+        return QFileInfo::exists(p) || QFileInfo(p).isSymLink();
+    };
     QString path = dir.filePath(base + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; taken(path); ++n)
         path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
     return path;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/qt/canvas_render.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/page_output.h"
 #include "platform/qt/qt_host.h"
 
 #include <QCoreApplication>
@@ -16,11 +17,11 @@ QImage form_image(QtHost& host, ui::Form& form) {
 }
 
 bool save_form_png(QtHost& host, ui::Form& form, const QString& path) {
-    return form_image(host, form).save(path, "PNG");
+    return save_png(form_image(host, form), path);
 }
 
 bool save_canvas_png(const ui::Canvas& canvas, const QString& path) {
-    return canvas_image(canvas).save(path, "PNG");
+    return save_png(canvas_image(canvas), path);
 }
 
 QString screenshot_path(const QString& path, const QString& program, bool started_by_parent) {

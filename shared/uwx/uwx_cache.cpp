@@ -67,9 +67,8 @@ UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path,
         return nullptr;
     }
     Entry entry;
-    status =
-        entry.file.open(inst_ ? inst_->place_of(path) : platform::fs::Place::in_own_folder(path),
-                        writable ? UwxFile::Mode::read_write : UwxFile::Mode::read_only);
+    status = entry.file.open(inst_ ? inst_->place_of(path) : platform::fs::Place::of_path(path),
+                             writable ? UwxFile::Mode::read_write : UwxFile::Mode::read_only);
     if (status != UwxStatus::ok) return nullptr;
     entry.checked = held() ? hold_ : 0;
     keep_whole(entry);

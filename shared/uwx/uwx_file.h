@@ -41,9 +41,9 @@ public:
     // record of that grid. On failure the object stays closed.
     // Opened beneath its root: a link that leads out of it is never written through.
     UwxStatus open(const platform::fs::Place& place, Mode mode = Mode::read_only);
-    // A file the user named: beneath its own folder.
+    // Beneath the installation the file lies in, else its own folder (Place::of_path).
     UwxStatus open(const std::filesystem::path& path, Mode mode = Mode::read_only) {
-        return open(platform::fs::Place::in_own_folder(path), mode);
+        return open(platform::fs::Place::of_path(path), mode);
     }
     void close();
 

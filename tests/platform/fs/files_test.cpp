@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/fs/files.h"
+#include "platform/fs/input_file.h"
 #include "platform/fs/line_stream.h"
 #include "platform/fs/paths.h"
 
@@ -75,15 +76,15 @@ TEST_F(FilesTest, WholeFileReadersRefuseWhatIsNoFile) {
         EXPECT_FALSE(read_file(p, data)) << p;
         EXPECT_EQ(data, "") << p;
         EXPECT_FALSE(read_lines(p)) << p;
-        std::ifstream in;
-        EXPECT_FALSE(open_for_reading(in, p)) << p;
+        InputFile in;
+        EXPECT_FALSE(in.open(p)) << p;
         EXPECT_FALSE(in) << p;
         LineStream lines;
         EXPECT_FALSE(lines.open(p)) << p;
     }
     put("plain.txt", "a\r\nb\r\n");
-    std::ifstream in;
-    ASSERT_TRUE(open_for_reading(in, dir_ / "plain.txt"));
+    InputFile in;
+    ASSERT_TRUE(in.open(dir_ / "plain.txt"));
     std::string line;
     EXPECT_TRUE(std::getline(in, line));
     EXPECT_EQ(line, "a\r");

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/fs/input_file.h"
+#include "platform/fs/line_stream.h"
+#include "platform/fs/paths.h"
 #include "tests/platform/fs/fs_fixture.h"
 #include "tests/support/run_within.h"
 
@@ -13,13 +15,18 @@ using InputFileTest = testing::TempFolder;
 using travenor::testing::run_within;
 
 // What a reader is handed in place of a file: each refused at once, before any read, whatever
-// it is (a pipe with no writer would block the open, /dev/zero never ends).
+// it is (a pipe with no writer would block the open, /dev/zero never ends, a link that leads
+// out of the file's folder is no file of that folder). A link within the folder is followed.
 TEST_F(InputFileTest, OnlyARegularFileWithinTheCapIsRead) {
-    put("PLAN.TXT", "LINE 1\r\nLINE 2\r\n");
-    std::filesystem::create_directories(dir_ / "FOLDER");
-    ASSERT_EQ(::mkfifo((dir_ / "PIPE").c_str(), 0600), 0);
-    std::filesystem::create_symlink("/dev/zero", dir_ / "ZERO.TXT");
-    std::filesystem::create_symlink(dir_ / "PIPE", dir_ / "PIPE.TXT");
+    put("IN/PLAN.TXT", "LINE 1\r\nLINE 2\r\n");
+    put("OUTSIDE.TXT", "OUTSIDE\r\n");
+    std::filesystem::create_directories(dir_ / "IN" / "FOLDER");
+    ASSERT_EQ(::mkfifo((dir_ / "IN" / "PIPE").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir_ / "IN" / "ZERO.TXT");
+    std::filesystem::create_symlink(dir_ / "IN" / "PIPE", dir_ / "IN" / "PIPE.TXT");
+    std::filesystem::create_symlink("PLAN.TXT", dir_ / "IN" / "SAME.TXT");
+    std::filesystem::create_symlink("../OUTSIDE.TXT", dir_ / "IN" / "UP.TXT");
+    std::filesystem::create_symlink(dir_ / "OUTSIDE.TXT", dir_ / "IN" / "OUT.TXT");
     const struct {
         const char* name;
         std::uintmax_t cap;
@@ -32,10 +39,13 @@ TEST_F(InputFileTest, OnlyARegularFileWithinTheCapIsRead) {
         {"PIPE", 16, ReadResult::not_a_file},
         {"PIPE.TXT", 16, ReadResult::not_a_file},
         {"ZERO.TXT", kAnySize, ReadResult::not_a_file},
+        {"SAME.TXT", 16, ReadResult::ok},
+        {"UP.TXT", 16, ReadResult::not_a_file},
+        {"OUT.TXT", 16, ReadResult::not_a_file},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Path p = dir_ / c.name;
+        const Path p = dir_ / "IN" / c.name;
         const int rc = run_within(10, [&] {
             std::string data;
             const ReadResult whole = read_regular_file(p, data, c.cap);
@@ -46,10 +56,46 @@ TEST_F(InputFileTest, OnlyARegularFileWithinTheCapIsRead) {
         EXPECT_EQ(rc, static_cast<int>(c.result) * 2) << "-1: it blocked or never ended";
     }
     std::string data;
-    EXPECT_EQ(read_regular_file(dir_ / "PLAN.TXT", data, 16), ReadResult::ok);
+    EXPECT_EQ(read_regular_file(dir_ / "IN" / "PLAN.TXT", data, 16), ReadResult::ok);
     EXPECT_EQ(data, "LINE 1\r\nLINE 2\r\n");
-    EXPECT_EQ(read_regular_file(dir_ / "PLAN.TXT", data, 15), ReadResult::too_large);
+    EXPECT_EQ(read_regular_file(dir_ / "IN" / "PLAN.TXT", data, 15), ReadResult::too_large);
     EXPECT_EQ(data, "");
+    EXPECT_EQ(read_regular_file(dir_ / "IN" / "OUT.TXT", data, 16), ReadResult::not_a_file);
+    EXPECT_EQ(data, "");
+}
+
+// A file written under an installation folder is read beneath that folder, whoever resolved
+// its path: a folder link on the way that leads out of the installation is not followed, one
+// that stays inside is. Outside any installation a file's own folder is its root.
+TEST_F(InputFileTest, AFileInAnInstallationIsReadBeneathIt) {
+    put("OUTSIDE/A320.AIR", "OUTSIDE\r\n");
+    put("INST/DATA/A320.AIR", "INSIDE\r\n");
+    std::filesystem::create_directory_symlink(dir_ / "OUTSIDE", dir_ / "INST" / "OUT");
+    std::filesystem::create_directory_symlink("DATA", dir_ / "INST" / "SAME");
+    std::filesystem::create_directory_symlink(dir_ / "OUTSIDE", dir_ / "LINKED");
+    const Installation inst(dir_ / "INST");
+    const struct {
+        Path path;
+        ReadResult result;
+        const char* bytes;
+    } cases[] = {
+        {inst.resolve("OUT\\A320.AIR"), ReadResult::not_a_file, ""},
+        {inst.resolve("SAME\\A320.AIR"), ReadResult::ok, "INSIDE\r\n"},
+        {inst.resolve("DATA\\A320.AIR"), ReadResult::ok, "INSIDE\r\n"},
+        {dir_ / "LINKED" / "A320.AIR", ReadResult::ok, "OUTSIDE\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        std::string data = "old";
+        EXPECT_EQ(read_regular_file(c.path, data, 64), c.result);
+        EXPECT_EQ(data, c.bytes);
+        InputFile in(c.path);
+        EXPECT_EQ(in.result(), c.result);
+        EXPECT_EQ(read_file(c.path, data), c.result == ReadResult::ok);
+        EXPECT_EQ(data, c.bytes);
+        LineStream lines;
+        EXPECT_EQ(lines.open(c.path), c.result == ReadResult::ok);
+    }
 }
 
 TEST_F(InputFileTest, ReadsLinesRecordsAndSeeksLikeAFileStream) {

@@ -48,6 +48,32 @@ TEST(AircraftFile, EncodedFileIsTransformedLineByLine) {
               std::count(plain.begin(), plain.end(), '\n'));
 }
 
+// The Aircraft folder moved outside and linked in its place: the aircraft file and its
+// performance files behind the link are not read, as if they were not there to be read.
+TEST(AircraftFile, AnAircraftFolderLinkedOutOfTheInstallationIsNotRead) {
+    TempInstall tmp;
+    const std::filesystem::path outside = tmp.root().string() + "_outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy(aircraft_test::Demo().resolve("Aircraft"), outside / "Aircraft",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(tmp.root() / "Aircraft");
+    std::filesystem::create_directory_symlink(outside / "Aircraft", tmp.root() / "Aircraft");
+    const platform::fs::Installation inst = tmp.inst();
+    const AircraftRead r = Read_Aircraft(inst, kDemoId, ReadOrder::Planner);
+    EXPECT_FALSE(r.file);
+    ASSERT_TRUE(r.problem);
+    EXPECT_EQ(r.problem->text, "File : " + std::string(kDemoId) + ".AIR can not be read ..  ");
+    EXPECT_EQ(Read_First_Line(inst.resolve(Aircraft_File(kDemoId))), std::nullopt);
+    EXPECT_EQ(Read_Performance_Lines(inst.resolve("Aircraft\\A320-DEM-TVA\\LRC.CRS")),
+              std::nullopt);
+    // The same folder inside the installation is read.
+    std::filesystem::remove(tmp.root() / "Aircraft");
+    std::filesystem::rename(outside / "Aircraft", tmp.root() / "Aircraft");
+    EXPECT_TRUE(Read_Aircraft(inst, kDemoId, ReadOrder::Planner).file);
+    EXPECT_TRUE(Read_Performance_Lines(inst.resolve("Aircraft\\A320-DEM-TVA\\LRC.CRS")));
+    std::filesystem::remove_all(outside);
+}
+
 // Reading and saving without change, as SAVE Aircraft does (every performance file re-sorted,
 // then the aircraft file), writes the files back byte for byte.
 TEST(AircraftFile, SaveWritesBackByteForByte) {
