@@ -1,7 +1,7 @@
 // The route map's layers around the route: grid, FIR and UIR boundaries, cities, the great
 // circle with its lattice, airports, navaids, and the organised-track points the overlay
 // draws. Each is drawn again at every redraw; the navaids of the area are read again from their
-// files only when one of them changed.
+// files only when one of them changed, the airports from the picker's list when it did.
 #include <cmath>
 #include <string>
 
@@ -198,25 +198,17 @@ void Route_Map::Map_APT() {
     const Map_Labels::Pass pass(labels_, canvas());
     Frame();
     Map_Draw d(canvas(), &labels_);
-    const ui::ComboBox& airports = p_.frm_rapt().cboAPT;
-    for (int i = 0; i < airports.ListCount(); ++i) {
-        const std::string& apt = airports.List(i);
-        const double lat = Field_Degrees(apt, RouteRecord::Latitude),
-                     lon = Field_Degrees(apt, RouteRecord::Longitude);
-        const XY at = Project(lat, lon, false);
+    const std::vector<List_Airports::Airport>& airports = airports_.of(p_.frm_rapt().cboAPT);
+    for (const List_Airports::Airport& a : airports) {
+        const XY at = Project(a.lat, a.lon, false);
         if (far_off(at)) continue;
-        const std::string icao = navdb::get(apt, kAirportIcao);
-        if (!d.May_Show(at.x, at.y, kAirportReach, at.x, at.y, icao)) continue;
+        if (!d.May_Show(at.x, at.y, kAirportReach, at.x, at.y, a.label())) continue;
         d.Circle(at.x, at.y, 5, map_colour::Blue);
         d.Circle(at.x, at.y, 7, map_colour::Blue);
-        d.Label(icao);
+        d.Label(a.label());
     }
     // The pen as drawing each airport in turn leaves it.
-    if (airports.ListCount() > 0) {
-        const std::string& last = airports.List(airports.ListCount() - 1);
-        Pen_To(Field_Degrees(last, RouteRecord::Latitude),
-               Field_Degrees(last, RouteRecord::Longitude), false);
-    }
+    if (!airports.empty()) Pen_To(airports.back().lat, airports.back().lon, false);
 }
 
 void Route_Map::Map_Navaids() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "routebuilder/ui/area_navaids.h"
+#include "routebuilder/ui/list_airports.h"
 #include "routebuilder/ui/map_draw.h"
 
 namespace ui {
@@ -89,6 +90,8 @@ private:
     Map_Labels labels_;
     // The navaids of the map's area, while map.ind and nav.dat stand.
     Area_Navaids area_navaids_;
+    // The airports of the airport picker's list, while its rows stand.
+    List_Airports airports_;
 };
 
 } // namespace routebuilder

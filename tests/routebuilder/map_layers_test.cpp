@@ -426,6 +426,35 @@ TEST_F(Layers, AirportsDrawnFromThePickersList) {
     EXPECT_TRUE(Drawn().empty());
 }
 
+// The airports' positions are kept between redraws while the picker's list stands: a row
+// replaced in place, added or removed shows at the next redraw.
+TEST_F(Layers, AirportsFollowAChangeOfThePickersList) {
+    Press(keys::Apt);
+    ui::ComboBox& airports = prg().frm_rapt().cboAPT;
+    airports.Clear();
+    airports.AddItem(Airport("EDDF", 50, 10));
+    const auto drawn = [this] {
+        w().picMAP.canvas().Cls();
+        map().Map_Navaids();
+        return Drawn();
+    };
+    const auto at = [this](double lat, double lon) {
+        const Route_Map_XY p = map().Project(lat, lon, false);
+        return Num(p.x) + " " + Num(p.y);
+    };
+    const auto one = drawn(); // the frame taken from the map's centre first
+    EXPECT_EQ(one.at(0), "C " + at(50, 10) + " 5.00 " + Colour(9));
+    EXPECT_EQ(drawn(), one);
+    airports.List(0, Airport("EDDF", 50.5, 10.5));
+    EXPECT_EQ(drawn().at(0), "C " + at(50.5, 10.5) + " 5.00 " + Colour(9));
+    airports.AddItem(Airport("EDDM", 49.5, 9.5));
+    const auto two = drawn();
+    ASSERT_EQ(two.size(), 6u);
+    EXPECT_EQ(two.at(2), "C " + at(49.5, 9.5) + " 5.00 " + Colour(9));
+    airports.RemoveItem(0);
+    EXPECT_EQ(drawn().size(), 3u);
+}
+
 // A NAT trunc file: header, level section, point section; encoded when asked.
 std::string Nat_Trunc(const std::vector<std::string>& points, bool encoded,
                       const std::string& points_count = "") {
