@@ -89,6 +89,13 @@ std::size_t IndexHandler::size(int slot) const {
     return s != nullptr && s->open ? s->data->entries.size() : 0;
 }
 
+std::shared_ptr<const void> IndexHandler::contents(int slot) const {
+    const Slot* s = slot_at(slot);
+    if (s == nullptr || !s->open) return nullptr;
+    s->data->handed_out = true;
+    return s->data;
+}
+
 bool IndexHandler::load(Data& d, const std::string& data) {
     if (data.size() < kMagic.size() + 4 || data.compare(0, kMagic.size(), kMagic) != 0)
         return false;
@@ -150,7 +157,10 @@ bool stamp_of(const fs::Path& p, std::uintmax_t& size, std::uintmax_t& device,
 } // namespace
 
 IndexHandler::Data& IndexHandler::own(Slot& s) {
-    if (s.data.use_count() > 1) s.data = std::make_shared<Data>(*s.data);
+    if (s.data.use_count() > 1 || s.data->handed_out) {
+        s.data = std::make_shared<Data>(*s.data);
+        s.data->handed_out = false;
+    }
     return *s.data;
 }
 

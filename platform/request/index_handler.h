@@ -112,6 +112,10 @@ public:
     std::uint64_t last_hold() const { return hold_; }
     // Entries in the slot's index (0 when closed).
     std::size_t size(int slot) const;
+    // What the slot's index holds, for a caller that keeps what it found there: the same owner
+    // while the index stays as it is, a new one after any change or a new reading of its file.
+    // Null when the slot is closed.
+    std::shared_ptr<const void> contents(int slot) const;
 
 private:
     struct Entry {
@@ -142,6 +146,9 @@ private:
             std::int32_t recno;
         };
         std::vector<Node> nodes;
+        // Handed out by contents(): a change then goes to a copy, so the owner a caller keeps
+        // never stands for other keys.
+        bool handed_out = false;
     };
     struct Slot {
         bool open = false;

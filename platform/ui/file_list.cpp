@@ -30,7 +30,7 @@ void FileListBox::reread() {
     for (std::string& n : names) s_.rows.push_back(ListRow{std::move(n), 0, false});
     s_.list_index = -1;
     s_.top_index = 0;
-    items(ItemsChange::Reset, -1);
+    rows_changed(ItemsChange::Reset, -1);
 }
 
 void FileListBox::Path(std::string path) {
@@ -106,7 +106,7 @@ void DirListBox::reread() {
     for (const std::string& n : names) s_.rows.push_back(ListRow{prefix + n, 0, false});
     s_.list_index = -1;
     s_.top_index = 0;
-    items(ItemsChange::Reset, -1);
+    rows_changed(ItemsChange::Reset, -1);
 }
 
 const std::string& DirListBox::upper_text(int index) const {

@@ -1,11 +1,13 @@
 #include "platform/ui/list_control.h"
 
+#include <atomic>
 #include <cctype>
 
 namespace ui {
 
 namespace {
 const std::string empty_text;
+std::atomic<std::uint64_t> last_revision{0};
 
 int lower(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
@@ -46,7 +48,7 @@ void ListControl::AddItem(std::string text, int index) {
     s_.rows.insert(s_.rows.begin() + pos, ListRow{std::move(text), 0, false});
     if (s_.list_index >= pos) ++s_.list_index;
     s_.new_index = pos;
-    items(ItemsChange::Inserted, pos);
+    rows_changed(ItemsChange::Inserted, pos);
 }
 
 void ListControl::RemoveItem(int index) {
@@ -59,7 +61,7 @@ void ListControl::RemoveItem(int index) {
         --s_.list_index;
     }
     if (s_.top_index >= ListCount()) s_.top_index = ListCount() > 0 ? ListCount() - 1 : 0;
-    items(ItemsChange::Removed, index);
+    rows_changed(ItemsChange::Removed, index);
 }
 
 void ListControl::Clear() {
@@ -68,7 +70,12 @@ void ListControl::Clear() {
     s_.top_index = 0;
     s_.new_index = -1;
     index_changed();
-    items(ItemsChange::Cleared, -1);
+    rows_changed(ItemsChange::Cleared, -1);
+}
+
+void ListControl::rows_changed(ItemsChange how, int index) {
+    s_.revision = last_revision.fetch_add(1, std::memory_order_relaxed) + 1;
+    items(how, index);
 }
 
 const std::string& ListControl::upper_text(int) const {
@@ -84,7 +91,7 @@ const std::string& ListControl::List(int index) const {
 void ListControl::List(int index, std::string text) {
     if (index < 0 || index >= ListCount()) return;
     s_.rows[static_cast<std::size_t>(index)].text = std::move(text);
-    items(ItemsChange::Replaced, index);
+    rows_changed(ItemsChange::Replaced, index);
 }
 
 long ListControl::ItemData(int index) const {

@@ -7,6 +7,7 @@
 // replaced in place through List(i, text) keeps its place.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct ListState {
     int multi_select = vbMultiSelectNone;
     int style = 0;
     std::string text; // combo boxes: the edit text
+    // Stands for these rows' texts: taken anew from one count for every list at each change
+    // of them, so that a number met again (a restored design) means the same rows.
+    std::uint64_t revision = 0;
 };
 
 class ListControl : public StatefulControl<ListState> {
@@ -78,6 +82,8 @@ public:
     int MultiSelect() const { return s_.multi_select; }
     void MultiSelect(int mode);
     const std::vector<ListRow>& rows() const { return s_.rows; }
+    // The same while no row's text changes, for a reader that keeps what it read from the rows.
+    std::uint64_t rows_revision() const { return s_.revision; }
 
     bool can_focus() const override { return true; }
     // The user chose a row: focus first, then ListIndex.
@@ -89,6 +95,8 @@ public:
     virtual int lowest_index() const { return -1; }
 
 protected:
+    // The rows changed as `how` tells: a new revision, and the form told.
+    void rows_changed(ItemsChange how, int index);
     // The text of the current row, "" without one.
     const std::string& current_text() const;
     virtual void index_changed() {}

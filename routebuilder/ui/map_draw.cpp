@@ -146,6 +146,30 @@ private:
 
 void place_label(ui::Canvas& c, double x, double y, std::string_view text, const Item_Index* index);
 
+// A label moves at most kMostShift to the right and kMostLines lines or kMostShift down.
+constexpr double kMostShift = 48, kMostLines = 4;
+
+// Whether a label for the text position (x, y) may show on a picture w wide and h high at
+// all. One that starts beyond the right or the lower edge cannot, whatever its extent; nor
+// can one whose every place lies beyond the left or the upper edge (a pixel more spared for
+// rounding). The extent is asked for only when the position alone does not tell, `height`
+// before `width`.
+template <class Height, class Width>
+bool label_may_show(double x, double y, double w, double h, const Height& height,
+                    const Width& width) {
+    if (x > w + 1 || y > h + 1) return false;
+    const double th = height();
+    if (y + std::max(kMostShift, kMostLines * th) + 1 + th < -1) return false;
+    // No width takes a label that starts this far right beyond the left edge (the widths
+    // have the sign of the picture's).
+    if (w >= 0 && x + kMostShift + 1 >= -1) return true;
+    return !(x + kMostShift + 1 + width() < -1);
+}
+
+bool has_line_break(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 } // namespace
 
 ui::Color Map_Colour(int index) {
@@ -189,6 +213,23 @@ void Map_Draw::Box(double x1, double y1, double x2, double y2, int colour) {
     if (!Shows(x1, y1, x2, y2, 2)) return;
     c_.DrawWidth(1);
     c_.Box(x1, y1, x2, y2, Map_Colour(colour));
+}
+
+bool Map_Draw::May_Show(double x, double y, double reach, double tx, double ty,
+                        std::string_view text) const {
+    if (!finite(x, y) || !finite(tx, ty)) return true;
+    // The symbols' own margins are at most 2 beyond the picture's edge.
+    const double m = reach + 2;
+    if (x >= -m && x <= w_ + m && y >= -m && y <= h_ + m) return true;
+    if (text.empty()) return false;
+    return label_may_show(
+        tx, ty, w_, h_,
+        [&] {
+            if (has_line_break(text)) return c_.TextHeight(text);
+            if (line_height_ < 0) line_height_ = c_.TextHeight("");
+            return line_height_;
+        },
+        [&] { return c_.TextWidth(text); });
 }
 
 void Map_Draw::Triangle(double x, double y, int colour) {
@@ -237,16 +278,12 @@ namespace {
 // Print_Map_Label, looking at the items `index` files about the point, or at every item.
 void place_label(ui::Canvas& c, double x, double y, std::string_view text,
                  const Item_Index* index) {
-    // A text runs right and down from its position: one that starts beyond the right or the
-    // lower edge cannot show, whatever its extent.
+    // A text runs right and down from its position.
     const double w = c.ScaleWidth(), h = c.ScaleHeight();
-    if (text.empty() || !finite(x, y) || x > w + 1 || y > h + 1) return;
+    if (text.empty() || !finite(x, y)) return;
     const double tw = c.TextWidth(text), th = c.TextHeight(text);
-    // Nor can one whose every place below lies beyond the left or the upper edge: a label
-    // moves at most kMostShift to the right and kMostLines lines or kMostShift down (a pixel
-    // more spared for rounding).
-    constexpr double kMostShift = 48, kMostLines = 4;
-    if (x + kMostShift + 1 + tw < -1 || y + std::max(kMostShift, kMostLines * th) + 1 + th < -1)
+    if (!label_may_show(
+            x, y, w, h, [th] { return th; }, [tw] { return tw; }))
         return;
     // What stands about the point: the labels near it, and the symbols of its place (circles,
     // boxes, the short lines of triangles and crosses centred within a symbol's reach of it).

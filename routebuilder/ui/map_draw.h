@@ -75,6 +75,11 @@ public:
     // The label of the text position (Print_Map_Label).
     void Label(std::string_view text);
     void Text_At(double x, double y);
+    // False only when nothing can show of a point's symbol, drawn within `reach` of (x, y),
+    // nor of the label `text` printed for the text position (tx, ty): a layer of many points
+    // leaves those out and draws the others as ever.
+    bool May_Show(double x, double y, double reach, double tx, double ty,
+                  std::string_view text) const;
 
 private:
     bool Shows(double x1, double y1, double x2, double y2, double margin) const;
@@ -83,6 +88,8 @@ private:
     Map_Labels* labels_;
     double w_, h_;
     double tx_ = 0, ty_ = 0;
+    // The height of a one-line text, measured at the first need.
+    mutable double line_height_ = -1;
 };
 
 } // namespace routebuilder

@@ -1,6 +1,7 @@
 // The route map's layers around the route: grid, FIR and UIR boundaries, cities, the great
 // circle with its lattice, airports, navaids, and the organised-track points the overlay
-// draws. Each is rebuilt from its lists and files at every redraw.
+// draws. Each is drawn again at every redraw; the navaids of the area are read again from their
+// files only when one of them changed, the airports from the picker's list when it did.
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/program.h"
 #include "routebuilder/core/route_file.h"
+#include "routebuilder/ui/area_navaids.h"
 #include "routebuilder/ui/cities_file.h"
 #include "routebuilder/ui/map_draw.h"
 #include "routebuilder/ui/map_positions.h"
@@ -35,6 +37,9 @@ using navdb::RouteRecord;
 // The airport, city and navaid layers leave out a point only when it is this far off on both
 // axes; what else lies outside the picture the drawing clips away.
 constexpr double kFar = 30000;
+
+// How far beyond its point an airport's and a navaid's symbol reach, with some to spare.
+constexpr double kAirportReach = 10, kNavaidReach = 8;
 
 bool far_off(Route_Map::XY p) {
     return std::fabs(p.x) >= kFar && std::fabs(p.y) >= kFar;
@@ -193,16 +198,17 @@ void Route_Map::Map_APT() {
     const Map_Labels::Pass pass(labels_, canvas());
     Frame();
     Map_Draw d(canvas(), &labels_);
-    const ui::ComboBox& airports = p_.frm_rapt().cboAPT;
-    for (int i = 0; i < airports.ListCount(); ++i) {
-        const std::string& apt = airports.List(i);
-        const XY at = Pen_To(Field_Degrees(apt, RouteRecord::Latitude),
-                             Field_Degrees(apt, RouteRecord::Longitude), false);
+    const std::vector<List_Airports::Airport>& airports = airports_.of(p_.frm_rapt().cboAPT);
+    for (const List_Airports::Airport& a : airports) {
+        const XY at = Project(a.lat, a.lon, false);
         if (far_off(at)) continue;
+        if (!d.May_Show(at.x, at.y, kAirportReach, at.x, at.y, a.label())) continue;
         d.Circle(at.x, at.y, 5, map_colour::Blue);
         d.Circle(at.x, at.y, 7, map_colour::Blue);
-        d.Label(navdb::get(apt, kAirportIcao));
+        d.Label(a.label());
     }
+    // The pen as drawing each airport in turn leaves it.
+    if (!airports.empty()) Pen_To(airports.back().lat, airports.back().lon, false);
 }
 
 void Route_Map::Map_Navaids() {
@@ -222,26 +228,30 @@ void Route_Map::Map_Navaids() {
     const std::string area =
         w.Cbo_AREA.ListIndex() >= 0 ? w.Cbo_AREA.List(w.Cbo_AREA.ListIndex()) : std::string();
     Map_Draw d(canvas(), &labels_);
-    nav_positions_.use(nav);
-    navdb::walk_area_map(p_.library().index(), area, nav, [&](const navdb::Hit& hit) {
-        const std::string& rec = hit.record;
-        const Record_Positions::Degrees pos = nav_positions_.at(hit.recno, rec);
-        const XY at = Pen_To(pos.lat, pos.lon, true);
-        if (far_off(at)) return;
-        const char kind = navdb::at(rec, navdb::NavRecord::Kind.first);
-        if (vor && kind == 'I')
-            d.Circle(at.x, at.y, 4, map_colour::Red);
-        else if (vor && kind == 'V')
-            d.Circle(at.x, at.y, 4, map_colour::Blue);
-        else if (ndb && kind == 'N')
-            d.Circle(at.x, at.y, 4, map_colour::Green);
-        else if (wpt)
-            d.Triangle(at.x, at.y,
-                       navdb::at(rec, 85) == 'W' ? map_colour::Green : map_colour::Black);
+    const std::vector<Area_Navaids::Navaid>& navaids =
+        area_navaids_.of(p_.library().index(), area, nav);
+    for (const Area_Navaids::Navaid& n : navaids) {
+        const XY at = Project(n.lat, n.lon, true);
+        if (far_off(at)) continue;
+        // A circle in its colour, or a triangle, or nothing (nor a label).
+        constexpr int kTriangle = -1, kNothing = -2;
+        const int circle = vor && n.kind == 'I'   ? map_colour::Red
+                           : vor && n.kind == 'V' ? map_colour::Blue
+                           : ndb && n.kind == 'N' ? map_colour::Green
+                           : wpt                  ? kTriangle
+                                                  : kNothing;
+        if (circle == kNothing) continue;
+        // A triangle leaves the text position at its lower right corner.
+        const XY text = circle == kTriangle ? XY{at.x + 4, at.y + 3} : at;
+        if (!d.May_Show(at.x, at.y, kNavaidReach, text.x, text.y, n.label())) continue;
+        if (circle == kTriangle)
+            d.Triangle(at.x, at.y, n.mark == 'W' ? map_colour::Green : map_colour::Black);
         else
-            return;
-        d.Label(navdb::get(rec, navdb::NavRecord::Ident));
-    });
+            d.Circle(at.x, at.y, 4, circle);
+        d.Label(n.label());
+    }
+    // The pen as drawing each navaid in turn leaves it.
+    if (!navaids.empty()) Pen_To(navaids.back().lat, navaids.back().lon, true);
 }
 
 void Route_Map::Map_NAT(char direction) {

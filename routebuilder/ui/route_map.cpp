@@ -24,8 +24,7 @@ constexpr double kPi = 3.14159;
 } // namespace
 
 Route_Map::Route_Map(Program& program, ui::ListBox& ots_points)
-    : p_(program), ots_points_(ots_points),
-      nav_positions_(navdb::NavRecord::Latitude, navdb::NavRecord::Longitude) {}
+    : p_(program), ots_points_(ots_points) {}
 
 ui::Canvas& Route_Map::canvas() const {
     return p_.frm_rout().picMAP.canvas();

@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "routebuilder/ui/area_navaids.h"
+#include "routebuilder/ui/list_airports.h"
 #include "routebuilder/ui/map_draw.h"
-#include "routebuilder/ui/record_positions.h"
 
 namespace ui {
 class ListBox;
@@ -87,8 +88,10 @@ private:
     ui::ListBox& ots_points_;
     // The point labels of the pass being drawn.
     Map_Labels labels_;
-    // The positions of nav.dat's records the navaid layer has met, while the file stands.
-    Record_Positions nav_positions_;
+    // The navaids of the map's area, while map.ind and nav.dat stand.
+    Area_Navaids area_navaids_;
+    // The airports of the airport picker's list, while its rows stand.
+    List_Airports airports_;
 };
 
 } // namespace routebuilder

@@ -69,30 +69,39 @@ std::vector<Hit> find_area_points(IndexHandler& h, std::string_view area, const 
     return range_lookup(h, 0, files::MapInd, lookup_form(get(area, Field{1, 3}), 40), 3, nav);
 }
 
-void walk_area_map(IndexHandler& h, std::string_view area, const RecordFile& nav,
-                   const std::function<void(const Hit&)>& visit) {
+std::vector<std::int32_t> area_map_numbers(IndexHandler& h, std::string_view area,
+                                           std::int64_t records) {
     const std::string wanted = get(area, Field{1, 3});
     const bool all = wanted == "ALL";
-    // The index first, then the records it names, so that a long walk reads nav.dat in one
-    // pass instead of one read a record.
-    std::vector<std::int64_t> numbers;
+    std::vector<std::int32_t> numbers;
     h.open(0, files::MapInd);
     std::string buffer = lookup_form(all ? std::string_view() : std::string_view(wanted), 40);
     std::int32_t recno = 0;
     for (auto r = h.first_not_below(0, buffer, recno); r >= 0; r = h.next(0, buffer, recno)) {
-        if (recno < 1 || recno > nav.count()) break;
+        if (recno < 1 || recno > records) break;
         numbers.push_back(recno);
-        if (!all && get(key_text(buffer), Field{1, 3}) != wanted) break;
+        if (all) continue;
+        // The key's first three characters against the area's, blank-padded as a field is.
+        const std::string_view key = key_text(buffer);
+        bool same = true;
+        for (std::size_t i = 0; i < wanted.size() && same; ++i)
+            same = (i < key.size() ? key[i] : ' ') == wanted[i];
+        if (!same) break;
     }
     h.close(0);
+    return numbers;
+}
+
+void walk_area_map(IndexHandler& h, std::string_view area, const RecordFile& nav,
+                   const std::function<void(const Hit&)>& visit) {
+    // The index first, then the records it names, so that a long walk reads nav.dat in one
+    // pass instead of one read a record.
     Hit hit;
-    nav.read_each(numbers, [&](std::size_t i, std::string& rec) {
-        hit.recno = static_cast<std::int32_t>(numbers[i]);
-        hit.record.swap(rec);
+    for (const std::int32_t n : area_map_numbers(h, area, nav.count())) {
+        if (!nav.read(n, hit.record)) return;
+        hit.recno = n;
         visit(hit);
-        hit.record.swap(rec);
-        return true;
-    });
+    }
 }
 
 std::vector<Hit> find_airway_points(IndexHandler& h, std::string_view index_path,

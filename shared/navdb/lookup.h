@@ -58,6 +58,9 @@ std::vector<Hit> find_area_points(platform::request::IndexHandler& h, std::strin
 // The slot is closed afterwards.
 void walk_area_map(platform::request::IndexHandler& h, std::string_view area, const RecordFile& nav,
                    const std::function<void(const Hit&)>& visit);
+// The record numbers that walk visits, for a file of `records` records, in its order.
+std::vector<std::int32_t> area_map_numbers(platform::request::IndexHandler& h,
+                                           std::string_view area, std::int64_t records);
 // awpt.ind / uawpt.ind: the RTI records of a waypoint key.
 std::vector<Hit> find_airway_points(platform::request::IndexHandler& h, std::string_view index_path,
                                     std::string_view waypoint_key, const RecordFile& rti);

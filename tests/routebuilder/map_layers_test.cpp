@@ -373,6 +373,43 @@ TEST_F(Layers, NavaidsMoveWithAnEditOfTheirFile) {
               "C " + Num(moved.x) + " " + Num(moved.y));
 }
 
+// The navaids of the area are kept between redraws while both nav.dat and map.ind stand: a
+// change of either one alone shows at the next redraw.
+TEST_F(Layers, NavaidsFollowAChangeOfNavDatOrOfTheAreaIndexAlone) {
+    Press(keys::Vor);
+    const auto circles = [this] {
+        w().picMAP.canvas().Cls();
+        map().Map_Navaids();
+        return Of(Drawn(), 'C');
+    };
+    const auto nav_dat = root_ / "NAVDB" / "nav.dat";
+    // Aged so that the record cache keeps the file, each edit to a time stamp of its own.
+    const auto settle = [&](int seconds) {
+        std::filesystem::last_write_time(nav_dat, std::filesystem::last_write_time(nav_dat) -
+                                                      std::chrono::seconds(seconds));
+    };
+    const std::string a = Nav("EVOA", "EUR", 50.2, 10.2, 'V'),
+                      b = Nav("EVOB", "EUR", 50.3, 10.3, 'V');
+    Nav_File({a, b});
+    Map_Index({a});
+    settle(10);
+    ASSERT_EQ(circles().size(), 1u);
+    ASSERT_EQ(circles().size(), 1u);
+    // The index alone: now it lists both.
+    Map_Index({a, b});
+    EXPECT_EQ(circles().size(), 2u);
+    // nav.dat alone, its size unchanged: the first navaid moves.
+    const std::string moved = Nav("EVOA", "EUR", 50.1, 10.2, 'V');
+    ASSERT_EQ(moved.size(), a.size());
+    Write(nav_dat, moved + "\r\n" + b + "\r\n");
+    settle(5);
+    const auto after = circles();
+    ASSERT_EQ(after.size(), 2u);
+    const Route_Map_XY at = map().Project(50.1, 10.2, true);
+    EXPECT_EQ(after[0].substr(0, after[0].find(' ', after[0].find(' ', 2) + 1)),
+              "C " + Num(at.x) + " " + Num(at.y));
+}
+
 TEST_F(Layers, AirportsDrawnFromThePickersList) {
     Press(keys::Apt);
     prg().frm_rapt().cboAPT.Clear();
@@ -387,6 +424,35 @@ TEST_F(Layers, AirportsDrawnFromThePickersList) {
     s().map_centre.clear();
     map().Map_Navaids();
     EXPECT_TRUE(Drawn().empty());
+}
+
+// The airports' positions are kept between redraws while the picker's list stands: a row
+// replaced in place, added or removed shows at the next redraw.
+TEST_F(Layers, AirportsFollowAChangeOfThePickersList) {
+    Press(keys::Apt);
+    ui::ComboBox& airports = prg().frm_rapt().cboAPT;
+    airports.Clear();
+    airports.AddItem(Airport("EDDF", 50, 10));
+    const auto drawn = [this] {
+        w().picMAP.canvas().Cls();
+        map().Map_Navaids();
+        return Drawn();
+    };
+    const auto at = [this](double lat, double lon) {
+        const Route_Map_XY p = map().Project(lat, lon, false);
+        return Num(p.x) + " " + Num(p.y);
+    };
+    const auto one = drawn(); // the frame taken from the map's centre first
+    EXPECT_EQ(one.at(0), "C " + at(50, 10) + " 5.00 " + Colour(9));
+    EXPECT_EQ(drawn(), one);
+    airports.List(0, Airport("EDDF", 50.5, 10.5));
+    EXPECT_EQ(drawn().at(0), "C " + at(50.5, 10.5) + " 5.00 " + Colour(9));
+    airports.AddItem(Airport("EDDM", 49.5, 9.5));
+    const auto two = drawn();
+    ASSERT_EQ(two.size(), 6u);
+    EXPECT_EQ(two.at(2), "C " + at(49.5, 9.5) + " 5.00 " + Colour(9));
+    airports.RemoveItem(0);
+    EXPECT_EQ(drawn().size(), 3u);
 }
 
 // A NAT trunc file: header, level section, point section; encoded when asked.

@@ -133,6 +133,10 @@ protected:
         std::string data;
         for (const std::string& r : records) data += r + "\r\n";
         Write(root_ / "NAVDB" / "nav.dat", data);
+        Map_Index(records);
+    }
+    // map.ind over the records given as nav.dat's first ones, each under its area.
+    void Map_Index(const std::vector<std::string>& records) {
         platform::fs::Installation inst(root_);
         platform::request::IndexHandler h(inst);
         h.open(0, shared::navdb::files::MapInd);

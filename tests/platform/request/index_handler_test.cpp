@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +210,59 @@ TEST_F(IndexHandlerTest, AKeptIndexFollowsItsFile) {
     std::filesystem::remove(dir_ / "NAVDB/awpt.ind");
     EXPECT_EQ(h.open(0, "NAVDB\\awpt.ind"), 0);
     EXPECT_EQ(h.size(0), 0u);
+}
+
+// What a slot holds keeps its owner while the index stands, in every slot and at every open,
+// and gets a new one with any change: an insert (also into an index no one else holds), an
+// emptying, a rewrite by another handler.
+TEST_F(IndexHandlerTest, ContentsKeepTheirOwnerUntilTheIndexChanges) {
+    IndexHandler h{fs::Installation(dir_)};
+    IndexHandler other{fs::Installation(dir_)};
+    const auto same = [](const std::shared_ptr<const void>& a,
+                         const std::shared_ptr<const void>& b) {
+        return !a.owner_before(b) && !b.owner_before(a);
+    };
+    EXPECT_EQ(h.contents(0), nullptr); // closed
+    // Missing: opens empty, and an insert into it is a change, also when the one who asked
+    // keeps what it was given only weakly (the slot then holds it alone).
+    ASSERT_EQ(h.open(0, "NAVDB\\map.ind"), 0);
+    const std::weak_ptr<const void> missing = h.contents(0);
+    ASSERT_FALSE(missing.expired());
+    h.insert(0, form("EUR1"), 1);
+    const auto inserted = h.contents(0);
+    EXPECT_TRUE(missing.expired() || !same(missing.lock(), inserted));
+    EXPECT_TRUE(same(inserted, h.contents(0)));
+    ASSERT_EQ(h.close(0), 0);
+
+    ASSERT_EQ(h.open(0, "NAVDB\\map.ind"), 0);
+    const auto read = h.contents(0);
+    h.close(0);
+    for (int slot : {0, 3}) {
+        ASSERT_EQ(h.open(slot, "NAVDB\\map.ind"), 0);
+        EXPECT_TRUE(same(read, h.contents(slot))) << slot;
+        h.close(slot);
+    }
+    ASSERT_EQ(h.open(1, "NAVDB\\map.ind"), 0);
+    h.insert(1, form("EUR2"), 2);
+    EXPECT_FALSE(same(read, h.contents(1)));
+    h.empty(1);
+    const auto emptied = h.contents(1);
+    EXPECT_FALSE(same(read, emptied));
+    h.insert(1, form("EUR3"), 3);
+    EXPECT_FALSE(same(emptied, h.contents(1)));
+    ASSERT_EQ(h.close(1), 0);
+
+    ASSERT_EQ(h.open(0, "NAVDB\\map.ind"), 0);
+    const auto written = h.contents(0);
+    EXPECT_FALSE(same(read, written));
+    h.close(0);
+    other.open(0, "NAVDB\\map.ind");
+    other.insert(0, form("EUR4"), 4);
+    ASSERT_EQ(other.close(0), 0);
+    ASSERT_EQ(h.open(0, "NAVDB\\map.ind"), 0);
+    EXPECT_FALSE(same(written, h.contents(0)));
+    EXPECT_EQ(h.size(0), 2u);
+    h.close(0);
 }
 
 // Keys short and long around the widths the search rows hold whole (bytes of 128 and more

@@ -1,6 +1,8 @@
 // List and combo boxes as ordered tables of rows; text-box editing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,40 @@ TEST(ListBox, ItemDataTravelsWithItsRow) {
     l.AddItem("first", 0);
     EXPECT_EQ(l.ItemData(2), 42);
     EXPECT_EQ(l.ItemData(7), 0);
+}
+
+// The rows' revision changes with every change of a row's text and with no other change; a
+// design restored brings back the revision of its rows, which no other list ever takes.
+TEST(ListBox, RowsRevisionFollowsTheRowsTexts) {
+    ui::ListBox l, other;
+    l.AddItem("alpha");
+    l.save_design();
+    const std::uint64_t designed = l.rows_revision();
+    std::vector<std::uint64_t> seen{designed};
+    const auto changed = [&](const char* what) {
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), l.rows_revision()), 0) << what;
+        seen.push_back(l.rows_revision());
+    };
+    l.AddItem("bravo");
+    changed("insert");
+    l.List(1, "charlie");
+    changed("replace");
+    l.RemoveItem(0);
+    changed("remove");
+    l.Clear();
+    changed("clear");
+    // Choices, marks and item data are no change of the texts.
+    l.AddItem("delta");
+    changed("insert");
+    l.ListIndex(0);
+    l.Selected(0, false);
+    l.ItemData(0, 7);
+    EXPECT_EQ(l.rows_revision(), seen.back());
+    other.AddItem("delta");
+    EXPECT_NE(other.rows_revision(), l.rows_revision());
+    l.restore_design();
+    EXPECT_EQ(rows(l), std::vector<std::string>{"alpha"});
+    EXPECT_EQ(l.rows_revision(), designed);
 }
 
 TEST(ComboBox, ChoosingSetsTheTextAndRaisesOnlyClick) {
