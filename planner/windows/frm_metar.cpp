@@ -369,7 +369,10 @@ void Frm_METAR::Cmd_PRINT_Click() {
     line("");
     for (const std::string& l : platform::text::split_lines(Txt_METAR.Text()).lines) line(l);
     p.ScaleLeft(0);
-    p.EndDoc();
+    // A print the printer refused must not look done.
+    if (!p.EndDoc())
+        host().MsgBox("The METAR and TAF could not be printed !   ", ui::vbCritical,
+                      "PRINT ERROR ..");
 }
 
 WeatherSlots Frm_METAR::Slots() const {

@@ -5,14 +5,18 @@
 
 namespace platform::printer {
 
-bool Print(ui::Host& host, Printout& printout, bool prompt) {
+bool Print(ui::Host& host, Printout& printout, bool prompt, bool* cancelled) {
+    if (cancelled) *cancelled = false;
     if (prompt) {
         ui::PrinterDialogRequest request;
         request.title = "Print";
         request.orientation = host.printer_page().orientation;
         int min_page = 0, max_page = 0, from_page = 0, to_page = 0;
         printout.GetDialogInfo(min_page, max_page, from_page, to_page);
-        if (!host.printer_dialog(request)) return false;
+        if (!host.printer_dialog(request)) {
+            if (cancelled) *cancelled = true;
+            return false;
+        }
     }
     const ui::PageSetup setup = host.printer_page();
     const int width_px = static_cast<int>(std::lround(setup.width_twips / setup.twips_per_pixel));

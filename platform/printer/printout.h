@@ -43,8 +43,8 @@ private:
 
 // Prints the printout on the host's printer: the print dialog first when `prompt` (a cancel
 // prints nothing), then pages 1, 2, ... while the printout has them (at most 9999), sent as one
-// document named by the title. False when cancelled or when the printer failed, which the host
-// reports.
-bool Print(ui::Host& host, Printout& printout, bool prompt);
+// document named by the title. False when cancelled (then `cancelled`, when given, is set) or
+// when the printer failed; the caller says so.
+bool Print(ui::Host& host, Printout& printout, bool prompt, bool* cancelled = nullptr);
 
 } // namespace platform::printer

@@ -36,9 +36,12 @@ void MainWin::PrinterSetupCommand() {
 void MainWin::PrintCommand() {
     OrteliaPrintout printout("MAP", *this);
     drawing_color = Options.printer_color;
-    // A failed print is reported by the printing service itself.
-    platform::printer::Print(app_->host(), printout, true);
+    // A cancelled dialog prints nothing and says nothing; a print the printer (or the file it
+    // writes) refused must not look done.
+    bool cancelled = false;
+    const bool printed = platform::printer::Print(app_->host(), printout, true, &cancelled);
     drawing_color = Options.video_color;
+    if (!printed && !cancelled) ShowError("MAP", "CAN'T PRINT:");
 }
 
 } // namespace plotter

@@ -297,6 +297,7 @@ TEST(MetarWindow, PrintWithTheShortPlan) {
     EXPECT_TRUE(w.s.host.printed().empty());
     // With an empty short plan, an empty line stands in its place.
     w.p->fman.pfont = "Courier New";
+    w.s.host.clear_boxes();
     ui::ListBox plan;
     const ui::ListBox* own = m.Lst_OS;
     m.Lst_OS = &plan;
@@ -305,6 +306,7 @@ TEST(MetarWindow, PrintWithTheShortPlan) {
     plan.AddItem("TVA0052 KBOS-EIDW");
     m.Cmd_PRINT.user_click();
     ASSERT_EQ(w.s.host.printed().size(), 2u);
+    EXPECT_TRUE(w.s.host.boxes().empty());
     const ui::Canvas& page = w.s.host.printed()[1].pages.at(0);
     std::vector<const ui::TextItem*> items;
     std::vector<double> left; // on the page, in twips from its left edge
@@ -331,6 +333,13 @@ TEST(MetarWindow, PrintWithTheShortPlan) {
     const double line = items[1]->y - items[0]->y;
     EXPECT_GT(line, 0);
     m.Lst_OS = own;
+    // A print the printer refuses is said, not passed over.
+    w.s.host.clear_boxes();
+    w.s.host.fail_prints(true);
+    m.Cmd_PRINT.user_click();
+    ASSERT_EQ(w.s.host.boxes().size(), 1u);
+    EXPECT_EQ(w.s.host.boxes()[0].text, "The METAR and TAF could not be printed !   ");
+    EXPECT_EQ(w.s.host.boxes()[0].title, "PRINT ERROR ..");
 }
 
 TEST(MetarWindow, SlotsTransferAndWindSets) {

@@ -133,10 +133,17 @@ TEST_F(PrintingTest, ThePrintersColourOptionPrintsInColourAndPortraitTurnsThePag
     EXPECT_EQ(host.printed()[0].orientation, ui::OrientPortrait);
     EXPECT_NEAR(page.ScaleWidth(), 4961, 1);
     EXPECT_TRUE(LineColours(page, ui::vbSolid).count(ui::vbMagenta));
-    // A cancelled print dialog prints nothing.
+    // A cancelled print dialog prints nothing and says nothing.
     host.queue_answer(ui::vbCancel);
     w().Command(kPrint);
     EXPECT_EQ(host.printed().size(), 1u);
+    EXPECT_TRUE(host.boxes().empty());
+    // A print the printer refuses is said.
+    host.fail_prints(true);
+    w().Command(kPrint);
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].title, "CAN'T PRINT:");
+    EXPECT_EQ(host.boxes()[0].text, "MAP");
 }
 
 TEST_F(PrintingTest, TheTerminatorIsOnPaperAsOnTheScreen) {
