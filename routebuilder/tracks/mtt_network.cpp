@@ -31,10 +31,22 @@ std::string blanked(std::string record) {
 
 } // namespace
 
+void MttNetwork::locate() {
+    if (!paths_.empty() && shared::uwx::stamp_of(paths_.front().parent_path()) == folder_) return;
+    paths_.clear();
+    for (const std::string_view f : kNetworkFiles) paths_.push_back(p_.installation().resolve(f));
+    folder_ = shared::uwx::stamp_of(paths_.front().parent_path());
+    // Kept records may have come from a file now found under another name.
+    checked_ = false;
+}
+
+bool MttNetwork::new_run() {
+    locate();
+    return refresh();
+}
+
 bool MttNetwork::refresh() {
-    if (paths_.empty())
-        for (const std::string_view f : kNetworkFiles)
-            paths_.push_back(p_.installation().resolve(f));
+    if (paths_.empty()) locate();
     std::vector<std::optional<shared::uwx::FileStamp>> now;
     now.reserve(paths_.size());
     for (const std::filesystem::path& f : paths_) now.push_back(shared::uwx::stamp_of(f));

@@ -1,8 +1,8 @@
 // The airway network as the autorouter reads it: the airways through a waypoint (RTI records
 // of the main and the user index) and the records of an airway (main or user file). A search
 // asks for the same points and airways again and again; what was read is kept while the files
-// stand unchanged on disk. The files are looked at when the search starts and after each of its
-// yields (refresh), never per point.
+// stand unchanged on disk, also from one run to the next. The files are looked at when a run and
+// a search start and after each of the search's yields (refresh), never per point.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,9 @@ public:
     // Whether awy.dat is stored encoded (-1) or plain (0).
     std::int16_t encoded();
 
+    // The start of a run: the files' names are found again when their folder changed since the
+    // last run (a name that was missing may now be there, spelt otherwise), then refresh.
+    bool new_run();
     // Looks at the files on disk: what was kept is dropped when one of them changed since it
     // was read. For the start of a search and the return of a yield, when the user may have
     // changed them meanwhile; the first question of a network looks by itself. True when the
@@ -48,6 +51,8 @@ public:
     bool refresh();
 
 private:
+    // Finds the network files' names in their folder when it changed since they were found.
+    void locate();
     // The file as found by the last look (one of the network files).
     const std::filesystem::path& path_of(std::string_view name);
     // The records of a network file, read once while the files stand unchanged.
@@ -55,10 +60,11 @@ private:
 
     Program& p_;
     bool checked_ = false;
-    // The network files as they were found on disk, in the order of kNetworkFiles: resolved once
-    // per network, so a look is a stat of each and no listing of the folder.
+    // The network files as they were found on disk, in the order of kNetworkFiles: resolved again
+    // only when their folder changed, so a look is a stat of each and no listing of the folder.
     std::vector<std::filesystem::path> paths_;
     std::vector<std::optional<shared::uwx::FileStamp>> stamps_;
+    std::optional<shared::uwx::FileStamp> folder_; // of the folder when its names were found
     bool user_points_ = false;  // the user pass through a point: uawpt.ind and RTI.dat exist
     bool user_airways_ = false; // the user airway file may be asked: awy.ind and awy.dat exist
     std::optional<std::int16_t> encoded_;

@@ -174,7 +174,8 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
     }
     s.mtt_abort = 0;
 
-    tracks::MttNetwork net(p);
+    tracks::MttNetwork& net = m.network;
+    net.new_run();
     Run run;
     const int selected = w.LstMAP.ListIndex();
     if (selected < 0) {

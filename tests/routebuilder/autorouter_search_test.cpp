@@ -181,6 +181,31 @@ TEST_F(Autorouter, APointWithoutAirwaysIsReportedAndEndsTheRun) {
               std::string::npos);
 }
 
+// The network is kept from one run to the next only while its files stand: a run after the
+// airway index went is reported, and the run after its return finds the track again.
+TEST_F(Autorouter, TheNetworkKeptBetweenRunsFollowsItsFiles) {
+    const fs::path index = root_ / "NAVDB" / "awpt.ind", aside = root_ / "awpt.ind";
+    const std::vector<std::string> track = {"STA", "SO1", "MID", "NA2", "GOL"};
+    Ends("STA", "GOL");
+    Run();
+    EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31), track);
+    ASSERT_TRUE(host().boxes().empty());
+
+    fs::rename(index, aside);
+    Ends("STA", "GOL");
+    host().queue_input("100");
+    Run();
+    ASSERT_FALSE(host().boxes().empty());
+    EXPECT_EQ(host().boxes().back().title, "REPORT THIS BUG..");
+
+    fs::rename(aside, index);
+    host().clear_boxes();
+    Ends("STA", "GOL");
+    Run();
+    EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31), track);
+    EXPECT_TRUE(host().boxes().empty());
+}
+
 TEST_F(Autorouter, TwoPointsAsFarFromTheGoalDoNotFollowEachOtherWithoutEnd) {
     Ends("EQ1", "GOL");
     std::vector<std::string> steps;

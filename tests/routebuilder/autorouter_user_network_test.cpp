@@ -101,5 +101,26 @@ TEST_F(MttUserNetwork, ChangedFilesAreReadAgainAtARefreshOnly) {
     EXPECT_TRUE(host_->boxes().empty());
 }
 
+// A run finds the files' names again when their folder changed: a file that comes back spelt
+// otherwise is read, where the look of a search only asks for the names found before.
+TEST_F(MttUserNetwork, ARunFindsAFileThatCameBackSpeltOtherwise) {
+    routebuilder::tracks::MttNetwork net(*prg_);
+    const auto users = [&] {
+        int n = 0;
+        for (const auto& a : net.airways_through(beta_)) n += a.descriptor == kSegment;
+        return n;
+    };
+    EXPECT_EQ(users(), 1);
+    fs::remove(root_ / "NAVDB" / "URTI.DAT");
+    net.new_run();
+    EXPECT_EQ(users(), 0);
+    fs::copy_file(root_ / "URTI.DAT", root_ / "NAVDB" / "urti.dat");
+    net.refresh();
+    EXPECT_EQ(users(), 0);
+    net.new_run();
+    EXPECT_EQ(users(), 1);
+    EXPECT_TRUE(host_->boxes().empty());
+}
+
 } // namespace
 } // namespace routebuilder_test
