@@ -1,7 +1,10 @@
 #include "routebuilder/tracks/mtt_expand.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "platform/ui/host.h"
 #include "routebuilder/core/distance.h"
@@ -55,47 +58,48 @@ std::int16_t clamped_int16(double v) {
     return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
 
-bool on_path(Program& p, std::string_view key) {
-    const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
-    const int w = p.rout.mtt_prefix;
-    for (int i = 0; i < path.ListCount(); ++i)
-        if (shared::Cols(path.List(i), w + 72, w + 81) == key) return true;
-    return false;
-}
+// The profile boxes' values, read once for the selects of a step (the dialog is hidden while the
+// search runs).
+struct ProfileValues {
+    double d0 = 0, d1 = 0, s0 = 0, s1 = 0, s2 = 0;
+    std::array<double, 3> fl{};
+};
 
-} // namespace
-
-void Bug_Report(Program& p, const std::string& text) {
-    p.host().MsgBox(text + "   " + "\r\r" +
-                        "If only officially delivered Data are in use: Please report us this Bug",
-                    ui::vbCritical, "REPORT THIS BUG..");
-}
-
-int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::string_view max_alt,
-                double flown) {
-    MDL_ROUT& s = p.rout;
+ProfileValues profile_values(const Frm_MTT& m) {
     const auto v = [](const ui::TextBox& b) { return Frm_MTT::value_of(b); };
-    const double d0 = v(m.Txt_DIST(0)), d1 = v(m.Txt_DIST(1));
-    const double s0 = v(m.Txt_SPD(0)), s1 = v(m.Txt_SPD(1)), s2 = v(m.Txt_SPD(2));
+    ProfileValues r;
+    r.d0 = v(m.Txt_DIST(0));
+    r.d1 = v(m.Txt_DIST(1));
+    r.s0 = v(m.Txt_SPD(0));
+    r.s1 = v(m.Txt_SPD(1));
+    r.s2 = v(m.Txt_SPD(2));
+    for (int i = 0; i < 3; ++i)
+        r.fl[static_cast<std::size_t>(i)] = shared::Round_Even(v(m.Txt_MaxFL(i)));
+    return r;
+}
+
+int profile_slot(Program& p, const ProfileValues& v, std::string_view min_alt,
+                 std::string_view max_alt, double flown) {
+    MDL_ROUT& s = p.rout;
     const double a = shared::Round_Even(flown);
-    double fl = shared::Round_Even(v(m.Txt_MaxFL(0)));
+    double fl = v.fl[0];
     double minutes = 0;
-    if (d0 > a) {
-        minutes = shared::Round_Even(minutes_at(a, s0));
-        s.mtt_tas = clamped_int16(std::floor(s0));
+    if (v.d0 > a) {
+        minutes = shared::Round_Even(minutes_at(a, v.s0));
+        s.mtt_tas = clamped_int16(std::floor(v.s0));
     } else {
-        const double g = shared::Round_Even(minutes_at(d0, s0));
-        const double h = shared::Round_Even(a - d0);
-        fl = shared::Round_Even(v(m.Txt_MaxFL(1)));
-        s.mtt_tas = clamped_int16(std::floor(s1));
-        if (d1 > h) {
-            minutes = shared::Round_Even(g + minutes_at(h, s1));
+        const double g = shared::Round_Even(minutes_at(v.d0, v.s0));
+        const double h = shared::Round_Even(a - v.d0);
+        fl = v.fl[1];
+        s.mtt_tas = clamped_int16(std::floor(v.s1));
+        if (v.d1 > h) {
+            minutes = shared::Round_Even(g + minutes_at(h, v.s1));
         } else {
-            const double t2 = shared::Round_Even(g + minutes_at(d1, s1));
-            const double h3 = shared::Round_Even(h - d1);
-            minutes = shared::Round_Even(t2 + minutes_at(h3, s2));
-            fl = shared::Round_Even(v(m.Txt_MaxFL(2)));
-            s.mtt_tas = clamped_int16(std::floor(s2));
+            const double t2 = shared::Round_Even(g + minutes_at(v.d1, v.s1));
+            const double h3 = shared::Round_Even(h - v.d1);
+            minutes = shared::Round_Even(t2 + minutes_at(h3, v.s2));
+            fl = v.fl[2];
+            s.mtt_tas = clamped_int16(std::floor(v.s2));
         }
     }
     s.mtt_time_over = s.mtt_dep_time + static_cast<std::int64_t>(minutes) * 60;
@@ -108,38 +112,64 @@ int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::str
     return slot;
 }
 
-void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::string& node,
-                double node_key) {
+// What the selects of one step share, read once: the goal's and the route's first point's
+// positions, the waypoint keys on the path (sorted), the profile and the node's figures. None of
+// them changes while a step runs.
+struct Step {
+    tracks::LegEnd goal, first;
+    bool has_first = false;
+    std::vector<std::string_view> path_keys;
+    ProfileValues profile;
+    double flown = 0, node_esad = 0, node_time = 0;
+};
+
+Step step_of(Program& p, const Frm_MTT& m, const std::string& node) {
+    const Frm_ROUT& w = p.frm_rout();
+    const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
+    const int w23 = p.rout.mtt_prefix;
+    Step st;
+    st.goal = tracks::leg_end(w.Txt_EndAt.Text());
+    st.has_first = w.LstMAP.ListCount() > 0;
+    if (st.has_first) st.first = tracks::leg_end(w.LstMAP.List(0));
+    st.path_keys.reserve(static_cast<std::size_t>(path.ListCount()));
+    for (int i = 0; i < path.ListCount(); ++i)
+        st.path_keys.push_back(shared::Cols(path.List(i), w23 + 72, w23 + 81));
+    std::sort(st.path_keys.begin(), st.path_keys.end());
+    st.profile = profile_values(m);
+    st.flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
+    st.node_esad = shared::Val(shared::Cols(node, 14, 18));
+    st.node_time = shared::Val(shared::Cols(node, 19, 23));
+    return st;
+}
+
+void select(Program& p, Frm_MTT& m, const Step& st, int direction, int position, double node_key) {
     MDL_ROUT& s = p.rout;
     Frm_ROUT& w = p.frm_rout();
     Frm_RDBG& t = p.frm_rdbg();
-    const std::string n = t.Lst_MTT_TO.List(position + direction);
-    const std::string own = t.Lst_MTT_TO.List(position);
+    const std::string& n = t.Lst_MTT_TO.List(position + direction);
+    const std::string& own = t.Lst_MTT_TO.List(position);
     const char one_way = shared::Cols(n, 91, 91).empty() ? ' ' : n[90];
     if ((direction < 0 && one_way == 'F') || (direction > 0 && one_way == 'B')) return;
     const char level = shared::Cols(n, 90, 90).empty() ? ' ' : n[89];
     if ((level == 'H' && w.Chk_HIGH.Value() == 0) || (level == 'L' && w.Chk_LOW.Value() == 0))
         return;
-    const std::string bn = tracks::block_at(n), bm = tracks::block_at(own);
-    const std::string goal = tracks::block_at(w.Txt_EndAt.Text());
-    if (w.LstMAP.ListCount() > 0 &&
-        tracks::leg_distance(s, bn, tracks::block_at(w.LstMAP.List(0))) > s.gc_ref_dist)
-        return;
-    const double d_n = tracks::leg_distance(s, bn, goal), d_m = tracks::leg_distance(s, bm, goal);
+    const tracks::LegEnd en = tracks::leg_end(n), em = tracks::leg_end(own);
+    if (st.has_first && tracks::leg_distance(s, en, st.first) > s.gc_ref_dist) return;
+    const double d_n = tracks::leg_distance(s, en, st.goal);
+    const double d_m = tracks::leg_distance(s, em, st.goal);
     if (d_m < d_n) return;
     // A point already on the path would let two points as far from the goal follow each
     // other without end.
-    if (on_path(p, shared::Cols(n, 72, 81))) return;
+    if (std::binary_search(st.path_keys.begin(), st.path_keys.end(), shared::Cols(n, 72, 81)))
+        return;
 
-    const int w23 = s.mtt_prefix;
-    const double flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
-    const int slot =
-        MTT_Profile(p, m, shared::Cols(own, 124, 128), shared::Cols(own, 130, 134), flown);
+    const int slot = profile_slot(p, st.profile, shared::Cols(own, 124, 128),
+                                  shared::Cols(own, 130, 134), st.flown);
     if (s.mtt_tas <= 0) return; // a part of the profile without speed cannot be flown
 
-    const double e_goal = Get_ESAD(p, m, bn, goal, slot);
-    const double d_leg = tracks::leg_distance(s, bm, bn);
-    const double e_leg = Get_ESAD(p, m, bm, bn, slot);
+    const double e_goal = Leg_ESAD(p, m, en, st.goal, d_n, slot);
+    const double d_leg = tracks::leg_distance(s, em, en);
+    const double e_leg = Leg_ESAD(p, m, em, en, d_leg, slot);
     const double t_leg = 1800 * e_leg / s.mtt_tas;
 
     w.ProgBar.Value(static_cast<float>(std::max(0.0, s.gc_ref_dist - d_n)));
@@ -153,15 +183,14 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
 
     const double a = (m.Chk_UWX.Value() != 0 || s.mtt_ground_mode != -1) ? e_leg : d_leg;
     const std::string line = key + " " + tracks::prefix_field(e_goal) +
-                             tracks::prefix_field(a + shared::Val(shared::Cols(node, 14, 18))) +
-                             tracks::prefix_field(t_leg + shared::Val(shared::Cols(node, 19, 23))) +
-                             n;
+                             tracks::prefix_field(a + st.node_esad) +
+                             tracks::prefix_field(t_leg + st.node_time) + n;
 
     ui::ListBox& sel = t.Lst_MTT_SEL;
     const double to_goal = shared::Val(shared::Cols(line, 9, 13));
     const int count = sel.ListCount();
     for (int i = 0; i < count; ++i) {
-        const std::string item = sel.List(i);
+        const std::string& item = sel.List(i);
         if (shared::Cols(item, 1, 7) == shared::Cols(line, 1, 7) &&
             shared::Val(shared::Cols(item, 9, 13)) > to_goal) {
             sel.List(i, line);
@@ -169,6 +198,24 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
         }
     }
     sel.AddItem(line);
+}
+
+} // namespace
+
+void Bug_Report(Program& p, const std::string& text) {
+    p.host().MsgBox(text + "   " + "\r\r" +
+                        "If only officially delivered Data are in use: Please report us this Bug",
+                    ui::vbCritical, "REPORT THIS BUG..");
+}
+
+int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::string_view max_alt,
+                double flown) {
+    return profile_slot(p, profile_values(m), min_alt, max_alt, flown);
+}
+
+void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::string& node,
+                double node_key) {
+    select(p, m, step_of(p, m, node), direction, position, node_key);
 }
 
 void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
@@ -194,6 +241,7 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     }
     s.data_encoded = net.encoded();
     t.Lst_MTT_SEL.Clear();
+    const Step st = step_of(p, m, node);
     const std::string ident(shared::Cols(node, w23 + 8, w23 + 12));
     const int airways = t.Lst_MTT_AWY.ListCount();
     for (int i = 0; i < airways; ++i) {
@@ -204,9 +252,9 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
             if (shared::Cols(rec, 8, 12) == ident) position = t.Lst_MTT_TO.ListCount();
             t.Lst_MTT_TO.AddItem(rec);
         }
-        if (position > 0) MTT_Select(p, m, -1, position, node, node_key);
+        if (position > 0) select(p, m, st, -1, position, node_key);
         if (position >= 0 && position < t.Lst_MTT_TO.ListCount() - 1)
-            MTT_Select(p, m, +1, position, node, node_key);
+            select(p, m, st, +1, position, node_key);
         if (s.mtt_abort == -1) break;
     }
 }

@@ -1,7 +1,11 @@
 #include "routebuilder/tracks/mtt_items.h"
 
+#include <cmath>
+
 #include "routebuilder/core/distance.h"
 #include "routebuilder/core/mdl_rout.h"
+#include "shared/geo/great_circle.h"
+#include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 
@@ -13,6 +17,30 @@ std::string block_at(std::string_view line, int first) {
 
 double leg_distance(MDL_ROUT& s, const std::string& from, const std::string& to) {
     Get_Dist(s, from + to);
+    return s.dist_nm;
+}
+
+LegEnd leg_end(std::string_view line, int first) {
+    LegEnd e;
+    e.lat = shared::Deg2Rad(shared::Cols_Val(line, first, first + 7) / 100000);
+    e.lon = shared::Deg2Rad(shared::Cols_Val(line, first + 8, first + 16) / 100000);
+    e.sin_lat = std::sin(e.lat);
+    e.cos_lat = std::cos(e.lat);
+    return e;
+}
+
+double leg_distance(MDL_ROUT& s, const LegEnd& from, const LegEnd& to) {
+    // Get_Dist's figures in its own order of operations; the course it also works out is not
+    // needed for a distance. Equal texts read as equal values, so one test covers both of its.
+    if (from.lat == to.lat && from.lon == to.lon) {
+        s.dist_nm = 0;
+        return 0;
+    }
+    const double x =
+        to.sin_lat * from.sin_lat + from.cos_lat * to.cos_lat * std::cos(from.lon - to.lon);
+    const double d = shared::ArcCos(x);
+    s.gc_work = shared::Round_Even(d * shared::kNmPerDegree * 180 / shared::kPi);
+    s.dist_nm = d * 180 / shared::kPi * shared::kNmPerDegree;
     return s.dist_nm;
 }
 
