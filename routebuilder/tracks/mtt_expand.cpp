@@ -142,18 +142,23 @@ Step step_of(Program& p, const Frm_MTT& m, const std::string& node) {
     return st;
 }
 
-void select(Program& p, Frm_MTT& m, const Step& st, int direction, int position, double node_key) {
+// MTT_Select over an airway's records and their positions.
+void select(Program& p, Frm_MTT& m, const Step& st, const std::vector<std::string>& to,
+            const std::vector<tracks::LegEnd>& ends, int direction, int position, double node_key) {
     MDL_ROUT& s = p.rout;
     Frm_ROUT& w = p.frm_rout();
     Frm_RDBG& t = p.frm_rdbg();
-    const std::string& n = t.Lst_MTT_TO.List(position + direction);
-    const std::string& own = t.Lst_MTT_TO.List(position);
+    const std::size_t at = static_cast<std::size_t>(position);
+    const std::size_t next = static_cast<std::size_t>(position + direction);
+    const std::string& n = to[next];
+    const std::string& own = to[at];
     const char one_way = shared::Cols(n, 91, 91).empty() ? ' ' : n[90];
     if ((direction < 0 && one_way == 'F') || (direction > 0 && one_way == 'B')) return;
     const char level = shared::Cols(n, 90, 90).empty() ? ' ' : n[89];
     if ((level == 'H' && w.Chk_HIGH.Value() == 0) || (level == 'L' && w.Chk_LOW.Value() == 0))
         return;
-    const tracks::LegEnd en = tracks::leg_end(n), em = tracks::leg_end(own);
+    const tracks::LegEnd& en = ends[next];
+    const tracks::LegEnd& em = ends[at];
     if (st.has_first && tracks::leg_distance(s, en, st.first) > s.gc_ref_dist) return;
     const double d_n = tracks::leg_distance(s, en, st.goal);
     const double d_m = tracks::leg_distance(s, em, st.goal);
@@ -215,7 +220,17 @@ int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::str
 
 void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::string& node,
                 double node_key) {
-    select(p, m, step_of(p, m, node), direction, position, node_key);
+    const ui::ListBox& l = p.frm_rdbg().Lst_MTT_TO;
+    if (position < 0 || position >= l.ListCount() || position + direction < 0 ||
+        position + direction >= l.ListCount())
+        return;
+    std::vector<std::string> to;
+    std::vector<tracks::LegEnd> ends;
+    for (int i = 0; i < l.ListCount(); ++i) {
+        to.push_back(l.List(i));
+        ends.push_back(tracks::leg_end(to.back()));
+    }
+    select(p, m, step_of(p, m, node), to, ends, direction, position, node_key);
 }
 
 void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
@@ -244,19 +259,27 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     const Step st = step_of(p, m, node);
     const std::string ident(shared::Cols(node, w23 + 8, w23 + 12));
     const int airways = t.Lst_MTT_AWY.ListCount();
+    // Each airway's records pass through Lst_MTT_TO in turn; the selects read them where the
+    // network holds them, with their positions, and the list is left as the last airway fills it.
+    const std::vector<std::string>* last = nullptr;
     for (int i = 0; i < airways; ++i) {
-        t.Lst_MTT_TO.Clear();
-        t.Lst_DAT.Clear();
+        const std::string& d = t.Lst_MTT_AWY.List(i);
+        const std::vector<std::string>& records = net.airway_records(d);
+        const std::vector<tracks::LegEnd>& ends = net.airway_ends(d);
+        last = &records;
+        const int count = static_cast<int>(records.size());
         int position = -1;
-        for (const std::string& rec : net.airway_records(t.Lst_MTT_AWY.List(i))) {
-            if (shared::Cols(rec, 8, 12) == ident) position = t.Lst_MTT_TO.ListCount();
-            t.Lst_MTT_TO.AddItem(rec);
-        }
-        if (position > 0) select(p, m, st, -1, position, node_key);
-        if (position >= 0 && position < t.Lst_MTT_TO.ListCount() - 1)
-            select(p, m, st, +1, position, node_key);
+        for (int r = 0; r < count; ++r)
+            if (shared::Cols(records[static_cast<std::size_t>(r)], 8, 12) == ident) position = r;
+        if (position > 0) select(p, m, st, records, ends, -1, position, node_key);
+        if (position >= 0 && position < count - 1)
+            select(p, m, st, records, ends, +1, position, node_key);
         if (s.mtt_abort == -1) break;
     }
+    t.Lst_MTT_TO.Clear();
+    t.Lst_DAT.Clear();
+    if (last)
+        for (const std::string& rec : *last) t.Lst_MTT_TO.AddItem(rec);
 }
 
 } // namespace routebuilder

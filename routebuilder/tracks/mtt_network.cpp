@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 #include "routebuilder/core/program.h"
 #include "shared/enc/is_enc.h"
@@ -45,8 +46,17 @@ bool MttNetwork::new_run() {
     return refresh();
 }
 
+bool MttNetwork::refresh_if_due() {
+    if (checked_ && platform::fs::change_count() == changes_ &&
+        std::chrono::steady_clock::now() - looked_ < kLookInterval)
+        return false;
+    return refresh();
+}
+
 bool MttNetwork::refresh() {
     if (paths_.empty()) locate();
+    changes_ = platform::fs::change_count();
+    looked_ = std::chrono::steady_clock::now();
     std::vector<std::optional<shared::uwx::FileStamp>> now;
     now.reserve(paths_.size());
     for (const std::filesystem::path& f : paths_) now.push_back(shared::uwx::stamp_of(f));
@@ -104,10 +114,10 @@ const std::vector<AirwayRef>& MttNetwork::airways_through(const std::string& way
     return points_.emplace(waypoint_key, std::move(found)).first->second;
 }
 
-const std::vector<std::string>& MttNetwork::airway_records(const std::string& descriptor) {
+const MttNetwork::Airway& MttNetwork::airway(const std::string& descriptor) {
     if (!checked_) refresh();
     if (const auto it = airways_.find(descriptor); it != airways_.end()) return it->second;
-    std::vector<std::string> records;
+    Airway records;
     const std::string key = navdb::lookup_form(navdb::get(descriptor, navdb::Field{1, 25}), 50);
     std::string_view file = files::Awy;
     std::int32_t r = navdb::run_start(p_.library().index(), 1, files::AwyInd, key);
@@ -124,8 +134,10 @@ const std::vector<std::string>& MttNetwork::airway_records(const std::string& de
             navdb::get(rec, navdb::AirwayRecord::Direct) == "DCT" && r > 1)
             --r;
         for (const navdb::Hit& hit :
-             navdb::read_run(awy, r, navdb::AirwayRecord::AirwayKey, key.substr(14, 11)))
-            records.push_back(blanked(hit.record));
+             navdb::read_run(awy, r, navdb::AirwayRecord::AirwayKey, key.substr(14, 11))) {
+            records.records.push_back(blanked(hit.record));
+            records.ends.push_back(leg_end(records.records.back()));
+        }
     }
     return airways_.emplace(descriptor, std::move(records)).first->second;
 }

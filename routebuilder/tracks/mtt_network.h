@@ -1,10 +1,12 @@
 // The airway network as the autorouter reads it: the airways through a waypoint (RTI records
 // of the main and the user index) and the records of an airway (main or user file). A search
 // asks for the same points and airways again and again; what was read is kept while the files
-// stand unchanged on disk, also from one run to the next. The files are looked at when a run and
-// a search start and after each of the search's yields (refresh), never per point.
+// stand unchanged on disk, also from one run to the next. The files are looked at when a run
+// starts, and when a search starts or returns from a yield once this process changed a file or a
+// quarter of a second passed since the last look; never per point.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "routebuilder/tracks/mtt_items.h"
 #include "shared/navdb/record_file.h"
 #include "shared/uwx/uwx_file.h"
 
@@ -37,7 +40,13 @@ public:
     // The records of an airway, decoded as awy.dat is encoded, from its first record (one
     // earlier when that record ends a direct segment, never before record 1), while they carry
     // its key; empty when neither index knows it.
-    const std::vector<std::string>& airway_records(const std::string& descriptor);
+    const std::vector<std::string>& airway_records(const std::string& descriptor) {
+        return airway(descriptor).records;
+    }
+    // The position blocks of those records, read once with them.
+    const std::vector<LegEnd>& airway_ends(const std::string& descriptor) {
+        return airway(descriptor).ends;
+    }
     // Whether awy.dat is stored encoded (-1) or plain (0).
     std::int16_t encoded();
 
@@ -49,8 +58,18 @@ public:
     // changed them meanwhile; the first question of a network looks by itself. True when the
     // files were not looked at before or one of them changed.
     bool refresh();
+    // refresh when this process changed a file since the last look (the door's change count) or
+    // kLookInterval has passed since it: a search of many quick steps looks at its files a few
+    // times a second, and a change made outside it while it runs is seen within the interval.
+    bool refresh_if_due();
+    static constexpr std::chrono::milliseconds kLookInterval{250};
 
 private:
+    struct Airway {
+        std::vector<std::string> records;
+        std::vector<LegEnd> ends;
+    };
+    const Airway& airway(const std::string& descriptor);
     // Finds the network files' names in their folder when it changed since they were found.
     void locate();
     // The file as found by the last look (one of the network files).
@@ -65,11 +84,13 @@ private:
     std::vector<std::filesystem::path> paths_;
     std::vector<std::optional<shared::uwx::FileStamp>> stamps_;
     std::optional<shared::uwx::FileStamp> folder_; // of the folder when its names were found
+    std::uint64_t changes_ = 0;                    // the door's change count at the last look
+    std::chrono::steady_clock::time_point looked_;
     bool user_points_ = false;  // the user pass through a point: uawpt.ind and RTI.dat exist
     bool user_airways_ = false; // the user airway file may be asked: awy.ind and awy.dat exist
     std::optional<std::int16_t> encoded_;
     std::map<std::string, std::vector<AirwayRef>> points_;
-    std::map<std::string, std::vector<std::string>> airways_;
+    std::map<std::string, Airway> airways_;
     std::map<std::filesystem::path, shared::navdb::RecordFile> files_;
 };
 

@@ -69,7 +69,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     if (!(s.track_flags != 0 && w.LstMAP.ListIndex() > 0)) s.uwx_used.clear();
     tracks::MttWinds::Hold hold(m.winds);
     ui::ListBox& path = t.Lst_MTT_WPT;
-    net.refresh();
+    net.refresh_if_due();
     // The index files stand as they were from a look at the network to the next yield; while
     // the look after a yield finds the network's files unchanged, the hold of the last step
     // goes on, its index paths resolved and its files checked once.
@@ -133,7 +133,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
         indexes.reset();
         p.host().do_events();
         // The user may have changed the network's files while the events ran.
-        if (net.refresh()) held = 0;
+        if (net.refresh_if_due()) held = 0;
     } while (s.mtt_stop != -1);
 }
 

@@ -3,6 +3,10 @@
 #include "rdct_fixture.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/fs/door.h"
 
 #include "routebuilder/tracks/mtt_network.h"
 #include "shared/text/trim.h"
@@ -120,6 +124,32 @@ TEST_F(MttUserNetwork, ARunFindsAFileThatCameBackSpeltOtherwise) {
     net.new_run();
     EXPECT_EQ(users(), 1);
     EXPECT_TRUE(host_->boxes().empty());
+}
+
+// After a yield the search looks at its files only when this process changed one through the door
+// or the look interval passed: a change made outside is seen within the interval.
+TEST_F(MttUserNetwork, AfterAYieldTheFilesAreLookedAtWhenChangedHereOrAfterTheInterval) {
+    routebuilder::tracks::MttNetwork net(*prg_);
+    const auto users = [&] {
+        int n = 0;
+        for (const auto& a : net.airways_through(beta_)) n += a.descriptor == kSegment;
+        return n;
+    };
+    EXPECT_EQ(users(), 1);
+    fs::remove(root_ / "NAVDB" / "URTI.DAT");
+    EXPECT_FALSE(net.refresh_if_due());
+    EXPECT_EQ(users(), 1);
+    // A file this process deletes through the door: the next look is due at once.
+    ASSERT_TRUE(platform::fs::Place::in_own_folder(root_ / "RTI.dat").remove_file());
+    EXPECT_TRUE(net.refresh_if_due());
+    EXPECT_EQ(users(), 0);
+    fs::copy_file(root_ / "URTI.DAT", root_ / "NAVDB" / "URTI.DAT");
+    EXPECT_FALSE(net.refresh_if_due());
+    EXPECT_EQ(users(), 0);
+    std::this_thread::sleep_for(routebuilder::tracks::MttNetwork::kLookInterval +
+                                std::chrono::milliseconds(20));
+    EXPECT_TRUE(net.refresh_if_due());
+    EXPECT_EQ(users(), 1);
 }
 
 } // namespace
