@@ -113,7 +113,7 @@ int profile_slot(Program& p, const ProfileValues& v, std::string_view min_alt,
 }
 
 // What the selects of one step share, read once: the goal's and the route's first point's
-// positions, the waypoint keys on the path (sorted), the profile and the node's figures. None of
+// positions, the waypoint keys on the path, the profile and the node's figures. None of
 // them changes while a step runs.
 struct Step {
     tracks::LegEnd goal, first;
@@ -134,7 +134,6 @@ Step step_of(Program& p, const Frm_MTT& m, const std::string& node) {
     st.path_keys.reserve(static_cast<std::size_t>(path.ListCount()));
     for (int i = 0; i < path.ListCount(); ++i)
         st.path_keys.push_back(shared::Cols(path.List(i), w23 + 72, w23 + 81));
-    std::sort(st.path_keys.begin(), st.path_keys.end());
     st.profile = profile_values(m);
     st.flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
     st.node_esad = shared::Val(shared::Cols(node, 14, 18));
@@ -165,8 +164,9 @@ void select(Program& p, Frm_MTT& m, const Step& st, const std::vector<std::strin
     if (d_m < d_n) return;
     // A point already on the path would let two points as far from the goal follow each
     // other without end.
-    if (std::binary_search(st.path_keys.begin(), st.path_keys.end(), shared::Cols(n, 72, 81)))
-        return;
+    const std::string_view key_n = shared::Cols(n, 72, 81);
+    for (const std::string_view k : st.path_keys)
+        if (k == key_n) return;
 
     const int slot = profile_slot(p, st.profile, shared::Cols(own, 124, 128),
                                   shared::Cols(own, 130, 134), st.flown);
@@ -263,9 +263,9 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     // network holds them, with their positions, and the list is left as the last airway fills it.
     const std::vector<std::string>* last = nullptr;
     for (int i = 0; i < airways; ++i) {
-        const std::string& d = t.Lst_MTT_AWY.List(i);
-        const std::vector<std::string>& records = net.airway_records(d);
-        const std::vector<tracks::LegEnd>& ends = net.airway_ends(d);
+        const tracks::MttNetwork::Airway& airway = net.airway(t.Lst_MTT_AWY.List(i));
+        const std::vector<std::string>& records = airway.records;
+        const std::vector<tracks::LegEnd>& ends = airway.ends;
         last = &records;
         const int count = static_cast<int>(records.size());
         int position = -1;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "routebuilder/tracks/mtt_items.h"
@@ -43,10 +44,12 @@ public:
     const std::vector<std::string>& airway_records(const std::string& descriptor) {
         return airway(descriptor).records;
     }
-    // The position blocks of those records, read once with them.
-    const std::vector<LegEnd>& airway_ends(const std::string& descriptor) {
-        return airway(descriptor).ends;
-    }
+    // The records of an airway and the position of each, read once with them.
+    struct Airway {
+        std::vector<std::string> records;
+        std::vector<LegEnd> ends;
+    };
+    const Airway& airway(const std::string& descriptor);
     // Whether awy.dat is stored encoded (-1) or plain (0).
     std::int16_t encoded();
 
@@ -65,11 +68,6 @@ public:
     static constexpr std::chrono::milliseconds kLookInterval{250};
 
 private:
-    struct Airway {
-        std::vector<std::string> records;
-        std::vector<LegEnd> ends;
-    };
-    const Airway& airway(const std::string& descriptor);
     // Finds the network files' names in their folder when it changed since they were found.
     void locate();
     // The file as found by the last look (one of the network files).
@@ -89,8 +87,9 @@ private:
     bool user_points_ = false;  // the user pass through a point: uawpt.ind and RTI.dat exist
     bool user_airways_ = false; // the user airway file may be asked: awy.ind and awy.dat exist
     std::optional<std::int16_t> encoded_;
-    std::map<std::string, std::vector<AirwayRef>> points_;
-    std::map<std::string, Airway> airways_;
+    // Hashed: a step asks for each of its airways by its 25-character descriptor.
+    std::unordered_map<std::string, std::vector<AirwayRef>> points_;
+    std::unordered_map<std::string, Airway> airways_;
     std::map<std::filesystem::path, shared::navdb::RecordFile> files_;
 };
 

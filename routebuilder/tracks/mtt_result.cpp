@@ -59,9 +59,11 @@ void MTT_Path_Display(Program& p) {
     const int first = s.mtt_prefix + 50;
     w.LstMAP.Clear();
     s.mtt_gd = s.mtt_rest;
+    tracks::LegEnd from = tracks::leg_end(path.List(0), first);
     for (int i = 1; i < path.ListCount(); ++i) {
-        s.mtt_gd += tracks::leg_distance(s, tracks::block_at(path.List(i - 1), first),
-                                         tracks::block_at(path.List(i), first));
+        const tracks::LegEnd to = tracks::leg_end(path.List(i), first);
+        s.mtt_gd += tracks::leg_distance(s, from, to);
+        from = to;
         w.LstMAP.AddItem(tracks::waypoint_of(s, path.List(i)));
     }
     if (w.LstMAP.ListCount() > 0) w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);

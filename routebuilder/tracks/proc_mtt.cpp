@@ -115,8 +115,8 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
                 s.mtt_stop = -1;
                 s.route_saved = 0;
             } else {
-                const double left = tracks::leg_distance(s, tracks::block_at(last, 50),
-                                                         tracks::block_at(w.Txt_EndAt.Text(), 50));
+                const double left = tracks::leg_distance(s, tracks::leg_end(last),
+                                                         tracks::leg_end(w.Txt_EndAt.Text()));
                 if (left < run.cutoff && !run.goal_on_awy) {
                     const int answer = p.host().MsgBox(
                         "  Remaining Distance actually " + shared::Format(left, "0") + " NM ..  " +
