@@ -141,26 +141,27 @@ Step step_of(Program& p, const Frm_MTT& m, const std::string& node) {
     return st;
 }
 
-// MTT_Select over an airway's records and their positions.
-void select(Program& p, Frm_MTT& m, const Step& st, const std::vector<std::string>& to,
-            const std::vector<tracks::LegEnd>& ends, int direction, int position, double node_key) {
+// MTT_Select over an airway as the network holds it: its records, their positions and their
+// legs to the goal as worked out before.
+void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Airway& airway,
+            int direction, int position, double node_key) {
     MDL_ROUT& s = p.rout;
     Frm_ROUT& w = p.frm_rout();
     Frm_RDBG& t = p.frm_rdbg();
     const std::size_t at = static_cast<std::size_t>(position);
     const std::size_t next = static_cast<std::size_t>(position + direction);
-    const std::string& n = to[next];
-    const std::string& own = to[at];
+    const std::string& n = airway.records[next];
+    const std::string& own = airway.records[at];
     const char one_way = shared::Cols(n, 91, 91).empty() ? ' ' : n[90];
     if ((direction < 0 && one_way == 'F') || (direction > 0 && one_way == 'B')) return;
     const char level = shared::Cols(n, 90, 90).empty() ? ' ' : n[89];
     if ((level == 'H' && w.Chk_HIGH.Value() == 0) || (level == 'L' && w.Chk_LOW.Value() == 0))
         return;
-    const tracks::LegEnd& en = ends[next];
-    const tracks::LegEnd& em = ends[at];
+    const tracks::LegEnd& en = airway.ends[next];
+    const tracks::LegEnd& em = airway.ends[at];
     if (st.has_first && tracks::leg_distance(s, en, st.first) > s.gc_ref_dist) return;
-    const double d_n = tracks::leg_distance(s, en, st.goal);
-    const double d_m = tracks::leg_distance(s, em, st.goal);
+    const double d_n = tracks::leave(s, airway.to_goal(next, st.goal));
+    const double d_m = tracks::leave(s, airway.to_goal(at, st.goal));
     if (d_m < d_n) return;
     // A point already on the path would let two points as far from the goal follow each
     // other without end.
@@ -224,13 +225,12 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
     if (position < 0 || position >= l.ListCount() || position + direction < 0 ||
         position + direction >= l.ListCount())
         return;
-    std::vector<std::string> to;
-    std::vector<tracks::LegEnd> ends;
+    tracks::MttNetwork::Airway airway;
     for (int i = 0; i < l.ListCount(); ++i) {
-        to.push_back(l.List(i));
-        ends.push_back(tracks::leg_end(to.back()));
+        airway.records.push_back(l.List(i));
+        airway.ends.push_back(tracks::leg_end(airway.records.back()));
     }
-    select(p, m, step_of(p, m, node), to, ends, direction, position, node_key);
+    select(p, m, step_of(p, m, node), airway, direction, position, node_key);
 }
 
 void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
@@ -265,15 +265,13 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     for (int i = 0; i < airways; ++i) {
         const tracks::MttNetwork::Airway& airway = net.airway(t.Lst_MTT_AWY.List(i));
         const std::vector<std::string>& records = airway.records;
-        const std::vector<tracks::LegEnd>& ends = airway.ends;
         last = &records;
         const int count = static_cast<int>(records.size());
         int position = -1;
         for (int r = 0; r < count; ++r)
             if (shared::Cols(records[static_cast<std::size_t>(r)], 8, 12) == ident) position = r;
-        if (position > 0) select(p, m, st, records, ends, -1, position, node_key);
-        if (position >= 0 && position < count - 1)
-            select(p, m, st, records, ends, +1, position, node_key);
+        if (position > 0) select(p, m, st, airway, -1, position, node_key);
+        if (position >= 0 && position < count - 1) select(p, m, st, airway, +1, position, node_key);
         if (s.mtt_abort == -1) break;
     }
     t.Lst_MTT_TO.Clear();

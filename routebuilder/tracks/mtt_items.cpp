@@ -29,19 +29,28 @@ LegEnd leg_end(std::string_view line, int first) {
     return e;
 }
 
-double leg_distance(MDL_ROUT& s, const LegEnd& from, const LegEnd& to) {
+LegFigures leg_figures(const LegEnd& from, const LegEnd& to) {
     // Get_Dist's figures in its own order of operations; the course it also works out is not
     // needed for a distance. Equal texts read as equal values, so one test covers both of its.
-    if (from.lat == to.lat && from.lon == to.lon) {
-        s.dist_nm = 0;
-        return 0;
-    }
+    LegFigures f;
+    if (from.lat == to.lat && from.lon == to.lon) return f;
     const double x =
         to.sin_lat * from.sin_lat + from.cos_lat * to.cos_lat * std::cos(from.lon - to.lon);
     const double d = shared::ArcCos(x);
-    s.gc_work = shared::Round_Even(d * shared::kNmPerDegree * 180 / shared::kPi);
-    s.dist_nm = d * 180 / shared::kPi * shared::kNmPerDegree;
-    return s.dist_nm;
+    f.work = shared::Round_Even(d * shared::kNmPerDegree * 180 / shared::kPi);
+    f.has_work = true;
+    f.nm = d * 180 / shared::kPi * shared::kNmPerDegree;
+    return f;
+}
+
+double leave(MDL_ROUT& s, const LegFigures& f) {
+    s.dist_nm = f.nm;
+    if (f.has_work) s.gc_work = f.work;
+    return f.nm;
+}
+
+double leg_distance(MDL_ROUT& s, const LegEnd& from, const LegEnd& to) {
+    return leave(s, leg_figures(from, to));
 }
 
 std::string waypoint_of(const MDL_ROUT& s, std::string_view item) {

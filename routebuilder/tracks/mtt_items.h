@@ -26,6 +26,16 @@ struct LegEnd {
 LegEnd leg_end(std::string_view line, int first = 50);
 // Get_Dist between two ends read before: the same figures (dist_nm, gc_work) to the last bit.
 double leg_distance(MDL_ROUT& s, const LegEnd& from, const LegEnd& to);
+
+// The figures Get_Dist leaves for a leg, worked out once to be left again: the distance, and
+// the whole NM of the central angle, which a leg of length 0 leaves as it was.
+struct LegFigures {
+    double nm = 0, work = 0;
+    bool has_work = false;
+};
+LegFigures leg_figures(const LegEnd& from, const LegEnd& to);
+// Leaves the figures as Get_Dist would; the distance.
+double leave(MDL_ROUT& s, const LegFigures& f);
 // The waypoint line of an item, its cost prefix removed.
 std::string waypoint_of(const MDL_ROUT& s, std::string_view item);
 // The value of columns first-last of a list's last item, 0 when the list is empty.

@@ -46,6 +46,19 @@ bool MttNetwork::new_run() {
     return refresh();
 }
 
+const LegFigures& MttNetwork::Airway::to_goal(std::size_t i, const LegEnd& goal) const {
+    if (known_.size() != ends.size() || goal_.lat != goal.lat || goal_.lon != goal.lon) {
+        goal_ = goal;
+        to_goal_.assign(ends.size(), LegFigures{});
+        known_.assign(ends.size(), false);
+    }
+    if (!known_[i]) {
+        to_goal_[i] = leg_figures(ends[i], goal);
+        known_[i] = true;
+    }
+    return to_goal_[i];
+}
+
 bool MttNetwork::refresh_if_due() {
     if (checked_ && platform::fs::change_count() == changes_ &&
         std::chrono::steady_clock::now() - looked_ < kLookInterval)

@@ -48,6 +48,14 @@ public:
     struct Airway {
         std::vector<std::string> records;
         std::vector<LegEnd> ends;
+        // Record i's leg to `goal`, worked out at its first use for the goal asked last: a
+        // search meets the same points again and again.
+        const LegFigures& to_goal(std::size_t i, const LegEnd& goal) const;
+
+    private:
+        mutable LegEnd goal_;
+        mutable std::vector<LegFigures> to_goal_;
+        mutable std::vector<bool> known_;
     };
     const Airway& airway(const std::string& descriptor);
     // Whether awy.dat is stored encoded (-1) or plain (0).
