@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/host.h"
@@ -33,6 +34,11 @@ std::string cost_key(double cost) {
     return shared::Format(std::min(cost, 99999.9), "00000.0");
 }
 
+std::pair<int, int> level_limits(std::string_view record) {
+    return {altitude_level(shared::Cols(record, 124, 128)),
+            altitude_level(shared::Cols(record, 130, 134))};
+}
+
 int altitude_level(std::string_view text) {
     // Whole numbers of the field's width only: anything else is no limit, never a level that a
     // cast of a huge or exponent figure would make up.
@@ -58,28 +64,9 @@ std::int16_t clamped_int16(double v) {
     return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
 
-// The profile boxes' values, read once for the selects of a step (the dialog is hidden while the
-// search runs).
-struct ProfileValues {
-    double d0 = 0, d1 = 0, s0 = 0, s1 = 0, s2 = 0;
-    std::array<double, 3> fl{};
-};
-
-ProfileValues profile_values(const Frm_MTT& m) {
-    const auto v = [](const ui::TextBox& b) { return Frm_MTT::value_of(b); };
-    ProfileValues r;
-    r.d0 = v(m.Txt_DIST(0));
-    r.d1 = v(m.Txt_DIST(1));
-    r.s0 = v(m.Txt_SPD(0));
-    r.s1 = v(m.Txt_SPD(1));
-    r.s2 = v(m.Txt_SPD(2));
-    for (int i = 0; i < 3; ++i)
-        r.fl[static_cast<std::size_t>(i)] = shared::Round_Even(v(m.Txt_MaxFL(i)));
-    return r;
-}
-
-int profile_slot(Program& p, const ProfileValues& v, std::string_view min_alt,
-                 std::string_view max_alt, double flown) {
+// MTT_Profile from the profile's figures and the leg's level limits (altitude_level of its
+// texts).
+int profile_slot(Program& p, const tracks::ProfileValues& v, int lo, int hi, double flown) {
     MDL_ROUT& s = p.rout;
     const double a = shared::Round_Even(flown);
     double fl = v.fl[0];
@@ -105,7 +92,6 @@ int profile_slot(Program& p, const ProfileValues& v, std::string_view min_alt,
     s.mtt_time_over = s.mtt_dep_time + static_cast<std::int64_t>(minutes) * 60;
     const int hour = shared::Local_Of_Calendar_Seconds(s.mtt_time_over).hour;
     const int slot = ((hour + 3) / 6 * 6) % 24;
-    const int lo = tracks::altitude_level(min_alt), hi = tracks::altitude_level(max_alt);
     if (hi > 0 && fl > hi) fl = hi;
     if (lo > 0 && fl < lo) fl = lo;
     s.mtt_fl = clamped_int16(fl);
@@ -119,11 +105,11 @@ struct Step {
     tracks::LegEnd goal, first;
     bool has_first = false;
     std::vector<std::string_view> path_keys;
-    ProfileValues profile;
+    tracks::ProfileValues profile;
     double flown = 0, node_esad = 0, node_time = 0;
 };
 
-Step step_of(Program& p, const Frm_MTT& m, const std::string& node) {
+Step step_of(Program& p, Frm_MTT& m, const std::string& node) {
     const Frm_ROUT& w = p.frm_rout();
     const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
     const int w23 = p.rout.mtt_prefix;
@@ -134,7 +120,7 @@ Step step_of(Program& p, const Frm_MTT& m, const std::string& node) {
     st.path_keys.reserve(static_cast<std::size_t>(path.ListCount()));
     for (int i = 0; i < path.ListCount(); ++i)
         st.path_keys.push_back(shared::Cols(path.List(i), w23 + 72, w23 + 81));
-    st.profile = profile_values(m);
+    st.profile = m.profile.read(m);
     st.flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
     st.node_esad = shared::Val(shared::Cols(node, 14, 18));
     st.node_time = shared::Val(shared::Cols(node, 19, 23));
@@ -151,7 +137,6 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
     const std::size_t at = static_cast<std::size_t>(position);
     const std::size_t next = static_cast<std::size_t>(position + direction);
     const std::string& n = airway.records[next];
-    const std::string& own = airway.records[at];
     const char one_way = shared::Cols(n, 91, 91).empty() ? ' ' : n[90];
     if ((direction < 0 && one_way == 'F') || (direction > 0 && one_way == 'B')) return;
     const char level = shared::Cols(n, 90, 90).empty() ? ' ' : n[89];
@@ -169,8 +154,8 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
     for (const std::string_view k : st.path_keys)
         if (k == key_n) return;
 
-    const int slot = profile_slot(p, st.profile, shared::Cols(own, 124, 128),
-                                  shared::Cols(own, 130, 134), st.flown);
+    const int slot =
+        profile_slot(p, st.profile, airway.limits[at].first, airway.limits[at].second, st.flown);
     if (s.mtt_tas <= 0) return; // a part of the profile without speed cannot be flown
 
     const double e_goal = Leg_ESAD(p, m, en, st.goal, d_n, slot);
@@ -188,9 +173,14 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
     if (!(node_key < shared::Val(key) || d_n == 0)) return;
 
     const double a = (m.Chk_UWX.Value() != 0 || s.mtt_ground_mode != -1) ? e_leg : d_leg;
-    const std::string line = key + " " + tracks::prefix_field(e_goal) +
-                             tracks::prefix_field(a + st.node_esad) +
-                             tracks::prefix_field(t_leg + st.node_time) + n;
+    std::string line;
+    line.reserve(tracks::kCostPrefix + n.size());
+    line += key;
+    line += ' ';
+    line += tracks::prefix_field(e_goal);
+    line += tracks::prefix_field(a + st.node_esad);
+    line += tracks::prefix_field(t_leg + st.node_time);
+    line += n;
 
     ui::ListBox& sel = t.Lst_MTT_SEL;
     const double to_goal = shared::Val(shared::Cols(line, 9, 13));
@@ -199,11 +189,11 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
         const std::string& item = sel.List(i);
         if (shared::Cols(item, 1, 7) == shared::Cols(line, 1, 7) &&
             shared::Val(shared::Cols(item, 9, 13)) > to_goal) {
-            sel.List(i, line);
+            sel.List(i, std::move(line));
             return;
         }
     }
-    sel.AddItem(line);
+    sel.AddItem(std::move(line));
 }
 
 } // namespace
@@ -216,7 +206,9 @@ void Bug_Report(Program& p, const std::string& text) {
 
 int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::string_view max_alt,
                 double flown) {
-    return profile_slot(p, profile_values(m), min_alt, max_alt, flown);
+    tracks::ProfileReader reader;
+    return profile_slot(p, reader.read(m), tracks::altitude_level(min_alt),
+                        tracks::altitude_level(max_alt), flown);
 }
 
 void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::string& node,
@@ -229,6 +221,7 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
     for (int i = 0; i < l.ListCount(); ++i) {
         airway.records.push_back(l.List(i));
         airway.ends.push_back(tracks::leg_end(airway.records.back()));
+        airway.limits.push_back(tracks::level_limits(airway.records.back()));
     }
     select(p, m, step_of(p, m, node), airway, direction, position, node_key);
 }

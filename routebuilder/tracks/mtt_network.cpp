@@ -6,6 +6,7 @@
 #include "platform/fs/door.h"
 #include "platform/fs/files.h"
 #include "routebuilder/core/program.h"
+#include "routebuilder/tracks/mtt_expand.h"
 #include "shared/enc/is_enc.h"
 #include "shared/navdb/files.h"
 #include "shared/navdb/keys.h"
@@ -150,6 +151,7 @@ const MttNetwork::Airway& MttNetwork::airway(const std::string& descriptor) {
              navdb::read_run(awy, r, navdb::AirwayRecord::AirwayKey, key.substr(14, 11))) {
             records.records.push_back(blanked(hit.record));
             records.ends.push_back(leg_end(records.records.back()));
+            records.limits.push_back(level_limits(records.records.back()));
         }
     }
     return airways_.emplace(descriptor, std::move(records)).first->second;

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "routebuilder/tracks/mtt_items.h"
@@ -48,6 +49,7 @@ public:
     struct Airway {
         std::vector<std::string> records;
         std::vector<LegEnd> ends;
+        std::vector<std::pair<int, int>> limits; // level_limits of each record
         // Record i's leg to `goal`, worked out at its first use for the goal asked last: a
         // search meets the same points again and again.
         const LegFigures& to_goal(std::size_t i, const LegEnd& goal) const;
