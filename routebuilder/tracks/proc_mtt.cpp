@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/ui/host.h"
 #include "routebuilder/core/distance.h"
@@ -58,6 +60,34 @@ std::int64_t departure(Program& p, const std::string& text) {
            hour * 3600 + minute * 60;
 }
 
+// LstMAP refilled with the waypoint lines of the path and its last row made current, as a
+// Clear and an AddItem of every row leave it. A step changes the path at its end only, so the
+// rows before that which stand as they would be added (the same text, no item data, no mark) are
+// kept; the last row is always added again, so the current row changes (and Click runs) as
+// after a Clear.
+void show_path(const MDL_ROUT& s, const ui::ListBox& path, ui::ListBox& map) {
+    const int count = path.ListCount();
+    const std::vector<ui::ListRow>& rows = map.rows();
+    const auto line = [&](int i) {
+        const std::string_view item = path.List(i);
+        return item.size() > s.mtt_prefix ? item.substr(s.mtt_prefix) : std::string_view();
+    };
+    int keep = 0;
+    while (keep < count - 1 && keep < map.ListCount()) {
+        const ui::ListRow& row = rows[static_cast<std::size_t>(keep)];
+        if (row.item_data != 0 || row.selected || row.text != line(keep)) break;
+        ++keep;
+    }
+    if (keep == 0) {
+        map.Clear();
+    } else {
+        while (map.ListCount() > keep) map.RemoveItem(map.ListCount() - 1);
+        if (map.TopIndex() != 0) map.TopIndex(0);
+    }
+    for (int i = keep; i < count; ++i) map.AddItem(std::string(line(i)));
+    map.ListIndex(map.ListCount() - 1);
+}
+
 // One pass of the search; the path grows in Lst_MTT_WPT.
 void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     MDL_ROUT& s = p.rout;
@@ -99,10 +129,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
             s.mtt_stop = -1;
         }
         if (path.ListCount() > 0) {
-            w.LstMAP.Clear();
-            for (int i = 0; i < path.ListCount(); ++i)
-                w.LstMAP.AddItem(tracks::waypoint_of(s, path.List(i)));
-            w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);
+            show_path(s, path, w.LstMAP);
             w.Refresh();
         }
         if (s.mtt_stop == -1) {
