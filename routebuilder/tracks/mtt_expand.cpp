@@ -109,14 +109,33 @@ struct Step {
     double flown = 0, node_esad = 0, node_time = 0;
 };
 
+// leg_end of a line's block, kept for the text it was read from: the goal and the route's first
+// point stand from one step to the next. `slot` keeps one end apart from the other.
+tracks::LegEnd end_of(std::string_view line, int slot) {
+    struct Kept {
+        std::string text;
+        tracks::LegEnd end;
+        bool read = false;
+    };
+    thread_local std::array<Kept, 2> kept;
+    Kept& k = kept[static_cast<std::size_t>(slot)];
+    const std::string_view text = shared::Cols(line, 50, 66);
+    if (!k.read || k.text != text) {
+        k.text = text;
+        k.end = tracks::leg_end(line);
+        k.read = true;
+    }
+    return k.end;
+}
+
 Step step_of(Program& p, Frm_MTT& m, const std::string& node) {
     const Frm_ROUT& w = p.frm_rout();
     const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
     const int w23 = p.rout.mtt_prefix;
     Step st;
-    st.goal = tracks::leg_end(w.Txt_EndAt.Text());
+    st.goal = end_of(w.Txt_EndAt.Text(), 0);
     st.has_first = w.LstMAP.ListCount() > 0;
-    if (st.has_first) st.first = tracks::leg_end(w.LstMAP.List(0));
+    if (st.has_first) st.first = end_of(w.LstMAP.List(0), 1);
     st.path_keys.reserve(static_cast<std::size_t>(path.ListCount()));
     for (int i = 0; i < path.ListCount(); ++i)
         st.path_keys.push_back(shared::Cols(path.List(i), w23 + 72, w23 + 81));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/host.h"
@@ -115,13 +116,13 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
         MTT_Expand(p, m, net, s.work_line, shared::Val(shared::Cols(s.work_line, 1, 8)));
         if (s.mtt_stop == -1) return;
         if (t.Lst_MTT_SEL.ListCount() > 0) {
-            const std::string best = t.Lst_MTT_SEL.List(0);
+            const std::string& best = t.Lst_MTT_SEL.List(0);
             std::string last = path.List(path.ListCount() - 1);
             shared::Put_Cols(last, 1, 8, shared::Cols(best, 1, 8));
-            path.List(path.ListCount() - 1, last);
+            path.List(path.ListCount() - 1, std::move(last));
             std::string next = best;
             shared::Put_Cols(next, 1, 7, "00000.0");
-            path.AddItem(next);
+            path.AddItem(std::move(next));
         } else if (path.ListCount() > run.head_count) {
             path.RemoveItem(path.ListCount() - 1);
             w.Refresh();
