@@ -52,6 +52,8 @@ int altitude_level(std::string_view text) {
 
 namespace {
 
+using Airway = tracks::MttNetwork::Airway;
+
 // Inside this distance of the goal (NM) the cost is the plain distance.
 constexpr double kGcNear = 800;
 
@@ -163,9 +165,11 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
         return;
     const tracks::LegEnd& en = airway.ends[next];
     const tracks::LegEnd& em = airway.ends[at];
-    if (st.has_first && tracks::leg_distance(s, en, st.first) > s.gc_ref_dist) return;
-    const double d_n = tracks::leave(s, airway.to_goal(next, st.goal));
-    const double d_m = tracks::leave(s, airway.to_goal(at, st.goal));
+    if (st.has_first &&
+        tracks::leave(s, airway.to_end(next, st.first, Airway::kEndFirst)) > s.gc_ref_dist)
+        return;
+    const double d_n = tracks::leave(s, airway.to_end(next, st.goal, Airway::kEndGoal));
+    const double d_m = tracks::leave(s, airway.to_end(at, st.goal, Airway::kEndGoal));
     if (d_m < d_n) return;
     // A point already on the path would let two points as far from the goal follow each
     // other without end.
@@ -178,7 +182,7 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
     if (s.mtt_tas <= 0) return; // a part of the profile without speed cannot be flown
 
     const double e_goal = Leg_ESAD(p, m, en, st.goal, d_n, slot);
-    const double d_leg = tracks::leg_distance(s, em, en);
+    const double d_leg = tracks::leave(s, airway.to_neighbour(at, direction));
     const double e_leg = Leg_ESAD(p, m, em, en, d_leg, slot);
     const double t_leg = 1800 * e_leg / s.mtt_tas;
 

@@ -47,17 +47,28 @@ bool MttNetwork::new_run() {
     return refresh();
 }
 
-const LegFigures& MttNetwork::Airway::to_goal(std::size_t i, const LegEnd& goal) const {
-    if (known_.size() != ends.size() || goal_.lat != goal.lat || goal_.lon != goal.lon) {
-        goal_ = goal;
-        to_goal_.assign(ends.size(), LegFigures{});
-        known_.assign(ends.size(), false);
+const LegFigures& MttNetwork::Airway::to_end(std::size_t i, const LegEnd& end, int which) const {
+    Legs& legs = to_end_[static_cast<std::size_t>(which)];
+    LegEnd& kept = end_[static_cast<std::size_t>(which)];
+    if (legs.known.size() != ends.size() || kept.lat != end.lat || kept.lon != end.lon) {
+        kept = end;
+        legs.reset(ends.size());
     }
-    if (!known_[i]) {
-        to_goal_[i] = leg_figures(ends[i], goal);
-        known_[i] = true;
+    if (!legs.known[i]) {
+        legs.figures[i] = leg_figures(ends[i], end);
+        legs.known[i] = true;
     }
-    return to_goal_[i];
+    return legs.figures[i];
+}
+
+const LegFigures& MttNetwork::Airway::to_neighbour(std::size_t i, int direction) const {
+    Legs& legs = to_neighbour_[direction < 0 ? 0 : 1];
+    if (legs.known.size() != ends.size()) legs.reset(ends.size());
+    if (!legs.known[i]) {
+        legs.figures[i] = leg_figures(ends[i], ends[direction < 0 ? i - 1 : i + 1]);
+        legs.known[i] = true;
+    }
+    return legs.figures[i];
 }
 
 bool MttNetwork::refresh_if_due() {

@@ -6,6 +6,7 @@
 // quarter of a second passed since the last look; never per point.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -50,14 +51,25 @@ public:
         std::vector<std::string> records;
         std::vector<LegEnd> ends;
         std::vector<std::pair<int, int>> limits; // level_limits of each record
-        // Record i's leg to `goal`, worked out at its first use for the goal asked last: a
-        // search meets the same points again and again.
-        const LegFigures& to_goal(std::size_t i, const LegEnd& goal) const;
+        // Record i's leg to `end` (the goal, kEndGoal, or the route's first point, kEndFirst),
+        // worked out at its first use for the end asked last, and its leg to the record before
+        // (direction -1) or after (+1): a search meets the same points again and again.
+        static constexpr int kEndGoal = 0, kEndFirst = 1;
+        const LegFigures& to_end(std::size_t i, const LegEnd& end, int which) const;
+        const LegFigures& to_neighbour(std::size_t i, int direction) const;
 
     private:
-        mutable LegEnd goal_;
-        mutable std::vector<LegFigures> to_goal_;
-        mutable std::vector<bool> known_;
+        struct Legs {
+            std::vector<LegFigures> figures;
+            std::vector<bool> known;
+            void reset(std::size_t n) {
+                figures.assign(n, LegFigures{});
+                known.assign(n, false);
+            }
+        };
+        mutable std::array<LegEnd, 2> end_{};
+        mutable std::array<Legs, 2> to_end_;
+        mutable std::array<Legs, 2> to_neighbour_; // before, after
     };
     const Airway& airway(const std::string& descriptor);
     // Whether awy.dat is stored encoded (-1) or plain (0).
