@@ -51,6 +51,11 @@ public:
     void RemoveItem(int index);
     // Removes every row; ListIndex becomes -1 without raising Click.
     void Clear();
+    // Clear, then AddItem of each text in turn: the same rows, state and notifications, with the
+    // rows' storage used again (a hidden table refilled at every step of a search).
+    void Assign(const std::vector<std::string>& texts);
+    // The same with the rows' texts of another list.
+    void Assign(const ListControl& from);
     int ListCount() const { return static_cast<int>(s_.rows.size()); }
     // The row's text; "" out of range. Indices below 0 are rows a kind keeps above its own
     // rows (a folder list's path); a plain list has none.
@@ -89,6 +94,7 @@ public:
     virtual int lowest_index() const { return -1; }
 
 protected:
+    template <class Text> void assign_texts(std::size_t count, Text text);
     // The text of the current row, "" without one.
     const std::string& current_text() const;
     virtual void index_changed() {}

@@ -290,10 +290,11 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
         if (position >= 0 && position < count - 1) select(p, m, st, airway, +1, position, node_key);
         if (s.mtt_abort == -1) break;
     }
-    t.Lst_MTT_TO.Clear();
     t.Lst_DAT.Clear();
     if (last)
-        for (const std::string& rec : *last) t.Lst_MTT_TO.AddItem(rec);
+        t.Lst_MTT_TO.Assign(*last);
+    else
+        t.Lst_MTT_TO.Clear();
 }
 
 } // namespace routebuilder

@@ -63,8 +63,7 @@ double last_field(const ui::ListBox& list, int first, int last) {
 }
 
 void copy_list(const ui::ListBox& from, ui::ListBox& to) {
-    to.Clear();
-    for (int i = 0; i < from.ListCount(); ++i) to.AddItem(from.List(i));
+    to.Assign(from);
 }
 
 } // namespace routebuilder::tracks
