@@ -105,6 +105,9 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     // the look after a yield finds the network's files unchanged, the hold of the last step
     // goes on, its index paths resolved and its files checked once.
     std::optional<platform::request::IndexHandler::Hold> indexes;
+    std::string goal_key;
+    tracks::LegEnd goal_end;
+    bool goal_read = false;
     std::uint64_t held = 0;
     do {
         indexes.emplace(p.library().index(), held);
@@ -143,8 +146,14 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
                 s.mtt_stop = -1;
                 s.route_saved = 0;
             } else {
-                const double left = tracks::leg_distance(s, tracks::leg_end(last),
-                                                         tracks::leg_end(w.Txt_EndAt.Text()));
+                // The goal's position is read again only when its text changed.
+                const std::string_view goal_text = shared::Cols(w.Txt_EndAt.Text(), 50, 66);
+                if (!goal_read || goal_text != goal_key) {
+                    goal_key = goal_text;
+                    goal_end = tracks::leg_end(w.Txt_EndAt.Text());
+                    goal_read = true;
+                }
+                const double left = tracks::leg_distance(s, tracks::leg_end(last), goal_end);
                 if (left < run.cutoff && !run.goal_on_awy) {
                     const int answer = p.host().MsgBox(
                         "  Remaining Distance actually " + shared::Format(left, "0") + " NM ..  " +
