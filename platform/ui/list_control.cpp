@@ -71,27 +71,8 @@ void ListControl::Clear() {
     items(ItemsChange::Cleared, -1);
 }
 
-template <class Text> void ListControl::assign_texts(std::size_t count, Text text) {
-    if (s_.sorted) {
-        Clear();
-        for (std::size_t i = 0; i < count; ++i) AddItem(text(i));
-        return;
-    }
-    // The old rows' texts lend their storage to the new ones; every notification sees the rows
-    // that Clear and the AddItem so far would have left.
-    std::vector<ListRow> spare;
-    spare.swap(s_.rows);
-    s_.rows.reserve(count);
-    Clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string t = i < spare.size() ? std::move(spare[i].text) : std::string();
-        t.assign(text(i));
-        AddItem(std::move(t));
-    }
-}
-
 void ListControl::Assign(const std::vector<std::string>& texts) {
-    assign_texts(texts.size(), [&texts](std::size_t i) -> const std::string& { return texts[i]; });
+    Assign(texts.size(), [&texts](std::size_t i) -> const std::string& { return texts[i]; });
 }
 
 void ListControl::Assign(const ListControl& from) {
@@ -104,8 +85,8 @@ void ListControl::Assign(const ListControl& from) {
         Assign(texts);
         return;
     }
-    assign_texts(from.rows().size(),
-                 [&from](std::size_t i) -> const std::string& { return from.rows()[i].text; });
+    Assign(from.rows().size(),
+           [&from](std::size_t i) -> const std::string& { return from.rows()[i].text; });
 }
 
 const std::string& ListControl::upper_text(int) const {

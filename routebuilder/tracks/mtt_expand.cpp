@@ -257,12 +257,15 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     const int w23 = s.mtt_prefix;
     s.cur_region = std::string(shared::Cols(node, w23 + 72, w23 + 73));
     s.awpt_key = shared::Fit(shared::Cols(node, w23 + 72, w23 + 81), 10);
-    t.Lst_MTT_AWY.Clear();
     t.Lst_DCT.Clear();
     const bool high = w.Chk_HIGH.Value() == ui::vbChecked, low = w.Chk_LOW.Value() == ui::vbChecked;
-    for (const tracks::AirwayRef& a : net.airways_through(s.awpt_key))
-        if (a.level == 'H' ? high : a.level == 'L' ? low : true)
-            t.Lst_MTT_AWY.AddItem(a.descriptor);
+    const std::vector<tracks::AirwayRef>& through = net.airways_through(s.awpt_key);
+    std::vector<const std::string*> usable;
+    usable.reserve(through.size());
+    for (const tracks::AirwayRef& a : through)
+        if (a.level == 'H' ? high : a.level == 'L' ? low : true) usable.push_back(&a.descriptor);
+    t.Lst_MTT_AWY.Assign(usable.size(),
+                         [&usable](std::size_t i) -> const std::string& { return *usable[i]; });
     if (t.Lst_MTT_AWY.ListCount() == 0) {
         if (node_key == -1) return;
         Bug_Report(p, "Airway-Index: File " + s.awpt_key + " not available!");

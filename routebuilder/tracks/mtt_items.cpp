@@ -54,7 +54,11 @@ double leg_distance(MDL_ROUT& s, const LegEnd& from, const LegEnd& to) {
 }
 
 std::string waypoint_of(const MDL_ROUT& s, std::string_view item) {
-    return item.size() > s.mtt_prefix ? std::string(item.substr(s.mtt_prefix)) : std::string();
+    return std::string(waypoint_view(s, item));
+}
+
+std::string_view waypoint_view(const MDL_ROUT& s, std::string_view item) {
+    return item.size() > s.mtt_prefix ? item.substr(s.mtt_prefix) : std::string_view();
 }
 
 double last_field(const ui::ListBox& list, int first, int last) {

@@ -38,6 +38,8 @@ LegFigures leg_figures(const LegEnd& from, const LegEnd& to);
 double leave(MDL_ROUT& s, const LegFigures& f);
 // The waypoint line of an item, its cost prefix removed.
 std::string waypoint_of(const MDL_ROUT& s, std::string_view item);
+// The same as a view into the item.
+std::string_view waypoint_view(const MDL_ROUT& s, std::string_view item);
 // The value of columns first-last of a list's last item, 0 when the list is empty.
 double last_field(const ui::ListBox& list, int first, int last);
 // Replaces the rows of `to` by those of `from`.

@@ -69,10 +69,7 @@ std::int64_t departure(Program& p, const std::string& text) {
 void show_path(const MDL_ROUT& s, const ui::ListBox& path, ui::ListBox& map) {
     const int count = path.ListCount();
     const std::vector<ui::ListRow>& rows = map.rows();
-    const auto line = [&](int i) {
-        const std::string_view item = path.List(i);
-        return item.size() > s.mtt_prefix ? item.substr(s.mtt_prefix) : std::string_view();
-    };
+    const auto line = [&](int i) { return tracks::waypoint_view(s, path.List(i)); };
     int keep = 0;
     while (keep < count - 1 && keep < map.ListCount()) {
         const ui::ListRow& row = rows[static_cast<std::size_t>(keep)];
