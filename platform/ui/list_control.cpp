@@ -78,6 +78,24 @@ void ListControl::rows_changed(ItemsChange how, int index) {
     items(how, index);
 }
 
+void ListControl::Assign(const std::vector<std::string>& texts) {
+    Assign(texts.size(), [&texts](std::size_t i) -> const std::string& { return texts[i]; });
+}
+
+void ListControl::Assign(const ListControl& from) {
+    if (&from == this) {
+        const std::vector<std::string> texts = [this] {
+            std::vector<std::string> r;
+            for (const ListRow& row : s_.rows) r.push_back(row.text);
+            return r;
+        }();
+        Assign(texts);
+        return;
+    }
+    Assign(from.rows().size(),
+           [&from](std::size_t i) -> const std::string& { return from.rows()[i].text; });
+}
+
 const std::string& ListControl::upper_text(int) const {
     return empty_text;
 }

@@ -7,8 +7,10 @@
 // replaced in place through List(i, text) keeps its place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -55,6 +57,13 @@ public:
     void RemoveItem(int index);
     // Removes every row; ListIndex becomes -1 without raising Click.
     void Clear();
+    // Clear, then AddItem of each text in turn: the same rows, state and notifications, with the
+    // rows' storage used again (a hidden table refilled at every step of a search).
+    void Assign(const std::vector<std::string>& texts);
+    // The same with the rows' texts of another list.
+    void Assign(const ListControl& from);
+    // The same with `count` texts, text(i) giving the i-th (a string or a string_view).
+    template <class Text> void Assign(std::size_t count, Text text);
     int ListCount() const { return static_cast<int>(s_.rows.size()); }
     // The row's text; "" out of range. Indices below 0 are rows a kind keeps above its own
     // rows (a folder list's path); a plain list has none.
@@ -103,6 +112,25 @@ protected:
     // The text of a row above the list's own (index below 0); "" when there is none.
     virtual const std::string& upper_text(int index) const;
 };
+
+template <class Text> void ListControl::Assign(std::size_t count, Text text) {
+    if (s_.sorted) {
+        Clear();
+        for (std::size_t i = 0; i < count; ++i) AddItem(std::string(text(i)));
+        return;
+    }
+    // The old rows' texts lend their storage to the new ones; every notification sees the rows
+    // that Clear and the AddItem so far would have left.
+    std::vector<ListRow> spare;
+    spare.swap(s_.rows);
+    s_.rows.reserve(count);
+    Clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string t = i < spare.size() ? std::move(spare[i].text) : std::string();
+        t.assign(text(i));
+        AddItem(std::move(t));
+    }
+}
 
 class ListBox : public ListControl {
 public:

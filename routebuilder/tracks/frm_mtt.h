@@ -15,6 +15,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_box.h"
+#include "routebuilder/tracks/mtt_network.h"
+#include "routebuilder/tracks/mtt_profile.h"
 #include "routebuilder/tracks/wind_distance.h"
 #include "shared/time/local_clock.h"
 
@@ -58,6 +60,10 @@ public:
 
     // The wind files of the runs, held open between legs.
     tracks::MttWinds winds;
+    // The airway network of the runs, kept from one to the next while its files stand.
+    tracks::MttNetwork network;
+    // The profile boxes' figures as the search's steps read them.
+    tracks::ProfileReader profile;
     // Brings back the ground-distance track; set by the result stage.
     std::function<void()> Reset_GDT;
 

@@ -17,7 +17,7 @@ constexpr int kPartLeft = 1200, kPartWidth = 1260, kPartGap = 1320;
 } // namespace
 
 Frm_MTT::Frm_MTT(Program& program)
-    : ui::Form(program.host(), "Frm_MTT"), p_(program),
+    : ui::Form(program.host(), "Frm_MTT"), network(program), p_(program),
       local_clock_(shared::LocalClock::Fixed_Or_System(program.options().local_time)) {
     design();
     wire();

@@ -1,7 +1,11 @@
 #include "routebuilder/tracks/mtt_expand.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/host.h"
 #include "routebuilder/core/distance.h"
@@ -30,6 +34,11 @@ std::string cost_key(double cost) {
     return shared::Format(std::min(cost, 99999.9), "00000.0");
 }
 
+std::pair<int, int> level_limits(std::string_view record) {
+    return {altitude_level(shared::Cols(record, 124, 128)),
+            altitude_level(shared::Cols(record, 130, 134))};
+}
+
 int altitude_level(std::string_view text) {
     // Whole numbers of the field's width only: anything else is no limit, never a level that a
     // cast of a huge or exponent figure would make up.
@@ -43,6 +52,8 @@ int altitude_level(std::string_view text) {
 
 namespace {
 
+using Airway = tracks::MttNetwork::Airway;
+
 // Inside this distance of the goal (NM) the cost is the plain distance.
 constexpr double kGcNear = 800;
 
@@ -55,91 +66,124 @@ std::int16_t clamped_int16(double v) {
     return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
 
-bool on_path(Program& p, std::string_view key) {
-    const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
-    const int w = p.rout.mtt_prefix;
-    for (int i = 0; i < path.ListCount(); ++i)
-        if (shared::Cols(path.List(i), w + 72, w + 81) == key) return true;
-    return false;
-}
-
-} // namespace
-
-void Bug_Report(Program& p, const std::string& text) {
-    p.host().MsgBox(text + "   " + "\r\r" +
-                        "If only officially delivered Data are in use: Please report us this Bug",
-                    ui::vbCritical, "REPORT THIS BUG..");
-}
-
-int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::string_view max_alt,
-                double flown) {
+// MTT_Profile from the profile's figures and the leg's level limits (altitude_level of its
+// texts).
+int profile_slot(Program& p, const tracks::ProfileValues& v, int lo, int hi, double flown) {
     MDL_ROUT& s = p.rout;
-    const auto v = [](const ui::TextBox& b) { return Frm_MTT::value_of(b); };
-    const double d0 = v(m.Txt_DIST(0)), d1 = v(m.Txt_DIST(1));
-    const double s0 = v(m.Txt_SPD(0)), s1 = v(m.Txt_SPD(1)), s2 = v(m.Txt_SPD(2));
     const double a = shared::Round_Even(flown);
-    double fl = shared::Round_Even(v(m.Txt_MaxFL(0)));
+    double fl = v.fl[0];
     double minutes = 0;
-    if (d0 > a) {
-        minutes = shared::Round_Even(minutes_at(a, s0));
-        s.mtt_tas = clamped_int16(std::floor(s0));
+    if (v.d0 > a) {
+        minutes = shared::Round_Even(minutes_at(a, v.s0));
+        s.mtt_tas = clamped_int16(std::floor(v.s0));
     } else {
-        const double g = shared::Round_Even(minutes_at(d0, s0));
-        const double h = shared::Round_Even(a - d0);
-        fl = shared::Round_Even(v(m.Txt_MaxFL(1)));
-        s.mtt_tas = clamped_int16(std::floor(s1));
-        if (d1 > h) {
-            minutes = shared::Round_Even(g + minutes_at(h, s1));
+        const double g = shared::Round_Even(minutes_at(v.d0, v.s0));
+        const double h = shared::Round_Even(a - v.d0);
+        fl = v.fl[1];
+        s.mtt_tas = clamped_int16(std::floor(v.s1));
+        if (v.d1 > h) {
+            minutes = shared::Round_Even(g + minutes_at(h, v.s1));
         } else {
-            const double t2 = shared::Round_Even(g + minutes_at(d1, s1));
-            const double h3 = shared::Round_Even(h - d1);
-            minutes = shared::Round_Even(t2 + minutes_at(h3, s2));
-            fl = shared::Round_Even(v(m.Txt_MaxFL(2)));
-            s.mtt_tas = clamped_int16(std::floor(s2));
+            const double t2 = shared::Round_Even(g + minutes_at(v.d1, v.s1));
+            const double h3 = shared::Round_Even(h - v.d1);
+            minutes = shared::Round_Even(t2 + minutes_at(h3, v.s2));
+            fl = v.fl[2];
+            s.mtt_tas = clamped_int16(std::floor(v.s2));
         }
     }
     s.mtt_time_over = s.mtt_dep_time + static_cast<std::int64_t>(minutes) * 60;
     const int hour = shared::Local_Of_Calendar_Seconds(s.mtt_time_over).hour;
     const int slot = ((hour + 3) / 6 * 6) % 24;
-    const int lo = tracks::altitude_level(min_alt), hi = tracks::altitude_level(max_alt);
     if (hi > 0 && fl > hi) fl = hi;
     if (lo > 0 && fl < lo) fl = lo;
     s.mtt_fl = clamped_int16(fl);
     return slot;
 }
 
-void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::string& node,
-                double node_key) {
+// What the selects of one step share, read once: the goal's and the route's first point's
+// positions, the waypoint keys on the path, the profile and the node's figures. None of
+// them changes while a step runs.
+struct Step {
+    tracks::LegEnd goal, first;
+    bool has_first = false;
+    std::vector<std::string_view> path_keys;
+    tracks::ProfileValues profile;
+    double flown = 0, node_esad = 0, node_time = 0;
+};
+
+// leg_end of a line's block, kept for the text it was read from: the goal and the route's first
+// point stand from one step to the next. `slot` keeps one end apart from the other.
+tracks::LegEnd end_of(std::string_view line, int slot) {
+    struct Kept {
+        std::string text;
+        tracks::LegEnd end;
+        bool read = false;
+    };
+    thread_local std::array<Kept, 2> kept;
+    Kept& k = kept[static_cast<std::size_t>(slot)];
+    const std::string_view text = shared::Cols(line, 50, 66);
+    if (!k.read || k.text != text) {
+        k.text = text;
+        k.end = tracks::leg_end(line);
+        k.read = true;
+    }
+    return k.end;
+}
+
+Step step_of(Program& p, Frm_MTT& m, const std::string& node) {
+    const Frm_ROUT& w = p.frm_rout();
+    const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
+    const int w23 = p.rout.mtt_prefix;
+    Step st;
+    st.goal = end_of(w.Txt_EndAt.Text(), 0);
+    st.has_first = w.LstMAP.ListCount() > 0;
+    if (st.has_first) st.first = end_of(w.LstMAP.List(0), 1);
+    st.path_keys.reserve(static_cast<std::size_t>(path.ListCount()));
+    for (int i = 0; i < path.ListCount(); ++i)
+        st.path_keys.push_back(shared::Cols(path.List(i), w23 + 72, w23 + 81));
+    st.profile = m.profile.read(m);
+    st.flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
+    st.node_esad = shared::Val(shared::Cols(node, 14, 18));
+    st.node_time = shared::Val(shared::Cols(node, 19, 23));
+    return st;
+}
+
+// MTT_Select over an airway as the network holds it: its records, their positions and their
+// legs to the goal as worked out before.
+void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Airway& airway,
+            int direction, int position, double node_key) {
     MDL_ROUT& s = p.rout;
     Frm_ROUT& w = p.frm_rout();
     Frm_RDBG& t = p.frm_rdbg();
-    const std::string n = t.Lst_MTT_TO.List(position + direction);
-    const std::string own = t.Lst_MTT_TO.List(position);
+    const std::size_t at = static_cast<std::size_t>(position);
+    const std::size_t next = static_cast<std::size_t>(position + direction);
+    const std::string& n = airway.records[next];
     const char one_way = shared::Cols(n, 91, 91).empty() ? ' ' : n[90];
     if ((direction < 0 && one_way == 'F') || (direction > 0 && one_way == 'B')) return;
     const char level = shared::Cols(n, 90, 90).empty() ? ' ' : n[89];
     if ((level == 'H' && w.Chk_HIGH.Value() == 0) || (level == 'L' && w.Chk_LOW.Value() == 0))
         return;
-    const std::string bn = tracks::block_at(n), bm = tracks::block_at(own);
-    const std::string goal = tracks::block_at(w.Txt_EndAt.Text());
-    if (w.LstMAP.ListCount() > 0 &&
-        tracks::leg_distance(s, bn, tracks::block_at(w.LstMAP.List(0))) > s.gc_ref_dist)
+    const tracks::LegEnd& en = airway.ends[next];
+    const tracks::LegEnd& em = airway.ends[at];
+    if (st.has_first &&
+        tracks::leave(s, airway.to_end(next, st.first, Airway::kEndFirst)) > s.gc_ref_dist)
         return;
-    const double d_n = tracks::leg_distance(s, bn, goal), d_m = tracks::leg_distance(s, bm, goal);
+    const double d_n = tracks::leave(s, airway.to_end(next, st.goal, Airway::kEndGoal));
+    const double d_m = tracks::leave(s, airway.to_end(at, st.goal, Airway::kEndGoal));
     if (d_m < d_n) return;
     // A point already on the path would let two points as far from the goal follow each
     // other without end.
-    if (on_path(p, shared::Cols(n, 72, 81))) return;
+    const std::string_view key_n = shared::Cols(n, 72, 81);
+    for (const std::string_view k : st.path_keys)
+        if (k == key_n) return;
 
-    const int w23 = s.mtt_prefix;
-    const double flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
     const int slot =
-        MTT_Profile(p, m, shared::Cols(own, 124, 128), shared::Cols(own, 130, 134), flown);
+        profile_slot(p, st.profile, airway.limits[at].first, airway.limits[at].second, st.flown);
     if (s.mtt_tas <= 0) return; // a part of the profile without speed cannot be flown
 
-    const double e_goal = Get_ESAD(p, m, bn, goal, slot);
-    const double d_leg = tracks::leg_distance(s, bm, bn);
-    const double e_leg = Get_ESAD(p, m, bm, bn, slot);
+    const double e_goal = Leg_ESAD(p, m, en, st.goal, d_n, slot);
+    const double d_leg = tracks::leave(s, airway.to_neighbour(at, direction));
+    const double e_leg = Leg_ESAD(p, m, em, en, d_leg, slot);
     const double t_leg = 1800 * e_leg / s.mtt_tas;
 
     w.ProgBar.Value(static_cast<float>(std::max(0.0, s.gc_ref_dist - d_n)));
@@ -152,23 +196,57 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
     if (!(node_key < shared::Val(key) || d_n == 0)) return;
 
     const double a = (m.Chk_UWX.Value() != 0 || s.mtt_ground_mode != -1) ? e_leg : d_leg;
-    const std::string line = key + " " + tracks::prefix_field(e_goal) +
-                             tracks::prefix_field(a + shared::Val(shared::Cols(node, 14, 18))) +
-                             tracks::prefix_field(t_leg + shared::Val(shared::Cols(node, 19, 23))) +
-                             n;
+    std::string line;
+    line.reserve(tracks::kCostPrefix + n.size());
+    line += key;
+    line += ' ';
+    line += tracks::prefix_field(e_goal);
+    line += tracks::prefix_field(a + st.node_esad);
+    line += tracks::prefix_field(t_leg + st.node_time);
+    line += n;
 
     ui::ListBox& sel = t.Lst_MTT_SEL;
     const double to_goal = shared::Val(shared::Cols(line, 9, 13));
     const int count = sel.ListCount();
     for (int i = 0; i < count; ++i) {
-        const std::string item = sel.List(i);
+        const std::string& item = sel.List(i);
         if (shared::Cols(item, 1, 7) == shared::Cols(line, 1, 7) &&
             shared::Val(shared::Cols(item, 9, 13)) > to_goal) {
-            sel.List(i, line);
+            sel.List(i, std::move(line));
             return;
         }
     }
-    sel.AddItem(line);
+    sel.AddItem(std::move(line));
+}
+
+} // namespace
+
+void Bug_Report(Program& p, const std::string& text) {
+    p.host().MsgBox(text + "   " + "\r\r" +
+                        "If only officially delivered Data are in use: Please report us this Bug",
+                    ui::vbCritical, "REPORT THIS BUG..");
+}
+
+int MTT_Profile(Program& p, const Frm_MTT& m, std::string_view min_alt, std::string_view max_alt,
+                double flown) {
+    tracks::ProfileReader reader;
+    return profile_slot(p, reader.read(m), tracks::altitude_level(min_alt),
+                        tracks::altitude_level(max_alt), flown);
+}
+
+void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::string& node,
+                double node_key) {
+    const ui::ListBox& l = p.frm_rdbg().Lst_MTT_TO;
+    if (position < 0 || position >= l.ListCount() || position + direction < 0 ||
+        position + direction >= l.ListCount())
+        return;
+    tracks::MttNetwork::Airway airway;
+    for (int i = 0; i < l.ListCount(); ++i) {
+        airway.records.push_back(l.List(i));
+        airway.ends.push_back(tracks::leg_end(airway.records.back()));
+        airway.limits.push_back(tracks::level_limits(airway.records.back()));
+    }
+    select(p, m, step_of(p, m, node), airway, direction, position, node_key);
 }
 
 void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
@@ -179,12 +257,15 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     const int w23 = s.mtt_prefix;
     s.cur_region = std::string(shared::Cols(node, w23 + 72, w23 + 73));
     s.awpt_key = shared::Fit(shared::Cols(node, w23 + 72, w23 + 81), 10);
-    t.Lst_MTT_AWY.Clear();
     t.Lst_DCT.Clear();
     const bool high = w.Chk_HIGH.Value() == ui::vbChecked, low = w.Chk_LOW.Value() == ui::vbChecked;
-    for (const tracks::AirwayRef& a : net.airways_through(s.awpt_key))
-        if (a.level == 'H' ? high : a.level == 'L' ? low : true)
-            t.Lst_MTT_AWY.AddItem(a.descriptor);
+    const std::vector<tracks::AirwayRef>& through = net.airways_through(s.awpt_key);
+    std::vector<const std::string*> usable;
+    usable.reserve(through.size());
+    for (const tracks::AirwayRef& a : through)
+        if (a.level == 'H' ? high : a.level == 'L' ? low : true) usable.push_back(&a.descriptor);
+    t.Lst_MTT_AWY.Assign(usable.size(),
+                         [&usable](std::size_t i) -> const std::string& { return *usable[i]; });
     if (t.Lst_MTT_AWY.ListCount() == 0) {
         if (node_key == -1) return;
         Bug_Report(p, "Airway-Index: File " + s.awpt_key + " not available!");
@@ -194,21 +275,29 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     }
     s.data_encoded = net.encoded();
     t.Lst_MTT_SEL.Clear();
+    const Step st = step_of(p, m, node);
     const std::string ident(shared::Cols(node, w23 + 8, w23 + 12));
     const int airways = t.Lst_MTT_AWY.ListCount();
+    // Each airway's records pass through Lst_MTT_TO in turn; the selects read them where the
+    // network holds them, with their positions, and the list is left as the last airway fills it.
+    const std::vector<std::string>* last = nullptr;
     for (int i = 0; i < airways; ++i) {
-        t.Lst_MTT_TO.Clear();
-        t.Lst_DAT.Clear();
+        const tracks::MttNetwork::Airway& airway = net.airway(t.Lst_MTT_AWY.List(i));
+        const std::vector<std::string>& records = airway.records;
+        last = &records;
+        const int count = static_cast<int>(records.size());
         int position = -1;
-        for (const std::string& rec : net.airway_records(t.Lst_MTT_AWY.List(i))) {
-            if (shared::Cols(rec, 8, 12) == ident) position = t.Lst_MTT_TO.ListCount();
-            t.Lst_MTT_TO.AddItem(rec);
-        }
-        if (position > 0) MTT_Select(p, m, -1, position, node, node_key);
-        if (position >= 0 && position < t.Lst_MTT_TO.ListCount() - 1)
-            MTT_Select(p, m, +1, position, node, node_key);
+        for (int r = 0; r < count; ++r)
+            if (shared::Cols(records[static_cast<std::size_t>(r)], 8, 12) == ident) position = r;
+        if (position > 0) select(p, m, st, airway, -1, position, node_key);
+        if (position >= 0 && position < count - 1) select(p, m, st, airway, +1, position, node_key);
         if (s.mtt_abort == -1) break;
     }
+    t.Lst_DAT.Clear();
+    if (last)
+        t.Lst_MTT_TO.Assign(*last);
+    else
+        t.Lst_MTT_TO.Clear();
 }
 
 } // namespace routebuilder

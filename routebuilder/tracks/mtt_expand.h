@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace routebuilder {
 
@@ -24,6 +25,10 @@ std::string cost_key(double cost);
 // The flight level of an altitude text: "FL" and three digits, or feet; 0 (no limit) for a
 // text that is neither.
 int altitude_level(std::string_view text);
+// The lower and upper level limits of an airway record (columns 124-128 and 130-134).
+std::pair<int, int> level_limits(std::string_view record);
+// The width of the cost prefix of candidate lines and path items.
+inline constexpr std::size_t kCostPrefix = 23;
 
 } // namespace tracks
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "platform/fs/door.h"
 #include "platform/fs/files.h"
 #include "routebuilder/core/program.h"
+#include "routebuilder/tracks/mtt_expand.h"
 #include "shared/enc/is_enc.h"
 #include "shared/navdb/files.h"
 #include "shared/navdb/keys.h"
@@ -31,10 +33,55 @@ std::string blanked(std::string record) {
 
 } // namespace
 
+void MttNetwork::locate() {
+    if (!paths_.empty() && shared::uwx::stamp_of(paths_.front().parent_path()) == folder_) return;
+    paths_.clear();
+    for (const std::string_view f : kNetworkFiles) paths_.push_back(p_.installation().resolve(f));
+    folder_ = shared::uwx::stamp_of(paths_.front().parent_path());
+    // Kept records may have come from a file now found under another name.
+    checked_ = false;
+}
+
+bool MttNetwork::new_run() {
+    locate();
+    return refresh();
+}
+
+const LegFigures& MttNetwork::Airway::to_end(std::size_t i, const LegEnd& end, int which) const {
+    Legs& legs = to_end_[static_cast<std::size_t>(which)];
+    LegEnd& kept = end_[static_cast<std::size_t>(which)];
+    if (legs.known.size() != ends.size() || kept.lat != end.lat || kept.lon != end.lon) {
+        kept = end;
+        legs.reset(ends.size());
+    }
+    if (!legs.known[i]) {
+        legs.figures[i] = leg_figures(ends[i], end);
+        legs.known[i] = true;
+    }
+    return legs.figures[i];
+}
+
+const LegFigures& MttNetwork::Airway::to_neighbour(std::size_t i, int direction) const {
+    Legs& legs = to_neighbour_[direction < 0 ? 0 : 1];
+    if (legs.known.size() != ends.size()) legs.reset(ends.size());
+    if (!legs.known[i]) {
+        legs.figures[i] = leg_figures(ends[i], ends[direction < 0 ? i - 1 : i + 1]);
+        legs.known[i] = true;
+    }
+    return legs.figures[i];
+}
+
+bool MttNetwork::refresh_if_due() {
+    if (checked_ && platform::fs::change_count() == changes_ &&
+        std::chrono::steady_clock::now() - looked_ < kLookInterval)
+        return false;
+    return refresh();
+}
+
 bool MttNetwork::refresh() {
-    if (paths_.empty())
-        for (const std::string_view f : kNetworkFiles)
-            paths_.push_back(p_.installation().resolve(f));
+    if (paths_.empty()) locate();
+    changes_ = platform::fs::change_count();
+    looked_ = std::chrono::steady_clock::now();
     std::vector<std::optional<shared::uwx::FileStamp>> now;
     now.reserve(paths_.size());
     for (const std::filesystem::path& f : paths_) now.push_back(shared::uwx::stamp_of(f));
@@ -92,10 +139,10 @@ const std::vector<AirwayRef>& MttNetwork::airways_through(const std::string& way
     return points_.emplace(waypoint_key, std::move(found)).first->second;
 }
 
-const std::vector<std::string>& MttNetwork::airway_records(const std::string& descriptor) {
+const MttNetwork::Airway& MttNetwork::airway(const std::string& descriptor) {
     if (!checked_) refresh();
     if (const auto it = airways_.find(descriptor); it != airways_.end()) return it->second;
-    std::vector<std::string> records;
+    Airway records;
     const std::string key = navdb::lookup_form(navdb::get(descriptor, navdb::Field{1, 25}), 50);
     std::string_view file = files::Awy;
     std::int32_t r = navdb::run_start(p_.library().index(), 1, files::AwyInd, key);
@@ -112,8 +159,11 @@ const std::vector<std::string>& MttNetwork::airway_records(const std::string& de
             navdb::get(rec, navdb::AirwayRecord::Direct) == "DCT" && r > 1)
             --r;
         for (const navdb::Hit& hit :
-             navdb::read_run(awy, r, navdb::AirwayRecord::AirwayKey, key.substr(14, 11)))
-            records.push_back(blanked(hit.record));
+             navdb::read_run(awy, r, navdb::AirwayRecord::AirwayKey, key.substr(14, 11))) {
+            records.records.push_back(blanked(hit.record));
+            records.ends.push_back(leg_end(records.records.back()));
+            records.limits.push_back(level_limits(records.records.back()));
+        }
     }
     return airways_.emplace(descriptor, std::move(records)).first->second;
 }

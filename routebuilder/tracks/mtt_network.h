@@ -1,18 +1,24 @@
 // The airway network as the autorouter reads it: the airways through a waypoint (RTI records
 // of the main and the user index) and the records of an airway (main or user file). A search
 // asks for the same points and airways again and again; what was read is kept while the files
-// stand unchanged on disk. The files are looked at when the search starts and after each of its
-// yields (refresh), never per point.
+// stand unchanged on disk, also from one run to the next. The files are looked at when a run
+// starts, and when a search starts or returns from a yield once this process changed a file or a
+// quarter of a second passed since the last look; never per point.
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "routebuilder/tracks/mtt_items.h"
 #include "shared/navdb/record_file.h"
 #include "shared/uwx/uwx_file.h"
 
@@ -37,17 +43,55 @@ public:
     // The records of an airway, decoded as awy.dat is encoded, from its first record (one
     // earlier when that record ends a direct segment, never before record 1), while they carry
     // its key; empty when neither index knows it.
-    const std::vector<std::string>& airway_records(const std::string& descriptor);
+    const std::vector<std::string>& airway_records(const std::string& descriptor) {
+        return airway(descriptor).records;
+    }
+    // The records of an airway and the position of each, read once with them.
+    struct Airway {
+        std::vector<std::string> records;
+        std::vector<LegEnd> ends;
+        std::vector<std::pair<int, int>> limits; // level_limits of each record
+        // Record i's leg to `end` (the goal, kEndGoal, or the route's first point, kEndFirst),
+        // worked out at its first use for the end asked last, and its leg to the record before
+        // (direction -1) or after (+1): a search meets the same points again and again.
+        static constexpr int kEndGoal = 0, kEndFirst = 1;
+        const LegFigures& to_end(std::size_t i, const LegEnd& end, int which) const;
+        const LegFigures& to_neighbour(std::size_t i, int direction) const;
+
+    private:
+        struct Legs {
+            std::vector<LegFigures> figures;
+            std::vector<bool> known;
+            void reset(std::size_t n) {
+                figures.assign(n, LegFigures{});
+                known.assign(n, false);
+            }
+        };
+        mutable std::array<LegEnd, 2> end_{};
+        mutable std::array<Legs, 2> to_end_;
+        mutable std::array<Legs, 2> to_neighbour_; // before, after
+    };
+    const Airway& airway(const std::string& descriptor);
     // Whether awy.dat is stored encoded (-1) or plain (0).
     std::int16_t encoded();
 
+    // The start of a run: the files' names are found again when their folder changed since the
+    // last run (a name that was missing may now be there, spelt otherwise), then refresh.
+    bool new_run();
     // Looks at the files on disk: what was kept is dropped when one of them changed since it
     // was read. For the start of a search and the return of a yield, when the user may have
     // changed them meanwhile; the first question of a network looks by itself. True when the
     // files were not looked at before or one of them changed.
     bool refresh();
+    // refresh when this process changed a file since the last look (the door's change count) or
+    // kLookInterval has passed since it: a search of many quick steps looks at its files a few
+    // times a second, and a change made outside it while it runs is seen within the interval.
+    bool refresh_if_due();
+    static constexpr std::chrono::milliseconds kLookInterval{250};
 
 private:
+    // Finds the network files' names in their folder when it changed since they were found.
+    void locate();
     // The file as found by the last look (one of the network files).
     const std::filesystem::path& path_of(std::string_view name);
     // The records of a network file, read once while the files stand unchanged.
@@ -55,15 +99,19 @@ private:
 
     Program& p_;
     bool checked_ = false;
-    // The network files as they were found on disk, in the order of kNetworkFiles: resolved once
-    // per network, so a look is a stat of each and no listing of the folder.
+    // The network files as they were found on disk, in the order of kNetworkFiles: resolved again
+    // only when their folder changed, so a look is a stat of each and no listing of the folder.
     std::vector<std::filesystem::path> paths_;
     std::vector<std::optional<shared::uwx::FileStamp>> stamps_;
+    std::optional<shared::uwx::FileStamp> folder_; // of the folder when its names were found
+    std::uint64_t changes_ = 0;                    // the door's change count at the last look
+    std::chrono::steady_clock::time_point looked_;
     bool user_points_ = false;  // the user pass through a point: uawpt.ind and RTI.dat exist
     bool user_airways_ = false; // the user airway file may be asked: awy.ind and awy.dat exist
     std::optional<std::int16_t> encoded_;
-    std::map<std::string, std::vector<AirwayRef>> points_;
-    std::map<std::string, std::vector<std::string>> airways_;
+    // Hashed: a step asks for each of its airways by its 25-character descriptor.
+    std::unordered_map<std::string, std::vector<AirwayRef>> points_;
+    std::unordered_map<std::string, Airway> airways_;
     std::map<std::filesystem::path, shared::navdb::RecordFile> files_;
 };
 

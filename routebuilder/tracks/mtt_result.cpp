@@ -57,13 +57,16 @@ void MTT_Path_Display(Program& p) {
     const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
     if (path.ListCount() == 0) return;
     const int first = s.mtt_prefix + 50;
-    w.LstMAP.Clear();
     s.mtt_gd = s.mtt_rest;
+    tracks::LegEnd from = tracks::leg_end(path.List(0), first);
     for (int i = 1; i < path.ListCount(); ++i) {
-        s.mtt_gd += tracks::leg_distance(s, tracks::block_at(path.List(i - 1), first),
-                                         tracks::block_at(path.List(i), first));
-        w.LstMAP.AddItem(tracks::waypoint_of(s, path.List(i)));
+        const tracks::LegEnd to = tracks::leg_end(path.List(i), first);
+        s.mtt_gd += tracks::leg_distance(s, from, to);
+        from = to;
     }
+    w.LstMAP.Assign(static_cast<std::size_t>(path.ListCount() - 1), [&](std::size_t i) {
+        return tracks::waypoint_view(s, path.List(static_cast<int>(i) + 1));
+    });
     if (w.LstMAP.ListCount() > 0) w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);
     w.Refresh();
 }
@@ -115,13 +118,12 @@ void MTT_Result(Program& p, Frm_MTT& m) {
     }
     m.Cmd_Cancel.Visible(true);
 
-    w.LstMAP.Clear();
-    t.LstRTD.Clear();
-    for (int i = 0; i < t.Lst_MTTAct.ListCount(); ++i) {
-        const std::string line = tracks::waypoint_of(s, t.Lst_MTTAct.List(i));
-        w.LstMAP.AddItem(line);
-        t.LstRTD.AddItem(line);
-    }
+    const auto line = [&](std::size_t i) {
+        return tracks::waypoint_view(s, t.Lst_MTTAct.List(static_cast<int>(i)));
+    };
+    const std::size_t count = static_cast<std::size_t>(t.Lst_MTTAct.ListCount());
+    w.LstMAP.Assign(count, line);
+    t.LstRTD.Assign(count, line);
     if (w.LstMAP.ListCount() > 0) w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);
     w.Refresh();
     w.ProgBar.Value(w.ProgBar.Max());

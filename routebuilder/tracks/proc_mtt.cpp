@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/host.h"
 #include "routebuilder/core/distance.h"
@@ -58,6 +61,31 @@ std::int64_t departure(Program& p, const std::string& text) {
            hour * 3600 + minute * 60;
 }
 
+// LstMAP refilled with the waypoint lines of the path and its last row made current, as a
+// Clear and an AddItem of every row leave it. A step changes the path at its end only, so the
+// rows before that which stand as they would be added (the same text, no item data, no mark) are
+// kept; the last row is always added again, so the current row changes (and Click runs) as
+// after a Clear.
+void show_path(const MDL_ROUT& s, const ui::ListBox& path, ui::ListBox& map) {
+    const int count = path.ListCount();
+    const std::vector<ui::ListRow>& rows = map.rows();
+    const auto line = [&](int i) { return tracks::waypoint_view(s, path.List(i)); };
+    int keep = 0;
+    while (keep < count - 1 && keep < map.ListCount()) {
+        const ui::ListRow& row = rows[static_cast<std::size_t>(keep)];
+        if (row.item_data != 0 || row.selected || row.text != line(keep)) break;
+        ++keep;
+    }
+    if (keep == 0) {
+        map.Clear();
+    } else {
+        while (map.ListCount() > keep) map.RemoveItem(map.ListCount() - 1);
+        if (map.TopIndex() != 0) map.TopIndex(0);
+    }
+    for (int i = keep; i < count; ++i) map.AddItem(std::string(line(i)));
+    map.ListIndex(map.ListCount() - 1);
+}
+
 // One pass of the search; the path grows in Lst_MTT_WPT.
 void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     MDL_ROUT& s = p.rout;
@@ -69,11 +97,14 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     if (!(s.track_flags != 0 && w.LstMAP.ListIndex() > 0)) s.uwx_used.clear();
     tracks::MttWinds::Hold hold(m.winds);
     ui::ListBox& path = t.Lst_MTT_WPT;
-    net.refresh();
+    net.refresh_if_due();
     // The index files stand as they were from a look at the network to the next yield; while
     // the look after a yield finds the network's files unchanged, the hold of the last step
     // goes on, its index paths resolved and its files checked once.
     std::optional<platform::request::IndexHandler::Hold> indexes;
+    std::string goal_key;
+    tracks::LegEnd goal_end;
+    bool goal_read = false;
     std::uint64_t held = 0;
     do {
         indexes.emplace(p.library().index(), held);
@@ -85,13 +116,13 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
         MTT_Expand(p, m, net, s.work_line, shared::Val(shared::Cols(s.work_line, 1, 8)));
         if (s.mtt_stop == -1) return;
         if (t.Lst_MTT_SEL.ListCount() > 0) {
-            const std::string best = t.Lst_MTT_SEL.List(0);
+            const std::string& best = t.Lst_MTT_SEL.List(0);
             std::string last = path.List(path.ListCount() - 1);
             shared::Put_Cols(last, 1, 8, shared::Cols(best, 1, 8));
-            path.List(path.ListCount() - 1, last);
+            path.List(path.ListCount() - 1, std::move(last));
             std::string next = best;
             shared::Put_Cols(next, 1, 7, "00000.0");
-            path.AddItem(next);
+            path.AddItem(std::move(next));
         } else if (path.ListCount() > run.head_count) {
             path.RemoveItem(path.ListCount() - 1);
             w.Refresh();
@@ -99,10 +130,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
             s.mtt_stop = -1;
         }
         if (path.ListCount() > 0) {
-            w.LstMAP.Clear();
-            for (int i = 0; i < path.ListCount(); ++i)
-                w.LstMAP.AddItem(tracks::waypoint_of(s, path.List(i)));
-            w.LstMAP.ListIndex(w.LstMAP.ListCount() - 1);
+            show_path(s, path, w.LstMAP);
             w.Refresh();
         }
         if (s.mtt_stop == -1) {
@@ -115,8 +143,14 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
                 s.mtt_stop = -1;
                 s.route_saved = 0;
             } else {
-                const double left = tracks::leg_distance(s, tracks::block_at(last, 50),
-                                                         tracks::block_at(w.Txt_EndAt.Text(), 50));
+                // The goal's position is read again only when its text changed.
+                const std::string_view goal_text = shared::Cols(w.Txt_EndAt.Text(), 50, 66);
+                if (!goal_read || goal_text != goal_key) {
+                    goal_key = goal_text;
+                    goal_end = tracks::leg_end(w.Txt_EndAt.Text());
+                    goal_read = true;
+                }
+                const double left = tracks::leg_distance(s, tracks::leg_end(last), goal_end);
                 if (left < run.cutoff && !run.goal_on_awy) {
                     const int answer = p.host().MsgBox(
                         "  Remaining Distance actually " + shared::Format(left, "0") + " NM ..  " +
@@ -133,7 +167,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
         indexes.reset();
         p.host().do_events();
         // The user may have changed the network's files while the events ran.
-        if (net.refresh()) held = 0;
+        if (net.refresh_if_due()) held = 0;
     } while (s.mtt_stop != -1);
 }
 
@@ -174,7 +208,8 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
     }
     s.mtt_abort = 0;
 
-    tracks::MttNetwork net(p);
+    tracks::MttNetwork& net = m.network;
+    net.new_run();
     Run run;
     const int selected = w.LstMAP.ListIndex();
     if (selected < 0) {

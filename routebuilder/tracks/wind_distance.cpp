@@ -169,6 +169,13 @@ double Get_ESAD(Program& p, Frm_MTT& m, std::string_view from, std::string_view 
     Get_Dist(s, shared::Fit(from, 22) + shared::Fit(to, 22));
     const double distance = s.dist_nm;
     if (m.Chk_Zero.Value() != 0 || distance == 0) return distance;
+    return Leg_ESAD(p, m, tracks::leg_end(from, 1), tracks::leg_end(to, 1), distance, hour);
+}
+
+double Leg_ESAD(Program& p, Frm_MTT& m, const tracks::LegEnd& from, const tracks::LegEnd& to,
+                double distance, int hour) {
+    MDL_ROUT& s = p.rout;
+    if (m.Chk_Zero.Value() != 0 || distance == 0) return distance;
 
     const std::string name = tracks::wind_file_name(p, m, hour);
     if (s.uwx_used.find(name) == std::string::npos) s.uwx_used += name + " / ";
@@ -180,12 +187,9 @@ double Get_ESAD(Program& p, Frm_MTT& m, std::string_view from, std::string_view 
     const shared::uwx::UwxFile* file = m.winds.grid(p.host(), *at.path, name);
     if (!file) return distance;
 
-    const auto rad = [](std::string_view block, int first, int last) {
-        return shared::Deg2Rad(shared::Cols_Val(block, first, last) / 100000);
-    };
     double sum = 0;
-    if (!tracks::wind_sum(m.winds.cache(), *file, shared::uwx::level_index(s.mtt_fl),
-                          rad(from, 1, 8), rad(from, 9, 17), rad(to, 1, 8), rad(to, 9, 17), sum)) {
+    if (!tracks::wind_sum(m.winds.cache(), *file, shared::uwx::level_index(s.mtt_fl), from.lat,
+                          from.lon, to.lat, to.lon, sum)) {
         m.winds.report(p.host(), name, shared::uwx::UwxStatus::read_failed);
         return distance;
     }

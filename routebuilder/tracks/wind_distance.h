@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/fs/paths.h"
+#include "routebuilder/tracks/mtt_items.h"
 #include "shared/uwx/uwx_cache.h"
 
 namespace ui {
@@ -98,5 +99,9 @@ std::string wind_file_name(Program& p, Frm_MTT& m, int hour);
 // the wind file's name to uwx_used. Zero wind, and a leg of length 0, give the plain distance
 // without reading a file; so does a file that cannot be read.
 double Get_ESAD(Program& p, Frm_MTT& m, std::string_view from, std::string_view to, int hour);
+// Get_ESAD of a leg whose ends were read and whose distance (Get_Dist's) was measured before;
+// dist_nm is left as it stands.
+double Leg_ESAD(Program& p, Frm_MTT& m, const tracks::LegEnd& from, const tracks::LegEnd& to,
+                double distance, int hour);
 
 } // namespace routebuilder

@@ -181,6 +181,73 @@ TEST_F(Autorouter, APointWithoutAirwaysIsReportedAndEndsTheRun) {
               std::string::npos);
 }
 
+// The network is kept from one run to the next only while its files stand: a run after the
+// airway index went is reported, and the run after its return finds the track again.
+TEST_F(Autorouter, TheNetworkKeptBetweenRunsFollowsItsFiles) {
+    const fs::path index = root_ / "NAVDB" / "awpt.ind", aside = root_ / "awpt.ind";
+    const std::vector<std::string> track = {"STA", "SO1", "MID", "NA2", "GOL"};
+    Ends("STA", "GOL");
+    Run();
+    EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31), track);
+    ASSERT_TRUE(host().boxes().empty());
+
+    fs::rename(index, aside);
+    Ends("STA", "GOL");
+    host().queue_input("100");
+    Run();
+    ASSERT_FALSE(host().boxes().empty());
+    EXPECT_EQ(host().boxes().back().title, "REPORT THIS BUG..");
+
+    fs::rename(aside, index);
+    host().clear_boxes();
+    Ends("STA", "GOL");
+    Run();
+    EXPECT_EQ(Idents(t().Lst_MTT_WPT, 31), track);
+    EXPECT_TRUE(host().boxes().empty());
+}
+
+// After each step the enroute list shows the path as if filled anew: its last row current (one
+// Click a step), scrolled to the top, no row marked, even when the user marked and scrolled it
+// while the step's events ran.
+TEST_F(Autorouter, EachStepShowsThePathAsFilledAnew) {
+    Ends("STA", "GOL");
+    int clicks = 0;
+    const std::function<void()> handler = w().LstMAP.on_click;
+    w().LstMAP.on_click = [&] {
+        ++clicks;
+        if (handler) handler();
+    };
+    struct Seen {
+        int clicks, top, index, count, marked;
+    };
+    std::vector<Seen> seen;
+    host().events_hook = [&] {
+        int marked = 0;
+        for (const ui::ListRow& r : w().LstMAP.rows()) marked += r.selected;
+        seen.push_back({clicks, w().LstMAP.TopIndex(), w().LstMAP.ListIndex(),
+                        w().LstMAP.ListCount(), marked});
+        // The user marks the first row and scrolls while the second step's events run.
+        if (seen.size() == 2) {
+            w().LstMAP.Selected(0, true);
+            w().LstMAP.TopIndex(1);
+        }
+    };
+    Run();
+    // STA SO1 | DED | (back) SO1 | MID | NA2 | GOL, as the dead-end test walks it.
+    const std::vector<int> counts = {2, 3, 2, 3, 4, 5};
+    ASSERT_EQ(seen.size(), counts.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].count, counts[i]);
+        EXPECT_EQ(seen[i].index, counts[i] - 1);
+        EXPECT_EQ(seen[i].top, 0);
+        EXPECT_EQ(seen[i].marked, 0);
+        // The second step's own Click, and the one of the user's mark before it.
+        EXPECT_EQ(seen[i].clicks, static_cast<int>(i) + 1 + (i >= 2 ? 1 : 0));
+    }
+    EXPECT_EQ(Rows(w().LstMAP).size(), 5u);
+}
+
 TEST_F(Autorouter, TwoPointsAsFarFromTheGoalDoNotFollowEachOtherWithoutEnd) {
     Ends("EQ1", "GOL");
     std::vector<std::string> steps;

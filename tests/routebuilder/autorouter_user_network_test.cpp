@@ -3,6 +3,10 @@
 #include "rdct_fixture.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/fs/door.h"
 
 #include "routebuilder/tracks/mtt_network.h"
 #include "shared/text/trim.h"
@@ -99,6 +103,53 @@ TEST_F(MttUserNetwork, ChangedFilesAreReadAgainAtARefreshOnly) {
     EXPECT_EQ(kinds(), both);
     EXPECT_EQ(net.airway_records(kSegment).size(), 3u);
     EXPECT_TRUE(host_->boxes().empty());
+}
+
+// A run finds the files' names again when their folder changed: a file that comes back spelt
+// otherwise is read, where the look of a search only asks for the names found before.
+TEST_F(MttUserNetwork, ARunFindsAFileThatCameBackSpeltOtherwise) {
+    routebuilder::tracks::MttNetwork net(*prg_);
+    const auto users = [&] {
+        int n = 0;
+        for (const auto& a : net.airways_through(beta_)) n += a.descriptor == kSegment;
+        return n;
+    };
+    EXPECT_EQ(users(), 1);
+    fs::remove(root_ / "NAVDB" / "URTI.DAT");
+    net.new_run();
+    EXPECT_EQ(users(), 0);
+    fs::copy_file(root_ / "URTI.DAT", root_ / "NAVDB" / "urti.dat");
+    net.refresh();
+    EXPECT_EQ(users(), 0);
+    net.new_run();
+    EXPECT_EQ(users(), 1);
+    EXPECT_TRUE(host_->boxes().empty());
+}
+
+// After a yield the search looks at its files only when this process changed one through the door
+// or the look interval passed: a change made outside is seen within the interval.
+TEST_F(MttUserNetwork, AfterAYieldTheFilesAreLookedAtWhenChangedHereOrAfterTheInterval) {
+    routebuilder::tracks::MttNetwork net(*prg_);
+    const auto users = [&] {
+        int n = 0;
+        for (const auto& a : net.airways_through(beta_)) n += a.descriptor == kSegment;
+        return n;
+    };
+    EXPECT_EQ(users(), 1);
+    fs::remove(root_ / "NAVDB" / "URTI.DAT");
+    EXPECT_FALSE(net.refresh_if_due());
+    EXPECT_EQ(users(), 1);
+    // A file this process deletes through the door: the next look is due at once.
+    ASSERT_TRUE(platform::fs::Place::in_own_folder(root_ / "RTI.dat").remove_file());
+    EXPECT_TRUE(net.refresh_if_due());
+    EXPECT_EQ(users(), 0);
+    fs::copy_file(root_ / "URTI.DAT", root_ / "NAVDB" / "URTI.DAT");
+    EXPECT_FALSE(net.refresh_if_due());
+    EXPECT_EQ(users(), 0);
+    std::this_thread::sleep_for(routebuilder::tracks::MttNetwork::kLookInterval +
+                                std::chrono::milliseconds(20));
+    EXPECT_TRUE(net.refresh_if_due());
+    EXPECT_EQ(users(), 1);
 }
 
 } // namespace

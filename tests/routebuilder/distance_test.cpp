@@ -1,10 +1,16 @@
 // Get_Dist: the route builder's one distance.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "routebuilder/core/distance.h"
 #include "routebuilder/core/mdl_rout.h"
+#include "routebuilder/tracks/mtt_items.h"
+#include "shared/numbers/format.h"
+#include "shared/text/columns.h"
 
 namespace {
 
@@ -46,6 +52,41 @@ TEST(GetDist, DistancesOnTheSuitesSphere) {
             EXPECT_EQ(s.dist_nm, 0);
         }
     }
+}
+
+// The autorouter reads each block once and measures its legs from the values: every figure Get_Dist
+// leaves comes out the same to the last bit, over blocks of every quarter of the globe, equal
+// blocks, a block against itself with another variation, blank and short ones.
+TEST(GetDist, LegsBetweenEndsReadOnceGiveGetDistsFiguresExactly) {
+    std::vector<std::string> blocks = {std::string(22, ' '),
+                                       "",
+                                       "0500000",
+                                       block("05000000", "010000000", "00020"),
+                                       block("05000000", "010000000", "-0100"),
+                                       block("-0000000", "000000000", "00000"),
+                                       block("00000000", "018000000", "00000")};
+    std::uint32_t r = 12345;
+    const auto next = [&r](int range) {
+        r = r * 1103515245u + 12345u;
+        return static_cast<int>((r >> 8) % static_cast<std::uint32_t>(range));
+    };
+    for (int i = 0; i < 200; ++i) {
+        const int lat = next(18000001) - 9000000, lon = next(36000001) - 18000000;
+        blocks.push_back((lat < 0 ? "-" : "0") + shared::Format(std::abs(lat), "0000000") +
+                         (lon < 0 ? "-" : "0") + shared::Format(std::abs(lon), "00000000") +
+                         "00000");
+    }
+    for (const std::string& a : blocks)
+        for (const std::string& b : blocks) {
+            routebuilder::MDL_ROUT got, want;
+            got.gc_work = want.gc_work = -1;
+            routebuilder::Get_Dist(want, shared::Fit(a, 22) + shared::Fit(b, 22));
+            const double nm = routebuilder::tracks::leg_distance(
+                got, routebuilder::tracks::leg_end(a, 1), routebuilder::tracks::leg_end(b, 1));
+            ASSERT_EQ(nm, want.dist_nm) << a << " " << b;
+            ASSERT_EQ(got.dist_nm, want.dist_nm) << a << " " << b;
+            ASSERT_EQ(got.gc_work, want.gc_work) << a << " " << b;
+        }
 }
 
 } // namespace

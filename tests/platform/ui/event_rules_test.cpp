@@ -348,6 +348,67 @@ TEST(FormEvents, ObserversHearChangesAfterTheyHappen) {
     form.remove_observer(&rec);
 }
 
+// Assign leaves a list as Clear and an AddItem of each text do: the same rows, current row,
+// scroll and new row, and the same notifications, each seeing the same rows; for a shorter, a
+// longer and an empty list of texts, and with a list box's rows marked and numbered before.
+TEST(FormEvents, AssignIsClearAndAddItemOfEachText) {
+    struct Seen : ui::Observer {
+        ui::ListBox* list = nullptr;
+        std::vector<std::string> seen;
+        void property_changed(ui::Control&, ui::Property p, int index) override {
+            seen.push_back("prop " + std::to_string(static_cast<int>(p)) + " " +
+                           std::to_string(index));
+        }
+        void items_changed(ui::Control&, ui::ItemsChange how, int index) override {
+            std::string rows;
+            for (int i = 0; i < list->ListCount(); ++i) rows += list->List(i) + "|";
+            seen.push_back("items " + std::to_string(static_cast<int>(how)) + " " +
+                           std::to_string(index) + " " + rows);
+        }
+    };
+    const auto state = [](const ui::ListBox& l) {
+        std::string r = std::to_string(l.ListIndex()) + " " + std::to_string(l.TopIndex()) + " " +
+                        std::to_string(l.NewIndex());
+        for (const ui::ListRow& row : l.rows())
+            r += " " + row.text + "/" + std::to_string(row.item_data) + "/" +
+                 (row.selected ? "s" : "-");
+        return r;
+    };
+    const std::vector<std::vector<std::string>> cases = {
+        {"one", "a row longer than the storage of any row there was before it"},
+        {"1", "2", "3", "4", "5", "6"},
+        {}};
+    for (const auto& texts : cases) {
+        std::vector<std::string> seen[2], after[2];
+        for (int way = 0; way < 2; ++way) {
+            ui::TestHost host;
+            EntryForm form(host);
+            form.Show();
+            ui::ListBox& l = form.Lst_A;
+            l.Clear();
+            for (const char* t : {"alpha", "bravo", "charlie", "delta"}) l.AddItem(t);
+            l.ItemData(1, 7);
+            l.ListIndex(2);
+            l.TopIndex(1);
+            Seen rec;
+            rec.list = &l;
+            form.add_observer(&rec);
+            if (way == 0) {
+                l.Clear();
+                for (const std::string& t : texts) l.AddItem(t);
+            } else {
+                l.Assign(texts);
+            }
+            form.remove_observer(&rec);
+            seen[way] = rec.seen;
+            after[way] = {state(l)};
+        }
+        ASSERT_EQ(seen[0].size(), texts.size() + 1); // the clearing, then each row
+        EXPECT_EQ(seen[1], seen[0]);
+        EXPECT_EQ(after[1], after[0]);
+    }
+}
+
 } // namespace
 
 namespace {

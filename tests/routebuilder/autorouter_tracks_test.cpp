@@ -1,0 +1,138 @@
+// The tracks the autorouter finds on two large networks, run as the user runs it (the options
+// dialog's OK, the result's YES): the synthetic airway mesh across the North Atlantic and the
+// demo's airways from STU to ENE. Each run's rows are pinned whole, so a change to how the
+// search holds its network or reads its figures cannot change a route unseen.
+#include "autorouter_fixture.h"
+
+#include <cstdint>
+
+#include "navindex/gen/mesh.h"
+
+namespace routebuilder_test {
+namespace {
+
+// FNV-1a over rows, each ended by a NUL.
+std::uint64_t fingerprint(const ui::ListControl& l, std::uint64_t h = 14695981039346656037ull) {
+    for (int i = 0; i < l.ListCount(); ++i)
+        for (const char c : l.List(i) + '\0') {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+class AutorouterTracks : public MttTest {
+protected:
+    // NAVDB of `lines`, a preset and a 2-degree wind grid; the program started on them.
+    void Install(const navindex::gen::NavdbLines& lines) {
+        std::string error;
+        ASSERT_TRUE(navindex::gen::write_navdb((root_ / "NAVDB").string(), lines, false, error))
+            << error;
+        Index_Navdb(root_);
+        Write(root_ / "CONFIG" / "MTT.CFG",
+              "A320                     350  290  440  1000 370  310  450  2000 390  330  450\r\n");
+        Grid("MANUAL.UWB", 2, shared::uwx::realistic_field(12));
+        Start();
+    }
+    std::string Point(const std::string& ident) {
+        shared::navdb::RecordFile f;
+        f.open(root_ / "NAVDB" / "awy.dat", shared::navdb::AirwayRecord::Length, false);
+        std::string rec;
+        for (std::int64_t n = 1; n <= f.count(); ++n)
+            if (f.read(n, rec) && shared::Trim(shared::Cols(rec, 8, 12)) == ident) {
+                shared::Put_Cols(rec, 21, 49, std::string(29, ' '));
+                return rec;
+            }
+        ADD_FAILURE() << ident << " not in awy.dat";
+        return {};
+    }
+    // A fresh run from `from` to `to`, the first profile part all the way; `zero` chooses
+    // zero wind (one ground pass), else the grid's winds (a ground and a wind pass).
+    void Run(const std::string& from, const std::string& to, bool zero) {
+        t().LstSID.Clear();
+        t().LstARD.Clear();
+        w().LstMAP.Clear();
+        t().LstSID.AddItem(Point(from));
+        t().LstARD.AddItem(Point(to));
+        w().LstMAP.AddItem(Point(from));
+        s().track_flags = 0;
+        host().queue_modal([this, zero](ui::Form&) {
+            m().Cbo_ACFTType.ListIndex(0);
+            for (int i = 1; i < 3; ++i) {
+                m().Txt_MaxFL(i).Text(m().Txt_MaxFL(0).Text());
+                m().Txt_SPD(i).Text(m().Txt_SPD(0).Text());
+            }
+            m().Chk_Zero.Value(zero ? ui::vbChecked : ui::vbUnchecked);
+            m().Cmd_OK.Value(true);
+        });
+        host().queue_modal([this](ui::Form&) { m().Cmd_OK.Value(true); });
+        routebuilder::Proc_MTT(prg(), m());
+    }
+    struct Found {
+        std::vector<std::string> route; // the idents of the enroute list
+        std::string status;
+        std::uint64_t rows = 0; // every row of the lists the search leaves
+    };
+    Found Result() {
+        Found f;
+        for (int i = 0; i < w().LstMAP.ListCount(); ++i)
+            f.route.emplace_back(shared::Trim(shared::Cols(w().LstMAP.List(i), 8, 12)));
+        f.status = w().Txt_Stat.Text();
+        std::uint64_t h = 14695981039346656037ull;
+        const std::vector<const ui::ListControl*> lists = {
+            &t().Lst_MTT_WPT, &t().Lst_MTTAct, &t().Lst_MTT_BAK, &t().Lst_GDT_BAK, &t().Lst_MTT_SEL,
+            &t().Lst_MTT_AWY, &t().Lst_MTT_TO, &t().LstRTD,      &w().LstMAP};
+        for (const ui::ListControl* l : lists) h = fingerprint(*l, h);
+        f.rows = h;
+        return f;
+    }
+    void Expect(const Found& want) {
+        const Found got = Result();
+        EXPECT_EQ(got.route, want.route);
+        EXPECT_EQ(got.status, want.status);
+        EXPECT_EQ(got.rows, want.rows) << std::hex << got.rows;
+        EXPECT_TRUE(host().boxes().empty());
+    }
+};
+
+TEST_F(AutorouterTracks, AcrossTheMesh) {
+    navindex::gen::NavdbLines lines;
+    std::string error;
+    ASSERT_TRUE(navindex::gen::compose(navindex::gen::world_mesh({}), lines, error)) << error;
+    Install(lines);
+    const std::string from = navindex::gen::mesh_ident(7, 14),
+                      to = navindex::gen::mesh_ident(10, 36);
+    const std::vector<std::string> ground = {"MHAAO", "MIAAP", "MJAAQ", "MJAAR", "MJAAS", "MKAAT",
+                                             "MKAAU", "MKAAV", "MKAAW", "MKAAX", "MKAAY", "MKAAZ",
+                                             "MKABA", "MKABB", "MKABC", "MKABD", "MKABE", "MKABF",
+                                             "MKABG", "MKABH", "MKABI", "MKABJ", "MKABK"};
+    const std::vector<std::string> winds = {"MHAAO", "MIAAP", "MIAAQ", "MIAAR", "MJAAS", "MJAAT",
+                                            "MJAAU", "MJAAV", "MJAAW", "MJAAX", "MJAAY", "MJAAZ",
+                                            "MJABA", "MJABB", "MJABC", "MJABD", "MJABE", "MJABF",
+                                            "MJABG", "MJABH", "MJABI", "MKABJ", "MKABK"};
+    Run(from, to, true);
+    Expect({ground, "MTT Done: ESAD=3220NM, WC=H0.2KTS, EET=07.18H", 0x7b49af2965b7fc0dull});
+    Run(from, to, false);
+    Expect({winds, "MTT Done: ESAD=2739NM, WC=T102.4KTS, EET=06.13H", 0xc234e566d34a2573ull});
+}
+
+TEST_F(AutorouterTracks, OverTheDemoAirways) {
+    navindex::gen::SourceData src;
+    navindex::gen::NavdbLines lines;
+    std::string error;
+    ASSERT_TRUE(navindex::gen::read_source_folder(Source(kDemoNavdata).string(), src, error))
+        << error;
+    ASSERT_TRUE(navindex::gen::compose(src, lines, error)) << error;
+    Install(lines);
+    // Both passes find the same way: the ground track is the least ESAD too.
+    const std::vector<std::string> route = {"STU",   "DUB",   "SHA",   "SKARD", "MALOT",
+                                            "5320N", "5330N", "5240N", "5150N", "DORYY",
+                                            "YJT",   "YQM",   "ENE"};
+    Run("STU", "ENE", true);
+    Expect({route, "MTT Done: ESAD=2724NM, WC=T0.4KTS, EET=06.11H", 0x0c3ecf52ed97a3f0ull});
+    Run("STU", "ENE", false);
+    Expect({route, "MTT Done: ESAD=3383NM, WC=H85.4KTS, EET=07.41H", 0x14d3990d9df1c791ull});
+}
+
+} // namespace
+} // namespace routebuilder_test
