@@ -12,6 +12,7 @@
 // ground-distance track; the same runs go over the demo's airways from STU to ENE, the ends of the
 // demo route EIDW-KBOS's enroute section.
 #include "bench/indexed_world.h"
+#include "bench/thread_time.h"
 #include "navindex/gen/compose.h"
 #include "navindex/gen/mesh.h"
 #include "navindex/gen/source.h"
@@ -204,24 +205,25 @@ std::vector<std::string> path_of(const ui::ListBox& l) {
     return r;
 }
 
-// The textbook baseline: the airway graph read from awy.dat (consecutive records of one airway
-// joined both ways), A* over it from the start's waypoint key to the goal's, with the
-// great-circle distance as the heuristic and the leg's as the cost; with `by_esad` the cost is
-// the leg's ESAD and the heuristic 0 (tailwinds make a leg's ESAD shorter than its distance).
-std::vector<std::string> a_star(Mesh& m, bool by_esad = false) {
-    const fs::path& root = m.root();
-    routebuilder::MDL_ROUT& s = m.program().rout;
-    navdb::RecordFile awy;
-    awy.open(root / "NAVDB" / "awy.dat", navdb::AirwayRecord::Length, false);
-    std::map<std::string, int> ids;
+// The airway graph of awy.dat: each waypoint key once, consecutive records of one airway
+// joined both ways; the start and the goal are the first points of the mesh's idents.
+struct AirwayGraph {
     std::vector<std::string> line;
     std::vector<std::vector<int>> next;
+    int start = -1, goal = -1;
+};
+
+AirwayGraph read_airways(Mesh& m) {
+    AirwayGraph gr;
+    navdb::RecordFile awy;
+    awy.open(m.root() / "NAVDB" / "awy.dat", navdb::AirwayRecord::Length, false);
+    std::map<std::string, int> ids;
     const auto node = [&](const std::string& rec) {
-        const std::string key(shared::Cols(rec, 72, 81));
-        const auto [it, added] = ids.emplace(key, static_cast<int>(line.size()));
+        const auto [it, added] =
+            ids.emplace(std::string(shared::Cols(rec, 72, 81)), static_cast<int>(gr.line.size()));
         if (added) {
-            line.push_back(rec);
-            next.emplace_back();
+            gr.line.push_back(rec);
+            gr.next.emplace_back();
         }
         return it->second;
     };
@@ -232,12 +234,29 @@ std::vector<std::string> a_star(Mesh& m, bool by_esad = false) {
         const std::string airway(shared::Cols(rec, 35, 45));
         const int id = node(rec);
         if (prev >= 0 && airway == prev_key) {
-            next[prev].push_back(id);
-            next[id].push_back(prev);
+            gr.next[prev].push_back(id);
+            gr.next[id].push_back(prev);
         }
         prev = id;
         prev_key = airway;
     }
+    for (std::size_t i = 0; i < gr.line.size(); ++i) {
+        const std::string ident(shared::Trim(shared::Cols(gr.line[i], 8, 12)));
+        if (gr.start < 0 && ident == m.from()) gr.start = static_cast<int>(i);
+        if (gr.goal < 0 && ident == m.to()) gr.goal = static_cast<int>(i);
+    }
+    if (gr.start < 0 || gr.goal < 0) std::abort();
+    return gr;
+}
+
+// The textbook baseline: the airway graph read from awy.dat, A* over it from the start's
+// waypoint key to the goal's, with the great-circle distance as the heuristic and the leg's as
+// the cost; with `by_esad` the cost is the leg's ESAD and the heuristic 0 (tailwinds make a
+// leg's ESAD shorter than its distance).
+std::vector<std::string> a_star(Mesh& m, bool by_esad = false) {
+    routebuilder::MDL_ROUT& s = m.program().rout;
+    const AirwayGraph gr = read_airways(m);
+    const std::vector<std::string>& line = gr.line;
     const auto ground = [&](int a, int b) {
         routebuilder::Get_Dist(s, std::string(shared::Cols(line[a], 50, 71)) +
                                       std::string(shared::Cols(line[b], 50, 71)));
@@ -246,13 +265,7 @@ std::vector<std::string> a_star(Mesh& m, bool by_esad = false) {
     const auto cost = [&](int a, int b) {
         return by_esad ? m.leg_esad(line[a], line[b]) : ground(a, b);
     };
-    int start = -1, goal = -1;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const std::string ident(shared::Trim(shared::Cols(line[i], 8, 12)));
-        if (start < 0 && ident == m.from()) start = static_cast<int>(i);
-        if (goal < 0 && ident == m.to()) goal = static_cast<int>(i);
-    }
-    if (start < 0 || goal < 0) std::abort();
+    const int start = gr.start, goal = gr.goal;
     std::vector<double> g(line.size(), 1e300);
     std::vector<int> from(line.size(), -1);
     using Entry = std::pair<double, int>;
@@ -265,7 +278,7 @@ std::vector<std::string> a_star(Mesh& m, bool by_esad = false) {
         open.pop();
         if (u == goal) break;
         if (f > g[u] + h(u) + 1e-9) continue; // a stale entry
-        for (const int v : next[u]) {
+        for (const int v : gr.next[u]) {
             const double c = g[u] + cost(u, v);
             if (c < g[v]) {
                 g[v] = c;
@@ -295,44 +308,22 @@ double arc_nm(const Graph& gr, int a, int b) {
 }
 
 Graph read_graph(Mesh& m) {
+    AirwayGraph airways = read_airways(m);
     Graph gr;
-    navdb::RecordFile awy;
-    awy.open(m.root() / "NAVDB" / "awy.dat", navdb::AirwayRecord::Length, false);
-    std::map<std::string, int> ids;
-    const auto node = [&](const std::string& rec) {
-        const auto [it, added] =
-            ids.emplace(std::string(shared::Cols(rec, 72, 81)), static_cast<int>(gr.line.size()));
-        if (added) {
-            gr.line.push_back(rec);
-            gr.lat.push_back(std::atof(std::string(shared::Cols(rec, 50, 57)).c_str()) / 100000 *
-                             M_PI / 180);
-            gr.lon.push_back(std::atof(std::string(shared::Cols(rec, 58, 66)).c_str()) / 100000 *
-                             M_PI / 180);
-            gr.next.emplace_back();
-        }
-        return it->second;
+    gr.start = airways.start;
+    gr.goal = airways.goal;
+    gr.line = std::move(airways.line);
+    const auto radians = [](std::string_view cols) {
+        return std::atof(std::string(cols).c_str()) / 100000 * M_PI / 180;
     };
-    std::string rec, prev_key;
-    int prev = -1;
-    for (std::int64_t n = 1; n <= awy.count(); ++n) {
-        if (!awy.read(n, rec)) break;
-        const std::string airway(shared::Cols(rec, 35, 45));
-        const int id = node(rec);
-        if (prev >= 0 && airway == prev_key) {
-            gr.next[prev].emplace_back(id, 0);
-            gr.next[id].emplace_back(prev, 0);
-        }
-        prev = id;
-        prev_key = airway;
+    for (const std::string& rec : gr.line) {
+        gr.lat.push_back(radians(shared::Cols(rec, 50, 57)));
+        gr.lon.push_back(radians(shared::Cols(rec, 58, 66)));
     }
-    for (std::size_t a = 0; a < gr.next.size(); ++a)
-        for (auto& [b, nm] : gr.next[a]) nm = arc_nm(gr, static_cast<int>(a), b);
-    for (std::size_t i = 0; i < gr.line.size(); ++i) {
-        const std::string ident(shared::Trim(shared::Cols(gr.line[i], 8, 12)));
-        if (gr.start < 0 && ident == m.from()) gr.start = static_cast<int>(i);
-        if (gr.goal < 0 && ident == m.to()) gr.goal = static_cast<int>(i);
-    }
-    if (gr.start < 0 || gr.goal < 0) std::abort();
+    gr.next.resize(airways.next.size());
+    for (std::size_t a = 0; a < airways.next.size(); ++a)
+        for (const int b : airways.next[a])
+            gr.next[a].emplace_back(b, arc_nm(gr, static_cast<int>(a), b));
     return gr;
 }
 
@@ -370,18 +361,7 @@ std::vector<int> a_star_in_memory(const Graph& gr) {
 // reference of the track's quality only.
 void against_in_memory(benchmark::State& state, Mesh& m) {
     const Graph gr = read_graph(m);
-    // The thread's processor time, user and system: on a shared machine the wall clock also
-    // counts the time others had the processor.
-    const auto timed = [](auto&& f) {
-        const auto now = [] {
-            timespec t{};
-            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-        };
-        const double t0 = now();
-        f();
-        return now() - t0;
-    };
+    const auto timed = [](auto&& f) { return bench_time::Thread_Seconds(f); };
     double run = 0, search = 0;
     std::vector<int> path;
     std::int64_t turn = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/erops_scan_text.h"
+#include "bench/thread_time.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loaders.h"
@@ -149,18 +150,7 @@ void BM_EropsScan_AgainstTextSteps(benchmark::State& state) {
     }
     double t_scan = 0, t_text = 0;
     bool scan_first = true;
-    // The thread's processor time, user and system: on a shared machine the wall clock also
-    // counts the time others had the processor.
-    const auto timed = [](auto&& f) {
-        const auto now = [] {
-            timespec t{};
-            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-        };
-        const double t0 = now();
-        f();
-        return now() - t0;
-    };
+    const auto timed = [](auto&& f) { return bench_time::Thread_Seconds(f); };
     for (auto _ : state) {
         const auto one = [&] {
             t_scan += timed([&] {
