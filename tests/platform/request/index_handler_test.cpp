@@ -19,6 +19,15 @@ std::string form(std::string_view key, std::size_t blanks = 50) {
     return std::string(key) + '\0' + std::string(blanks, ' ');
 }
 
+// Writes NAVDB\awpt.ind anew through `w` with `keys`, numbered from 1; close()'s result.
+int Write_Keys(IndexHandler& w, std::initializer_list<const char*> keys) {
+    w.open(0, "NAVDB\\awpt.ind");
+    w.empty(0);
+    int n = 0;
+    for (const char* k : keys) w.insert(0, form(k), ++n);
+    return w.close(0);
+}
+
 class IndexHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -175,14 +184,7 @@ TEST_F(IndexHandlerTest, AFileThatIsNoIndexOpensEmptyAndAFailedCloseIsReported) 
 TEST_F(IndexHandlerTest, AKeptIndexFollowsItsFile) {
     IndexHandler h{fs::Installation(dir_)};
     IndexHandler other{fs::Installation(dir_)};
-    const auto write = [](IndexHandler& w, std::initializer_list<const char*> keys) {
-        w.open(0, "NAVDB\\awpt.ind");
-        w.empty(0);
-        int n = 0;
-        for (const char* k : keys) w.insert(0, form(k), ++n);
-        return w.close(0);
-    };
-    ASSERT_EQ(write(h, {"EDDF", "EGLL"}), 0);
+    ASSERT_EQ(Write_Keys(h, {"EDDF", "EGLL"}), 0);
     std::int32_t recno = 0;
     ASSERT_EQ(h.open(0, "NAVDB\\awpt.ind"), 0);
     ASSERT_EQ(h.open(1, "NAVDB\\awpt.ind"), 0);
@@ -197,7 +199,7 @@ TEST_F(IndexHandlerTest, AKeptIndexFollowsItsFile) {
     h.close(0);
 
     // Rewritten by another handler, through a rename.
-    ASSERT_EQ(write(other, {"KBOS"}), 0);
+    ASSERT_EQ(Write_Keys(other, {"KBOS"}), 0);
     EXPECT_EQ(h.open(0, "NAVDB\\awpt.ind"), 0);
     EXPECT_EQ(h.size(0), 1u);
     EXPECT_EQ(h.lookup_record(0, form("KBOS"), recno), 0);
@@ -333,14 +335,7 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
 TEST_F(IndexHandlerTest, AHeldIndexIsLookedAtOncePerHold) {
     IndexHandler h{fs::Installation(dir_)};
     IndexHandler other{fs::Installation(dir_)};
-    const auto write = [](IndexHandler& w, std::initializer_list<const char*> keys) {
-        w.open(0, "NAVDB\\awpt.ind");
-        w.empty(0);
-        int n = 0;
-        for (const char* k : keys) w.insert(0, form(k), ++n);
-        return w.close(0);
-    };
-    ASSERT_EQ(write(other, {"EDDF", "EGLL"}), 0);
+    ASSERT_EQ(Write_Keys(other, {"EDDF", "EGLL"}), 0);
     const auto size_now = [&] {
         h.open(0, "navdb\\AWPT.IND");
         const std::size_t n = h.size(0);
@@ -350,15 +345,15 @@ TEST_F(IndexHandlerTest, AHeldIndexIsLookedAtOncePerHold) {
     {
         const IndexHandler::Hold hold(h);
         EXPECT_EQ(size_now(), 2u);
-        ASSERT_EQ(write(other, {"KBOS"}), 0);
+        ASSERT_EQ(Write_Keys(other, {"KBOS"}), 0);
         EXPECT_EQ(size_now(), 2u);
         {
             const IndexHandler::Hold inner(h);
             EXPECT_EQ(size_now(), 2u);
         }
-        ASSERT_EQ(write(h, {"LFPG", "LIRF", "LEMD"}), 0);
+        ASSERT_EQ(Write_Keys(h, {"LFPG", "LIRF", "LEMD"}), 0);
         EXPECT_EQ(size_now(), 3u);
-        ASSERT_EQ(write(other, {"KJFK"}), 0);
+        ASSERT_EQ(Write_Keys(other, {"KJFK"}), 0);
         EXPECT_EQ(size_now(), 3u);
     }
     EXPECT_EQ(size_now(), 1u);
@@ -373,20 +368,13 @@ TEST_F(IndexHandlerTest, AHeldIndexIsLookedAtOncePerHold) {
 TEST_F(IndexHandlerTest, AResumedHoldKeepsWhatItsLastHoldFound) {
     IndexHandler h{fs::Installation(dir_)};
     IndexHandler other{fs::Installation(dir_)};
-    const auto write = [&other](std::initializer_list<const char*> keys) {
-        other.open(0, "NAVDB\\awpt.ind");
-        other.empty(0);
-        int n = 0;
-        for (const char* k : keys) other.insert(0, form(k), ++n);
-        return other.close(0);
-    };
     const auto size_now = [&] {
         h.open(0, "NAVDB\\awpt.ind");
         const std::size_t n = h.size(0);
         h.close(0);
         return n;
     };
-    ASSERT_EQ(write({"EDDF", "EGLL"}), 0);
+    ASSERT_EQ(Write_Keys(other, {"EDDF", "EGLL"}), 0);
     std::uint64_t id = 0;
     {
         const IndexHandler::Hold hold(h, 0);
@@ -394,7 +382,7 @@ TEST_F(IndexHandlerTest, AResumedHoldKeepsWhatItsLastHoldFound) {
         id = h.last_hold();
         EXPECT_NE(id, 0u);
     }
-    ASSERT_EQ(write({"KBOS"}), 0);
+    ASSERT_EQ(Write_Keys(other, {"KBOS"}), 0);
     {
         const IndexHandler::Hold resumed(h, id);
         EXPECT_EQ(h.last_hold(), id);
@@ -404,7 +392,7 @@ TEST_F(IndexHandlerTest, AResumedHoldKeepsWhatItsLastHoldFound) {
         const IndexHandler::Hold another(h);
         EXPECT_EQ(size_now(), 1u);
     }
-    ASSERT_EQ(write({"LFPG", "LIRF", "LEMD"}), 0);
+    ASSERT_EQ(Write_Keys(other, {"LFPG", "LIRF", "LEMD"}), 0);
     {
         const IndexHandler::Hold late(h, id); // another hold came since
         EXPECT_NE(h.last_hold(), id);
