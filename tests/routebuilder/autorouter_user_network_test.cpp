@@ -49,6 +49,12 @@ protected:
         routebuilder::tracks::MttNetwork net(*prg_);
         return net.airway_records(kSegment).size();
     }
+    // How often `net` names the user segment among the airways through BETA.
+    int Segments_Through_Beta(routebuilder::tracks::MttNetwork& net) {
+        int n = 0;
+        for (const auto& a : net.airways_through(beta_)) n += a.descriptor == kSegment;
+        return n;
+    }
     std::string beta_;
 };
 
@@ -109,11 +115,7 @@ TEST_F(MttUserNetwork, ChangedFilesAreReadAgainAtARefreshOnly) {
 // otherwise is read, where the look of a search only asks for the names found before.
 TEST_F(MttUserNetwork, ARunFindsAFileThatCameBackSpeltOtherwise) {
     routebuilder::tracks::MttNetwork net(*prg_);
-    const auto users = [&] {
-        int n = 0;
-        for (const auto& a : net.airways_through(beta_)) n += a.descriptor == kSegment;
-        return n;
-    };
+    const auto users = [&] { return Segments_Through_Beta(net); };
     EXPECT_EQ(users(), 1);
     fs::remove(root_ / "NAVDB" / "URTI.DAT");
     net.new_run();
@@ -130,11 +132,7 @@ TEST_F(MttUserNetwork, ARunFindsAFileThatCameBackSpeltOtherwise) {
 // or the look interval passed: a change made outside is seen within the interval.
 TEST_F(MttUserNetwork, AfterAYieldTheFilesAreLookedAtWhenChangedHereOrAfterTheInterval) {
     routebuilder::tracks::MttNetwork net(*prg_);
-    const auto users = [&] {
-        int n = 0;
-        for (const auto& a : net.airways_through(beta_)) n += a.descriptor == kSegment;
-        return n;
-    };
+    const auto users = [&] { return Segments_Through_Beta(net); };
     EXPECT_EQ(users(), 1);
     fs::remove(root_ / "NAVDB" / "URTI.DAT");
     EXPECT_FALSE(net.refresh_if_due());
