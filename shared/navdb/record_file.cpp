@@ -41,13 +41,6 @@ bool RecordFile::read(std::int64_t n, std::string& out) const {
     return true;
 }
 
-void RecordFile::read_each(const std::vector<std::int64_t>& numbers,
-                           const std::function<bool(std::size_t, std::string&)>& f) const {
-    std::string rec;
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        if (!read(numbers[i], rec) || !f(i, rec)) return;
-}
-
 void RecordFile::scan(const std::function<bool(std::int64_t, std::string&)>& f,
                       std::int64_t first) const {
     if (first < 1) return;

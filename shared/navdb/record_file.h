@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace shared::navdb {
 
@@ -31,11 +30,6 @@ public:
     // Record n (1-based); false when n is out of range, leaving `out` empty.
     bool read(std::int64_t n, std::string& out) const;
 
-    // Reads the records of the given numbers (each 1..count) and calls f(i, record) for them in
-    // the order given, i their place in `numbers`; f returns false to stop. Stops at a number
-    // out of range.
-    void read_each(const std::vector<std::int64_t>& numbers,
-                   const std::function<bool(std::size_t, std::string&)>& f) const;
     // Reads records first..count in order, calling f(n, record) for each; f returns false to
     // stop. For builders that take every record.
     void scan(const std::function<bool(std::int64_t, std::string&)>& f,

@@ -39,46 +39,6 @@ TEST(NavdbRecordFile, CountIsWholeRecordsAndPartialTailIsNeverRead) {
     EXPECT_EQ(seen, (std::vector<std::int64_t>{1, 2}));
 }
 
-TEST(NavdbRecordFile, ReadEachGivesTheRecordsInTheOrderAsked) {
-    navdb_test::TempFolder tmp;
-    std::string data;
-    for (char c = 'A'; c <= 'H'; ++c) data += record(c, 160);
-    tmp.write("nav.dat", data + "partial");
-    for (bool encoded : {false, true}) {
-        RecordFile f;
-        ASSERT_TRUE(f.open(tmp.path() / "nav.dat", NavRecord::Length, encoded));
-        // One number reads by record, six of eight in one pass over the file: the same result.
-        for (const std::vector<std::int64_t>& numbers :
-             {std::vector<std::int64_t>{3}, std::vector<std::int64_t>{8, 1, 3, 3, 2, 7}}) {
-            std::vector<std::string> got;
-            f.read_each(numbers, [&](std::size_t i, std::string& rec) {
-                EXPECT_EQ(i, got.size());
-                got.push_back(rec);
-                return true;
-            });
-            ASSERT_EQ(got.size(), numbers.size());
-            for (std::size_t i = 0; i < numbers.size(); ++i) {
-                std::string one;
-                ASSERT_TRUE(f.read(numbers[i], one));
-                EXPECT_EQ(got[i], one);
-                if (!encoded) {
-                    EXPECT_EQ(got[i], record(static_cast<char>('A' + numbers[i] - 1), 160));
-                }
-            }
-        }
-        // A number outside the file, or f answering false, stops the reading.
-        for (const std::vector<std::int64_t>& numbers :
-             {std::vector<std::int64_t>{2, 9, 1}, std::vector<std::int64_t>{2, 9, 1, 4, 5, 6}}) {
-            int calls = 0;
-            f.read_each(numbers, [&](std::size_t, std::string&) { return ++calls < 5; });
-            EXPECT_EQ(calls, 1);
-        }
-        int calls = 0;
-        f.read_each({1, 2, 3, 4, 5, 6}, [&](std::size_t, std::string&) { return ++calls < 2; });
-        EXPECT_EQ(calls, 2);
-    }
-}
-
 TEST(NavdbRecordFile, MissingAndEmptyFiles) {
     navdb_test::TempFolder tmp;
     RecordFile f;
