@@ -34,9 +34,8 @@ LegFigures leg_figures(const LegEnd& from, const LegEnd& to) {
     // needed for a distance. Equal texts read as equal values, so one test covers both of its.
     LegFigures f;
     if (from.lat == to.lat && from.lon == to.lon) return f;
-    const double x =
-        to.sin_lat * from.sin_lat + from.cos_lat * to.cos_lat * std::cos(from.lon - to.lon);
-    const double d = shared::ArcCos(x);
+    const double d =
+        shared::GC_Angle(from.sin_lat, from.cos_lat, from.lon, to.sin_lat, to.cos_lat, to.lon);
     f.work = shared::Round_Even(d * shared::kNmPerDegree * 180 / shared::kPi);
     f.has_work = true;
     f.nm = d * 180 / shared::kPi * shared::kNmPerDegree;

@@ -52,10 +52,14 @@ double GC_Distance(const GC_Point& p1, const GC_Point& p2) {
     return std::floor(distance * 1000) / 1000;
 }
 
+double GC_Angle(double sin_lat1, double cos_lat1, double lon1, double sin_lat2, double cos_lat2,
+                double lon2) {
+    return ArcCos(sin_lat2 * sin_lat1 + cos_lat1 * cos_lat2 * std::cos(lon1 - lon2));
+}
+
 double GC_Rad(double lat1, double lon1, double lat2, double lon2, double& angle, double& course) {
-    const double x =
-        std::sin(lat2) * std::sin(lat1) + std::cos(lat1) * std::cos(lat2) * std::cos(lon1 - lon2);
-    const double d = ArcCos(x);
+    const double d =
+        GC_Angle(std::sin(lat1), std::cos(lat1), lon1, std::sin(lat2), std::cos(lat2), lon2);
     angle = d;
     const double nm = Round_Even(d * kNmPerDegree * 180 / kPi);
     if (d == 0) return nm;

@@ -38,5 +38,9 @@ double GC_Distance(const GC_Point& p1, const GC_Point& p2);
 // 0 the course keeps the value it had. Returns the angle in whole NM (halves to even), which the
 // route builder keeps in its scratch value.
 double GC_Rad(double lat1, double lon1, double lat2, double lon2, double& angle, double& course);
+// GC_Rad's central angle from the latitudes' sines and cosines, for callers that keep those of
+// a point across many legs: the same value to the last bit.
+double GC_Angle(double sin_lat1, double cos_lat1, double lon1, double sin_lat2, double cos_lat2,
+                double lon2);
 
 } // namespace shared
