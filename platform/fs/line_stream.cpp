@@ -61,7 +61,7 @@ bool LineStream::read(std::string& line, std::size_t limit, bool& more) {
         const std::size_t left = buf_.size() - pos_ - scanned;
         const char* end = nullptr;
         for (std::size_t i = 0; i < left; ++i)
-            if (from[i] == '\r' || from[i] == '\n') {
+            if (from[i] == '\r' || (from[i] == '\n' && lf_ends_)) {
                 end = from + i;
                 break;
             }

@@ -1,6 +1,7 @@
 // Reads a text file one line at a time without holding the whole file: the line ends CR LF,
-// LF and CR are accepted and not kept, as text readers of the suite take them. Memory grows
-// with the longest line only.
+// LF and CR are accepted and not kept, as text readers of the suite take them. A reader that
+// carries a file's bytes on (the export/import container) ends a line at CR LF and CR only, so
+// a bare LF stays in the line as data. Memory grows with the longest line only.
 #pragma once
 
 #include <cstdio>
@@ -10,9 +11,15 @@
 
 namespace platform::fs {
 
+// Which bytes end a line.
+enum class LineEnds {
+    text,    // CR LF, LF or CR
+    carried, // CR LF or CR; a bare LF is data
+};
+
 class LineStream {
 public:
-    LineStream() = default;
+    explicit LineStream(LineEnds ends = LineEnds::text) : lf_ends_(ends == LineEnds::text) {}
     LineStream(const LineStream&) = delete;
     LineStream& operator=(const LineStream&) = delete;
     ~LineStream();
@@ -39,6 +46,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string buf_;
     std::size_t pos_ = 0;
+    bool lf_ends_ = true;
     bool eof_ = false, failed_ = false, line_ended_ = false;
 };
 

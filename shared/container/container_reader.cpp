@@ -63,7 +63,7 @@ std::string check(platform::fs::ListingCache& cache, const platform::fs::Place& 
     auto place = [&inst](const platform::fs::Path& p) {
         return inst.place_of(p, platform::fs::Links::none);
     };
-    platform::fs::LineStream in;
+    platform::fs::LineStream in(platform::fs::LineEnds::carried);
     if (!in.open(container)) return "the container cannot be read";
     std::set<std::string> made;                                     // folders the import makes
     std::map<std::string, bool> writable;                           // existing folders asked once
@@ -178,7 +178,7 @@ ImportReport import_container(const platform::fs::Installation& inst,
     report.reason = check(cache, source, entry_check, plan);
     if (!report.reason.empty()) return report;
 
-    platform::fs::LineStream in;
+    platform::fs::LineStream in(platform::fs::LineEnds::carried);
     if (!in.open(source)) {
         report.reason = "the container cannot be read";
         return report;

@@ -7,8 +7,9 @@
 // whose folder cannot be written, one file named twice in different letter case. Then every
 // file goes to a temporary sibling of its target, and only when all were written do they
 // replace their targets; any failure, or a stop asked for by the caller, removes them and the
-// folders the import made. Both passes stream the container in pieces: memory does not grow
-// with its size nor with the length of its lines, and each folder is listed once.
+// folders the import made. A line ends at CR LF or CR only: a bare LF, like every other byte,
+// is carried into the file as it stands. Both passes stream the container in pieces: memory does
+// not grow with its size nor with the length of its lines, and each folder is listed once.
 #pragma once
 
 #include <functional>

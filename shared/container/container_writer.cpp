@@ -42,7 +42,7 @@ bool ContainerWriter::add_entry(std::string block, std::string_view relative,
                                 const platform::fs::Place& source) {
     header_line_ = false;
     if (!out_.is_open()) return false;
-    platform::fs::LineStream in;
+    platform::fs::LineStream in(platform::fs::LineEnds::carried);
     std::string piece;
     bool more = false;
     if (!in.open(source) || !in.next_piece(piece, kWritePiece, more)) {

@@ -1,5 +1,6 @@
 // Writes containers: each entry is its folder line, its file line and the file's lines, each
-// followed by CR LF. The container is built in a sibling temporary file and renamed over the
+// followed by CR LF; a file's lines end at CR LF or CR only, so a bare LF is carried as data.
+// The container is built in a sibling temporary file and renamed over the
 // old one only when every entry went in whole, so a failed entry leaves the container as it was.
 // The format has no escape: a file holding a line that begins with "XVX=" or "XVP=" would
 // unpack as other files, so such a file is refused. Files are copied in pieces, so a line of

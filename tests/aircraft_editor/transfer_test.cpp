@@ -1,5 +1,6 @@
 // EXPORT and IMPORT Aircraft: one aircraft and its folder through one export file.
 #include "tests/aircraft_editor/editor_fixture.h"
+#include "tests/support/every_byte.h"
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,19 @@ TEST_F(TransferTest, ALastLineWithoutBreakGetsOneAndLowerCaseNamesAreNotOffered)
     Import();
     EXPECT_EQ(offered, std::vector<std::string>{kDemoId});
     EXPECT_EQ(Read(kFolder + "NOTE.TXT"), "A\r\nB\r\n");
+}
+
+// A bare LF is data, not a line end: the aircraft's files cross byte for byte, but a bare CR.
+TEST_F(TransferTest, EveryByteButABareCrGoesOutAndComesBackAsItStands) {
+    t.write(kFolder + "BIN.DAT", test_support::every_byte_file());
+    Export();
+    ASSERT_EQ(Last_Box(), "File \\Aircraft\\" + kDemoId + ".XVX export completed!   ");
+    EXPECT_NE(Read(kExport).find("BIN.DAT\r\n" + test_support::every_byte_carried()),
+              std::string::npos);
+    Remove_Demo();
+    Import();
+    EXPECT_EQ(Last_Box(), "File import completed!   ");
+    EXPECT_EQ(Read(kFolder + "BIN.DAT"), test_support::every_byte_carried());
 }
 
 TEST_F(TransferTest, ExportingTwiceReplacesTheFile) {

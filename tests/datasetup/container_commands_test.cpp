@@ -2,6 +2,7 @@
 
 #include "platform/fs/paths.h"
 #include "shared/container/container_reader.h"
+#include "tests/support/every_byte.h"
 
 namespace datasetup_test {
 namespace {
@@ -114,6 +115,17 @@ TEST_F(Export, AFileHoldingAHeaderLineIsRefusedByName) {
     EXPECT_EQ(slurp(other.path() / "XVK.INI"), "[kept]\r\n");
 }
 
+// Only CR LF and CR end a line of a container: a bare LF and every other byte go out as they
+// stand.
+TEST_F(Export, EveryByteButABareCrGoesOutAsItStands) {
+    put("Service/BIN.DAT", test_support::every_byte_file());
+    new_file("Service\\DEMO.XVX");
+    add_file(full("Service\\BIN.DAT"));
+    EXPECT_EQ(last_box().title, "APPEND FILE ..");
+    EXPECT_EQ(slurp(root / "Service/DEMO.XVX"),
+              "XVP=\\Service\\\r\nXVX=\\Service\\BIN.DAT\r\n" + test_support::every_byte_carried());
+}
+
 struct Import : DataSet {
     void SetUp() override {
         DataSet::SetUp();
@@ -148,6 +160,17 @@ TEST_F(Import, AsksToRemoveTheContainerThenSaysCompleted) {
     proceed_import("Service\\IN.XVX");
     EXPECT_FALSE(fsys::exists(root / "Service/IN.XVX"));
     EXPECT_EQ(host.boxes().back().text, "File import completed!   ");
+}
+
+TEST_F(Import, EveryByteButABareCrComesInAsItStands) {
+    put("Service/IN.XVX", "XVX=\\Service\\BIN.DAT\r\n" + test_support::every_byte_file() +
+                              "XVX=\\Service\\A.TXT\r\na\nb\r\n");
+    start();
+    host.queue_answer(ui::vbNo);
+    proceed_import("Service\\IN.XVX");
+    EXPECT_EQ(host.boxes().back().text, "File import completed!   ");
+    EXPECT_EQ(slurp(root / "Service/BIN.DAT"), test_support::every_byte_carried());
+    EXPECT_EQ(slurp(root / "Service/A.TXT"), "a\nb\r\n");
 }
 
 TEST_F(Import, ABadContainerGivesTheImportError) {

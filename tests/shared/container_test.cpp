@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tests/shared/navdb/temp_folder.h"
+#include "tests/support/every_byte.h"
 
 namespace {
 
@@ -106,6 +107,33 @@ TEST_F(Installations, RoundTripIsByteForByte) {
     EXPECT_EQ(slurp(to_root / "Aircraft/A320/cr.txt"), "a\r\nb\r\n");
     EXPECT_EQ(slurp(to_root / "Aircraft/A320/nul.txt"), std::string("a\0b\r\n", 5));
     EXPECT_EQ(snapshot(to_root).size(), 9u) << "no temporary file left";
+}
+
+// A container is how files move between installations: only CR LF and CR end a line, so a
+// bare LF and every other byte reach the target as they stand, both ways and in the round trip.
+TEST_F(Installations, EveryByteButABareCrCrossesAsItStands) {
+    put(from_root, "Service/BIN.DAT", test_support::every_byte_file());
+    ContainerWriter w;
+    ASSERT_TRUE(w.open(platform::fs::Place::in_own_folder(container()), false));
+    ASSERT_TRUE(w.add("\\Service\\BIN.DAT", 7,
+                      platform::fs::Place::in_own_folder(from_root / "Service/BIN.DAT")));
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(slurp(container()),
+              "XVP=\\Service\\\r\nXVX=\\Service\\BIN.DAT\r\n" + test_support::every_byte_carried());
+    fsys::create_directories(to_root / "Service");
+    auto r = import_container(*to, container());
+    ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(to_root / "Service/BIN.DAT"), test_support::every_byte_carried());
+
+    // A hand-written container: a bare LF inside a content line is data.
+    write_container("XVX=\\Service\\A.TXT\r\na\nb\r\n");
+    r = import_container(*to, container());
+    ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(to_root / "Service/A.TXT"), "a\nb\r\n");
+    // A container written with LF line ends is one line without an end: refused.
+    write_container("XVX=\\Service\\B.TXT\nb\n");
+    EXPECT_EQ(import_container(*to, container()).outcome, ImportOutcome::Failed);
+    EXPECT_FALSE(fsys::exists(to_root / "Service/B.TXT"));
 }
 
 TEST_F(Installations, ContainerFormsThatPassAsWritten) {
