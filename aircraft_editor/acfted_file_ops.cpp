@@ -151,7 +151,13 @@ void frm_ACFTED::Txt_PW_Change() {
     if (Txt_PW.Text().size() > kPasswordLength) return; // the box takes no more
     // The author record keeps the password without surrounding blanks, and the open compares
     // with that: a password is set by the same rule.
-    UPASSW = platform::text::to_upper(shared::Trim(Txt_PW.Text()));
+    const std::string typed = platform::text::to_upper(shared::Trim(Txt_PW.Text()));
+    // The box shown anew with the aircraft's own password changes nothing.
+    if (typed == UPASSW) return;
+    UPASSW = typed;
+    // Only an encoded file holds a password: one typed while the mark is off would never be
+    // written, so the mark goes on with it.
+    if (!UPASSW.empty() && !open_id_.empty()) mnu_ENC.Checked(true);
 }
 
 } // namespace aircraft_editor

@@ -367,4 +367,55 @@ TEST_F(FileOpsTest, TheEncodeToggleAndThePasswordBox) {
     EXPECT_EQ(w().Lbl_ACID.Caption(), kDemoId);
 }
 
+// A password typed while the encode mark is off protects the aircraft: the mark goes on with
+// it, and whatever writes the aircraft file next writes it encoded with that password; declined,
+// the aircraft stays as it was.
+TEST_F(FileOpsTest, APasswordTypedWithTheMarkOffProtectsTheAircraft) {
+    const struct {
+        const char* what;
+        bool kept; // written, or the question declined
+    } cases[] = {{"SAVE Aircraft", true},
+                 {"switch, kept", true},
+                 {"switch, declined", false},
+                 {"E&XIT, kept", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Demo();
+        Open(kDemoId);
+        ASSERT_FALSE(w().mnu_ENC.Checked());
+        w().Txt_PW.SetFocus();
+        w().Txt_PW.user_edit("abc");
+        EXPECT_TRUE(w().mnu_ENC.Checked());
+        EXPECT_EQ(w().UPASSW, "ABC");
+        const std::string what = c.what;
+        host.clear_boxes();
+        if (what == "SAVE Aircraft") {
+            w().mnu_save.user_click();
+        } else if (what == "E&XIT, kept") {
+            host.queue_answer(ui::vbOK);
+            w().Cmd_EXIT.user_click();
+        } else {
+            host.queue_answer(c.kept ? ui::vbOK : ui::vbCancel);
+            w().Cmd_EROPS.user_click();
+            EXPECT_EQ(Box_Texts().at(0), "  Keep actual changes ?   ");
+        }
+        const auto r = aircraft::Read_Aircraft(t.inst(), kDemoId, aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(r.file);
+        EXPECT_EQ(r.file->encoded, c.kept);
+        EXPECT_EQ(r.file->passwords,
+                  c.kept ? std::vector<std::string>{"ABC"} : std::vector<std::string>{});
+        if (!c.kept) {
+            EXPECT_FALSE(w().mnu_ENC.Checked());
+            EXPECT_EQ(w().UPASSW, "");
+        }
+        if (what == "E&XIT, kept") {
+            continue; // the program has ended
+        }
+        host.clear_boxes();
+        Open(kDemoId, "abc");
+        EXPECT_EQ(w().open_id(), kDemoId);
+        EXPECT_TRUE(Box_Texts().empty()) << Last_Box();
+    }
+}
+
 } // namespace aced_test
