@@ -73,12 +73,18 @@ void frm_ACFTED::mnu_save_as_Click() {
         host().MsgBox(std::string(aircraft::kExistingIdText), ui::vbExclamation, title);
         return;
     }
+    // The copy holds the records as the window shows them, the value being typed among them.
+    Take_Edited_Value();
     // The layer changes the records it is given: the window takes them over only when every
     // file of the copy is written.
     aircraft::AircraftFile copy = Records();
     const bool drop_fleet = dlg.Chk_FLEET.Value() == ui::vbChecked;
+    // The copy keeps the aircraft's protection: a rename by save as and delete must not leave
+    // the only copy open to anyone.
+    const bool encode = mnu_ENC.Checked();
     if (const std::optional<aircraft::FileProblem> p =
-            aircraft::Save_Aircraft_As(inst, copy, open_id_, name, id, drop_fleet)) {
+            aircraft::Save_Aircraft_As(inst, copy, open_id_, name, id, drop_fleet,
+                                       shared::Trim(Txt_AUTHOR.Text()), UPASSW, encode)) {
         // Nothing of that ID was there before: a half-made copy goes again.
         aircraft::Delete_Aircraft(inst, id);
         Tell(*p);
@@ -95,7 +101,9 @@ void frm_ACFTED::mnu_save_as_Click() {
         RC = Lbl_MAIN.Caption();
         Lbl_REC.Caption(RC);
     }
-    Caption(std::string(kTitle) + " -- " + id);
+    saved_encoded_ = encode;
+    saved_password_ = encode ? UPASSW : std::string();
+    Caption(std::string(kTitle) + " -- " + id + (encode ? "  [ENCODED]" : ""));
 }
 
 void frm_ACFTED::mnu_Acft_del_Click() {
@@ -143,7 +151,13 @@ void frm_ACFTED::Txt_PW_Change() {
     if (Txt_PW.Text().size() > kPasswordLength) return; // the box takes no more
     // The author record keeps the password without surrounding blanks, and the open compares
     // with that: a password is set by the same rule.
-    UPASSW = platform::text::to_upper(shared::Trim(Txt_PW.Text()));
+    const std::string typed = platform::text::to_upper(shared::Trim(Txt_PW.Text()));
+    // The box shown anew with the aircraft's own password changes nothing.
+    if (typed == UPASSW) return;
+    UPASSW = typed;
+    // Only an encoded file holds a password: one typed while the mark is off would never be
+    // written, so the mark goes on with it.
+    if (!UPASSW.empty() && !open_id_.empty()) mnu_ENC.Checked(true);
 }
 
 } // namespace aircraft_editor

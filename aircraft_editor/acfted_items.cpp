@@ -8,6 +8,7 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
+#include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/aircraft_paths.h"
 #include "shared/aircraft/record_items.h"
 
@@ -57,6 +58,12 @@ std::optional<std::string> frm_ACFTED::Item_Value(const aircraft::ItemDefinition
     return v;
 }
 
+aircraft::RecordKind frm_ACFTED::Screen_Kind() const {
+    if (Frame_ITEMS.Caption() == kMainScreen) return aircraft::RecordKind::Main;
+    if (Frame_ITEMS.Caption() == kStopsScreen) return aircraft::RecordKind::StopsErops;
+    return aircraft::RecordKind::Fleet;
+}
+
 void frm_ACFTED::Store_RC() {
     // The screen names the store: a fleet record is never taken for the main record.
     if (Frame_ITEMS.Caption() == kMainScreen) {
@@ -84,6 +91,17 @@ void frm_ACFTED::Store_Item(int index) {
     if (value && item.start == 1 && Frame_ITEMS.Caption() == kMainScreen &&
         !First_Character_Usable(host(), *value, "Name", "Aircraft File"))
         value.reset();
+    if (value) {
+        // No typed value may make the record read back as another kind: a fleet ID "AUTHOR"
+        // would be taken for the author record and its columns 90-119 for a password.
+        std::string record = RC;
+        aircraft::Put_Item(record, item, *value);
+        if (const std::optional<aircraft::FileProblem> p =
+                aircraft::Record_Kind_Problem(record, Screen_Kind(), item.label)) {
+            Tell(*p);
+            value.reset();
+        }
+    }
     if (value) {
         box.Text(*value);
         aircraft::Put_Item(RC, item, *value);

@@ -225,6 +225,8 @@ private:
     void Forget_Cruise_Item();
     // Puts RC back into the store of the screen shown.
     void Store_RC();
+    // The kind of record the screen in front edits.
+    aircraft::RecordKind Screen_Kind() const;
     // Adds a fleet record, selects the last entry and sets the flags of a fleet command.
     void Add_Fleet_Record(const std::string& record);
     // A new fleet ID that the readers would take for another kind is refused (told).

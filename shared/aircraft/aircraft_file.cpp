@@ -119,6 +119,31 @@ std::optional<FileProblem> Check_Aircraft_Lines(std::string_view name, const Dec
     return std::nullopt;
 }
 
+std::optional<FileProblem> Record_Kind_Problem(std::string_view line, RecordKind kind,
+                                               std::string_view what) {
+    std::string judged(line);
+    if (kind == RecordKind::StopsErops) shared::Put_Cols(judged, 1, 11, kStopsMark);
+    const RecordKind editor = Kind_For_Editor(judged);
+    const RecordKind read = editor != kind ? editor : Kind_For_Planner(judged);
+    if (read == kind) return std::nullopt;
+    std::string why;
+    switch (read) {
+    case RecordKind::Author:
+        why = "a Record beginning AUTHOR is read as the Author Record";
+        break;
+    case RecordKind::StopsErops:
+        why = "a Record beginning STOPS/EROPS is read as the STOPS/EROPS Record";
+        break;
+    case RecordKind::Main:
+        why = "an M in column 35 marks the Main Record";
+        break;
+    case RecordKind::Fleet:
+        why = "the Main Record needs its M in column 35";
+        break;
+    }
+    return FileProblem{"DATA ERROR!", "   Illegal " + std::string(what) + ": " + why + " !   "};
+}
+
 std::optional<FileProblem> Check_Editable(std::string_view name, const AircraftFile& a) {
     if (!a.main && a.fleets.empty() && !a.stops && !a.author) return problem(name, "is empty");
     if (!a.main) return problem(name, "- no Main Record");

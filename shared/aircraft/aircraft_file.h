@@ -57,6 +57,14 @@ AircraftFile Parse_Aircraft_Lines(const std::vector<std::string>& lines, ReadOrd
 std::optional<FileProblem> Check_Aircraft_Lines(std::string_view name, const DecodedLines& d,
                                                 ReadOrder order);
 
+// A text typed into a record must never make it read back as another kind: a first word
+// "AUTHOR" or "STOPS/EROPS", an "M" in column 35 where no main record stands, or a main record
+// without it. Why `line`, kept as a record of `kind`, would read back otherwise in either
+// reader's order, with `what` naming the entry ("Name", an item's label); none when both take
+// it for what it is. A STOPS/EROPS record is judged with the mark every save gives it.
+std::optional<FileProblem> Record_Kind_Problem(std::string_view line, RecordKind kind,
+                                               std::string_view what);
+
 // What the editor needs of a file it opens and saves: a main record reaching column 140.
 std::optional<FileProblem> Check_Editable(std::string_view name, const AircraftFile& a);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,15 @@ namespace aced_test {
 inline const std::string kDemoId = "A320-DEM-TVA";
 // The demo aircraft's folder in the installation, ending in its separator.
 inline const std::string kFolder = "Aircraft\\" + kDemoId + "\\";
+
+// One dictionary line: the label, "=", then at column 41 start, length, kind and type.
+inline std::string Def(const std::string& label, int start, int length, char kind, char type) {
+    std::string line = label + "=";
+    line.resize(40, ' ');
+    char cols[16];
+    std::snprintf(cols, sizeof cols, "%03d%02d%c%c", start, length, kind, type);
+    return line + cols;
+}
 
 class EditorTest : public ::testing::Test {
 protected:

@@ -169,7 +169,9 @@ TEST_F(FileOpsTest, PatternCharactersAreRefusedInTheIdParts) {
         EXPECT_EQ(name.find_first_of("*?|<>\""), std::string::npos) << name;
 }
 
-TEST_F(FileOpsTest, SaveAsCopiesPlainWithoutAuthorAndSwitchesToTheCopy) {
+// The copy keeps the aircraft's protection: encoded with its password in the author record, so
+// that after a rename (save as, then delete of the original) the only copy still asks for it.
+TEST_F(FileOpsTest, SaveAsKeepsTheProtectionAndSwitchesToTheCopy) {
     // An encoded aircraft with a password.
     Open(kDemoId);
     host.queue_input("pw");
@@ -181,20 +183,30 @@ TEST_F(FileOpsTest, SaveAsCopiesPlainWithoutAuthorAndSwitchesToTheCopy) {
     host.clear_boxes();
     Save_As("COPY TWINJET", "A320-DE2-TVA", false);
     EXPECT_TRUE(host.boxes().empty()) << Last_Box();
-    EXPECT_EQ(w().Caption(), "XVK - AIRCRAFT EDITOR -- A320-DE2-TVA");
+    EXPECT_EQ(w().Caption(), "XVK - AIRCRAFT EDITOR -- A320-DE2-TVA  [ENCODED]");
     EXPECT_EQ(w().Lbl_ACID.Caption(), "A320-DE2-TVA");
     EXPECT_EQ(w().Lbl_ACPATH.Caption(), t.inst().suite_path("Aircraft\\A320-DE2-TVA"));
     EXPECT_EQ(w().Lbl_MAIN.Caption().substr(0, 34), "COPY TWINJET         A320-DE2-TVA ");
     EXPECT_EQ(w().UPASSW, "PW");
     EXPECT_TRUE(w().mnu_ENC.Checked());
     const auto copy = Lines("Aircraft\\A320-DE2-TVA.AIR");
-    EXPECT_FALSE(aircraft::Is_Encoded_First_Line(copy[0]));
-    ASSERT_EQ(copy.size(), 1u + fleets + 1u);          // main, fleets, STOPS/EROPS, no author
-    EXPECT_EQ(copy[1].substr(21, 12), "A320-DEM-TVA"); // the old ID until the next full save
-    EXPECT_EQ(copy.back().substr(21, 12), "A320-DE2-TVA");
+    EXPECT_TRUE(aircraft::Is_Encoded_First_Line(copy[0]));
+    ASSERT_EQ(copy.size(), 1u + fleets + 2u); // main, fleets, STOPS/EROPS, author
+    {
+        auto r = aircraft::Read_Aircraft(t.inst(), "A320-DE2-TVA", aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(r.file);
+        EXPECT_EQ(r.file->passwords, (std::vector<std::string>{"PW"}));
+        EXPECT_EQ(r.file->author->author(), "TRAVENOR DEMO DATA");
+        EXPECT_EQ(r.file->fleets[0].text.substr(21, 12), "A320-DEM-TVA"); // until the next save
+        EXPECT_EQ(r.file->stops->text.substr(21, 12), "A320-DE2-TVA");
+    }
     EXPECT_EQ(Files("Aircraft\\A320-DE2-TVA"), Files("Aircraft\\A320-DEM-TVA"));
     EXPECT_EQ(Read("Aircraft\\A320-DE2-TVA\\NCR.CRS"), Read("Aircraft\\A320-DEM-TVA\\NCR.CRS"));
     EXPECT_EQ(Read("Aircraft\\A320-DEM-TVA.AIR"), old_air);
+    // The window's protection is the copy's: a switch asks about nothing.
+    host.clear_boxes();
+    w().Cmd_EROPS.user_click();
+    EXPECT_TRUE(host.boxes().empty()) << Last_Box();
     // The next full save writes the copy whole, encoded by the mark.
     w().mnu_save.user_click();
     auto r = aircraft::Read_Aircraft(t.inst(), "A320-DE2-TVA", aircraft::ReadOrder::Editor);
@@ -202,6 +214,30 @@ TEST_F(FileOpsTest, SaveAsCopiesPlainWithoutAuthorAndSwitchesToTheCopy) {
     EXPECT_TRUE(r.file->encoded);
     EXPECT_EQ(r.file->fleets[0].text.substr(21, 12), "A320-DE2-TVA");
     EXPECT_EQ(r.file->author->password(), "PW");
+    // Renamed: the original goes, the only copy still asks for its password.
+    host.clear_boxes();
+    Choose_In_List("A320-DEM-TVA");
+    host.queue_answer(ui::vbOK);
+    host.queue_input("pw");
+    w().mnu_Acft_del.user_click();
+    EXPECT_FALSE(Exists("Aircraft\\A320-DEM-TVA.AIR"));
+    host.clear_boxes();
+    Open("A320-DE2-TVA", "wrong");
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{"Invalid Password!    ",
+                                                     "Could not open the Aircraft ...   "}));
+}
+
+// Without the encode mark the copy is written plain and without author record.
+TEST_F(FileOpsTest, SaveAsOfAPlainAircraftWritesPlainWithoutAuthor) {
+    Open(kDemoId);
+    const auto fleets = w().Cbo_FLEET.ListCount();
+    Save_As("COPY TWINJET", "A320-DE2-TVA", false);
+    EXPECT_EQ(w().Caption(), "XVK - AIRCRAFT EDITOR -- A320-DE2-TVA");
+    const auto copy = Lines("Aircraft\\A320-DE2-TVA.AIR");
+    EXPECT_FALSE(aircraft::Is_Encoded_First_Line(copy[0]));
+    ASSERT_EQ(copy.size(), 1u + fleets + 1u); // main, fleets, STOPS/EROPS, no author
+    EXPECT_EQ(copy[1].substr(21, 12), "A320-DEM-TVA");
+    EXPECT_EQ(copy.back().substr(0, 33), "STOPS/EROPS          A320-DE2-TVA");
 }
 
 TEST_F(FileOpsTest, SaveAsWithDeleteFleetListAndTheRefusals) {
@@ -329,6 +365,57 @@ TEST_F(FileOpsTest, TheEncodeToggleAndThePasswordBox) {
     w().mnu_save.user_click();
     Open(kDemoId, std::string(30, 'q'));
     EXPECT_EQ(w().Lbl_ACID.Caption(), kDemoId);
+}
+
+// A password typed while the encode mark is off protects the aircraft: the mark goes on with
+// it, and whatever writes the aircraft file next writes it encoded with that password; declined,
+// the aircraft stays as it was.
+TEST_F(FileOpsTest, APasswordTypedWithTheMarkOffProtectsTheAircraft) {
+    const struct {
+        const char* what;
+        bool kept; // written, or the question declined
+    } cases[] = {{"SAVE Aircraft", true},
+                 {"switch, kept", true},
+                 {"switch, declined", false},
+                 {"E&XIT, kept", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Demo();
+        Open(kDemoId);
+        ASSERT_FALSE(w().mnu_ENC.Checked());
+        w().Txt_PW.SetFocus();
+        w().Txt_PW.user_edit("abc");
+        EXPECT_TRUE(w().mnu_ENC.Checked());
+        EXPECT_EQ(w().UPASSW, "ABC");
+        const std::string what = c.what;
+        host.clear_boxes();
+        if (what == "SAVE Aircraft") {
+            w().mnu_save.user_click();
+        } else if (what == "E&XIT, kept") {
+            host.queue_answer(ui::vbOK);
+            w().Cmd_EXIT.user_click();
+        } else {
+            host.queue_answer(c.kept ? ui::vbOK : ui::vbCancel);
+            w().Cmd_EROPS.user_click();
+            EXPECT_EQ(Box_Texts().at(0), "  Keep actual changes ?   ");
+        }
+        const auto r = aircraft::Read_Aircraft(t.inst(), kDemoId, aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(r.file);
+        EXPECT_EQ(r.file->encoded, c.kept);
+        EXPECT_EQ(r.file->passwords,
+                  c.kept ? std::vector<std::string>{"ABC"} : std::vector<std::string>{});
+        if (!c.kept) {
+            EXPECT_FALSE(w().mnu_ENC.Checked());
+            EXPECT_EQ(w().UPASSW, "");
+        }
+        if (what == "E&XIT, kept") {
+            continue; // the program has ended
+        }
+        host.clear_boxes();
+        Open(kDemoId, "abc");
+        EXPECT_EQ(w().open_id(), kDemoId);
+        EXPECT_TRUE(Box_Texts().empty()) << Last_Box();
+    }
 }
 
 } // namespace aced_test

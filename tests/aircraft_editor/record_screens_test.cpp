@@ -2,8 +2,6 @@
 // editors writing their own columns back into the record's store.
 #include "tests/aircraft_editor/editor_fixture.h"
 
-#include <cstdio>
-
 #include "platform/text/lines.h"
 #include "shared/aircraft/aircraft_records.h"
 #include "shared/aircraft/record_dictionary.h"
@@ -12,15 +10,6 @@
 namespace aced_test {
 
 namespace {
-
-// One dictionary line: the label, "=", then at column 41 start, length, kind and type.
-std::string Def(const std::string& label, int start, int length, char kind, char type) {
-    std::string line = label + "=";
-    line.resize(40, ' ');
-    char cols[16];
-    std::snprintf(cols, sizeof cols, "%03d%02d%c%c", start, length, kind, type);
-    return line + cols;
-}
 
 class ScreenTest : public EditorTest {
 protected:

@@ -47,8 +47,8 @@ TEST(AircraftDataSet, SaveAsCopiesTheFolderAndWritesPlain) {
         TempInstall tmp;
         tmp.copy_aircraft(aircraft_test::Encoded_Demo(), kDemoId);
         AircraftFile a = *Read_Aircraft(tmp.inst(), kDemoId, ReadOrder::Editor).file;
-        ASSERT_FALSE(
-            Save_Aircraft_As(tmp.inst(), a, kDemoId, " NEW NAME ", "A320-NEW-TVA", drop_fleet));
+        ASSERT_FALSE(Save_Aircraft_As(tmp.inst(), a, kDemoId, " NEW NAME ", "A320-NEW-TVA",
+                                      drop_fleet, "OWNER", "SECRET", false));
         AircraftRead r = Read_Aircraft(tmp.inst(), "A320-NEW-TVA", ReadOrder::Editor);
         ASSERT_TRUE(r.file) << r.problem->text;
         EXPECT_FALSE(r.file->encoded);
@@ -70,8 +70,35 @@ TEST(AircraftDataSet, SaveAsCopiesTheFolderAndWritesPlain) {
         EXPECT_EQ(tmp.read(Aircraft_File(kDemoId)),
                   aircraft_test::Read_Bytes(
                       aircraft_test::Encoded_Demo().resolve(Aircraft_File(kDemoId))));
-        EXPECT_TRUE(Save_Aircraft_As(tmp.inst(), a, "A320-NEW-TVA", "X", kDemoId, false));
+        EXPECT_TRUE(
+            Save_Aircraft_As(tmp.inst(), a, "A320-NEW-TVA", "X", kDemoId, false, "", "", false));
     }
+}
+
+// With the encode mark the copy is written encoded, its author record holding the password; a
+// name that would make the main record read as the author record is refused, nothing written.
+TEST(AircraftDataSet, SaveAsKeepsTheProtectionAndRefusesAMarkingName) {
+    TempInstall tmp;
+    tmp.copy_aircraft(aircraft_test::Encoded_Demo(), kDemoId);
+    AircraftFile a = *Read_Aircraft(tmp.inst(), kDemoId, ReadOrder::Editor).file;
+    AircraftFile refused = a;
+    std::optional<FileProblem> p = Save_Aircraft_As(tmp.inst(), refused, kDemoId, "AUTHOR JET",
+                                                    "A320-NEW-TVA", false, "OWNER", "SECRET", true);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->text,
+              "   Illegal Name: a Record beginning AUTHOR is read as the Author Record !   ");
+    EXPECT_FALSE(tmp.inst().exists(Aircraft_File("A320-NEW-TVA")));
+    ASSERT_FALSE(Save_Aircraft_As(tmp.inst(), a, kDemoId, "NEW NAME", "A320-NEW-TVA", false,
+                                  "OWNER", "SECRET", true));
+    AircraftRead r = Read_Aircraft(tmp.inst(), "A320-NEW-TVA", ReadOrder::Editor);
+    ASSERT_TRUE(r.file) << r.problem->text;
+    EXPECT_TRUE(r.file->encoded);
+    EXPECT_TRUE(a.encoded);
+    ASSERT_TRUE(r.file->author);
+    EXPECT_EQ(r.file->author->author(), "OWNER");
+    EXPECT_EQ(r.file->passwords, (std::vector<std::string>{"SECRET"}));
+    EXPECT_EQ(r.file->main->type_name(), "NEW NAME");
+    EXPECT_EQ(r.file->fleets.size(), 2u);
 }
 
 TEST(AircraftDataSet, Delete) {

@@ -354,6 +354,47 @@ TEST(AircraftFile, EveryAuthorRecordsPasswordIsKept) {
     }
 }
 
+// A record reads back as the kind it is kept as in both readers' orders, or the reason names
+// the kind it would be taken for; a STOPS/EROPS record is judged with the mark its save gives.
+TEST(AircraftFile, ARecordThatWouldReadBackAsAnotherKindIsNamed) {
+    const auto line = [](std::string_view start, char col35) {
+        std::string l(60, ' ');
+        l.replace(0, start.size(), start);
+        l[34] = col35;
+        return l + "<";
+    };
+    const struct {
+        std::string line;
+        RecordKind kind;
+        const char* why; // empty: reads back as kept
+    } cases[] = {
+        {line("B738 JET", 'M'), RecordKind::Main, ""},
+        {line("AUTHOR JET", 'M'), RecordKind::Main,
+         "a Record beginning AUTHOR is read as the Author Record"},
+        {line("STOPS/EROPS", 'M'), RecordKind::Main,
+         "a Record beginning STOPS/EROPS is read as the STOPS/EROPS Record"},
+        {line("B738 JET", ' '), RecordKind::Main, "the Main Record needs its M in column 35"},
+        {line("HB-IQE", ' '), RecordKind::Fleet, ""},
+        {line("AUTHORX", ' '), RecordKind::Fleet,
+         "a Record beginning AUTHOR is read as the Author Record"},
+        {line("HB-IQE", 'M'), RecordKind::Fleet, "an M in column 35 marks the Main Record"},
+        {line("", 'Y'), RecordKind::StopsErops, ""},
+        {line("AUTHOR", 'Y'), RecordKind::StopsErops, ""}, // the save writes its mark over it
+        {line("", 'M'), RecordKind::StopsErops, "an M in column 35 marks the Main Record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::optional<FileProblem> p = Record_Kind_Problem(c.line, c.kind, "ITEM");
+        if (std::string(c.why).empty()) {
+            EXPECT_FALSE(p) << p->text;
+        } else {
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->title, "DATA ERROR!");
+            EXPECT_EQ(p->text, "   Illegal ITEM: " + std::string(c.why) + " !   ");
+        }
+    }
+}
+
 TEST(AircraftFile, MissingFileAndUnusableId) {
     TempInstall tmp;
     AircraftRead r = Read_Aircraft(tmp.inst(), "NONE-AB-XYZ", ReadOrder::Planner);
