@@ -7,6 +7,7 @@
 #include "routebuilder/core/route_file.h"
 #include "routebuilder/tracks/nat_trunc.h"
 #include "shared/enc/is_enc.h"
+#include "shared/geo/track_position.h"
 #include "shared/navdb/files.h"
 #include "shared/navdb/lookup.h"
 #include "shared/navdb/record_file.h"
@@ -43,7 +44,15 @@ std::int16_t Frm_OTS::Get_WPT(std::string& point, const std::string& track_id) {
     // and the whole-degree points beside it.
     const auto half = tracks::Half_Degree_Point(point);
     const std::string ident = half ? half->ident : tracks::Track_Ident(point);
+    // A position that no ident names would be looked up as another point: the word is told.
+    const std::string shown = ident.empty() ? point : ident;
     point.clear();
+    if (ident.empty()) {
+        host().MsgBox(std::string("Waypoint ") + shown + " not found in Area!   " + "\r\r" +
+                          "Remark: the Trunc Route will not be added !  ",
+                      ui::vbCritical);
+        return 0;
+    }
     const auto& inst = p_.installation();
     // The route builder keeps the airway file's state for its later writers.
     std::string first;
@@ -62,6 +71,20 @@ std::int16_t Frm_OTS::Get_WPT(std::string& point, const std::string& track_id) {
     return -1;
 }
 
+namespace {
+
+// A position written in two words ("5530N 04000W") is one point: its latitude alone would be
+// looked up as another one.
+void Join_Split_Positions(ui::ListBox& points) {
+    for (int i = 0; i + 1 < points.ListCount(); ++i)
+        if (const auto word = shared::Join_Position_Halves(points.List(i), points.List(i + 1))) {
+            points.List(i, *word);
+            points.RemoveItem(i + 1);
+        }
+}
+
+} // namespace
+
 std::optional<std::vector<std::string>> Frm_OTS::Proc_Trunc() {
     host().mouse_pointer(ui::vbHourglass);
     std::vector<std::string> written;
@@ -75,6 +98,7 @@ std::optional<std::vector<std::string>> Frm_OTS::Proc_Trunc() {
         T_Edit(track);
         list(Lst_FLS, track.size() > 6 && track[6] == 'W' ? Txt_WLS.Text() : Txt_ELS.Text());
         list(Lst_WPT, Txt_WPT.Text());
+        Join_Split_Positions(Lst_WPT);
         bool all = true;
         const std::string id = track.substr(0, 5);
         for (int i = 0; i < Lst_WPT.ListCount(); ++i) {

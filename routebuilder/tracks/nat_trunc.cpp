@@ -4,6 +4,7 @@
 #include "routebuilder/core/route_names.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/geo/track_position.h"
 #include "shared/navdb/field.h"
 #include "shared/navdb/position.h"
 #include "shared/navdb/records.h"
@@ -29,23 +30,10 @@ std::vector<std::string> Split_Words(std::string_view text) {
     return out;
 }
 
-std::string Track_Ident(std::string_view point) {
-    std::string ident;
-    if (const auto slash = point.find('/'); slash != std::string_view::npos)
-        ident = std::string(point.substr(0, slash)) + std::string(point.substr(slash + 1)) + "N";
-    else
-        ident = std::string(point);
-    ident.resize(5, ' ');
-    return ident;
-}
-
 namespace {
 
-bool Digits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// The whole-degree ident of the track messages: "5520N" for 55N 020W, "55N20" for 55N 120W.
+// The whole-degree ident of the track messages: "5520N" for 55N 020W, "55N20" for 55N 120W; the
+// letter names the quarter of the globe (N north-west, E north-east, S south-east, W south-west).
 std::string Degree_Ident(int lat, int lon, char letter) {
     char buf[32];
     if (lon < 100)
@@ -55,26 +43,56 @@ std::string Degree_Ident(int lat, int lon, char letter) {
     return buf;
 }
 
+bool Ident_Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// ddddL or ddLdd, L one of the quarter letters.
+bool Degree_Ident_Shape(std::string_view t) {
+    const auto letter = [](char c) { return c == 'N' || c == 'E' || c == 'S' || c == 'W'; };
+    if (t.size() != 5 || !Ident_Digit(t[0]) || !Ident_Digit(t[1]) || !Ident_Digit(t[3]))
+        return false;
+    return (Ident_Digit(t[2]) && letter(t[4])) || (letter(t[2]) && Ident_Digit(t[4]));
+}
+
+char Quarter_Letter(const shared::TrackPosition& p) {
+    if (p.south) return p.east ? 'S' : 'W';
+    return p.east ? 'E' : 'N';
+}
+
 } // namespace
 
 std::optional<HalfDegreePoint> Half_Degree_Point(std::string_view point) {
-    const auto slash = point.find('/');
-    if (slash != 4) return std::nullopt;
-    const std::string_view lat_text = point.substr(0, 4), lon_text = point.substr(5);
-    if (!Digits(lat_text) || !Digits(lon_text) || lon_text.size() < 2 || lon_text.size() > 3)
+    const auto at = shared::Read_Track_Position(point);
+    // Only the north-western quarter has half-degree idents; the longitude is whole degrees.
+    if (!at || at->lat_min == 0 || at->lon_min != 0 || at->south || at->east || at->lat_deg >= 89)
         return std::nullopt;
-    const int degrees = std::stoi(std::string(lat_text.substr(0, 2)));
-    const int minutes = std::stoi(std::string(lat_text.substr(2)));
-    const int lon = std::stoi(std::string(lon_text));
-    if (minutes == 0 || minutes >= 60 || degrees >= 89 || lon > 180) return std::nullopt;
     HalfDegreePoint p;
-    p.lat = degrees + minutes / 60.0;
-    p.lon = -lon;
-    p.minutes = minutes;
-    p.ident = Degree_Ident(degrees, lon, 'H');
-    p.south_ident = Degree_Ident(degrees, lon, 'N');
-    p.north_ident = Degree_Ident(degrees + 1, lon, 'N');
+    p.lat = at->lat();
+    p.lon = at->lon();
+    p.minutes = at->lat_min;
+    p.ident = Degree_Ident(at->lat_deg, at->lon_deg, 'H');
+    p.south_ident = Degree_Ident(at->lat_deg, at->lon_deg, 'N');
+    p.north_ident = Degree_Ident(at->lat_deg + 1, at->lon_deg, 'N');
     return p;
+}
+
+std::string Track_Ident(std::string_view point) {
+    if (const auto at = shared::Read_Track_Position(point)) {
+        if (at->whole_degrees()) return Degree_Ident(at->lat_deg, at->lon_deg, Quarter_Letter(*at));
+        if (const auto half = Half_Degree_Point(point)) return half->ident;
+        return {};
+    }
+    std::string ident;
+    if (const auto slash = point.find('/'); slash != std::string_view::npos)
+        ident = std::string(point.substr(0, slash)) + std::string(point.substr(slash + 1)) + "N";
+    else
+        ident = std::string(point);
+    // A longer word cut to the shape of a whole-degree ident (5230N of 5230N02030W) would name
+    // a point elsewhere.
+    if (ident.size() > 5 && Degree_Ident_Shape(std::string_view(ident).substr(0, 5))) return {};
+    ident.resize(5, ' ');
+    return ident;
 }
 
 std::string Half_Degree_Record(const HalfDegreePoint& p, std::string_view south,

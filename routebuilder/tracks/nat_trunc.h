@@ -16,12 +16,17 @@ namespace routebuilder::tracks {
 // trimmed. Two blanks give an empty entry, an empty text one empty entry.
 std::vector<std::string> Split_Words(std::string_view text);
 
-// The ident of a track point as looked up, five characters: "50/20" is "5020N".
+// The ident of a track point as looked up, five characters. A point written as a position in
+// whole degrees takes the ident of the navigation data ("50/20" and "5000N02000W" are "5020N",
+// "50/130" is "50N30"), a half-degree point its own (below); a position that no ident names
+// (minutes of longitude, a half degree outside the north-west) gives an empty text, and so does
+// a longer word whose first five characters would read as a whole-degree ident. Any other word
+// is cut or padded to five characters.
 std::string Track_Ident(std::string_view point);
 
-// A point of a track written with its latitude in degrees and minutes before the slash
-// (5530/20: 55 degrees 30 minutes north, 20 west), which no nav record names: its position and
-// the whole-degree points of its longitude just south and north of it ("5520N" and "5620N";
+// A point of a track written with its latitude in degrees and minutes (5530/20 or 5530N02000W:
+// 55 degrees 30 minutes north, 20 west), which no nav record names: its position and the
+// whole-degree points of its longitude just south and north of it ("5520N" and "5620N";
 // "55N20" for 120 west), whose records it takes its region, area and variation from.
 struct HalfDegreePoint {
     double lat = 0, lon = 0; // degrees, north and east positive
@@ -29,7 +34,8 @@ struct HalfDegreePoint {
     std::string ident;       // "5520H" ("55H20" from 100 west on)
     std::string south_ident, north_ident;
 };
-// None for any other text, and for whole minutes 00 (that is a whole-degree point).
+// None for any other text, for whole minutes 00 (that is a whole-degree point), and for minutes
+// of longitude.
 std::optional<HalfDegreePoint> Half_Degree_Point(std::string_view point);
 // The nav record of such a point: the record of the whole-degree point south of it (or north,
 // when only that one is known) with the point's own position and ident, its variation between

@@ -9,6 +9,7 @@
 #include "routebuilder/tracks/nat_track_file.h"
 #include "routebuilder/tracks/nat_trunc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/geo/great_circle.h"
 #include "shared/navdb/position.h"
 
 namespace routebuilder_test {
@@ -31,6 +32,54 @@ TEST(NatTruncRules, IdentsAsLookedUp) {
     EXPECT_EQ(tr::Track_Ident("ABCDEFG"), "ABCDE");
     EXPECT_EQ(tr::Track_Ident("DOG"), "DOG  ");
     EXPECT_EQ(tr::Track_Ident(""), "     ");
+}
+
+// Every way a track message writes a position names the point it means: the ident of the
+// navigation data for whole degrees, the half-degree point's own ident, or nothing (the track is
+// refused) where no ident names the position; never the ident of another point.
+TEST(NatTruncRules, PointFormsNameThePointTheyWrite) {
+    struct Case {
+        const char* point;
+        const char* ident;
+        double half_lat, half_lon; // 0: no half-degree point
+    };
+    const Case cases[] = {
+        {"52/20", "5220N", 0, 0},
+        {"52/120", "52N20", 0, 0},
+        {"5200/20", "5220N", 0, 0},
+        {"5230/20", "5220H", 52.5, -20},
+        {"5230/120", "52H20", 52.5, -120},
+        {"5200N02000W", "5220N", 0, 0},
+        {"5200N/02000W", "5220N", 0, 0},
+        {"52N020W", "5220N", 0, 0},
+        {"52N/020W", "5220N", 0, 0},
+        {"5230N02000W", "5220H", 52.5, -20},
+        {"5230N/02000W", "5220H", 52.5, -20},
+        {"5245N13000W", "52H30", 52.75, -130},
+        {"5200N00500E", "5205E", 0, 0},
+        {"5200S14500E", "52S45", 0, 0},
+        {"5200S04500W", "5245W", 0, 0},
+        // No ident names these: refused, not cut to another point's ident.
+        {"5230N02030W", "", 0, 0},
+        {"5230N/02030W", "", 0, 0},
+        {"5230S02000W", "", 0, 0},
+        {"5230N00500E", "", 0, 0},
+        {"5230N02000X", "", 0, 0},
+        {"9130N02000W", "", 0, 0},
+        {"5260N02000W", "", 0, 0},
+        // The five-character idents are names, looked up as they stand.
+        {"5220N", "5220N", 0, 0},
+        {"52N20", "52N20", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tr::Track_Ident(c.point), c.ident) << c.point;
+        const auto half = tr::Half_Degree_Point(c.point);
+        ASSERT_EQ(half.has_value(), c.half_lat != 0) << c.point;
+        if (!half) continue;
+        EXPECT_DOUBLE_EQ(half->lat, c.half_lat) << c.point;
+        EXPECT_DOUBLE_EQ(half->lon, c.half_lon) << c.point;
+        EXPECT_EQ(half->ident, c.ident) << c.point;
+    }
 }
 
 std::string Trunc_Point(const std::string& region, const std::string& ident) {
@@ -222,6 +271,50 @@ TEST_F(NatTrunc, HalfDegreePointsMakeATruncRoute) {
     EXPECT_NEAR(half, (var("5520N") + var("5620N")) / 2, 0.051);
     EXPECT_EQ(a[4].substr(71, 2), "EG");
     EXPECT_EQ(a[4].substr(76, 5), "5520H");
+}
+
+double Nm(double lat1, double lon1, double lat2, double lon2) {
+    using shared::Deg2Rad;
+    return shared::GC_Distance(shared::GC_Point_Of(Deg2Rad(lat1), Deg2Rad(lon1)),
+                               shared::GC_Point_Of(Deg2Rad(lat2), Deg2Rad(lon2)));
+}
+
+// A track written in the lettered forms, one point split in two words: every point stored
+// where its text says, and the track flies no zigzag.
+TEST_F(NatTrunc, LetteredPositionsAreStoredWhereTheyAre) {
+    Track("NAT_B.W351", "MALOT 5230N02000W 5330N/03000W 5330N 04000W 52N050W LOMSI", "310", "NIL");
+    Track("NAT_C.W351", "MALOT 5230N02030W LOMSI", "310", "NIL");
+    Choose_Set("*.W351");
+    ots().Cmd_ProcTRC.user_click();
+    EXPECT_EQ(Box_Texts(), std::vector<std::string>{"Waypoint 5230N02030W not found in Area!   "
+                                                    "\r\rRemark: the Trunc Route will not be "
+                                                    "added !  "});
+    ASSERT_EQ(Trunc_Files(), std::vector<std::string>{"N!EGMALOT_CYLOMSI.WNAT_B"});
+    const auto b = Lines("N!EGMALOT_CYLOMSI.WNAT_B");
+    ASSERT_EQ(b.size(), 1u + 2 + 7 + 3);
+    EXPECT_EQ(b[3], "6");
+    struct Point {
+        const char* ident;
+        double lat, lon;
+    };
+    const Point points[] = {{"MALOT", 53, -15},   {"5220H", 52.5, -20}, {"5330H", 53.5, -30},
+                            {"5340H", 53.5, -40}, {"5250N", 52, -50},   {"LOMSI", 52.5, -55}};
+    double flown = 0, direct = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::string& r = b[4 + i];
+        ASSERT_EQ(r.size(), 160u);
+        EXPECT_EQ(r.substr(0, 12), std::string("NAT_B  ") + points[i].ident);
+        const auto at = shared::navdb::read_position(r.substr(49, 22));
+        EXPECT_NEAR(at.lat, points[i].lat, 1e-5) << points[i].ident;
+        EXPECT_NEAR(at.lon, points[i].lon, 1e-5) << points[i].ident;
+        if (i == 0) continue;
+        const auto from = shared::navdb::read_position(b[3 + i].substr(49, 22));
+        flown += Nm(from.lat, from.lon, at.lat, at.lon);
+        direct += Nm(points[i - 1].lat, points[i - 1].lon, points[i].lat, points[i].lon);
+    }
+    // About 1500 NM from MALOT to LOMSI along the written points.
+    EXPECT_NEAR(flown, direct, 0.01);
+    EXPECT_GT(flown, 1400);
 }
 
 TEST(NatTruncRules, HalfDegreePointsAndTheirNeighbours) {

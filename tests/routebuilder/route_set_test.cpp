@@ -5,8 +5,11 @@
 
 #include "routebuilder/core/route_file.h"
 #include "routebuilder/tracks/frm_ots.h"
+#include "routebuilder/tracks/nat_track_file.h"
 #include "routebuilder/tracks/nat_trunc.h"
 #include "routebuilder/ui/check_ots.h"
+#include "shared/geo/great_circle.h"
+#include "shared/navdb/position.h"
 
 namespace routebuilder_test {
 namespace {
@@ -163,6 +166,68 @@ TEST_F(RouteSet, AMemberJoinsThePiecesAndLoadsInTheMainProgram) {
     EXPECT_EQ(l.levels, (std::vector<std::string>{"310", "350"}));
     EXPECT_EQ(l.dep.substr(0, 4), "EIDW");
     EXPECT_EQ(l.des.substr(0, 4), "KBOS");
+}
+
+// A track written in the lettered forms, one point split in two words, proceeded into a NAT
+// trunc file and joined into a member: the main program plans it through the written points.
+TEST_F(RouteSet, ATrackOfLetteredPositionsIsPlannedWhereItIsWritten) {
+    Outbound("O@EIDW_EG5520N.001", Enroute(0, 5));
+    Inbound("I@KBOS_CY5550N.001", Enroute(8, 12), ard_);
+    fs::create_directories(root_ / "Flplan" / "OTS");
+    const std::string wpt = "5500N02000W 5630N03000W 5630N/04000W 55N 050W";
+    tr::TrackFields f{"A",          wpt,          "310 350",    "NIL",   "NIL",
+                      "N113 N999B", "2026/12/15", "2026.12.15", "01.00", "08.00"};
+    Write(root_ / "Flplan" / "OTS" / "NAT_A.W349",
+          platform::text::join_crlf(
+              {tr::Track_Header(f, f.id), wpt, "310 350", "NIL", "NIL", "N113 N999B"}));
+    ots().Get_OTS();
+    ASSERT_EQ(Rows(ots().Lst_OTS_Type), std::vector<std::string>{"*.W349"});
+    ots().Lst_OTS_Type.user_choose(0);
+    ots().Cmd_ProcTRC.user_click();
+    ASSERT_TRUE(host().boxes().empty()) << host().boxes().front().text;
+    ASSERT_TRUE(fs::exists(root_ / "Flplan" / "Trunc" / "N!EG5520N_CY5550N.WNAT_A"));
+    Generate();
+    ASSERT_TRUE(host().boxes().empty()) << host().boxes().front().text;
+    ASSERT_EQ(Members(), std::vector<std::string>{"EIDWKBOS.T01"});
+
+    routebuilder::RouteFile member;
+    ASSERT_TRUE(routebuilder::read_route_file(Bytes("Flplan/Flightplans/EIDWKBOS.T01"), member));
+    struct Point {
+        const char* ident;
+        double lat, lon;
+    };
+    const Point track[] = {
+        {"5520N", 55, -20}, {"5630H", 56.5, -30}, {"5640H", 56.5, -40}, {"5550N", 55, -50}};
+    std::vector<std::string> on_track;
+    for (const auto& r : member.enroute)
+        if (r.substr(0, 5) == "NAT_A") on_track.push_back(r);
+    ASSERT_EQ(on_track.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(on_track[i].substr(7, 5), track[i].ident);
+        const auto at = shared::navdb::read_position(on_track[i].substr(49, 22));
+        EXPECT_NEAR(at.lat, track[i].lat, 1e-5) << track[i].ident;
+        EXPECT_NEAR(at.lon, track[i].lon, 1e-5) << track[i].ident;
+    }
+
+    Planner planner(root_);
+    const Planner::Loaded l = planner.Load("EIDWKBOS.T01");
+    EXPECT_GE(l.result, 0);
+    EXPECT_EQ(l.levels, (std::vector<std::string>{"310", "350"}));
+    EXPECT_TRUE(planner.host.boxes().empty());
+    // The calculation flies the track from its entry point on, each leg as long as the great
+    // circle between the written positions (the entry comes from the outbound piece).
+    const auto entry = std::find_if(l.calc.begin(), l.calc.end(),
+                                    [](const std::string& r) { return r.substr(7, 5) == "5520N"; });
+    ASSERT_LE(entry + 4, l.calc.end());
+    for (std::size_t i = 1; i < 4; ++i) {
+        const std::string& r = *(entry + static_cast<long>(i));
+        EXPECT_EQ(r.substr(0, 12), std::string("NAT_A  ") + track[i].ident);
+        using shared::Deg2Rad;
+        const double nm = shared::GC_Distance(
+            shared::GC_Point_Of(Deg2Rad(track[i - 1].lat), Deg2Rad(track[i - 1].lon)),
+            shared::GC_Point_Of(Deg2Rad(track[i].lat), Deg2Rad(track[i].lon)));
+        EXPECT_NEAR(std::stod(r.substr(28, 5)), nm, 0.1) << r;
+    }
 }
 
 TEST_F(RouteSet, TheNarTestInBothDirections) {
