@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bench/erops_scan_text.h"
 #include "bench/thread_time.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -27,6 +26,7 @@
 #include "shared/text/columns.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
+#include "tests/planner/scenario/erops_scan_text.h"
 
 namespace {
 
@@ -136,14 +136,15 @@ void BM_EropsScan_3000NM_60Legs(benchmark::State& state) {
 }
 BENCHMARK(BM_EropsScan_3000NM_60Legs)->Unit(benchmark::kMillisecond);
 
-// The scan against its reference (each step's point written as text and read back) in the same
-// run, taking turns: the ratio of the two (goal: at most 0.5) and the proof that both find the
-// same critical points at the same distances.
+// The scan against its reference (the great circle worked out anew at each step, and each step's
+// point written as text and read back, as the scan first did) in the same run, taking turns: the
+// ratio of the two on the thread's processor time (goal: at most 0.25) and the proof that both
+// find the same critical points, the same texts at the same distances to a millionth of a mile.
 void BM_EropsScan_AgainstTextSteps(benchmark::State& state) {
     Setup setup;
     Counter scan, text;
     planner::EROPS_Scan(*setup.cx, scan);
-    bench_erops::EROPS_Scan_Text(*setup.cx, text);
+    erops_reference::EROPS_Scan_Text(*setup.cx, text);
     if (scan.found != text.found || scan.found.empty()) {
         state.SkipWithError("the scan and its reference find different points");
         return;
@@ -162,7 +163,7 @@ void BM_EropsScan_AgainstTextSteps(benchmark::State& state) {
         const auto ref = [&] {
             t_text += timed([&] {
                 Counter c;
-                bench_erops::EROPS_Scan_Text(*setup.cx, c);
+                erops_reference::EROPS_Scan_Text(*setup.cx, c);
                 benchmark::DoNotOptimize(c.points);
             });
         };

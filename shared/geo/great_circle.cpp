@@ -35,7 +35,11 @@ double GC_Calc(std::string_view pair) {
 }
 
 double GC_Distance(const GC_Point& p1, const GC_Point& p2) {
-    const double x = p2.sin_lat * p1.sin_lat + p2.cos_lat * p1.cos_lat * std::cos(p2.lon - p1.lon);
+    return GC_Distance_Of(p2.sin_lat * p1.sin_lat +
+                          p2.cos_lat * p1.cos_lat * std::cos(p2.lon - p1.lon));
+}
+
+double GC_Distance_Of(double x) {
     double angle;
     // The arc cosine written with the half-pi constant; at the ends of its range (one place
     // written two ways, antipodal points) the formula has no value, so the ends are taken.

@@ -32,6 +32,9 @@ struct GC_Point {
 GC_Point GC_Point_Of(double lat, double lon);
 // GC_Calc's distance between two points as numbers, without its test of equal texts.
 double GC_Distance(const GC_Point& p1, const GC_Point& p2);
+// The same from the cosine of the central angle, for callers that have it from sines and cosines
+// they keep.
+double GC_Distance_Of(double cos_angle);
 
 // Central angle (radians, 0 to 3.14159) and, unless the angle is 0, the initial true course
 // (radians, 0 to 6.28318 clockwise from north) from point 1 to point 2, all in radians; at angle

@@ -18,6 +18,7 @@
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
 #include "tests/planner/engine2/calc_fixture.h"
+#include "tests/planner/scenario/erops_scan_text.h"
 #include "tests/planner/scenario/positions.h"
 #include "tests/planner/scenario/scenario_fixture.h"
 
@@ -308,6 +309,59 @@ TEST_F(EropsScan, PointsAcross180AreWrittenWithinTheCircle) {
     EXPECT_LE(lon, 180);
     // Half way lies at the date line.
     EXPECT_GT(std::abs(lon), 179.5);
+}
+
+// The scan walks each leg from the sines and cosines it keeps; the walk that works the great
+// circle out anew at every step and reads every point back from its text finds the same points,
+// the same texts at the same distances, on courses to every quarter, across the equator and the
+// date line, over short and long legs, with and without wind.
+TEST_F(EropsScan, TheScanFindsWhatTheStepByStepWalkFinds) {
+    const struct {
+        const char* name;
+        double lat0, lon0, lat1, lon1, lat2, lon2;
+        int wind;
+    } cases[] = {
+        {"north on a meridian", 40, -30, 50, -30, 60, -30, 0},
+        {"south on a meridian", 60, -30, 50, -30, 40, -30, 0},
+        {"east, far north", 60, -40, 63, -20, 62, 0, 0},
+        {"west, with wind", 55, 0, 53, -25, 50, -50, 60},
+        {"south-east across the equator", 10, -20, -5, -5, -20, 10, 0},
+        {"north-west, south of it", -30, 20, -20, 5, -10, -10, 40},
+        {"across the date line", 50, 170, 51, 179.5, 50, -170, 0},
+        {"along the equator", 0, -30, 0, -20.02, 0, -10, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.wind > 0)
+            Uniform_Westerly(c.wind);
+        else
+            s().fix_wind = 1;
+        s().stops_lim = 200;
+        const double leg1 = shared::GC_Calc(Pos(c.lat0, c.lon0) + Pos(c.lat1, c.lon1));
+        const double leg2 = shared::GC_Calc(Pos(c.lat1, c.lon1) + Pos(c.lat2, c.lon2));
+        Legs({Row("DEP", 0, 60000, c.lat0, c.lon0), Row("MID", leg1, 59000, c.lat1, c.lon1),
+              Row("DES", leg2, 58000, c.lat2, c.lon2)});
+        const double mid_lat = (c.lat0 + c.lat1) / 2, mid_lon = (c.lon0 + c.lon1) / 2;
+        Scenario({Scan_Line("AAAA", "   SE", c.lat0, c.lon0),
+                  Scan_Line("MIDL", "SE SE", mid_lat, mid_lon),
+                  Scan_Line("BBBB", "SE   ", c.lat2, c.lon2)});
+        const Recorder r = Scan();
+        Recorder ref;
+        erops_reference::EROPS_Scan_Text(cx(), ref);
+        ASSERT_FALSE(ref.points.empty());
+        ASSERT_EQ(r.kinds(), ref.kinds());
+        for (std::size_t i = 0; i < r.points.size(); ++i) {
+            const Found &p = r.points[i], &q = ref.points[i];
+            EXPECT_EQ(p.j, q.j) << i;
+            EXPECT_EQ(p.k, q.k) << i;
+            EXPECT_EQ(p.point, q.point) << i;
+            EXPECT_NEAR(p.D, q.D, 1e-6) << i;
+            EXPECT_NEAR(p.esad_next, q.esad_next, 1e-6) << i;
+            EXPECT_NEAR(p.esad_prev, q.esad_prev, 1e-6) << i;
+            EXPECT_EQ(p.mode, q.mode) << i;
+            EXPECT_EQ(p.status, q.status) << i;
+        }
+    }
 }
 
 TEST_F(EropsScan, ScenariosOfFewerThanTwoLinesAreNotScanned) {

@@ -1,6 +1,7 @@
-// The STOPS/EROPS scan as it was before it measured from numbers: every one-mile step's point
-// written as its position text and read back by GC_Calc. The benchmark's reference, in the same
-// run, and the proof that the scan finds the same critical points.
+// The STOPS/EROPS scan step by step as first written: at every one-mile step the great circle to
+// the leg's end worked out anew and the step's point written as its position text and read back
+// by GC_Calc. The reference of the scan's tests and of its benchmark, in the same run: the scan
+// finds the same critical points.
 #pragma once
 
 #include <cmath>
@@ -17,7 +18,7 @@
 #include "shared/numbers/rounding.h"
 #include "shared/text/columns.h"
 
-namespace bench_erops {
+namespace erops_reference {
 
 using namespace planner;
 
@@ -143,4 +144,4 @@ inline void EROPS_Scan_Text(Calc_Context& cx, Erops_Point_Output& out) {
     }
 }
 
-} // namespace bench_erops
+} // namespace erops_reference
