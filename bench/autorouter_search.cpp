@@ -450,7 +450,8 @@ void ground_distance(benchmark::State& state, Mesh& m) {
     count_steps(state, m, true);
 }
 
-// The wind pass's track and the ground-distance track it followed, by the autorouter's own
+// The run's result (the wind pass's track, or the ground-distance track it followed when that
+// costs less by the pass's own measure) and the ground-distance track, by the autorouter's own
 // cost, against the least ESAD over the graph.
 void two_passes(benchmark::State& state, Mesh& m) {
     for (auto _ : state) m.run(false);
@@ -461,6 +462,8 @@ void two_passes(benchmark::State& state, Mesh& m) {
     state.counters["points"] = static_cast<double>(track.size());
     state.counters["NM"] = m.length(track);
     state.counters["two_passes"] = (m.program().rout.track_flags & 2) ? 1 : 0;
+    // The ground-distance track is the result when the wind pass's own track cost more.
+    state.counters["kept_ground"] = m.program().rout.mtt_kept_ground == -1 ? 1 : 0;
     const double best = m.esad(a_star(m, true));
     const double esad = m.esad(track), ground_esad = m.esad(ground);
     state.counters["ESAD"] = esad;

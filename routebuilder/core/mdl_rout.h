@@ -97,6 +97,8 @@ struct MDL_ROUT {
     // The ground-distance track (-1: none) and the track just found.
     double gdt_esad = -1, gdt_eet = -1, gdt_gd = -1;
     double mtt_gd = 0, mtt_eet = 0;
+    // -1 when the result is the ground-distance track: the wind pass's own track cost more.
+    std::int16_t mtt_kept_ground = 0;
     std::string cur_region; // region code of the point expanded last
 };
 

@@ -249,6 +249,67 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
     select(p, m, step_of(p, m, node), airway, direction, position, node_key);
 }
 
+std::vector<std::string> MTT_Price_Path(Program& p, Frm_MTT& m, tracks::MttNetwork& net,
+                                        const std::vector<std::string>& items) {
+    MDL_ROUT& s = p.rout;
+    const Frm_ROUT& w = p.frm_rout();
+    const int w23 = s.mtt_prefix;
+    std::vector<std::string> priced = items;
+    if (priced.empty()) return priced;
+    const bool high = w.Chk_HIGH.Value() == ui::vbChecked, low = w.Chk_LOW.Value() == ui::vbChecked;
+    const tracks::LegEnd goal = tracks::leg_end(w.Txt_EndAt.Text());
+    const tracks::ProfileValues profile = m.profile.read(m);
+    const auto field = [](std::string_view item, int first, int last) {
+        return shared::Val(shared::Cols(item, first, last));
+    };
+    // The level limits a step uses for the leg: those of the first point's record on the airway
+    // that leads on to the second, as the step finds the point (its last record of the ident).
+    const auto limits_of = [&](const std::string& from, const std::string& to) {
+        const std::string key = shared::Fit(shared::Cols(from, w23 + 72, w23 + 81), 10);
+        const std::string_view ident = shared::Cols(from, w23 + 8, w23 + 12);
+        const std::string_view next = shared::Cols(to, w23 + 72, w23 + 81);
+        for (const tracks::AirwayRef& a : net.airways_through(key)) {
+            if (!(a.level == 'H' ? high : a.level == 'L' ? low : true)) continue;
+            const Airway& airway = net.airway(a.descriptor);
+            int position = -1;
+            for (std::size_t r = 0; r < airway.records.size(); ++r)
+                if (shared::Cols(airway.records[r], 8, 12) == ident) position = static_cast<int>(r);
+            if (position < 0) continue;
+            for (const int d : {-1, +1}) {
+                const int n = position + d;
+                if (n >= 0 && n < static_cast<int>(airway.records.size()) &&
+                    shared::Cols(airway.records[static_cast<std::size_t>(n)], 72, 81) == next)
+                    return airway.limits[static_cast<std::size_t>(position)];
+            }
+        }
+        return std::pair<int, int>{0, 0};
+    };
+    tracks::LegEnd at = tracks::leg_end(priced[0], w23 + 50);
+    for (std::size_t i = 1; i < priced.size(); ++i) {
+        std::string& node = priced[i - 1];
+        const tracks::LegEnd next = tracks::leg_end(priced[i], w23 + 50);
+        const auto [lo, hi] = limits_of(node, priced[i]);
+        const int slot = profile_slot(p, profile, lo, hi, field(node, w23 - 9, w23 - 5));
+        if (s.mtt_tas <= 0) return {};
+        const double d_n = tracks::leg_distance(s, next, goal);
+        const double e_goal = Leg_ESAD(p, m, next, goal, d_n, slot);
+        const double d_leg = tracks::leg_distance(s, at, next);
+        const double e_leg = Leg_ESAD(p, m, at, next, d_leg, slot);
+        const double t_leg = 1800 * e_leg / s.mtt_tas;
+        double cost = e_goal + e_leg;
+        if (d_n < kGcNear || s.mtt_ground_mode == -1) cost = d_n + d_leg;
+        const double a = (m.Chk_UWX.Value() != 0 || s.mtt_ground_mode != -1) ? e_leg : d_leg;
+        shared::Put_Cols(node, 1, 7, tracks::cost_key(cost));
+        std::string prefix = "00000.0 ";
+        prefix += tracks::prefix_field(e_goal);
+        prefix += tracks::prefix_field(a + field(node, 14, 18));
+        prefix += tracks::prefix_field(t_leg + field(node, 19, 23));
+        priced[i].replace(0, tracks::kCostPrefix, prefix);
+        at = next;
+    }
+    return priced;
+}
+
 void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
                 double node_key) {
     MDL_ROUT& s = p.rout;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace routebuilder {
 
@@ -37,6 +38,15 @@ inline constexpr std::size_t kCostPrefix = 23;
 // (mtt_stop and mtt_abort -1), except for the goal probe (node key -1).
 void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
                 double node_key);
+
+// The items of a path (cost prefix and waypoint line, from the run's start on) priced again as
+// the pass under way prices its legs: each leg over the airway through its first point that
+// joins the two (its level limits; none for a leg no airway joins), the level, speed and wind
+// of the profile at the distance flown so far, the figures rounded into the prefix as a step
+// rounds them. Empty when a leg falls in a part of the profile without speed, which the pass
+// cannot fly.
+std::vector<std::string> MTT_Price_Path(Program& p, Frm_MTT& m, tracks::MttNetwork& net,
+                                        const std::vector<std::string>& items);
 
 // Tests the neighbour before (direction -1) or after (+1) the node's record `position` of
 // Lst_MTT_TO and enters its candidate line.

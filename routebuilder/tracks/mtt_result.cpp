@@ -88,7 +88,13 @@ void MTT_Result(Program& p, Frm_MTT& m) {
     m.Lbl_WC.Caption(wind_component(s.mtt_tas, s.mtt_gd, esad));
     m.Lbl_GDIST.Caption(shared::Format(s.mtt_gd, "0"));
     if (s.track_flags != 0) {
-        m.Lbl_STATUS.Caption(comparison(esad, prev, s.gdt_esad));
+        // The wind pass's own track cost more than the ground-distance track: that one is the
+        // result, and the dialog says so first.
+        const std::string kept =
+            s.mtt_kept_ground == -1
+                ? std::string("Minimal Time Track longer: Ground Distance Track kept ..") + "\r"
+                : std::string();
+        m.Lbl_STATUS.Caption(kept + comparison(esad, prev, s.gdt_esad));
         m.Cmd_Cancel.Visible(true);
     } else {
         // Also beside a ground-distance track of an earlier run: this run made none.

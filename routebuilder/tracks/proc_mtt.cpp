@@ -16,6 +16,7 @@
 #include "routebuilder/tracks/frm_mtt.h"
 #include "routebuilder/tracks/mtt_expand.h"
 #include "routebuilder/tracks/mtt_items.h"
+#include "routebuilder/tracks/mtt_keep.h"
 #include "routebuilder/tracks/mtt_network.h"
 #include "routebuilder/tracks/mtt_options.h"
 #include "routebuilder/tracks/mtt_result.h"
@@ -269,6 +270,9 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
     }
 
     const bool proceed = m.Chk_MTT.Value() != 0 && m.Chk_MTT.Enabled();
+    s.mtt_kept_ground = 0;
+    bool ground_first = false;
+    double ground_rest = 0;
     if (s.track_flags == 0 && proceed) {
         s.mtt_ground_mode = -1;
         search(p, m, net, run);
@@ -276,6 +280,8 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
             p.host().mouse_pointer(ui::vbDefault);
             return;
         }
+        ground_first = true;
+        ground_rest = s.mtt_rest;
         s.gdt_esad = tracks::last_field(t.Lst_MTT_WPT, 14, 18) + s.mtt_rest;
         s.gdt_eet = std::trunc(tracks::last_field(t.Lst_MTT_WPT, 19, 23) / 30);
         if (t.Lst_MTT_WPT.ListCount() > 0) {
@@ -296,6 +302,7 @@ void Proc_MTT(Program& p, Frm_MTT& m) {
         p.host().mouse_pointer(ui::vbDefault);
         return;
     }
+    if (ground_first) Keep_Better_Track(p, m, net, ground_rest);
     MTT_Result(p, m);
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "navindex/gen/mesh.h"
+#include "routebuilder/tracks/mtt_expand.h"
+#include "shared/numbers/val.h"
 
 namespace routebuilder_test {
 namespace {
@@ -86,6 +88,54 @@ protected:
         f.rows = h;
         return f;
     }
+    std::vector<std::string> Rows(const ui::ListControl& l) {
+        std::vector<std::string> r;
+        for (int i = 0; i < l.ListCount(); ++i) r.push_back(l.List(i));
+        return r;
+    }
+    // The path items priced again as the pass of `mode` (-1 ground distance, 0 winds) prices
+    // its legs.
+    std::vector<std::string> Priced(const std::vector<std::string>& items, std::int16_t mode) {
+        const std::int16_t was = s().mtt_ground_mode;
+        s().mtt_ground_mode = mode;
+        w().Txt_EndAt.Text(t().LstARD.List(0));
+        std::vector<std::string> r = routebuilder::MTT_Price_Path(prg(), m(), m().network, items);
+        s().mtt_ground_mode = was;
+        return r;
+    }
+    static double Cost(const std::vector<std::string>& items) {
+        return items.empty() ? -1 : shared::Val(shared::Cols(items.back(), 14, 18));
+    }
+    // A run with winds from `from` to `to`: its result is the cheaper of the wind pass's track
+    // and the ground-distance track, each by the wind pass's own cost, the ground one on a tie
+    // never; the dialog says which. Returns whether the ground-distance track was kept.
+    bool ExpectBetterKept(const std::string& from, const std::string& to) {
+        std::vector<std::string> wind;
+        host().events_hook = [&] {
+            if (s().mtt_ground_mode == 0) wind = Rows(t().Lst_MTT_WPT);
+        };
+        Run(from, to, false);
+        host().events_hook = nullptr;
+        const std::vector<std::string> ground = Rows(t().Lst_GDT_BAK);
+        const std::vector<std::string> result = Rows(t().Lst_MTT_WPT);
+        EXPECT_FALSE(wind.empty());
+        EXPECT_GT(ground.size(), 1u);
+        // Pricing is each pass's own: it gives both tracks' rows back as their passes left them.
+        EXPECT_EQ(Priced(wind, 0), wind);
+        EXPECT_EQ(Priced(ground, -1), ground);
+        std::vector<std::string> ground_by_wind = ground;
+        ground_by_wind[0] = wind[0];
+        ground_by_wind = Priced(ground_by_wind, 0);
+        const bool kept = Cost(ground_by_wind) < Cost(wind);
+        EXPECT_EQ(result, kept ? ground_by_wind : wind);
+        EXPECT_EQ(s().mtt_kept_ground, kept ? -1 : 0);
+        EXPECT_EQ(m().Lbl_ESAD.Caption(),
+                  shared::Format(std::min(Cost(wind), Cost(ground_by_wind)), "0"));
+        const std::string said = "Minimal Time Track longer: Ground Distance Track kept ..\r";
+        EXPECT_EQ(m().Lbl_STATUS.Caption().rfind(said, 0) == 0, kept) << m().Lbl_STATUS.Caption();
+        EXPECT_TRUE(host().boxes().empty());
+        return kept;
+    }
     void Expect(const Found& want) {
         const Found got = Result();
         EXPECT_EQ(got.route, want.route);
@@ -106,14 +156,12 @@ TEST_F(AutorouterTracks, AcrossTheMesh) {
                                              "MKAAU", "MKAAV", "MKAAW", "MKAAX", "MKAAY", "MKAAZ",
                                              "MKABA", "MKABB", "MKABC", "MKABD", "MKABE", "MKABF",
                                              "MKABG", "MKABH", "MKABI", "MKABJ", "MKABK"};
-    const std::vector<std::string> winds = {"MHAAO", "MIAAP", "MIAAQ", "MIAAR", "MJAAS", "MJAAT",
-                                            "MJAAU", "MJAAV", "MJAAW", "MJAAX", "MJAAY", "MJAAZ",
-                                            "MJABA", "MJABB", "MJABC", "MJABD", "MJABE", "MJABF",
-                                            "MJABG", "MJABH", "MJABI", "MKABJ", "MKABK"};
     Run(from, to, true);
     Expect({ground, "MTT Done: ESAD=3220NM, WC=H0.2KTS, EET=07.18H", 0x7b49af2965b7fc0dull});
+    // The wind pass's own track (ESAD 2739 NM) costs more by its own measure than the ground
+    // track it followed: that one is kept.
     Run(from, to, false);
-    Expect({winds, "MTT Done: ESAD=2739NM, WC=T102.4KTS, EET=06.13H", 0xc234e566d34a2573ull});
+    Expect({ground, "MTT Done: ESAD=2625NM, WC=T99.5KTS, EET=05.58H", 0x0442da4189428003ull});
 }
 
 TEST_F(AutorouterTracks, OverTheDemoAirways) {
@@ -132,6 +180,38 @@ TEST_F(AutorouterTracks, OverTheDemoAirways) {
     Expect({route, "MTT Done: ESAD=2724NM, WC=T0.4KTS, EET=06.11H", 0x0c3ecf52ed97a3f0ull});
     Run("STU", "ENE", false);
     Expect({route, "MTT Done: ESAD=3383NM, WC=H85.4KTS, EET=07.41H", 0x14d3990d9df1c791ull});
+}
+
+// The wind pass never ends on a track that costs more than the ground-distance track it
+// followed: eastbound over the mesh it does (the ground track is kept), westbound and over the
+// demo's airways it does not.
+TEST_F(AutorouterTracks, TheCheaperTrackIsKept) {
+    navindex::gen::NavdbLines lines;
+    std::string error;
+    ASSERT_TRUE(navindex::gen::compose(navindex::gen::world_mesh({}), lines, error)) << error;
+    Install(lines);
+    const struct {
+        std::string from, to;
+        bool ground;
+    } cases[] = {
+        {navindex::gen::mesh_ident(7, 14), navindex::gen::mesh_ident(10, 36), true},
+        {navindex::gen::mesh_ident(10, 36), navindex::gen::mesh_ident(7, 14), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from + " " + c.to);
+        EXPECT_EQ(ExpectBetterKept(c.from, c.to), c.ground);
+    }
+}
+
+TEST_F(AutorouterTracks, TheCheaperTrackIsKeptOverTheDemoAirways) {
+    navindex::gen::SourceData src;
+    navindex::gen::NavdbLines lines;
+    std::string error;
+    ASSERT_TRUE(navindex::gen::read_source_folder(Source(kDemoNavdata).string(), src, error))
+        << error;
+    ASSERT_TRUE(navindex::gen::compose(src, lines, error)) << error;
+    Install(lines);
+    EXPECT_FALSE(ExpectBetterKept("STU", "ENE"));
 }
 
 } // namespace
