@@ -60,6 +60,10 @@ struct Calc_Context {
     // Grid files looked for in Weather\UWX, by name (an empty path: not there). The folder is
     // searched once per name and calculation; the backward pass starts each calculation afresh.
     std::map<std::string, std::filesystem::path> uwx_found;
+    // The PBR leg's own burn, and the label its estimate wrote: the second PBR stage flies this
+    // burn whatever reserves the calculation carries.
+    std::string pbr_label;
+    double pbr_burn = 0;
 
 private:
     ui::ListBox own_altwarn_;

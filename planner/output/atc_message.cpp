@@ -82,6 +82,9 @@ public:
         : s_(s), main_(dbg.Lst_MAIN), out_(out), atc_(atc) {
         const ui::ListBox& calc = dbg.Lst_Calc;
         c_ = Index(get_val(Row(calc, calc.ListCount() - 2), kTopIndex));
+        // A re-plan started at its cruise level climbs to no top: its first group is the first
+        // row it calculated, not one behind its start point.
+        if (s.ifl_fuel > 0) c_ = std::max(c_, Index(s.pbr_row) + 1);
         w_ = Index(get_val(Row(calc, calc.ListCount() - 1), kTopIndex)) - 1;
         if (w_ < c_ + 1) w_ = c_ + 1;
     }
@@ -173,9 +176,11 @@ private:
                 if (write_group) {
                     const std::string& arrival = Row(main_, Index(s_.arr_start));
                     // At the window's end the group shows the level the arrival part begins
-                    // with; a route without one begins it at the airport, which holds no level.
+                    // with; a route without one begins it at the airport, which holds no level
+                    // (level 0, its tens cut): the group then shows the next row's level.
                     const std::string_view letter = get(arrival, calc::LevelKind);
-                    if (i == w_ - 1 && (letter == "F" || letter == "S")) {
+                    const bool arrival_level = std::floor(get_val(arrival, calc::Level) / 10) > 0;
+                    if (i == w_ - 1 && (letter == "F" || letter == "S") && arrival_level) {
                         ref_ = arrival;
                         put(ref_, {calc::Level.last, calc::Level.last}, "0");
                         Reference(arrival);

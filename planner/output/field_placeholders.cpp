@@ -150,8 +150,8 @@ constexpr std::array<Field_Token, 65> kTokens = {{
     {"*TFU", F::Blanked, 6, ff::Take_Off_Fuel, nullptr},
     {"*TFM", F::Blanked, 6, ff::Fuel_Max, nullptr},
     {"*DST", F::Blanked, 4, Destination, nullptr},
-    // Five columns, for a start point's ident: the templates leave a blank after the token.
-    {"*PST", F::Blanked, 5, Pbr_Point, nullptr},
+    // Four columns in every mode: a template's text may follow the token's four at once.
+    {"*PST", F::Blanked, 4, Pbr_Point, nullptr},
     {"*DF ", F::Blanked, 6, ff::Trip, nullptr},
     {"*DT ", F::Blanked, 5, ff::Trip_Time, ff::Counts},
     {"*TOW", F::Blanked, 6, ff::Tow, nullptr},

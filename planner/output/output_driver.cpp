@@ -38,12 +38,16 @@ void Output_Driver::Out_Gen() {
     cx_.sys_text = false;
     const double dep = shared::HHMM_Min(std::string_view(m.Txt_DEPTime.Text()));
     const double taxi = shared::Val(m.Txt_Tin.Text()) + shared::Val(m.Txt_Toff.Text());
-    double arrival = s.trip_time + taxi + dep;
-    double elapsed = s.trip_time + taxi;
+    // An in-flight plan's trip starts over its start point, not at the take-off.
+    const double flown = s.ifl_fuel > 0 ? s.ifl_start_min : 0;
+    double arrival = s.trip_time + taxi + dep + flown;
+    double elapsed = s.trip_time + taxi + flown;
     m.Txt_DESTime.Text(shared::Min_HHMM(arrival));
     m.Lbl_STA.Caption(kEstimatedArrival);
     m.Txt_EET.Text(shared::Min_HHMM(elapsed));
 
+    // The range warnings are the scan's of this output: a PBR run outputs twice.
+    Clear(rep.Lst_EROWARN);
     Clear(rep.Lst_EROMAP);
     s.ero_remark =
         dbg.Lst_ETOCRS.ListCount() == 0 ? "AC TYPE NON STOPS/EROPS" : "STOPS/EROPS NOT CALCULATED";

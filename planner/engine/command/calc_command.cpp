@@ -16,6 +16,7 @@
 #include "planner/engine/command/calc_neighbours.h"
 #include "planner/engine/command/main_calc.h"
 #include "planner/engine/fuel/fuel_calc.h"
+#include "planner/engine/inflight/pbr_leg.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/menu.h"
@@ -34,6 +35,10 @@ bool Inflight_Mode(const Program& prg) {
 
 bool Pbr_Mode(const Program& prg) {
     return prg.frm_manager().Lbl_COMP.Caption().rfind("PBR", 0) == 0 && prg.fman.pbr_row >= 0;
+}
+
+bool Blank_Text(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 void Restore_Texts(Program& prg) {
@@ -92,6 +97,7 @@ void Single_Route(Calc_Context& cx, CalcNeighbours& nb) {
     Frm_DBG& dbg = prg.frm_dbg();
     const ReportControls& rep = nb.report();
     Restore_Texts(prg);
+    if (Pbr_Mode(prg) && !Pbr_Burn_Known(cx)) return;
     Clear_List(rep.Lst_EROWARN);
     Clear_List(rep.Lst_RC);
     Clear_List(rep.Lst_OS);
@@ -196,6 +202,9 @@ bool CALC_Run(Calc_Context& cx, CalcNeighbours& nb) {
     Clear_List(rep.Lst_OUT);
     Clear_List(rep.Lst_ATC);
     if (rep.Cmd_RLS) rep.Cmd_RLS->Enabled(true);
+    // Every run, the STOPS/EROPS one after a PBR run too, plans from the first stage.
+    s.pbr_stage = 0;
+    s.ifl_start_min = 0;
     s.prof_active = 0;
     s.uwx_used.clear();
     if (s.save_zfw.empty()) {
@@ -248,6 +257,13 @@ void CALC_Start(Calc_Context& cx, CalcNeighbours& nb) {
     if (Inflight_Mode(prg) && s.ifl_fuel <= 0) {
         prg.host().MsgBox("No Actual Fuel for Inflight Planning !   \r\rEnter Actual FL and "
                           "Actual Fuel in the INFLIGHT window ..",
+                          ui::vbOKOnly | ui::vbCritical, "CALCULATION ERROR !");
+        return;
+    }
+    // A PBR set-up left before its OK has no airport or decision point to plan to.
+    if (Pbr_Mode(prg) && (Blank_Text(m.Lbl_PBR.Caption()) || Blank_Text(m.Lbl_DESPT.Caption()))) {
+        prg.host().MsgBox("No PBR Airport or Decision Point for PBR Planning !   \r\rSelect the "
+                          "Decision Waypoint and the PBR Airport in the PBR window ..",
                           ui::vbOKOnly | ui::vbCritical, "CALCULATION ERROR !");
         return;
     }

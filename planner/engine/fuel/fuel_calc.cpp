@@ -242,7 +242,10 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             break;
         }
         if (s.pbr_stage == 2) {
+            // The fuel loaded for the first stage must still land at the PBR airport with the
+            // reserve on board: a shortfall is warned of below, as in the other modes.
             s.rem_fuel = s.tof - s.trip_fuel;
+            T = s.req_res + s.ero_fuel;
             D = s.rem_fuel - s.req_res;
             break;
         }
@@ -371,10 +374,17 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             const std::string& row = rows.List(r);
             const double u = shared::Cols_Val(row, 51, 56);
             const std::string w(shared::RTrim(shared::Cols(row, 8, 12)));
+            // A procedure's header row ("*Proc") is no point the aircraft reaches.
+            if (w.empty() || w[0] == '*') continue;
             last = w;
             if (capacity.empty() && s.tof - u < T)
                 capacity = "FUEL CAPACITY INSUFFICIENT, Reaching limit at " + w;
             if (out_of_fuel.empty() && s.tof - u < 0) out_of_fuel = "OUT OF FUEL at " + w;
+        }
+        // The second PBR stage's trip ends with the leg to the PBR airport.
+        if (s.pbr_stage == 2) {
+            const std::string airport(shared::RTrim(shared::Cols(m.Lbl_PBR.Caption(), 1, 4)));
+            if (!airport.empty()) last = airport;
         }
         if (capacity.empty() && !last.empty())
             capacity = "FUEL CAPACITY INSUFFICIENT, Reaching limit at " + last;

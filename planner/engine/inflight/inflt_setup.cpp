@@ -34,7 +34,9 @@ void Attach_Estimate(Calc_Context& cx, const InfltControls& d) {
                        const std::string& airport) -> std::optional<std::string> {
         const std::optional<Pbr_Leg> leg = PBR_Leg(cx, row, airport);
         if (!leg) return std::nullopt;
-        return Pbr_Leg_Text(airport, *leg);
+        std::string text = Pbr_Leg_Text(airport, *leg);
+        Keep_Pbr_Leg(cx, text, *leg);
+        return text;
     };
 }
 

@@ -104,9 +104,10 @@ std::optional<Pbr_Leg> PBR_Leg(Calc_Context& cx, const std::string& decision_row
             w = Whole(s.pass_wt / s.perf_fac);
         }
 
+        const double burn = F - s.req_res;
         s.pbr_fuel = Pbr_Contingency(cx, F);
         F += s.pbr_fuel;
-        leg = Pbr_Leg{D, F, t, s.cru_fl};
+        leg = Pbr_Leg{D, F, t, s.cru_fl, burn};
     });
     if (!done) return std::nullopt;
     if (too_short) {
@@ -116,6 +117,26 @@ std::optional<Pbr_Leg> PBR_Leg(Calc_Context& cx, const std::string& decision_row
         return std::nullopt;
     }
     return leg;
+}
+
+void Keep_Pbr_Leg(Calc_Context& cx, const std::string& text, const Pbr_Leg& leg) {
+    cx.pbr_label = text;
+    cx.pbr_burn = leg.burn;
+}
+
+bool Pbr_Burn_Known(Calc_Context& cx) {
+    const std::string label = cx.prg.frm_manager().Lbl_PBR.Caption();
+    if (!label.empty() && label == cx.pbr_label) return true;
+    const ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;
+    const int row = static_cast<int>(cx.prg.fman.pbr_row);
+    if (row < 0 || row >= rows.ListCount()) return false;
+    // The estimate leaves its working figures behind; the calculation goes on from its own.
+    const MDL_FMAN kept = cx.prg.fman;
+    const std::optional<Pbr_Leg> leg = PBR_Leg(cx, rows.List(row), label);
+    cx.prg.fman = kept;
+    if (!leg) return false;
+    Keep_Pbr_Leg(cx, label, *leg);
+    return true;
 }
 
 } // namespace planner

@@ -18,6 +18,7 @@ struct Pbr_Leg {
     double fuel = 0;     // fuel needed at the decision point, kg
     double time = 0;     // minutes
     double level = 0;    // hundreds of feet
+    double burn = 0;     // the fuel the leg itself burns, kg
 };
 
 // The PBR airport record with the leg written over its columns 6-48: distance "000.0" at 6-10,
@@ -37,5 +38,15 @@ double Pbr_Leg_Burn(const MDL_FMAN& s, double needed);
 
 std::optional<Pbr_Leg> PBR_Leg(Calc_Context& cx, const std::string& decision_row,
                                const std::string& airport);
+
+// The label `text` written for `leg`: its burn is kept for the calculation (pbr_label,
+// pbr_burn of the context).
+void Keep_Pbr_Leg(Calc_Context& cx, const std::string& text, const Pbr_Leg& leg);
+
+// The burn of the PBR leg that Lbl_PBR shows, kept in the context. A label that no estimate of
+// this program wrote (one read from a segment file) is estimated again from the decision row
+// pbr_row, the planning state given back as it was. False when it cannot be (the estimate has
+// said why).
+bool Pbr_Burn_Known(Calc_Context& cx);
 
 } // namespace planner

@@ -239,7 +239,10 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
     if (f.pbr_stage == 2) {
         const std::string& pbr = m.Lbl_PBR.Caption();
         f.trip_time += shared::Cols_Val(pbr, 19, 20) * 60 + shared::Cols_Val(pbr, 22, 23);
-        const double fuel = Pbr_Leg_Burn(f, shared::Cols_Val(pbr, 12, 17));
+        // The leg's own burn as its estimate found it: the reserves of this calculation are
+        // not the ones that estimate carried.
+        const double fuel =
+            pbr == cx.pbr_label ? cx.pbr_burn : Pbr_Leg_Burn(f, shared::Cols_Val(pbr, 12, 17));
         f.trip_fuel += fuel;
         weight -= fuel;
     } else {

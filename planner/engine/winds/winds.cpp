@@ -127,8 +127,11 @@ shared::uwx::UwxRecord Read_Grid(Calc_Context& cx, const Grid_File& grid, const 
 
 void UWX_File(Calc_Context& cx, std::string& path) {
     MDL_FMAN& f = cx.prg.fman;
+    // An in-flight re-plan's trip counts from its start point, passed that long after take-off.
+    const double flown = f.ifl_fuel > 0 ? f.ifl_start_min : 0;
     const shared::UtcSeconds t =
-        f.uwx_base + static_cast<shared::UtcSeconds>(shared::Round_Even(f.trip_time + 180)) * 60;
+        f.uwx_base +
+        static_cast<shared::UtcSeconds>(shared::Round_Even(flown + f.trip_time + 180)) * 60;
     const shared::UtcSeconds in_day =
         ((t % shared::kSecondsPerDay) + shared::kSecondsPerDay) % shared::kSecondsPerDay;
     const int block = static_cast<int>(in_day / 3600) / 6;

@@ -81,6 +81,8 @@ TEST_F(DemoPlanFigures, PbrPlanFilesItsOwnEndurance) {
     ASSERT_TRUE(Choose_Flight("0061"));
     m().Lbl_COMP.Caption("PBR Planning :");
     s().pbr_row = 4;
+    m().Lbl_PBR.Caption(m().Lbl_DESAPT.Caption());
+    m().Lbl_DESPT.Caption(dbg().Lst_Calc.List(4));
     Calculate();
     ASSERT_EQ(s().pbr_stage, 2);
     // The PBR short plan follows the company plan of the first stage in the list.

@@ -9,6 +9,7 @@
 #include "planner/engine/command/calc_command.h"
 #include "planner/engine/fuel/fuel_calc.h"
 #include "planner/engine/inflight/inflt_setup.h"
+#include "planner/engine/inflight/pbr_leg.h"
 #include "shared/text/columns.h"
 #include "tests/planner/engine2/calc_fixture.h"
 
@@ -81,6 +82,9 @@ TEST_F(PlanningModes, PbrRunsTheRouteThreeTimesAndOutputsTwice) {
     const int k = 4; // the decision row
     m().Lbl_COMP.Caption("PBR Planning :");
     s().pbr_row = k;
+    // The airport as the dialog's airport choice writes it, its leg estimated by the run.
+    m().Lbl_PBR.Caption(m().Lbl_DESAPT.Caption());
+    m().Lbl_DESPT.Caption(dbg().Lst_Calc.List(k));
     dbg().Lst_ETOP.AddItem("EIDW scenario"); // so that the waypoint step follows the first pass
     double first_trip = -1, used_at_k = -1;
     ww_->on_erops_wpt = [&] {
@@ -112,6 +116,117 @@ TEST_F(PlanningModes, PbrRunsTheRouteThreeTimesAndOutputsTwice) {
     for (int i = 0; i <= k; ++i) EXPECT_EQ(dbg().Lst_PBR.List(i), dbg().Lst_Calc.List(i));
     EXPECT_EQ(s().pbr_stage, 2);
     EXPECT_EQ(ww_->report_window.Caption(), "OPERATING ACTUAL ROUTE");
+}
+
+struct HalfSetUpCase {
+    const char* id;
+    bool airport, decision; // Lbl_PBR and Lbl_DESPT filled
+};
+
+TEST_F(PlanningModes, APbrSetUpWithoutAirportOrDecisionPointIsRefused) {
+    // The dialog left before its OK keeps the decision row of the set-up before it.
+    const HalfSetUpCase cases[] = {
+        {"neither", false, false},
+        {"no airport (a row clicked)", false, true},
+        {"no decision point", true, false},
+    };
+    for (const auto& c : cases) {
+        m().Lbl_COMP.Caption("PBR Planning :");
+        s().pbr_row = 4;
+        m().Lbl_PBR.Caption(c.airport ? m().Lbl_DESAPT.Caption() : "");
+        m().Lbl_DESPT.Caption(c.decision ? dbg().Lst_Calc.List(4) : "");
+        const std::size_t before = host().boxes().size();
+        ww_->out_gens = 0;
+        planner::CALC_Start(cx(), *ww_);
+        EXPECT_EQ(ww_->out_gens, 0) << c.id; // no plan to a blank airport
+        ASSERT_EQ(host().boxes().size(), before + 1) << c.id;
+        EXPECT_EQ(
+            host().boxes()[0].text.rfind("No PBR Airport or Decision Point for PBR Planning !", 0),
+            0u)
+            << c.id;
+        EXPECT_EQ(host().boxes()[0].title, "CALCULATION ERROR !");
+    }
+}
+
+struct ReserveChangeCase {
+    const char* id;
+    bool company_fuel; // 500 ticked after the leg was estimated
+    double fres, pct;  // final reserve and contingency percentage then
+    bool label_kept;   // false: the label read back from a segment file, not estimated here
+};
+
+TEST_F(PlanningModes, TheSecondStageFliesTheLegsOwnBurn) {
+    const int k = 4;
+    const ReserveChangeCase cases[] = {
+        {"unchanged", false, 1100, 5, true},
+        {"company fuel", true, 1100, 5, true},
+        {"final reserve", false, 1600, 5, true},
+        {"contingency", false, 1100, 10, true},
+        {"label read back, company fuel", true, 1100, 5, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Choose_Flight("0061"));
+        m().Chk_FU_CFU.Value(ui::vbUnchecked);
+        s().fres_fuel = 1100;
+        s().cont_pct = 5;
+        m().Lbl_COMP.Caption("Actual Route :");
+        planner::CALC_Start(cx(), *ww_); // the plan from the departure, as a dispatcher has it
+        // The dialog's OK: the leg estimated with the reserves of that moment.
+        const std::string decision = dbg().Lst_Calc.List(k);
+        const std::string airport = m().Lbl_DESAPT.Caption();
+        const std::optional<planner::Pbr_Leg> leg = planner::PBR_Leg(cx(), decision, airport);
+        ASSERT_TRUE(leg) << c.id;
+        const std::string text = planner::Pbr_Leg_Text(airport, *leg);
+        if (c.label_kept)
+            planner::Keep_Pbr_Leg(cx(), text, *leg);
+        else
+            cx().pbr_label.clear();
+        m().Lbl_COMP.Caption("PBR Planning :");
+        s().pbr_row = k;
+        m().Lbl_PBR.Caption(text);
+        m().Lbl_DESPT.Caption(decision);
+        // Then the reserves change before the calculation.
+        if (c.company_fuel) {
+            m().Chk_FU_CFU.Value(ui::vbChecked);
+            m().Txt_FU_CFU.Text("500");
+        }
+        s().fres_fuel = c.fres;
+        s().cont_pct = c.pct;
+        // A label this program did not estimate is estimated again, for the aircraft as it is
+        // now loaded: its burn, not its fuel less the reserves of now.
+        const double burn =
+            c.label_kept ? leg->burn : planner::PBR_Leg(cx(), decision, airport).value().burn;
+        planner::CALC_Start(cx(), *ww_);
+        ASSERT_EQ(s().pbr_stage, 2) << c.id;
+        const double at_decision = shared::Cols_Val(dbg().Lst_PBR.List(k), 51, 56);
+        EXPECT_NEAR(s().trip_fuel - at_decision, burn, 1) << c.id;
+        EXPECT_GT(leg->burn, 0);
+        EXPECT_LT(leg->burn, leg->fuel - 1100);
+    }
+    m().Chk_FU_CFU.Value(ui::vbUnchecked);
+}
+
+TEST_F(PlanningModes, TheStopsEropsRunAfterAPbrRunStartsFromItsFirstStage) {
+    const int k = 4;
+    m().Lbl_COMP.Caption("PBR Planning :");
+    s().pbr_row = k;
+    m().Lbl_PBR.Caption(m().Lbl_DESAPT.Caption());
+    m().Lbl_DESPT.Caption(dbg().Lst_Calc.List(k));
+    dbg().Lst_ETOP.AddItem("EIDW scenario"); // so that the waypoint step follows the first pass
+    std::vector<int> first_pass_stages;
+    ww_->on_erops_wpt = [&] { first_pass_stages.push_back(s().pbr_stage); };
+    std::vector<double> stage1_pbr;
+    ww_->on_out_gen = [&] {
+        if (s().pbr_stage == 1) stage1_pbr.push_back(s().pbr_fuel);
+        s().ero_fuel = 300; // the scenario asks for extra fuel: a second run
+    };
+    planner::CALC_Start(cx(), *ww_);
+    EXPECT_EQ(first_pass_stages, (std::vector<int>{0, 0}));
+    ASSERT_EQ(stage1_pbr.size(), 2u);
+    // The second run's decision-point contingency is that of the whole remaining route again,
+    // a little more for the heavier aircraft, not that of the PBR leg alone.
+    EXPECT_GE(stage1_pbr[1], stage1_pbr[0]);
+    EXPECT_LT(stage1_pbr[1], stage1_pbr[0] * 1.05);
 }
 
 TEST_F(PlanningModes, InflightStartsAfterTheChosenRow) {

@@ -193,6 +193,49 @@ TEST_F(AtcTest, RouteWithoutArrivalProcedureEndsBeforeTheAirport) {
     EXPECT_EQ(Item15(), "-N0450F330 DEPAP J1 BBBBB/N0450F350 J2 CCCCC");
 }
 
+struct ArrivalLevelCase {
+    const char* airport_level; // of the airport row where the arrival part begins
+    const char* item15;
+};
+
+TEST_F(AtcTest, NoGroupAtTheLevelOfTheAirport) {
+    // The change at the window's end takes the arrival part's level, its units digit cut; an
+    // airport row at level 0 (or one that the cut takes to 0) holds none, and the group shows
+    // the next row's level instead of F000.
+    const ArrivalLevelCase cases[] = {
+        {"F000", "-N0450F330 DEPAP J1 BBBBB/N0450F350 J2 CCCCC"},
+        {"F005", "-N0450F330 DEPAP J1 BBBBB/N0450F350 J2 CCCCC"},
+        {"S000", "-N0450F330 DEPAP J1 BBBBB/N0450F350 J2 CCCCC"},
+        {"F015", "-N0450F330 DEPAP J1 BBBBB/N0360F010 J2 CCCCC"},
+    };
+    for (const auto& c : cases) {
+        Route({{"SID1", "DEPAP", "F100", "0300"},
+               {"J1", "AAAAA", "F330", "0450"},
+               {"J1", "BBBBB", "F330", "0450"},
+               {"J2", "CCCCC", "F350", "0450"},
+               {"APT", "EIDW", c.airport_level, "0360", "00.00", "", 'A'}},
+              1, 4, 0, 4, 4);
+        EXPECT_EQ(Item15(), c.item15) << c.airport_level;
+    }
+}
+
+TEST_F(AtcTest, AReplanAtItsCruiseLevelTakesItsFirstGroupFromItsFirstRow) {
+    // Started over 5420N (row 2) at the cruise level: no top of climb, and the rows up to the
+    // start point were not calculated by the re-plan.
+    Route({{"BOS5", "DEPAP", "", ""},
+           {"DCT", "5330N", "", ""},
+           {"DCT", "5420N", "", ""},
+           {"DCT", "DOGAL", "F370", "0441", "00.21", "EGGX"},
+           {"UN560", "TOLMA", "F370", "0441", "00.42", "EGGX"},
+           {"UN560", "BEL", "F270", "0400", "00.59", "EISN"},
+           {"ILS10", "EIDW", "F000", "0140", "01.13", "EISN", 'E'}},
+          -1, 5, 0, 5, 6);
+    s().ifl_fuel = 8000;
+    s().pbr_row = 2;
+    EXPECT_EQ(Item15(), "-N0441F370 DOGAL UN560 BEL");
+    EXPECT_EQ(Rows(rep().Lst_ATC), std::vector<std::string>{"EGGX0021"});
+}
+
 TEST_F(AtcTest, AnAirportFlownOverAsARoutePointIsWritten) {
     Route({{"SID1", "DEPAP", "F100", "0300"},
            {"J1", "AAAAA", "F330", "0450"},

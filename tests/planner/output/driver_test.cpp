@@ -56,6 +56,46 @@ TEST_F(Driver, ArrivalAndElapsedTimesWrapIntoOneDay) {
     EXPECT_TRUE(m().Cbo_Out_Units.Enabled());
 }
 
+struct FlownCase {
+    const char* id;
+    double ifl_fuel, start_min; // in-flight: fuel on board, minutes from take-off to the start
+    const char *eta, *eet;
+};
+
+TEST_F(Driver, AnInflightPlansTimesFollowTheTimeOverItsStartPoint) {
+    // Off blocks 22.30, 30 minutes of taxi; 73 minutes still to fly from the start point.
+    m().Txt_DEPTime.Text("22.30");
+    s().trip_time = 73;
+    const FlownCase cases[] = {
+        {"from the departure", 0, 248, "00.13", "01.43"},
+        {"from a start point 248 minutes out", 8000, 248, "04.21", "05.51"},
+        {"from the departure's first row", 8000, 0, "00.13", "01.43"},
+    };
+    for (const auto& c : cases) {
+        s().ifl_fuel = c.ifl_fuel;
+        s().ifl_start_min = c.start_min;
+        out_->Out_Gen();
+        EXPECT_EQ(m().Txt_DESTime.Text(), c.eta) << c.id;
+        EXPECT_EQ(m().Txt_EET.Text(), c.eet) << c.id;
+    }
+}
+
+TEST_F(Driver, EachOutputHoldsOnlyItsOwnRangeWarnings) {
+    // A PBR run outputs twice; the scenario calculation of each output adds its warnings.
+    dbg().Lst_ETOP.AddItem("scenario line");
+    m().Lbl_COMP.Caption("PBR Planning :");
+    out_->hooks.EROPS_Calc = [&] {
+        rep().Lst_EROWARN.AddItem("- OUT OF EROPS RANGE AT D83 5330N / CYYT-EINN");
+        return true;
+    };
+    for (int output = 1; output <= 2; ++output) {
+        out_->Out_Gen();
+        EXPECT_EQ(Rows(rep().Lst_EROWARN), Rows_{"- OUT OF EROPS RANGE AT D83 5330N / CYYT-EINN"})
+            << "output " << output;
+    }
+    out_->hooks.EROPS_Calc = nullptr;
+}
+
 TEST_F(Driver, ScenarioRemark) {
     int runs = 0;
     bool calculated = true;

@@ -196,5 +196,30 @@ TEST_F(Interpreter, IdentificationAndRouteFields) {
     EXPECT_EQ(Filled("*F |"), "LB |");
 }
 
+struct PointCase {
+    const char* id;
+    double ifl_fuel;  // above 0: an in-flight plan, flown from the row in Lbl_DESPT
+    const char* line; // the template's four columns, text at once after them
+    const char* want;
+};
+
+TEST_F(Interpreter, ThePbrPointKeepsItsFourColumnsInEveryMode) {
+    m().Lbl_PBR.Caption("EINN SHANNON");
+    m().Lbl_DESAPT.Caption("KBOS BOSTON");
+    std::string start(60, ' ');
+    start.replace(7, 5, "5430N");
+    m().Lbl_DESPT.Caption(start);
+    const PointCase cases[] = {
+        {"PBR airport", 0, "PBR *PSTDEST *DST", "PBR EINNDEST KBOS"},
+        {"PBR airport, blank after", 0, "PBR *PST DEST", "PBR EINN DEST"},
+        {"in-flight start point", 9000, "IFLT *PST DEST *DST", "IFLT 5430 DEST KBOS"},
+        {"in-flight start point, text at once", 9000, "IFLT *PSTDEST", "IFLT 5430DEST"},
+    };
+    for (const auto& c : cases) {
+        s().ifl_fuel = c.ifl_fuel;
+        EXPECT_EQ(Filled(c.line), c.want) << c.id;
+    }
+}
+
 } // namespace
 } // namespace output_test
