@@ -548,7 +548,7 @@ int make_temporary(int dir, const std::string& leaf, std::string& name) {
     thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
     note_change();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = "." + leaf + ".";
+        name = "." + leaf + "." + std::string(kTemporaryMark);
         for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
         const int fd =
             ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -142,8 +142,8 @@ void note_change();
 // refuses every link, as it does on a system without openat2. For tests of that walk.
 void resolve_in_kernel(bool on);
 
-// Creates a hidden temporary ".LEAF.XXXXXX" in the folder `dir` (a descriptor): its descriptor
-// (and its name in `name`), or -1.
+// Creates a hidden temporary ".LEAF.xvk~XXXXXX" (the suite's mark: see stale_temporaries.h) in
+// the folder `dir` (a descriptor): its descriptor (and its name in `name`), or -1.
 int make_temporary(int dir, const std::string& leaf, std::string& name);
 
 // Temporaries of a file written in several steps (an import puts all its files in place

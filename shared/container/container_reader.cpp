@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fs/line_stream.h"
+#include "platform/fs/stale_temporaries.h"
 #include "platform/text/compare.h"
 #include "shared/container/container_lines.h"
 #include "shared/container/staged_files.h"
@@ -17,8 +18,8 @@ namespace {
 
 // Lines are read in pieces of this size, so a line of any length needs no more memory.
 constexpr std::size_t kPiece = 1 << 16;
-// The temporary sibling a file is written to adds "." and ".XXXXXX" to its name.
-constexpr std::size_t kTempExtra = 8;
+// What the temporary sibling a file is written to adds to its name.
+constexpr std::size_t kTempExtra = platform::fs::kTemporaryNameExtra;
 
 std::string at_line(long long n) {
     return "line " + std::to_string(n) + ": ";

@@ -1,5 +1,5 @@
 // The files of one import, each written in full to a hidden sibling temporary file of its
-// target ("." + name + ".XXXXXX", the suite's temporary-file form) and closed, and put in place
+// target (".NAME.xvk~XXXXXX", the suite's temporary-file form) and closed, and put in place
 // together only when all of them were written: until then no target changes, and drop_all()
 // removes every temporary file. Entries for the same target are put in place in order, so the
 // last one stays.
