@@ -71,7 +71,9 @@ public:
     Place parent() const;
 
     // Opens the file with open(2) flags (O_CLOEXEC added); only a regular file is opened (a
-    // folder, device or pipe is refused without blocking). The descriptor, or -1.
+    // folder, device or pipe is refused without blocking). Opened for writing in place, a file
+    // that nobody may write (EACCES) or that has a second name, a hard link (EMLINK), is
+    // refused before anything is changed (O_TRUNC empties it only then). The descriptor, or -1.
     int open(int flags, unsigned mode = 0644) const;
     // The same as a stdio stream ("rb", "r+b", "w+b", "wb", "ab"); nullptr on failure.
     std::FILE* open_stream(const char* mode) const;
@@ -87,7 +89,8 @@ public:
     std::optional<text::Lines> read_lines(std::uintmax_t limit = kNoLimit) const;
 
     // Writes a whole file through a hidden sibling temporary and a rename, so that a failed
-    // write leaves the old file as it was. The folder must exist.
+    // write leaves the old file as it was. The folder must exist. A read-only file (see
+    // read_only_entry) is not replaced: false, errno EACCES.
     bool write_atomic(std::string_view data) const;
     // The same for a secret: readable and writable by its owner only.
     bool write_private_atomic(std::string_view data) const;
@@ -131,6 +134,11 @@ void keep_beneath(const std::shared_ptr<const Root>& root);
 // `native` below `base` as a relative path (written under it, lexically), or empty when it is
 // not written below it.
 std::optional<Path> path_below(const Path& base, const Path& native);
+
+// Whether the entry `leaf` of the folder `dir` (a descriptor) is a regular file whose mode lets
+// nobody write it (the user's read-only mark; a link is not followed): such a file is never
+// replaced or written, whoever runs the program. Sets errno to EACCES when it is.
+bool read_only_entry(int dir, const std::string& leaf);
 
 // Counts what the door has changed in this process (files opened for writing, entries created,
 // renamed or deleted): a memo of what was read stays good while the count stands still.
