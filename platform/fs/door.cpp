@@ -603,17 +603,54 @@ int make_temporary_beside(const Place& target, std::string& name) {
     return fd;
 }
 
-bool put_temporary_in_place(const Place& target, const std::string& name) {
+bool can_put_in_place(const Place& target) {
     std::string leaf;
     const int dir = target.open_parent(leaf);
     if (dir < 0) return false;
     struct stat st {};
-    const mode_t mode =
-        ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            ? (st.st_mode & 0666)
-            : 0644;
-    const bool ok = ::fchmodat(dir, name.c_str(), mode, 0) == 0 &&
-                    ::renameat(dir, name.c_str(), dir, leaf.c_str()) == 0;
+    const bool folder =
+        ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    const bool ok = !folder && !read_only_entry(dir, leaf);
+    ::close(dir);
+    return ok;
+}
+
+bool put_temporary_in_place(const Place& target, const std::string& name, std::string& kept) {
+    kept.clear();
+    std::string leaf;
+    const int dir = target.open_parent(leaf);
+    if (dir < 0) return false;
+    struct stat st {};
+    const bool exists = ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    bool ok = !(exists && S_ISDIR(st.st_mode)) && !read_only_entry(dir, leaf);
+    const mode_t mode = exists && S_ISREG(st.st_mode) ? (st.st_mode & 0666) : 0644;
+    ok = ok && ::fchmodat(dir, name.c_str(), mode, 0) == 0;
+    if (ok && exists) {
+        // The replaced entry goes aside under a temporary name of its own, to be put back.
+        std::string aside;
+        const int fd = make_temporary(dir, leaf, aside);
+        if (fd >= 0) ::close(fd);
+        ok = fd >= 0 && ::renameat(dir, leaf.c_str(), dir, aside.c_str()) == 0;
+        if (ok)
+            kept = aside;
+        else if (fd >= 0)
+            ::unlinkat(dir, aside.c_str(), 0);
+    }
+    if (ok && ::renameat(dir, name.c_str(), dir, leaf.c_str()) != 0) {
+        ok = false;
+        if (!kept.empty()) ::renameat(dir, kept.c_str(), dir, leaf.c_str());
+        kept.clear();
+    }
+    ::close(dir);
+    return ok;
+}
+
+bool take_back_from_place(const Place& target, const std::string& kept) {
+    std::string leaf;
+    const int dir = target.open_parent(leaf);
+    if (dir < 0) return false;
+    const bool ok = kept.empty() ? ::unlinkat(dir, leaf.c_str(), 0) == 0
+                                 : ::renameat(dir, kept.c_str(), dir, leaf.c_str()) == 0;
     ::close(dir);
     return ok;
 }

@@ -158,7 +158,17 @@ int make_temporary(int dir, const std::string& leaf, std::string& name);
 // together): made beside `target`, renamed over it with the read and write bits of the file
 // replaced (never an execute bit), or dropped. The folder is opened anew each time, the same way.
 int make_temporary_beside(const Place& target, std::string& name);
-bool put_temporary_in_place(const Place& target, const std::string& name);
+// Whether a temporary could be put in place of `target` now: its folder opens and the target is
+// neither a folder nor read-only (see read_only_entry). For judging every target of a group
+// before the first of them is replaced.
+bool can_put_in_place(const Place& target);
+// Puts the temporary `name` in place of `target`; the entry it replaces is kept aside under a
+// temporary name of its own, given in `kept` (empty when there was none), for
+// take_back_from_place() or drop_temporary().
+bool put_temporary_in_place(const Place& target, const std::string& name, std::string& kept);
+// Undoes put_temporary_in_place(): the entry kept aside goes back, or, when none was, the target
+// is removed.
+bool take_back_from_place(const Place& target, const std::string& kept);
 void drop_temporary(const Place& target, const std::string& name);
 
 } // namespace platform::fs

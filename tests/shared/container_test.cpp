@@ -400,3 +400,34 @@ TEST_F(Installations, AFolderLineOnceThenFileEntriesOnly) {
     EXPECT_FALSE(again.commit());
     EXPECT_EQ(slurp(container()), older);
 }
+
+namespace {
+
+// A target that cannot be replaced (read-only: refused whoever imports, root included) fails
+// the import before any file is put in place: the files before it stay as they were.
+TEST_F(Installations, AnImportThatFailsLandsNothing) {
+    put(to_root, "Schedule.sdl", "old schedule\r\n");
+    fsys::permissions(to_root / "Schedule.sdl", fsys::perms::owner_read);
+    struct Case {
+        const char* name;
+        bool aaa_before;
+    } cases[] = {{"new file first", false}, {"replaced file first", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.aaa_before) put(to_root, "AAA.TXT", "old aaa\r\n");
+        const auto before = snapshot(to_root);
+        write_container("XVX=\\AAA.TXT\r\nnew aaa\r\nXVX=\\Schedule.sdl\r\nnew schedule\r\n");
+        const auto r = import_container(*to, container());
+        EXPECT_EQ(r.outcome, ImportOutcome::Failed);
+        EXPECT_EQ(r.files_written, 0);
+        EXPECT_EQ(snapshot(to_root), before);
+    }
+    // Writable again, the same container lands whole.
+    fsys::permissions(to_root / "Schedule.sdl", fsys::perms::owner_write, fsys::perm_options::add);
+    const auto r = import_container(*to, container());
+    EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+    EXPECT_EQ(slurp(to_root / "AAA.TXT"), "new aaa\r\n");
+    EXPECT_EQ(slurp(to_root / "Schedule.sdl"), "new schedule\r\n");
+}
+
+} // namespace
