@@ -1,5 +1,7 @@
 #include "routebuilder/core/route_io.h"
 
+#include "platform/fs/input_file.h"
+#include "platform/fs/name_rule.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "routebuilder/core/distance.h"
@@ -151,7 +153,9 @@ bool Route_Save(Program& p) {
         }
     }
     const std::string text = route_file_text(f, s.data_encoded == shared::kEncoded);
-    if (!p.installation().write_file_atomic(d.FileName(), text)) {
+    // The name the user typed is refused when no file could rightly bear it.
+    if (!platform::fs::is_fit_file_name(d.FileTitle()) ||
+        !p.installation().write_file_atomic(d.FileName(), text)) {
         Save_Failed(p, "The Route", d.FileTitle());
         return failed();
     }

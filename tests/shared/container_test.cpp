@@ -430,4 +430,20 @@ TEST_F(Installations, AnImportThatFailsLandsNothing) {
     EXPECT_EQ(slurp(to_root / "Schedule.sdl"), "new schedule\r\n");
 }
 
+// Every name a file gets from a container passes the one file-name rule.
+TEST_F(Installations, EntryNamesWithUnfitCharactersAreRefused) {
+    const auto before = snapshot(to_root);
+    for (const std::string& name :
+         {std::string("A\x01"
+                      "B.CLI"),
+          std::string("A\x1f.TXT"), std::string("a:b.003"), std::string("a|b.TXT"),
+          std::string("a?b.TXT"), std::string("a<b.TXT"), std::string("a\"b.TXT"),
+          std::string("name.TXT "), std::string("name.")}) {
+        write_container("XVX=\\" + name + "\r\n1\r\n");
+        const auto r = import_container(*to, container());
+        EXPECT_EQ(r.outcome, ImportOutcome::Failed) << name;
+        EXPECT_EQ(snapshot(to_root), before) << name;
+    }
+}
+
 } // namespace
