@@ -57,6 +57,17 @@ void Save_Failed(Program& p, const char* what, const std::string& file) {
                     ui::vbOKOnly | ui::vbExclamation, kSaveTitle);
 }
 
+bool Read_Route_Data(Program& p, const std::string& file, const std::string& title,
+                     std::string& data, bool& said) {
+    const platform::fs::ReadResult r =
+        platform::fs::read_regular_file(p.installation().place(file), data, kMaxRouteFileBytes);
+    said = r == platform::fs::ReadResult::too_large;
+    if (said)
+        p.host().MsgBox("File " + title + " is too large for a Route (more than 1 MB) !   ",
+                        ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
+    return r == platform::fs::ReadResult::ok;
+}
+
 Rows Cut_Rows(const ui::ListControl& list) {
     Rows rows = rows_of(list);
     for (std::string& r : rows) r = Cut_CRLF(r);
@@ -182,13 +193,14 @@ bool Route_Load(Program& p) {
     // The whole file is read and checked before anything of it is taken.
     std::string data;
     RouteFile f;
-    bool good = platform::fs::read_file(p.installation().resolve(d.FileName()), data) &&
+    bool said = false;
+    bool good = Read_Route_Data(p, d.FileName(), d.FileTitle(), data, said) &&
                 read_route_file(data, f) && route_records_whole(f);
     const RouteHeader h = parse_route_header(f.header);
     const bool ots = f.header.rfind("OTS", 0) == 0;
     if (good && ots && !is_nat_trunc_name(h.nat_trunc_name)) good = false;
     if (!good) {
-        p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
+        if (!said) p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
         return false;
     }
     if (!h.cycle || *h.cycle != s.nav_cycle)

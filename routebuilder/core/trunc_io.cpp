@@ -90,9 +90,9 @@ bool RTR_Open(Program& p, const std::function<void()>& prepare) {
     const TruncKind kind = kind_of_title(title);
     std::string data;
     TruncFile f;
-    if (!platform::fs::read_file(p.installation().resolve(d.FileName()), data) ||
-        !read_trunc_file(data, kind, f)) {
-        p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
+    bool said = false;
+    if (!Read_Route_Data(p, d.FileName(), title, data, said) || !read_trunc_file(data, kind, f)) {
+        if (!said) p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
         return false;
     }
     if (prepare) prepare();

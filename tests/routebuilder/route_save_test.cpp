@@ -502,5 +502,17 @@ TEST_F(RouteFilesTest, ARefusedSaveIsSaidNeverSaved) {
         EXPECT_FALSE(fs::exists(root_ / "Flplan/Flightplans" / absent)) << absent;
 }
 
+// A route file far beyond any route's size is refused unread, and the box says why.
+TEST_F(RouteFilesTest, AnOversizedRouteIsRefusedAndSaid) {
+    Write(root_ / "Flplan/Flightplans/HUGE.001",
+          Bytes(kDemo) + std::string(routebuilder::kMaxRouteFileBytes, 'x'));
+    host().clear_events();
+    Open("HUGE.001");
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "BOX FILE OPEN ERROR|Critical|OK|File HUGE.001 is too large for a "
+                           "Route (more than 1 MB) !    -> OK (default)"}));
+    EXPECT_EQ(t().LstSID.ListCount(), 0);
+}
+
 } // namespace
 } // namespace routebuilder_test
