@@ -57,15 +57,14 @@ std::string target_text(const platform::fs::Place& target) {
 }
 
 // The check pass: everything the write pass would fail on, short of the disk filling up.
-std::string check(platform::fs::ListingCache& cache, const platform::fs::Place& container,
+// `in` is the container, opened and at its first line.
+std::string check(platform::fs::ListingCache& cache, platform::fs::LineStream& in,
                   const EntryCheck& entry_check, Plan& plan) {
     const platform::fs::Installation& inst = cache.installation();
     // Written only along a path with no link on it: what was checked is what is written.
     auto place = [&inst](const platform::fs::Path& p) {
         return inst.place_of(p, platform::fs::Links::none);
     };
-    platform::fs::LineStream in;
-    if (!in.open(container)) return "the container cannot be read";
     std::set<std::string> made;                                     // folders the import makes
     std::map<std::string, bool> writable;                           // existing folders asked once
     std::map<std::string, std::pair<std::string, long long>> first; // target -> spelling, line
@@ -166,7 +165,9 @@ std::string check_container(const platform::fs::Installation& inst,
                             const platform::fs::Path& container, const EntryCheck& entry_check) {
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    return check(cache, source_of(container), entry_check, plan);
+    platform::fs::LineStream in;
+    if (!in.open(source_of(container))) return "the container cannot be read";
+    return check(cache, in, entry_check, plan);
 }
 
 ImportReport import_container(const platform::fs::Installation& inst,
@@ -175,12 +176,15 @@ ImportReport import_container(const platform::fs::Installation& inst,
     ImportReport report;
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    const platform::fs::Place source = source_of(container);
-    report.reason = check(cache, source, entry_check, plan);
-    if (!report.reason.empty()) return report;
-
+    // Opened once: the write pass reads the very file the check pass judged.
     platform::fs::LineStream in;
-    if (!in.open(source)) {
+    if (!in.open(source_of(container))) {
+        report.reason = "the container cannot be read";
+        return report;
+    }
+    report.reason = check(cache, in, entry_check, plan);
+    if (!report.reason.empty()) return report;
+    if (!in.rewind()) {
         report.reason = "the container cannot be read";
         return report;
     }

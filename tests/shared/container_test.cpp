@@ -447,3 +447,23 @@ TEST_F(Installations, EntryNamesWithUnfitCharactersAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// The write pass reads the file the check pass judged: a container put under the same name
+// in between (here while its entries are checked) is not what is unpacked.
+TEST_F(Installations, TheContainerIsReadOnceForBothPasses) {
+    write_container("XVX=\\a.txt\r\nchecked\r\n");
+    const fsys::path swapped = tmp.path() / "SWAPPED.XVX";
+    std::ofstream(swapped, std::ios::binary) << "XVX=\\a.txt\r\nswapped\r\nXVX=\\b.txt\r\nb\r\n";
+    const auto r =
+        import_container(*to, container(), nullptr, [&](std::string_view, bool) -> std::string {
+            fsys::rename(swapped, container());
+            return {};
+        });
+    EXPECT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(to_root / "a.txt"), "checked\r\n");
+    EXPECT_FALSE(fsys::exists(to_root / "b.txt"));
+}
+
+} // namespace
