@@ -12,12 +12,14 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "planner/output/segment_files.h"
+#include "platform/fs/input_file.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_box.h"
 #include "shared/numbers/val.h"
 #include "shared/segment/file_name.h"
+#include "shared/segment/segment_file.h"
 
 namespace planner {
 
@@ -94,7 +96,17 @@ bool Segment_Files::Load_File(const std::string& path, const std::string& kind) 
     // Everything is checked before anything is applied: a refused file changes nothing.
     const auto number = Segment_Name_Number(path);
     std::string data, error;
-    if (!number || !prg_.install().read_file(path, data)) {
+    const platform::fs::ReadResult read =
+        number ? platform::fs::read_regular_file(prg_.install().place(path), data,
+                                                 shared::kMaxSegmentFileBytes)
+               : platform::fs::ReadResult::missing;
+    if (read == platform::fs::ReadResult::too_large) {
+        prg_.host().MsgBox(
+            " Opening Segment-File Error : the file is too large (more than 1 MB) !   ",
+            ui::vbOKOnly | ui::vbExclamation, "OPEN FILE ERROR!");
+        return false;
+    }
+    if (read != platform::fs::ReadResult::ok) {
         Refuse();
         return false;
     }

@@ -245,7 +245,10 @@ bool frm_Wind::Write_Selected() {
     rec.temperature = shared::uwx::encode_temperature(shared::Cols_Val(dat, 7, 10));
     prg_.fman.uwx_rec = {rec.grid_step, rec.direction, rec.speed, rec.temperature};
     // Through the program's cache: a calculation right after this reads the new record.
-    return cache().write(*path, n, rec) == shared::uwx::UwxStatus::ok;
+    if (cache().write(*path, n, rec) == shared::uwx::UwxStatus::ok) return true;
+    host().MsgBox(std::string(kWriteDbFailed) + Lbl_DBFILE.Caption() + "] !    ",
+                  ui::vbOKOnly | ui::vbCritical, kWindDbError);
+    return false;
 }
 
 void frm_Wind::Cmd_OK_Click() {
@@ -335,7 +338,9 @@ void frm_Wind::Cmd_UWB_Click() {
     std::error_code ec;
     // A copy over itself would destroy the file.
     if (std::filesystem::equivalent(source, *target, ec)) return;
-    Copy_Whole(source, *target);
+    if (!Copy_Whole(source, *target))
+        host().MsgBox("Copy to [" + name + "] failed !    ", ui::vbOKOnly | ui::vbCritical,
+                      "COPY UWX FILE");
 }
 
 void frm_Wind::Cmd_WDB_AS_Click() {

@@ -32,6 +32,8 @@ inline constexpr const char* kWindLevels[9] = {"050", "100", "180", "240", "300"
 // Titles and texts of the editor's boxes.
 inline constexpr const char* kWindDbError = "WIND DATABASE ERROR !";
 inline constexpr const char* kOpenDbFailed = "Open Wind Database failed !";
+// Followed by the database's name, "] !" and blanks.
+inline constexpr const char* kWriteDbFailed = "Wind Values not written to [";
 
 class frm_Wind : public ui::Form {
 public:

@@ -17,6 +17,10 @@ bool AtomicWriter::open(const Place& target) {
     abandon();
     dir_ = target.open_parent(leaf_);
     if (dir_ < 0) return false;
+    if (read_only_entry(dir_, leaf_)) {
+        abandon();
+        return false;
+    }
     remove_stale_temporaries(dir_, target.native().parent_path());
     const int fd = make_temporary(dir_, leaf_, temp_);
     if (fd >= 0) file_ = ::fdopen(fd, "wb");
@@ -58,7 +62,8 @@ bool AtomicWriter::flush() {
 
 bool AtomicWriter::commit() {
     if (!file_) return false;
-    bool ok = ok_ && std::fflush(file_) == 0;
+    // Made read-only while it was written: kept as it is now.
+    bool ok = ok_ && std::fflush(file_) == 0 && !read_only_entry(dir_, leaf_);
     struct stat st {};
     const mode_t mode =
         ::fstatat(dir_, leaf_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)

@@ -19,7 +19,8 @@ public:
     AtomicWriter& operator=(const AtomicWriter&) = delete;
     ~AtomicWriter();
 
-    // Starts a new temporary file beside `target`; false when its folder cannot take one.
+    // Starts a new temporary file beside `target`; false when its folder cannot take one or
+    // the target is read-only (see read_only_entry), which is never replaced.
     bool open(const Place& target);
     bool is_open() const { return file_ != nullptr; }
     // Appends bytes; false once any write failed.

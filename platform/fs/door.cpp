@@ -16,6 +16,8 @@
 namespace platform::fs {
 namespace {
 
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
 // Whether the kernel offers openat2; a kernel or sandbox without it gets a walk that refuses
 // every link instead (stricter, never looser).
 std::atomic<int> g_openat2{-1};
@@ -109,6 +111,7 @@ bool write_all(int fd, std::string_view data) {
 // Writes the temporary through `fill` and renames it over `leaf` in `dir`.
 bool replace_atomically(int dir, const std::string& leaf, const Path& folder, bool private_file,
                         const std::function<bool(int)>& fill) {
+    if (read_only_entry(dir, leaf)) return false;
     remove_stale_temporaries(dir, folder);
     std::string temp;
     const int fd = make_temporary(dir, leaf, temp);
@@ -274,14 +277,39 @@ int Place::open(int flags, unsigned mode) const {
 
 int Place::open_sized(int flags, unsigned mode, std::uintmax_t& size) const {
     if (!root_) return -1;
+    const bool writing = (flags & (O_WRONLY | O_RDWR)) != 0;
+    // Emptied only once the file is judged fit to be written.
+    const bool truncate = writing && (flags & O_TRUNC) != 0;
     // Without waiting: a pipe with no writer would block the open itself.
-    const int fd = open_beneath(root_->fd(), rel_, flags | O_NONBLOCK | O_NOCTTY, mode, links_);
+    const int fd =
+        open_beneath(root_->fd(), rel_, (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY, mode, links_);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EINVAL;
         return -1;
+    }
+    if (writing) {
+        // A read-only file is never written, whether or not the kernel refuses it (as for
+        // root); a new file made without write bits was asked for so.
+        const bool read_only =
+            (st.st_mode & kAnyWrite) == 0 && ((flags & O_CREAT) == 0 || (mode & kAnyWrite));
+        // A file with another name elsewhere (a hard link) is written in place under neither:
+        // the other name may lie outside every root.
+        const bool linked = st.st_nlink > 1;
+        if (read_only || linked) {
+            ::close(fd);
+            errno = read_only ? EACCES : EMLINK;
+            return -1;
+        }
+        if (truncate && ::ftruncate(fd, 0) != 0) {
+            const int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return -1;
+        }
+        st.st_size = truncate ? 0 : st.st_size;
     }
     size = static_cast<std::uintmax_t>(st.st_size);
     // O_NONBLOCK stays: it has no effect on a regular file.
@@ -530,6 +558,15 @@ bool Place::copy_folder_to(const Place& to) const {
     return ok;
 }
 
+bool read_only_entry(int dir, const std::string& leaf) {
+    struct stat st {};
+    if (::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if ((st.st_mode & kAnyWrite) != 0) return false;
+    errno = EACCES;
+    return true;
+}
+
 void note_change() {
     g_changes.fetch_add(1, std::memory_order_relaxed);
 }
@@ -548,7 +585,7 @@ int make_temporary(int dir, const std::string& leaf, std::string& name) {
     thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
     note_change();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = "." + leaf + ".";
+        name = "." + leaf + "." + std::string(kTemporaryMark);
         for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
         const int fd =
             ::openat(dir, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -566,17 +603,54 @@ int make_temporary_beside(const Place& target, std::string& name) {
     return fd;
 }
 
-bool put_temporary_in_place(const Place& target, const std::string& name) {
+bool can_put_in_place(const Place& target) {
     std::string leaf;
     const int dir = target.open_parent(leaf);
     if (dir < 0) return false;
     struct stat st {};
-    const mode_t mode =
-        ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            ? (st.st_mode & 0666)
-            : 0644;
-    const bool ok = ::fchmodat(dir, name.c_str(), mode, 0) == 0 &&
-                    ::renameat(dir, name.c_str(), dir, leaf.c_str()) == 0;
+    const bool folder =
+        ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    const bool ok = !folder && !read_only_entry(dir, leaf);
+    ::close(dir);
+    return ok;
+}
+
+bool put_temporary_in_place(const Place& target, const std::string& name, std::string& kept) {
+    kept.clear();
+    std::string leaf;
+    const int dir = target.open_parent(leaf);
+    if (dir < 0) return false;
+    struct stat st {};
+    const bool exists = ::fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    bool ok = !(exists && S_ISDIR(st.st_mode)) && !read_only_entry(dir, leaf);
+    const mode_t mode = exists && S_ISREG(st.st_mode) ? (st.st_mode & 0666) : 0644;
+    ok = ok && ::fchmodat(dir, name.c_str(), mode, 0) == 0;
+    if (ok && exists) {
+        // The replaced entry goes aside under a temporary name of its own, to be put back.
+        std::string aside;
+        const int fd = make_temporary(dir, leaf, aside);
+        if (fd >= 0) ::close(fd);
+        ok = fd >= 0 && ::renameat(dir, leaf.c_str(), dir, aside.c_str()) == 0;
+        if (ok)
+            kept = aside;
+        else if (fd >= 0)
+            ::unlinkat(dir, aside.c_str(), 0);
+    }
+    if (ok && ::renameat(dir, name.c_str(), dir, leaf.c_str()) != 0) {
+        ok = false;
+        if (!kept.empty()) ::renameat(dir, kept.c_str(), dir, leaf.c_str());
+        kept.clear();
+    }
+    ::close(dir);
+    return ok;
+}
+
+bool take_back_from_place(const Place& target, const std::string& kept) {
+    std::string leaf;
+    const int dir = target.open_parent(leaf);
+    if (dir < 0) return false;
+    const bool ok = kept.empty() ? ::unlinkat(dir, leaf.c_str(), 0) == 0
+                                 : ::renameat(dir, kept.c_str(), dir, leaf.c_str()) == 0;
     ::close(dir);
     return ok;
 }

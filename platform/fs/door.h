@@ -71,7 +71,9 @@ public:
     Place parent() const;
 
     // Opens the file with open(2) flags (O_CLOEXEC added); only a regular file is opened (a
-    // folder, device or pipe is refused without blocking). The descriptor, or -1.
+    // folder, device or pipe is refused without blocking). Opened for writing in place, a file
+    // that nobody may write (EACCES) or that has a second name, a hard link (EMLINK), is
+    // refused before anything is changed (O_TRUNC empties it only then). The descriptor, or -1.
     int open(int flags, unsigned mode = 0644) const;
     // The same as a stdio stream ("rb", "r+b", "w+b", "wb", "ab"); nullptr on failure.
     std::FILE* open_stream(const char* mode) const;
@@ -87,7 +89,8 @@ public:
     std::optional<text::Lines> read_lines(std::uintmax_t limit = kNoLimit) const;
 
     // Writes a whole file through a hidden sibling temporary and a rename, so that a failed
-    // write leaves the old file as it was. The folder must exist.
+    // write leaves the old file as it was. The folder must exist. A read-only file (see
+    // read_only_entry) is not replaced: false, errno EACCES.
     bool write_atomic(std::string_view data) const;
     // The same for a secret: readable and writable by its owner only.
     bool write_private_atomic(std::string_view data) const;
@@ -132,6 +135,11 @@ void keep_beneath(const std::shared_ptr<const Root>& root);
 // not written below it.
 std::optional<Path> path_below(const Path& base, const Path& native);
 
+// Whether the entry `leaf` of the folder `dir` (a descriptor) is a regular file whose mode lets
+// nobody write it (the user's read-only mark; a link is not followed): such a file is never
+// replaced or written, whoever runs the program. Sets errno to EACCES when it is.
+bool read_only_entry(int dir, const std::string& leaf);
+
 // Counts what the door has changed in this process (files opened for writing, entries created,
 // renamed or deleted): a memo of what was read stays good while the count stands still.
 std::uint64_t change_count();
@@ -142,15 +150,25 @@ void note_change();
 // refuses every link, as it does on a system without openat2. For tests of that walk.
 void resolve_in_kernel(bool on);
 
-// Creates a hidden temporary ".LEAF.XXXXXX" in the folder `dir` (a descriptor): its descriptor
-// (and its name in `name`), or -1.
+// Creates a hidden temporary ".LEAF.xvk~XXXXXX" (the suite's mark: see stale_temporaries.h) in
+// the folder `dir` (a descriptor): its descriptor (and its name in `name`), or -1.
 int make_temporary(int dir, const std::string& leaf, std::string& name);
 
 // Temporaries of a file written in several steps (an import puts all its files in place
 // together): made beside `target`, renamed over it with the read and write bits of the file
 // replaced (never an execute bit), or dropped. The folder is opened anew each time, the same way.
 int make_temporary_beside(const Place& target, std::string& name);
-bool put_temporary_in_place(const Place& target, const std::string& name);
+// Whether a temporary could be put in place of `target` now: its folder opens and the target is
+// neither a folder nor read-only (see read_only_entry). For judging every target of a group
+// before the first of them is replaced.
+bool can_put_in_place(const Place& target);
+// Puts the temporary `name` in place of `target`; the entry it replaces is kept aside under a
+// temporary name of its own, given in `kept` (empty when there was none), for
+// take_back_from_place() or drop_temporary().
+bool put_temporary_in_place(const Place& target, const std::string& name, std::string& kept);
+// Undoes put_temporary_in_place(): the entry kept aside goes back, or, when none was, the target
+// is removed.
+bool take_back_from_place(const Place& target, const std::string& kept);
 void drop_temporary(const Place& target, const std::string& name);
 
 } // namespace platform::fs

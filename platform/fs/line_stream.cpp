@@ -19,6 +19,14 @@ bool LineStream::open(const Place& p) {
     return file_ != nullptr;
 }
 
+bool LineStream::rewind() {
+    if (!file_) return false;
+    buf_.clear();
+    pos_ = 0;
+    eof_ = failed_ = line_ended_ = false;
+    return std::fseek(file_, 0, SEEK_SET) == 0;
+}
+
 void LineStream::close() {
     if (file_) std::fclose(file_);
     file_ = nullptr;

@@ -28,6 +28,9 @@ public:
     // Beneath the installation the file lies in, else its own folder (Place::of_path).
     bool open(const Path& p) { return open(Place::of_path(p)); }
     bool is_open() const { return file_ != nullptr; }
+    // Back to the first line of the file opened, for a second pass over the same file (never
+    // another one put under its name meanwhile); false when none is open or it cannot seek.
+    bool rewind();
     void close();
     // The next line into `line`; false at the end of the file or after a read error.
     bool next(std::string& line);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <mutex>
+
 #include "platform/fs/install_memo.h"
 #include "platform/fs/path_components.h"
 #include "platform/text/compare.h"
@@ -91,7 +93,14 @@ bool is_plain_name(std::string_view name) {
     return true;
 }
 
-Installation::Installation(Path root) : memo_(std::make_shared<InstallMemo>()) {
+// The roots of the folders settings name: see folder_roots().
+struct Installation::FolderRoots {
+    std::mutex lock;
+    std::vector<std::shared_ptr<const Root>> roots;
+};
+
+Installation::Installation(Path root)
+    : memo_(std::make_shared<InstallMemo>()), folder_roots_(std::make_shared<FolderRoots>()) {
     std::error_code ec;
     Path abs = fsys::absolute(root, ec);
     root_ = (ec ? root : abs).lexically_normal();
@@ -118,7 +127,38 @@ Place Installation::place_of(const Path& native, Links links) const {
     if (auto rel = path_below(root_, native)) return Place(door_, *rel, links);
     if (drive_door_)
         if (auto rel = path_below(drive_c_, native)) return Place(drive_door_, *rel, links);
+    // A folder a setting names (the innermost, when one lies in another), else as any native
+    // path: Place::of_path also knows the folders of other installations.
+    std::shared_ptr<const Root> best;
+    Path best_rel;
+    {
+        const std::lock_guard<std::mutex> hold(folder_roots_->lock);
+        for (const auto& root : folder_roots_->roots) {
+            const auto rel = path_below(root->folder(), native);
+            if (rel && (!best || root->folder().native().size() > best->folder().native().size())) {
+                best = root;
+                best_rel = *rel;
+            }
+        }
+    }
+    if (best) return Place(std::move(best), best_rel, links);
     return Place::of_path(native, links);
+}
+
+void Installation::folder_roots(const std::vector<std::string>& suite_folders) const {
+    std::vector<std::shared_ptr<const Root>> roots;
+    for (const std::string& folder : suite_folders) {
+        if (folder.empty()) continue;
+        Path native = resolve(folder).lexically_normal();
+        while (native.has_relative_path() && !native.has_filename()) native = native.parent_path();
+        // Inside the installation a folder is already beneath its root; "/" guards nothing.
+        if (native.empty() || native == native.root_path() || path_below(root_, native)) continue;
+        auto root = std::make_shared<const Root>(native);
+        keep_beneath(root);
+        roots.push_back(std::move(root));
+    }
+    const std::lock_guard<std::mutex> hold(folder_roots_->lock);
+    folder_roots_->roots = std::move(roots);
 }
 
 bool Installation::holds(const Path& native) const {

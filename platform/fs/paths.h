@@ -67,6 +67,12 @@ public:
     bool holds(const Path& native) const;
     // A folder a setting or the user names, as a root of its own.
     static Place folder_root(const Path& native_folder, Links links = Links::beneath);
+    // The folders settings name outside the installation (a simulator's, an add-on's, the
+    // user's documents), as suite paths: each becomes a root of its own, so that a path
+    // beneath one is opened beneath it and a link on the way out of it is never followed, as
+    // inside the installation. Replaces the folders named before; copies of this installation
+    // share them. How paths are opened, not what they name: hence const.
+    void folder_roots(const std::vector<std::string>& suite_folders) const;
 
     // `relative` under the suite folder `folder`, or empty when `relative` is absolute or would
     // climb out of that folder: for names that come from outside input.
@@ -117,6 +123,8 @@ private:
     std::string folder_text_;
     Path drive_c_;
     std::shared_ptr<const Root> door_, drive_door_;
+    struct FolderRoots;
+    std::shared_ptr<FolderRoots> folder_roots_;
 };
 
 } // namespace platform::fs

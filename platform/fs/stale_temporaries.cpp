@@ -35,11 +35,13 @@ Sweeps& sweeps() {
 
 bool is_temporary_name(const std::string& name) {
     constexpr std::size_t kSuffix = 6;
-    // "." + at least one character + "." + six characters.
-    if (name.size() < 3 + kSuffix || name[0] != '.') return false;
-    const std::size_t dot = name.size() - kSuffix - 1;
+    // "." + at least one character + "." + the mark + six characters.
+    if (name.size() < 1 + kTemporaryNameExtra || name[0] != '.') return false;
+    const std::size_t dot = name.size() - kTemporaryNameExtra + 1;
     if (name[dot] != '.') return false;
-    for (std::size_t i = dot + 1; i < name.size(); ++i)
+    if (std::string_view(name).substr(dot + 1, kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    for (std::size_t i = name.size() - kSuffix; i < name.size(); ++i)
         if (!Alnum(name[i])) return false;
     return true;
 }

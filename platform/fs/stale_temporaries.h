@@ -1,8 +1,11 @@
 // The temporary files the atomic writers leave when a save is killed mid-write: hidden
-// siblings ".NAME.XXXXXX" (six letters or digits) of the file being saved.
+// siblings ".NAME.xvk~XXXXXX" (the suite's mark, then six letters or digits) of the file being
+// saved. Only names with the mark are the suite's: a user's ".notes.backup" is never swept.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <string_view>
 
 #include "platform/fs/files.h"
 
@@ -11,7 +14,11 @@ namespace platform::fs {
 // How old a temporary file must be before it counts as left behind: no save takes that long.
 inline constexpr std::chrono::seconds kStaleTemporaryAge{3600};
 
-// True for a name of the writers' pattern: ".", a name, ".", six letters or digits.
+// What a temporary's name adds to the name of its file: ".", ".", the mark, six characters.
+inline constexpr std::string_view kTemporaryMark = "xvk~";
+inline constexpr std::size_t kTemporaryNameExtra = 2 + kTemporaryMark.size() + 6;
+
+// True for a name of the writers' pattern: ".", a name, ".", the mark, six letters or digits.
 bool is_temporary_name(const std::string& name);
 
 // Removes the temporary files of the writers' pattern in `folder` that were last written more

@@ -1,5 +1,7 @@
 #include "routebuilder/core/route_io.h"
 
+#include "platform/fs/input_file.h"
+#include "platform/fs/name_rule.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "routebuilder/core/distance.h"
@@ -53,6 +55,17 @@ std::string airport_line(const std::string& line) {
 void Save_Failed(Program& p, const char* what, const std::string& file) {
     p.host().MsgBox(std::string(what) + " could not be saved as " + file + " !   ",
                     ui::vbOKOnly | ui::vbExclamation, kSaveTitle);
+}
+
+bool Read_Route_Data(Program& p, const std::string& file, const std::string& title,
+                     std::string& data, bool& said) {
+    const platform::fs::ReadResult r =
+        platform::fs::read_regular_file(p.installation().place(file), data, kMaxRouteFileBytes);
+    said = r == platform::fs::ReadResult::too_large;
+    if (said)
+        p.host().MsgBox("File " + title + " is too large for a Route (more than 1 MB) !   ",
+                        ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
+    return r == platform::fs::ReadResult::ok;
 }
 
 Rows Cut_Rows(const ui::ListControl& list) {
@@ -151,7 +164,9 @@ bool Route_Save(Program& p) {
         }
     }
     const std::string text = route_file_text(f, s.data_encoded == shared::kEncoded);
-    if (!p.installation().write_file_atomic(d.FileName(), text)) {
+    // The name the user typed is refused when no file could rightly bear it.
+    if (!platform::fs::is_fit_file_name(d.FileTitle()) ||
+        !p.installation().write_file_atomic(d.FileName(), text)) {
         Save_Failed(p, "The Route", d.FileTitle());
         return failed();
     }
@@ -178,13 +193,14 @@ bool Route_Load(Program& p) {
     // The whole file is read and checked before anything of it is taken.
     std::string data;
     RouteFile f;
-    bool good = platform::fs::read_file(p.installation().resolve(d.FileName()), data) &&
+    bool said = false;
+    bool good = Read_Route_Data(p, d.FileName(), d.FileTitle(), data, said) &&
                 read_route_file(data, f) && route_records_whole(f);
     const RouteHeader h = parse_route_header(f.header);
     const bool ots = f.header.rfind("OTS", 0) == 0;
     if (good && ots && !is_nat_trunc_name(h.nat_trunc_name)) good = false;
     if (!good) {
-        p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
+        if (!said) p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
         return false;
     }
     if (!h.cycle || *h.cycle != s.nav_cycle)

@@ -2,6 +2,8 @@
 // again for editing.
 #pragma once
 
+#include <cstdint>
+
 #include "routebuilder/core/route_lines.h"
 
 #include <string>
@@ -42,5 +44,12 @@ inline constexpr const char* kCycleTitle = "CYCLE ERROR";
 
 // The box of a save that could not be written; the old file stays.
 void Save_Failed(Program& p, const char* what, const std::string& file);
+
+// No route or trunc route file comes near this: a larger one is no such file.
+inline constexpr std::uintmax_t kMaxRouteFileBytes = 1u << 20;
+// Reads the route or trunc route file the user chose (`file`, titled `title`); a file larger
+// than kMaxRouteFileBytes is refused with a box that says so, and `said` set.
+bool Read_Route_Data(Program& p, const std::string& file, const std::string& title,
+                     std::string& data, bool& said);
 
 } // namespace routebuilder

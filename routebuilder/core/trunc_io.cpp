@@ -1,5 +1,6 @@
 #include "routebuilder/core/trunc_io.h"
 
+#include "platform/fs/name_rule.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "routebuilder/core/frm_rdbg.h"
@@ -60,7 +61,9 @@ bool RTR_Save(Program& p) {
     f.enroute = Cut_Rows(t.LstRTD);
     f.arrival = Cut_Rows(t.LstARD);
     const std::string text = trunc_file_text(kind, f, s.data_encoded == shared::kEncoded);
-    if (!p.installation().write_file_atomic(d.FileName(), text)) {
+    // The name the user typed is refused when no file could rightly bear it.
+    if (!platform::fs::is_fit_file_name(d.FileTitle()) ||
+        !p.installation().write_file_atomic(d.FileName(), text)) {
         Save_Failed(p, "The Trunc-Route", d.FileTitle());
         s.route_saved = 0; // not in any file: EXIT asks
         return false;
@@ -87,9 +90,9 @@ bool RTR_Open(Program& p, const std::function<void()>& prepare) {
     const TruncKind kind = kind_of_title(title);
     std::string data;
     TruncFile f;
-    if (!platform::fs::read_file(p.installation().resolve(d.FileName()), data) ||
-        !read_trunc_file(data, kind, f)) {
-        p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
+    bool said = false;
+    if (!Read_Route_Data(p, d.FileName(), title, data, said) || !read_trunc_file(data, kind, f)) {
+        if (!said) p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
         return false;
     }
     if (prepare) prepare();

@@ -1,5 +1,6 @@
 // The organised-track window's import side: the import folder list, the browser for a saved
 // message, and the import of a NAT message into track files.
+#include "platform/fs/input_file.h"
 #include "platform/process/launcher.h"
 #include "platform/ui/host.h"
 #include "routebuilder/core/program.h"
@@ -18,6 +19,8 @@ namespace routebuilder {
 namespace {
 
 constexpr std::string_view kNatPage = "NAT.html";
+// A day's track message is some kilobytes, its saved page some more: nothing near this.
+constexpr std::uintmax_t kMaxTrackMessageBytes = 4u << 20;
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -74,9 +77,19 @@ void Frm_OTS::Cmd_OTS_INP_Click() {
     tmi_east.clear();
     msg_kind.clear();
     std::string text;
-    if (!platform::fs::is_plain_name(File_OTS.FileName()) ||
-        !p_.installation().read_file(path, text))
-        text.clear();
+    const platform::fs::ReadResult read =
+        platform::fs::is_plain_name(File_OTS.FileName())
+            ? platform::fs::read_regular_file(p_.installation().place(path), text,
+                                              kMaxTrackMessageBytes)
+            : platform::fs::ReadResult::missing;
+    if (read == platform::fs::ReadResult::too_large) {
+        host().MsgBox("The page " + File_OTS.FileName() +
+                          " is too large for a track message (more than 4 MB) : no track file "
+                          "is written !   ",
+                      ui::vbExclamation | ui::vbOKOnly, "IMPORT ERROR ..");
+        return;
+    }
+    if (read != platform::fs::ReadResult::ok) text.clear();
     set_date = shared::Civil_Of(now);
     tracks::TrackFields f = fields();
     // A track file is named and dated by its TMI: a message cut before the TMI of its tracks

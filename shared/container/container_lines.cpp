@@ -1,5 +1,7 @@
 #include "shared/container/container_lines.h"
 
+#include "platform/fs/name_rule.h"
+
 #include <array>
 #include <vector>
 
@@ -90,10 +92,11 @@ std::optional<platform::fs::Path> entry_target(platform::fs::ListingCache& folde
     if (path.size() > 1 && is_separator(path[1])) return std::nullopt;
     if (path.find('\0') != std::string_view::npos) return std::nullopt;
     if (!folder && (is_separator(path.back()) || components(path).empty())) return std::nullopt;
-    // The system the containers come from drops a name's trailing blanks and dots ("A.exe "
-    // would run as "A.exe"): such a name is refused rather than written as another file.
+    // Every component a name fit for a file (no control character, none the system the
+    // containers come from forbids, no trailing blank or dot it would drop: "A.exe " would run
+    // as "A.exe"): such a name is refused rather than written as another file.
     for (std::string_view part : components(path))
-        if (part.back() == ' ' || part.back() == '.') return std::nullopt;
+        if (!platform::fs::is_fit_file_name(part)) return std::nullopt;
     if (is_protected_file(path)) return std::nullopt;
     auto target = folders.resolve_inside(path);
     if (!target) return std::nullopt;

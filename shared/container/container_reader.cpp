@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fs/line_stream.h"
+#include "platform/fs/stale_temporaries.h"
 #include "platform/text/compare.h"
 #include "shared/container/container_lines.h"
 #include "shared/container/staged_files.h"
@@ -17,8 +18,8 @@ namespace {
 
 // Lines are read in pieces of this size, so a line of any length needs no more memory.
 constexpr std::size_t kPiece = 1 << 16;
-// The temporary sibling a file is written to adds "." and ".XXXXXX" to its name.
-constexpr std::size_t kTempExtra = 8;
+// What the temporary sibling a file is written to adds to its name.
+constexpr std::size_t kTempExtra = platform::fs::kTemporaryNameExtra;
 
 std::string at_line(long long n) {
     return "line " + std::to_string(n) + ": ";
@@ -56,15 +57,14 @@ std::string target_text(const platform::fs::Place& target) {
 }
 
 // The check pass: everything the write pass would fail on, short of the disk filling up.
-std::string check(platform::fs::ListingCache& cache, const platform::fs::Place& container,
+// `in` is the container, opened and at its first line.
+std::string check(platform::fs::ListingCache& cache, platform::fs::LineStream& in,
                   const EntryCheck& entry_check, Plan& plan) {
     const platform::fs::Installation& inst = cache.installation();
     // Written only along a path with no link on it: what was checked is what is written.
     auto place = [&inst](const platform::fs::Path& p) {
         return inst.place_of(p, platform::fs::Links::none);
     };
-    platform::fs::LineStream in(platform::fs::LineEnds::carried);
-    if (!in.open(container)) return "the container cannot be read";
     std::set<std::string> made;                                     // folders the import makes
     std::map<std::string, bool> writable;                           // existing folders asked once
     std::map<std::string, std::pair<std::string, long long>> first; // target -> spelling, line
@@ -165,7 +165,9 @@ std::string check_container(const platform::fs::Installation& inst,
                             const platform::fs::Path& container, const EntryCheck& entry_check) {
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    return check(cache, source_of(container), entry_check, plan);
+    platform::fs::LineStream in(platform::fs::LineEnds::carried);
+    if (!in.open(source_of(container))) return "the container cannot be read";
+    return check(cache, in, entry_check, plan);
 }
 
 ImportReport import_container(const platform::fs::Installation& inst,
@@ -174,12 +176,15 @@ ImportReport import_container(const platform::fs::Installation& inst,
     ImportReport report;
     platform::fs::ListingCache cache(inst);
     Plan plan;
-    const platform::fs::Place source = source_of(container);
-    report.reason = check(cache, source, entry_check, plan);
-    if (!report.reason.empty()) return report;
-
+    // Opened once: the write pass reads the very file the check pass judged.
     platform::fs::LineStream in(platform::fs::LineEnds::carried);
-    if (!in.open(source)) {
+    if (!in.open(source_of(container))) {
+        report.reason = "the container cannot be read";
+        return report;
+    }
+    report.reason = check(cache, in, entry_check, plan);
+    if (!report.reason.empty()) return report;
+    if (!in.rewind()) {
         report.reason = "the container cannot be read";
         return report;
     }

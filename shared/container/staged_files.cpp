@@ -38,16 +38,33 @@ bool StagedFiles::put_all_in_place(std::string& failed) {
         drop_all();
         return false;
     }
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
-        const Staged& s = staged_[i];
-        // An imported file is data: it is never made one that may be run.
-        if (!platform::fs::put_temporary_in_place(s.target, s.temp)) {
+    // Every target is judged before the first is replaced: most failures change nothing.
+    for (const Staged& s : staged_) {
+        if (!platform::fs::can_put_in_place(s.target)) {
             failed = s.target.native().string();
-            staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
             drop_all();
             return false;
         }
     }
+    std::vector<std::string> kept; // what each file put in place replaced, kept aside
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+        const Staged& s = staged_[i];
+        std::string aside;
+        // An imported file is data: it is never made one that may be run.
+        if (!platform::fs::put_temporary_in_place(s.target, s.temp, aside)) {
+            failed = s.target.native().string();
+            // What was put in place goes back as it was, the last first (a target named twice
+            // gets its first entry back, then what it was before).
+            for (std::size_t j = i; j-- > 0;)
+                platform::fs::take_back_from_place(staged_[j].target, kept[j]);
+            staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
+            drop_all();
+            return false;
+        }
+        kept.push_back(std::move(aside));
+    }
+    for (std::size_t i = 0; i < staged_.size(); ++i)
+        if (!kept[i].empty()) platform::fs::drop_temporary(staged_[i].target, kept[i]);
     staged_.clear();
     return true;
 }

@@ -1,5 +1,5 @@
 // The files of one import, each written in full to a hidden sibling temporary file of its
-// target ("." + name + ".XXXXXX", the suite's temporary-file form) and closed, and put in place
+// target (".NAME.xvk~XXXXXX", the suite's temporary-file form) and closed, and put in place
 // together only when all of them were written: until then no target changes, and drop_all()
 // removes every temporary file. Entries for the same target are put in place in order, so the
 // last one stays.
@@ -28,8 +28,9 @@ public:
     // Closes the file being written; false when it could not be written whole.
     bool finish();
     // Renames every temporary file over its target, keeping the read and write bits of a
-    // replaced file (never an execute bit); false
-    // names the first target that could not be replaced in `failed`.
+    // replaced file (never an execute bit). Every target is judged before the first rename,
+    // and when a later rename fails the files already put in place are taken back: the
+    // targets stay as they were. False names the target that could not be replaced in `failed`.
     bool put_all_in_place(std::string& failed);
     void drop_all();
     int count() const { return static_cast<int>(staged_.size()); }

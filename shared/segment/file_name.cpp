@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/fs/name_rule.h"
 #include "shared/numbers/format.h"
 #include "shared/text/trim.h"
 
@@ -9,13 +10,12 @@ namespace shared {
 
 std::string Clean_File_Name(std::string_view text) {
     std::string name(text);
-    for (char& c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
-            c = '_';
-    }
+    for (char& c : name)
+        if (platform::fs::is_unfit_name_char(c)) c = '_';
     if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; }))
         std::fill(name.begin(), name.end(), '_');
+    // A trailing blank or dot would be dropped where the files travel: it would name another.
+    for (auto it = name.rbegin(); it != name.rend() && (*it == ' ' || *it == '.'); ++it) *it = '_';
     return name;
 }
 

@@ -2,6 +2,7 @@
 // briefing and destination folder. The copy itself is in fsgps_copy.cpp.
 #include "simexport/copier/frm_fsgps_pref.h"
 
+#include "platform/fs/name_rule.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
@@ -245,7 +246,7 @@ void Frm_FSGPS_PREF::Cmd_NewFolder_Click() {
     }
     // The answer names one folder below flights: nothing that could climb out of it or
     // reach elsewhere.
-    if (!platform::fs::is_plain_name(*answer) || shared::Clean_File_Name(*answer) != *answer) {
+    if (!platform::fs::is_plain_name(*answer) || !platform::fs::is_fit_file_name(*answer)) {
         host().MsgBox("Please input a plain folder name (no \\, /, .. or :) !", ui::vbExclamation,
                       "CREATE FOLDER");
         return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/input_file.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/enc/is_enc.h"
@@ -17,6 +18,7 @@
 #include "shared/text/trim.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
+#include "simexport/app/shown_file.h"
 #include "simexport/plan/freq_pick.h"
 #include "simexport/plan/plan_read.h"
 
@@ -106,7 +108,18 @@ void frm_XVK_FS::Load_FLP(std::string& path) {
     };
 
     std::string data, error;
-    if (!prg_.installation().read_file(path, data)) return mismatch("the file cannot be read");
+    const platform::fs::ReadResult read = platform::fs::read_regular_file(
+        prg_.installation().place(path), data, shared::kMaxSegmentFileBytes);
+    if (read == platform::fs::ReadResult::too_large) {
+        Log("Load_FLP: the file is too large");
+        host().MsgBox("File " + Shown_File(prg_.installation(), path) +
+                          " is too large for a Segment file (more than 1 MB) !   ",
+                      ui::vbExclamation, "OPEN FILE ERROR ..");
+        path.clear();
+        drop();
+        return;
+    }
+    if (read != platform::fs::ReadResult::ok) return mismatch("the file cannot be read");
     std::vector<std::string> lines;
     if (!shared::Segment_Split(data, lines, error)) return mismatch(error);
     const bool encoded =

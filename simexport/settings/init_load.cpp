@@ -109,6 +109,10 @@ void frm_XVK_FS::Init_Load() {
         }
     }
     Log("EFIS - APLC32 - PS checked");
+    // Every folder in use is a root of its own: the writers into it never follow a link out.
+    inst.folder_roots({m.FSX_PATH, m.FS2004_PATH, m.FS2002_PATH, m.FS2000_PATH, m.FS98_PATH,
+                       m.USER_PATH, m.USER_PATH_9, m.USER_PATH_X, m.EFIS_PATH, m.APLC32_PATH,
+                       m.PS_PATH});
 
     // FS2000, FS2002 and FS2004 share one rule; the two later ones add their copy box. The
     // FS2000/2 adventure is offered only with its compiler, which alone can make one of it.

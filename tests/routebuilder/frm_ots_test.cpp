@@ -328,3 +328,28 @@ TEST_F(RouterTracks, TheProgramKeepsTheWindowWithTheRegistrysBrowserAndTheFixedC
 
 } // namespace
 } // namespace routebuilder_test
+
+namespace routebuilder_test {
+namespace {
+
+// A page far beyond any track message's size is refused unread, the box says why, and no
+// track file is written; the same message at its own size imports.
+TEST_F(OtsWindow, AnOversizedPageIsRefusedAndSaid) {
+    At(2026, 12, 15);
+    Put("Weather/OTS_IMP/" + kDemoPage, Demo_Message() + std::string(4u << 20, ' '));
+    Show();
+    Choose_Import(kDemoPage);
+    const std::size_t boxes = Boxes().size();
+    ots_->Cmd_OTS_INP.user_click();
+    ASSERT_EQ(Boxes().size(), boxes + 1);
+    EXPECT_EQ(Boxes().back(), "The page " + kDemoPage +
+                                  " is too large for a track message (more than 4 MB) : no "
+                                  "track file is written !   ");
+    EXPECT_TRUE(Files("Flplan/OTS").empty());
+    Put("Weather/OTS_IMP/" + kDemoPage, Demo_Message());
+    ots_->Cmd_OTS_INP.user_click();
+    EXPECT_FALSE(Files("Flplan/OTS").empty());
+}
+
+} // namespace
+} // namespace routebuilder_test

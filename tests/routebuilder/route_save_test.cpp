@@ -473,3 +473,46 @@ TEST_F(RouteFilesTest, ExitAfterAChangeAsksAndYesKeepsTheWindow) {
 
 } // namespace
 } // namespace routebuilder_test
+
+namespace routebuilder_test {
+namespace {
+
+// A save the disk or the name refuses is said and leaves no file: a read-only route (refused
+// whoever saves, root included) and names no file could rightly bear.
+TEST_F(RouteFilesTest, ARefusedSaveIsSaidNeverSaved) {
+    Write(root_ / "Flplan/Flightplans/KBOSEIDW.009", "kept");
+    fs::permissions(root_ / "Flplan/Flightplans/KBOSEIDW.009", fs::perms::owner_read);
+    Open("KBOSEIDW.001");
+    for (const std::string& name : {std::string("KBOSEIDW.009"), std::string("a:b.003"),
+                                    std::string("KBOSEIDW.003 "), std::string("KBOSEIDW."),
+                                    std::string("A\x01"
+                                                "B.003"),
+                                    std::string("A|B.003")}) {
+        SCOPED_TRACE(name);
+        Plan();
+        host().clear_events();
+        Save_As("Flplan\\Flightplans\\" + name);
+        const auto boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find("The Route could not be saved as"), std::string::npos) << boxes[0];
+        EXPECT_EQ(s().route_saved, 0);
+    }
+    EXPECT_EQ(Bytes("Flplan/Flightplans/KBOSEIDW.009"), "kept");
+    for (const char* absent : {"a:b.003", "KBOSEIDW.003 ", "KBOSEIDW.", "A|B.003"})
+        EXPECT_FALSE(fs::exists(root_ / "Flplan/Flightplans" / absent)) << absent;
+}
+
+// A route file far beyond any route's size is refused unread, and the box says why.
+TEST_F(RouteFilesTest, AnOversizedRouteIsRefusedAndSaid) {
+    Write(root_ / "Flplan/Flightplans/HUGE.001",
+          Bytes(kDemo) + std::string(routebuilder::kMaxRouteFileBytes, 'x'));
+    host().clear_events();
+    Open("HUGE.001");
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "BOX FILE OPEN ERROR|Critical|OK|File HUGE.001 is too large for a "
+                           "Route (more than 1 MB) !    -> OK (default)"}));
+    EXPECT_EQ(t().LstSID.ListCount(), 0);
+}
+
+} // namespace
+} // namespace routebuilder_test

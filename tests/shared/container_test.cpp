@@ -428,3 +428,70 @@ TEST_F(Installations, AFolderLineOnceThenFileEntriesOnly) {
     EXPECT_FALSE(again.commit());
     EXPECT_EQ(slurp(container()), older);
 }
+
+namespace {
+
+// A target that cannot be replaced (read-only: refused whoever imports, root included) fails
+// the import before any file is put in place: the files before it stay as they were.
+TEST_F(Installations, AnImportThatFailsLandsNothing) {
+    put(to_root, "Schedule.sdl", "old schedule\r\n");
+    fsys::permissions(to_root / "Schedule.sdl", fsys::perms::owner_read);
+    struct Case {
+        const char* name;
+        bool aaa_before;
+    } cases[] = {{"new file first", false}, {"replaced file first", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.aaa_before) put(to_root, "AAA.TXT", "old aaa\r\n");
+        const auto before = snapshot(to_root);
+        write_container("XVX=\\AAA.TXT\r\nnew aaa\r\nXVX=\\Schedule.sdl\r\nnew schedule\r\n");
+        const auto r = import_container(*to, container());
+        EXPECT_EQ(r.outcome, ImportOutcome::Failed);
+        EXPECT_EQ(r.files_written, 0);
+        EXPECT_EQ(snapshot(to_root), before);
+    }
+    // Writable again, the same container lands whole.
+    fsys::permissions(to_root / "Schedule.sdl", fsys::perms::owner_write, fsys::perm_options::add);
+    const auto r = import_container(*to, container());
+    EXPECT_EQ(r.outcome, ImportOutcome::Completed);
+    EXPECT_EQ(slurp(to_root / "AAA.TXT"), "new aaa\r\n");
+    EXPECT_EQ(slurp(to_root / "Schedule.sdl"), "new schedule\r\n");
+}
+
+// Every name a file gets from a container passes the one file-name rule.
+TEST_F(Installations, EntryNamesWithUnfitCharactersAreRefused) {
+    const auto before = snapshot(to_root);
+    for (const std::string& name :
+         {std::string("A\x01"
+                      "B.CLI"),
+          std::string("A\x1f.TXT"), std::string("a:b.003"), std::string("a|b.TXT"),
+          std::string("a?b.TXT"), std::string("a<b.TXT"), std::string("a\"b.TXT"),
+          std::string("name.TXT "), std::string("name.")}) {
+        write_container("XVX=\\" + name + "\r\n1\r\n");
+        const auto r = import_container(*to, container());
+        EXPECT_EQ(r.outcome, ImportOutcome::Failed) << name;
+        EXPECT_EQ(snapshot(to_root), before) << name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The write pass reads the file the check pass judged: a container put under the same name
+// in between (here while its entries are checked) is not what is unpacked.
+TEST_F(Installations, TheContainerIsReadOnceForBothPasses) {
+    write_container("XVX=\\a.txt\r\nchecked\r\n");
+    const fsys::path swapped = tmp.path() / "SWAPPED.XVX";
+    std::ofstream(swapped, std::ios::binary) << "XVX=\\a.txt\r\nswapped\r\nXVX=\\b.txt\r\nb\r\n";
+    const auto r =
+        import_container(*to, container(), nullptr, [&](std::string_view, bool) -> std::string {
+            fsys::rename(swapped, container());
+            return {};
+        });
+    EXPECT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(to_root / "a.txt"), "checked\r\n");
+    EXPECT_FALSE(fsys::exists(to_root / "b.txt"));
+}
+
+} // namespace

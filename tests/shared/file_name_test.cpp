@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/fs/name_rule.h"
 #include "shared/segment/file_name.h"
 
 namespace {
@@ -19,9 +20,20 @@ TEST(FileName, CharactersThatCannotStandInANameBecomeUnderscores) {
         {".", "_"},
         {"...x", "...x"},
         {"\xC4\xE9 1", "\xC4\xE9 1"}, // 8-bit letters and blanks stay
+        // A trailing blank or dot would be dropped where the files travel.
+        {"KBOS to EIDW.", "KBOS to EIDW_"},
+        {"TVA52 ", "TVA52_"},
+        {"A. .", "A___"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(shared::Clean_File_Name(c.in), c.want) << c.in;
+    for (const auto& c : cases) {
+        const std::string name = shared::Clean_File_Name(c.in);
+        EXPECT_EQ(name, c.want) << c.in;
+        // What it makes keeps the one rule for names from input.
+        if (!name.empty()) {
+            EXPECT_TRUE(platform::fs::is_fit_file_name(name)) << name;
+        }
+    }
 }
 
 TEST(FileName, SegmentStemIsTheFirstSevenCharactersOfTheShortPlan) {

@@ -214,5 +214,17 @@ TEST_F(FailureTest, CancellingTheDialogChangesNothing) {
     EXPECT_EQ(m().Seg_Name, "KBOSEIDW");
 }
 
+// A release far beyond any release's size is refused unread, and the box says why; no plan
+// is left of it.
+TEST_F(FailureTest, AnOversizedReleaseIsRefusedAndSaid) {
+    w().Txt_Svia.Text("E5");
+    Open_After_Good(Good() + std::string(shared::kMaxSegmentFileBytes, ' '));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].find("BAD.RLS is too large for a Segment file (more than 1 MB) !"),
+              std::string::npos)
+        << Boxes()[0];
+    Expect_No_Plan("oversized");
+}
+
 } // namespace
 } // namespace fs_test

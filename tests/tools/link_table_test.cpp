@@ -6,7 +6,10 @@
 // afterwards every outside file must be as it was, and no new file may stand beside them. A
 // link may be refused (it stays) or replaced by a file of the installation (a rename over it);
 // it is never followed. Then, one depth at a time, every folder on the way to a written file
-// is moved outside and replaced by a link to it: nothing in those folders may change.
+// is moved outside and replaced by a link to it: nothing in those folders may change. The
+// simulator export runs again with the simulator folders outside the installation, where the
+// settings name them: there the files and the folders beneath each folder a setting names are
+// linked the same way (the folder a setting names is the user's choice, followed as named).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -33,11 +36,12 @@ namespace fs = std::filesystem;
 struct WriterRun {
     const char* id;
     const char* program;
-    const char* script; // relative to the repository; empty: start-up and shut-down only
-    const char* folder; // where the program runs, below the installation ("" for itself)
-    const char* today;  // --today, for scripts that follow the clock
-    bool writes = true; // false: the run writes nothing, and so nothing through a link
-    bool dump = false;  // the plotter with its debug dump DUMP.TXT switched on
+    const char* script;        // relative to the repository; empty: start-up and shut-down only
+    const char* folder;        // where the program runs, below the installation ("" for itself)
+    const char* today;         // --today, for scripts that follow the clock
+    bool writes = true;        // false: the run writes nothing, and so nothing through a link
+    bool dump = false;         // the plotter with its debug dump DUMP.TXT switched on
+    bool sims_outside = false; // the simulator folders moved outside the installation
 };
 
 const WriterRun kRuns[] = {
@@ -62,7 +66,48 @@ const WriterRun kRuns[] = {
      true},
     {"ortelia_Tracks", "ortelia", "tests/tools/scripts/ortelia_tracks.xvk", "ORTELIA", "", true,
      true},
+    {"XVK_FS_GpsPlan_SimsOutside", "XVK_FS", "tests/demo/xvk_fs_gps_plan/gps_plan.xvk", "", "",
+     true, false, true},
+    {"XVK_FS_Proceed_SimsOutside", "XVK_FS", "tests/demo/xvk_fs_proceed/proceed.xvk", "", "", true,
+     false, true},
+    {"XVK_FS_Efis_SimsOutside", "XVK_FS", "tests/demo/xvk_fs_acs_efis/proceed.xvk", "", "", true,
+     false, true},
 };
+
+// Where the simulator folders of a row with them outside lie: beside the installation.
+fs::path Sims(const fs::path& install) {
+    return install.string() + "_sims";
+}
+// Files there are named "@sims/..." in the tables below.
+constexpr const char* kSimsPrefix = "@sims";
+// The folders the demo's settings name, below the simulator folder: links to them are the
+// user's choice; links beneath them must not be followed.
+const std::set<fs::path> kSettingFolders = {"@sims",
+                                            "@sims/FS98",
+                                            "@sims/FS2000",
+                                            "@sims/FS2002",
+                                            "@sims/FS2004",
+                                            "@sims/FSX",
+                                            "@sims/APLC32",
+                                            "@sims/EFIS98",
+                                            "@sims/PS13",
+                                            "@sims/DriveC",
+                                            "@sims/Documents",
+                                            "@sims/Documents/Flight Simulator Files",
+                                            "@sims/Documents/Flight Simulator X Files"};
+
+// The file `rel` of a table as a path of the installation `install`.
+fs::path At(const fs::path& install, const fs::path& rel) {
+    if (!rel.empty() && *rel.begin() == kSimsPrefix)
+        return Sims(install) / rel.lexically_relative(kSimsPrefix);
+    return install / rel;
+}
+
+void Replace_All(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
 
 struct Stamp {
     std::uintmax_t size = 0;
@@ -113,13 +158,38 @@ protected:
             std::ofstream(install / "ORTELIA" / "ortelia.ctl", std::ios::binary | std::ios::app)
                 << plotter::DescrambleString(plotter::kDumpKeyStored) << "    "
                 << plotter::kDebugDumpNumber << "\r\n";
+        if (GetParam().sims_outside) {
+            // Moved out, and the settings that name them changed to match.
+            fs::rename(install / "Simulators", Sims(install));
+            for (const char* ini : {"registry.ini", "XVK_FS.ini"}) {
+                std::string text = test_support::Slurp(install / ini);
+                Replace_All(text, (install / "Simulators").string(), Sims(install).string());
+                std::ofstream(install / ini, std::ios::binary | std::ios::trunc) << text;
+            }
+        }
         return install;
+    }
+    // Every file of the installation, and of its simulator folders when they lie outside.
+    std::map<std::string, Stamp> Tree(const fs::path& install) {
+        auto out = stamps(install);
+        if (GetParam().sims_outside)
+            for (const auto& [rel, stamp] : stamps(Sims(install)))
+                out[(fs::path(kSimsPrefix) / rel).string()] = stamp;
+        return out;
     }
     void Play(const fs::path& install) {
         const WriterRun& r = GetParam();
-        const fs::path script =
+        fs::path script =
             *r.script ? fs::path(TRAVENOR_SOURCE_DIR) / r.script : work_ / "empty.xvk";
         if (!*r.script) std::ofstream(script) << "# start-up and shut-down only\n";
+        if (r.sims_outside) {
+            // The script's paths into the simulator folders, where they now lie.
+            std::string text = test_support::Slurp(script);
+            Replace_All(text, "Simulators\\", Sims(install).string() + "/");
+            Replace_All(text, "Simulators/", Sims(install).string() + "/");
+            script = work_ / "sims_outside.xvk";
+            std::ofstream(script, std::ios::binary | std::ios::trunc) << text;
+        }
         const std::string today = *r.today ? std::string(" --today ") + r.today : "";
         const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
                                 (install / r.folder).string() + "'" + today + " " + r.program +
@@ -134,10 +204,10 @@ protected:
 
 TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
     const fs::path first = Fresh("first");
-    const auto before = stamps(first);
+    const auto before = Tree(first);
     Play(first);
     std::vector<std::string> written;
-    for (const auto& [rel, stamp] : stamps(first)) {
+    for (const auto& [rel, stamp] : Tree(first)) {
         const auto it = before.find(rel);
         if (it == before.end() || !(it->second == stamp)) written.push_back(rel);
     }
@@ -153,7 +223,7 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
     for (std::size_t i = 0; i < written.size(); ++i) {
         const std::string name = "f" + std::to_string(i);
         std::ofstream(outside / name, std::ios::binary) << "outside " << written[i] << "\r\n";
-        const fs::path at = second / written[i];
+        const fs::path at = At(second, written[i]);
         fs::create_directories(at.parent_path());
         fs::remove(at);
         fs::create_symlink(outside / name, at);
@@ -165,7 +235,7 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
         EXPECT_EQ(test_support::Slurp(outside / name), "outside " + rel + "\r\n")
             << rel << " was written through its link";
         std::error_code ec;
-        if (fs::is_symlink(second / rel, ec)) ++kept;
+        if (fs::is_symlink(At(second, rel), ec)) ++kept;
     }
     std::size_t beside = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(outside)) ++beside;
@@ -192,7 +262,8 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
             }
         }
         std::erase_if(folders, [&](const fs::path& f) {
-            return !run_root.empty() && run_root.lexically_relative(f).native().find("..") != 0;
+            return (!run_root.empty() && run_root.lexically_relative(f).native().find("..") != 0) ||
+                   kSettingFolders.count(f) > 0;
         });
         if (folders.empty()) break;
         const fs::path linked = Fresh("depth" + std::to_string(depth));
@@ -200,11 +271,11 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
         std::size_t i = 0;
         for (const fs::path& f : folders) {
             // A folder the run makes itself has no link to stand in for it.
-            if (!fs::is_directory(fs::symlink_status(linked / f))) continue;
+            if (!fs::is_directory(fs::symlink_status(At(linked, f)))) continue;
             const fs::path to = away / std::to_string(i++);
             fs::create_directories(to.parent_path());
-            fs::rename(linked / f, to);
-            fs::create_directory_symlink(to, linked / f);
+            fs::rename(At(linked, f), to);
+            fs::create_directory_symlink(to, At(linked, f));
         }
         const auto kept_away = bytes_under(away);
         Play(linked);

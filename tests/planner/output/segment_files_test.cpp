@@ -576,4 +576,17 @@ TEST_F(SegmentFiles, ASaveThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(p().fman.seg_no, seg_no);
 }
 
+// A release far beyond any release's size is refused unread, and the box says why.
+TEST_F(SegmentFiles, AnOversizedFileIsRefusedAndSaid) {
+    const Rows before = Snap();
+    const std::string rls = Fixture("TVA0052_351-001.RLS");
+    EXPECT_FALSE(
+        Load("TVA0052_351-001.RLS", rls + std::string(shared::kMaxSegmentFileBytes, ' '), "RLS"));
+    ASSERT_FALSE(host_->boxes().empty());
+    EXPECT_EQ(host_->boxes().back().text,
+              " Opening Segment-File Error : the file is too large (more than 1 MB) !   ");
+    EXPECT_EQ(Snap(), before);
+    EXPECT_TRUE(Load("TVA0052_351-001.RLS", rls, "RLS"));
+}
+
 } // namespace

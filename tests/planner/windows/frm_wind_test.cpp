@@ -453,3 +453,45 @@ TEST(WindEditorWaypoints, OkOnAnEmptyListOrARowWithoutPositionWritesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A write the database refuses (read-only: refused whoever runs the program) is said, on each
+// of the editor's writes, and nothing is changed.
+TEST(WindEditorFiles, AFailedWriteIsSaid) {
+    Editor e("wind_refused", true);
+    planner::frm_Wind& w = e.w();
+    const fs::path manual = e.uwx / "MANUAL.UWB";
+    const std::string before = Slurp(manual);
+    fs::permissions(manual, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string said = std::string(planner::kWriteDbFailed) + "MANUAL.UWB] !    ";
+
+    // The grid point, then the same through a waypoint row.
+    e.Select_50N_010W_300();
+    w.Txt_WDIR.Text("270");
+    w.Cmd_OK.user_click();
+    EXPECT_EQ(Count_Boxes(e.s.host, said), 1);
+    w.Waypoint_Layout();
+    w.Lst_WPT.Clear();
+    w.Lst_WPT.AddItem(Waypoint_Row("A", "50N 010W 300", "--270045-045"));
+    w.Lst_WPT.ListIndex(0);
+    w.Cmd_OK.user_click();
+    EXPECT_EQ(Count_Boxes(e.s.host, said), 2);
+    EXPECT_EQ(shared::Cols(w.Lst_WPT.List(0), 50, 61), "--270045-045");
+    EXPECT_EQ(Slurp(manual), before);
+
+    // The copy of a downloaded file onto a read-only user copy.
+    const fs::path source = e.uwx / "20261215.06U";
+    shared::uwx::write_grid(platform::fs::Place::in_own_folder(source), 5,
+                            shared::uwx::uniform_field(250, 30));
+    const fs::path mine = e.uwx / "MINE.06Z";
+    std::ofstream(mine, std::ios::binary) << "kept";
+    fs::permissions(mine, fs::perms::owner_read);
+    e.s.host.queue_file(source.string());
+    e.s.host.queue_input("MINE.06Z");
+    w.Cmd_UWB.user_click();
+    EXPECT_EQ(Count_Boxes(e.s.host, "Copy to [MINE.06Z] failed !    "), 1);
+    EXPECT_EQ(Slurp(mine), "kept");
+}
+
+} // namespace
