@@ -100,7 +100,11 @@ bool frm_ACFTED::Read_Into_Stores(const std::string& id, const std::string& know
     }
     Frame_REC.Enabled(true);
     Lst_PERFED.Clear();
-    for (const aircraft::PerformanceEntry& e : entries) Lst_PERFED.AddItem(e.header);
+    list_files_.clear();
+    for (const aircraft::PerformanceEntry& e : entries) {
+        Lst_PERFED.AddItem(e.header);
+        list_files_.push_back(e.file);
+    }
     Lst_PERFED.ListIndex(-1);
     Lst_PERFED.ListIndex(0);
     return true;

@@ -188,9 +188,13 @@ private:
     void Store_Multiplier();
     // Opens the list selected in Lst_PERFED, without asking about the one left.
     void Open_Selected_List();
-    // The file a performance header names in columns 24-30, when it is a plain file name of the
+    // The file a new list's header names in columns 24-30, when it is a plain file name of the
     // aircraft folder; otherwise none, and the refusal is told.
     std::optional<std::string> Listed_File(std::string_view header, bool tell);
+    // The file of row `row` of Lst_PERFED when `header` (the row's, or the open list's) names
+    // that file itself: a performance list. Any other file of the folder (notes, an empty
+    // file, a header naming another file) is none, and with `tell` it is named by its own name.
+    std::optional<std::string> Row_File(int row, std::string_view header, bool tell);
     void Tell(const aircraft::FileProblem& p);
     // A password answer: at most 30 characters, else the length message and none.
     std::optional<std::string> Password_Answer(const std::optional<std::string>& answer);
@@ -239,7 +243,8 @@ private:
     std::string saved_password_;
     // A selection put back in code after a refused switch raises no switch of its own.
     bool reselecting_ = false;
-    int list_row_ = -1;        // the row of Lst_PERFED whose list is open
+    int list_row_ = -1;                   // the row of Lst_PERFED whose list is open
+    std::vector<std::string> list_files_; // the file of each row of Lst_PERFED
     int fleet_row_ = -1;       // the entry of Cbo_FLEET whose record the fleet screen shows
     std::string new_template_; // the header template a new list is made from
     int cruise_item_ = -1;     // the cruise-file item box that last had the focus

@@ -5,6 +5,7 @@
 #include "platform/text/lines.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/line_codec.h"
+#include "shared/text/columns.h"
 
 namespace aced_test {
 
@@ -152,12 +153,13 @@ TEST_F(SaveTest, AHeaderNamingAFileOutsideTheFolderIsNeverWritten) {
     w().dchanged = 2;
     w().reced = 1;
     w().REC_SAVE();
-    EXPECT_EQ(Last_Box(), "File : ..\\X.CR is no file of the aircraft folder ..  ");
+    // Told by the name of the file the list came from, not by the one its header names.
+    EXPECT_EQ(Last_Box(), "File : LRC.CRS holds no Performance Header ..  ");
     EXPECT_EQ(w().dchanged, 2);
     host.clear_boxes();
     w().mnu_save.user_click();
     EXPECT_EQ(Box_Texts(),
-              (std::vector<std::string>{"File : ..\\X.CR is no file of the aircraft folder ..  "}));
+              (std::vector<std::string>{"File : LRC.CRS holds no Performance Header ..  "}));
     EXPECT_FALSE(Exists("Aircraft\\X.CR"));
     EXPECT_FALSE(Exists("X.CR"));
 }
@@ -174,6 +176,56 @@ TEST_F(SaveTest, SaveNamesAnEmptyFileOfTheFolder) {
     EXPECT_EQ(host.boxes()[0].title, "FILE ERROR ..");
     EXPECT_EQ(Read(kFolder + "EMPTY.TXT"), "");
     EXPECT_EQ(Read(kLrc).substr(0, 17), "LONG RANGE CRUISE");
+}
+
+// Files of the aircraft folder that are no performance lists (notes, empty files, a copy whose
+// header names another list) are passed over by SAVE Aircraft, each named by its own name and
+// left as it is, and the save writes the rest; a list opened from one writes no file.
+TEST_F(SaveTest, FilesThatAreNoListsArePassedOverAndNamedByTheirOwnName) {
+    const std::string ncr = Read(kFolder + "NCR.CRS");
+    const struct {
+        const char* file;
+        std::string data;
+    } foreign[] = {
+        {"notes.txt", "Some notes about the craft and its cruise tables\r\nsecond line\r\n"},
+        {"EMPTY1.TXT", ""},
+        {"EMPTY2.TXT", ""},
+        {"HCR.CRS", ncr}, // a copy under another name: its header names NCR.CRS
+    };
+    for (const auto& f : foreign) t.write(kFolder + f.file, f.data);
+    Open(kDemoId);
+    w().Txt_ITEMS(10).SetFocus();
+    w().user_key_press('7');
+    w().Txt_ITEMS(10).user_edit("71000");
+    host.clear_boxes();
+    w().mnu_save.user_click();
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
+                               "File : EMPTY1.TXT holds no Performance Header ..  ",
+                               "File : EMPTY2.TXT holds no Performance Header ..  ",
+                               "File : HCR.CRS holds no Performance Header ..  ",
+                               "File : notes.txt holds no Performance Header ..  ",
+                           }));
+    for (const auto& f : foreign) EXPECT_EQ(Read(kFolder + f.file), f.data) << f.file;
+    EXPECT_EQ(shared::Cols(platform::text::split_lines(Read(kAir)).lines[0], 72, 77), "071000");
+    EXPECT_EQ(Read(kFolder + "NCR.CRS"), ncr);
+    EXPECT_FALSE(Exists(kFolder + "craft c"));
+    EXPECT_FALSE(Exists(kFolder + "craft"));
+    // The notes chosen as a list and a line added: kept, it is told and nothing is written.
+    int row = -1;
+    for (int i = 0; i < w().Lst_PERFED.ListCount(); ++i)
+        if (w().Lst_PERFED.List(i).rfind("Some notes", 0) == 0) row = i;
+    ASSERT_GE(row, 0);
+    w().Cmd_PERF.user_click();
+    w().Lst_PERFED.user_choose(row);
+    w().dchanged = 2;
+    host.clear_boxes();
+    host.queue_answer(ui::vbOK);
+    w().REC_SAVE();
+    EXPECT_EQ(Box_Texts(),
+              (std::vector<std::string>{"  Keep actual changes ?   ",
+                                        "File : notes.txt holds no Performance Header ..  "}));
+    EXPECT_EQ(Read(kFolder + "notes.txt"), foreign[0].data);
+    EXPECT_EQ(t.inst().list("Aircraft\\" + kDemoId).size(), 12u);
 }
 
 TEST_F(SaveTest, AnOlderLayoutFirstListIsWidenedButNotMarkedChanged) {
