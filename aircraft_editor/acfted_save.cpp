@@ -130,7 +130,8 @@ void frm_ACFTED::ACFT_SAVE() {
     }
     std::string main;
     if (!Add_Aircraft_File(files, main)) return;
-    Write_Files(files, main);
+    // What is on disk now is asked about no more; value lines not yet kept stay pending.
+    if (Write_Files(files, main) && dchanged == 1) dchanged = 0;
 }
 
 bool frm_ACFTED::REC_SAVE() {

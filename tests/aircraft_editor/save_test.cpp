@@ -228,6 +228,51 @@ TEST_F(SaveTest, FilesThatAreNoListsArePassedOverAndNamedByTheirOwnName) {
     EXPECT_EQ(t.inst().list("Aircraft\\" + kDemoId).size(), 12u);
 }
 
+// After SAVE Aircraft nothing saved is asked about again: neither a switch nor E&XIT asks;
+// value lines not yet kept are still asked about and written.
+TEST_F(SaveTest, AfterSaveAircraftNoQuestionAboutSavedData) {
+    const struct {
+        const char* what;
+        bool list_line; // a value line added to the open list, not yet kept
+        bool exit;      // E&XIT, else a switch of screen
+    } cases[] = {{"records, switch", false, false},
+                 {"value line, switch", true, false},
+                 {"records, E&XIT", false, true}}; // last: the program ends
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Demo();
+        prg.reset();
+        Start();
+        Open(kDemoId);
+        if (c.list_line) {
+            ASSERT_EQ(w().PERFILE.substr(23, 7), "LRC.CRS");
+            w().Lst_VAL.AddItem("  9999  9999     780     450    2500     100     100");
+            w().dchanged = 2;
+        } else {
+            w().Txt_ITEMS(10).SetFocus();
+            w().user_key_press('7');
+            w().Txt_ITEMS(10).user_edit("71000");
+        }
+        w().mnu_save.user_click();
+        host.clear_boxes();
+        if (c.list_line) host.queue_answer(ui::vbOK);
+        if (c.exit) {
+            w().Cmd_EXIT.user_click();
+        } else {
+            w().Cmd_MAIN.user_click();
+        }
+        if (c.list_line) {
+            ASSERT_FALSE(Box_Texts().empty());
+            EXPECT_EQ(Box_Texts()[0], "  Keep actual changes ?   ");
+            EXPECT_NE(Read(kLrc).find("  9999"), std::string::npos);
+        } else {
+            EXPECT_TRUE(Box_Texts().empty()) << Last_Box();
+            EXPECT_EQ(shared::Cols(platform::text::split_lines(Read(kAir)).lines[0], 72, 77),
+                      "071000");
+        }
+    }
+}
+
 TEST_F(SaveTest, AnOlderLayoutFirstListIsWidenedButNotMarkedChanged) {
     std::string old = "LONG RANGE CRUISE M76  LRC.CRS 1 CRU  GRW  MCH  TAS  FUEL KTA% KFF%";
     t.write(kLrc, old + "\r\n  290  60000  78  450 2500  100  100\r\n");
