@@ -100,9 +100,12 @@ void frm_ACFTED::Take_Edited_Value() {
     const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
     for (int i = 0; i < kItemSlots && i < static_cast<int>(items.size()); ++i) {
         if (c != &Txt_ITEMS(i) || !Txt_ITEMS(i).Visible()) continue;
-        // A box left as shown stores nothing: viewing a screen adds no record.
-        if (Txt_ITEMS(i).Text() != aircraft::Item_Text(RC, items[static_cast<std::size_t>(i)]))
+        // A box left as shown stores nothing: viewing a screen adds no record. A value written
+        // back is an entry, as leaving the box is: after SAVE ACTUAL LIST it is asked about.
+        if (Txt_ITEMS(i).Text() != aircraft::Item_Text(RC, items[static_cast<std::size_t>(i)])) {
             Store_Item(i);
+            reced = 0;
+        }
     }
 }
 
@@ -185,6 +188,8 @@ bool frm_ACFTED::Keep_Changes() {
 }
 
 void frm_ACFTED::Cmd_Save_Click() {
+    // The value being typed is part of what the command writes unasked.
+    Take_Edited_Value();
     reced = 1;
     REC_SAVE();
 }

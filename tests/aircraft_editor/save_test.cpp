@@ -273,6 +273,66 @@ TEST_F(SaveTest, AfterSaveAircraftNoQuestionAboutSavedData) {
     }
 }
 
+// After SAVE ACTUAL LIST, a change made before the next command (a value typed into the box
+// that keeps the focus, a password, the encode mark) is asked about, and declined it stays off
+// the disk; a command that takes no focus (a menu) is no way around the question.
+TEST_F(SaveTest, AChangeAfterSaveActualListIsAskedAbout) {
+    const struct {
+        const char* what;
+        bool end; // End from the menu, else OPEN Aircraft from the menu
+    } cases[] = {{"value typed, OPEN", false},
+                 {"password typed, OPEN", false},
+                 {"encode mark, OPEN", false},
+                 {"line deleted, OPEN", false},
+                 {"value typed, End", true}}; // last: the program ends
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Demo();
+        prg.reset();
+        Start();
+        Open(kDemoId);
+        const std::string what = c.what;
+        if (what.rfind("line", 0) == 0) {
+            w().Cmd_PERF.user_click();
+            w().Lst_PERFED.user_choose(0);
+            w().Lst_VAL.user_choose(0);
+        }
+        w().Cmd_Save.user_click();
+        const std::string lrc = Read(kLrc);
+        if (what.rfind("value", 0) == 0) {
+            w().Txt_ITEMS(10).SetFocus();
+            w().user_key_press('7');
+            w().Txt_ITEMS(10).user_edit("71000");
+        } else if (what.rfind("password", 0) == 0) {
+            w().Txt_PW.SetFocus();
+            w().Txt_PW.user_edit("abc");
+        } else if (what.rfind("line", 0) == 0) {
+            w().Cmd_RECDel.user_click();
+        } else {
+            host.queue_input("abc");
+            w().mnu_ENC.user_click();
+        }
+        const std::string saved = Read(kAir);
+        host.clear_boxes();
+        host.queue_answer(ui::vbCancel); // "Keep actual changes ?"
+        if (c.end) {
+            w().mnu_end.user_click();
+        } else {
+            Choose_In_List(kDemoId);
+            w().mnu_load.user_click();
+        }
+        ASSERT_FALSE(Box_Texts().empty());
+        EXPECT_EQ(Box_Texts()[0], "  Keep actual changes ?   ");
+        EXPECT_EQ(Read(kAir), saved);
+        EXPECT_EQ(Read(kLrc), lrc);
+        const auto r = aircraft::Read_Aircraft(t.inst(), kDemoId, aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(r.file);
+        EXPECT_EQ(r.file->main->max_takeoff_weight(), 78000);
+        EXPECT_FALSE(r.file->encoded);
+        EXPECT_TRUE(r.file->passwords.empty());
+    }
+}
+
 TEST_F(SaveTest, AnOlderLayoutFirstListIsWidenedButNotMarkedChanged) {
     std::string old = "LONG RANGE CRUISE M76  LRC.CRS 1 CRU  GRW  MCH  TAS  FUEL KTA% KFF%";
     t.write(kLrc, old + "\r\n  290  60000  78  450 2500  100  100\r\n");
