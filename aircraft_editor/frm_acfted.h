@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -151,7 +152,8 @@ public:
     void mnu_AcftEXP_Click();
     void mnu_ACFTImp_Click();
     // The open aircraft read again from its files after an import replaced them.
-    void Reload_After_Import();
+    // `given`: the passwords given during the import, not asked again.
+    void Reload_After_Import(const std::vector<std::string>& given);
 
     void Help();
 
@@ -163,8 +165,8 @@ private:
     void Clear_Aircraft();
     // Tells why the dictionary cannot serve and ends the program.
     void Stop_Without_Dictionary(const std::string& text);
-    // `known_password`: one the user has given for this aircraft already, not asked again.
-    bool Read_Into_Stores(const std::string& id, const std::string& known_password = {});
+    // `known`: passwords the user has given for this aircraft already, not asked again.
+    bool Read_Into_Stores(const std::string& id, const std::vector<std::string>& known = {});
     // The records of the stores as the file layer takes them.
     aircraft::AircraftFile Records() const;
     // Adds the aircraft file in full to `files`; `main` becomes the main record with its
@@ -209,8 +211,10 @@ private:
     bool Passwords_Given(const std::vector<std::string>& passwords);
     // The passwords of the aircraft file of `id` given, or none needed.
     bool Aircraft_Password_Given(const std::string& id);
-    // For an import: before a file of a protected aircraft is replaced, its password.
-    shared::container::BeforeFile Import_Password_Check();
+    // For an import: before a file of a protected aircraft is replaced, its password; the
+    // passwords given are added to `given`.
+    shared::container::BeforeFile
+    Import_Password_Check(std::shared_ptr<std::vector<std::string>> given);
     // Labels and boxes of the open list from PERFILE; FT follows.
     void Lay_Out_Boxes();
     // 6 for a number column, 3 for a correction column.
