@@ -133,6 +133,8 @@ void frm_ACFTED::mnu_Acft_del_Click() {
 
 void frm_ACFTED::mnu_ENC_Click() {
     mnu_ENC.Checked(!mnu_ENC.Checked());
+    // A change after SAVE ACTUAL LIST is asked about before it is written.
+    reced = 0;
     // The aircraft file changes form whatever list is shown, also with none (a new aircraft,
     // the performance screen before a list is chosen).
     if (dchanged == 0 && !open_id_.empty()) dchanged = 1;
@@ -155,6 +157,8 @@ void frm_ACFTED::Txt_PW_Change() {
     // The box shown anew with the aircraft's own password changes nothing.
     if (typed == UPASSW) return;
     UPASSW = typed;
+    // A change after SAVE ACTUAL LIST is asked about before it is written.
+    reced = 0;
     // Only an encoded file holds a password: one typed while the mark is off would never be
     // written, so the mark goes on with it.
     if (!UPASSW.empty() && !open_id_.empty()) mnu_ENC.Checked(true);

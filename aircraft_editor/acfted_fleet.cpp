@@ -63,11 +63,13 @@ void frm_ACFTED::mnu_Fleet_New_Click() {
 }
 
 void frm_ACFTED::mnu_fleet_to_Click() {
+    if (Cbo_FLEET.ListIndex() < 0) return;
+    // Pending changes of the source aircraft, the value being typed among them, are kept or
+    // declined before the target opens; the copy is the record as that leaves it.
+    if (!REC_SAVE()) return;
     const int i = Cbo_FLEET.ListIndex();
     if (i < 0) return;
     const std::string kept = Cbo_FLEET.List(i);
-    // Pending changes of the source aircraft are kept or declined before the target opens.
-    if (!REC_SAVE()) return;
     std::int16_t ok = 0;
     LOAD_ACFT(ok);
     if (ok != -1 || Lbl_ACID.Caption().empty()) return;

@@ -1,4 +1,6 @@
 // frm_ACFTED: opening an aircraft, after the password question when it is protected.
+#include <algorithm>
+
 #include "aircraft_editor/frm_acfted.h"
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/program.h"
@@ -54,7 +56,7 @@ void frm_ACFTED::LOAD_ACFT(std::int16_t& ok) {
     ok = -1;
 }
 
-bool frm_ACFTED::Read_Into_Stores(const std::string& id, const std::string& known_password) {
+bool frm_ACFTED::Read_Into_Stores(const std::string& id, const std::vector<std::string>& known) {
     const platform::fs::Installation& inst = prg_.installation();
     if (!aircraft::Is_Usable_ID(id)) return false;
     Lbl_ACPATH.Caption(inst.suite_path(aircraft::Aircraft_Folder(id)));
@@ -69,9 +71,10 @@ bool frm_ACFTED::Read_Into_Stores(const std::string& id, const std::string& know
     const aircraft::AircraftFile& a = *read.file;
     // Every author record's password is asked for; the reader refuses two different ones. A
     // password the user has just given for this aircraft is not asked again.
-    if (!(a.passwords.size() == 1 && a.passwords.front() == known_password) &&
-        !Passwords_Given(a.passwords))
-        return false;
+    std::vector<std::string> asked;
+    for (const std::string& pw : a.passwords)
+        if (std::find(known.begin(), known.end(), pw) == known.end()) asked.push_back(pw);
+    if (!Passwords_Given(asked)) return false;
     const std::string password = a.passwords.empty() ? std::string() : a.passwords.front();
     // Every file of the aircraft folder is one performance list; without any the aircraft
     // cannot be edited.
@@ -100,7 +103,11 @@ bool frm_ACFTED::Read_Into_Stores(const std::string& id, const std::string& know
     }
     Frame_REC.Enabled(true);
     Lst_PERFED.Clear();
-    for (const aircraft::PerformanceEntry& e : entries) Lst_PERFED.AddItem(e.header);
+    list_files_.clear();
+    for (const aircraft::PerformanceEntry& e : entries) {
+        Lst_PERFED.AddItem(e.header);
+        list_files_.push_back(e.file);
+    }
     Lst_PERFED.ListIndex(-1);
     Lst_PERFED.ListIndex(0);
     return true;

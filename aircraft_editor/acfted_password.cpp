@@ -46,17 +46,21 @@ bool frm_ACFTED::Aircraft_Password_Given(const std::string& id) {
     return Passwords_Given(aircraft::Read_Passwords(prg_.installation(), id));
 }
 
-shared::container::BeforeFile frm_ACFTED::Import_Password_Check() {
+shared::container::BeforeFile
+frm_ACFTED::Import_Password_Check(std::shared_ptr<std::vector<std::string>> given) {
     // Each aircraft the import replaces is asked for once; which one is judged on the file the
     // entry resolves to, however it is spelled.
-    auto given = std::make_shared<std::set<std::string>>();
-    return [this, given](const std::string&, const std::string& target) {
+    auto asked = std::make_shared<std::set<std::string>>();
+    return [this, asked, given](const std::string&, const std::string& target) {
         const std::optional<std::string> id = aircraft::Aircraft_Of_Path(target);
         if (!id) return true;
         const std::string key = platform::text::to_upper(*id);
-        if (given->count(key) > 0) return true;
-        if (!Aircraft_Password_Given(*id)) return false;
-        given->insert(key);
+        if (asked->count(key) > 0) return true;
+        const std::vector<std::string> passwords =
+            aircraft::Read_Passwords(prg_.installation(), *id);
+        if (!Passwords_Given(passwords)) return false;
+        asked->insert(key);
+        given->insert(given->end(), passwords.begin(), passwords.end());
         return true;
     };
 }

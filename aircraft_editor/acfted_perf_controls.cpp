@@ -32,7 +32,10 @@ void frm_ACFTED::Store_Multiplier() {
     const std::string before = aircraft::Header_Multiplier_Text(PERFILE);
     aircraft::Set_Header_Multiplier(PERFILE, Txt_ENG.Text()[0]);
     // A new factor is a change of the list: what is said saved must hold it.
-    if (aircraft::Header_Multiplier_Text(PERFILE) != before) dchanged = 2;
+    if (aircraft::Header_Multiplier_Text(PERFILE) == before) return;
+    dchanged = 2;
+    // A change after SAVE ACTUAL LIST is asked about before it is written.
+    reced = 0;
 }
 
 void frm_ACFTED::Cmd_RECDel_Click() {
@@ -46,6 +49,7 @@ void frm_ACFTED::Cmd_RECDel_Click() {
     const int n = Lst_VAL.ListCount();
     Lst_VAL.ListIndex(n == 0 ? -1 : std::min(first, n - 1));
     dchanged = 2;
+    reced = 0;
 }
 
 } // namespace aircraft_editor

@@ -6,6 +6,7 @@
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/program.h"
 #include "platform/fs/files.h"
+#include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
@@ -59,8 +60,13 @@ void frm_ACFTED::ADD_PERF() {
     Frame_REC.ZOrder(0);
     // A replaced list is listed once, under its new header.
     for (int i = Lst_PERFED.ListCount() - 1; i >= 0; --i)
-        if (aircraft::Header_File_Name(Lst_PERFED.List(i)) == *name) Lst_PERFED.RemoveItem(i);
+        if (i < static_cast<int>(list_files_.size()) &&
+            platform::text::equal_nocase(list_files_[static_cast<std::size_t>(i)], *name)) {
+            Lst_PERFED.RemoveItem(i);
+            list_files_.erase(list_files_.begin() + i);
+        }
     Lst_PERFED.AddItem(header);
+    list_files_.push_back(*name);
     Lst_PERFED.ListIndex(Lst_PERFED.ListCount() - 1);
     Lst_PERFED.SetFocus();
     dchanged = 0;

@@ -87,7 +87,7 @@ void frm_ACFTED::Open_Selected_List() {
     // A header naming no plain file of the folder, or a file that cannot be read, stands as
     // listed, without value lines; its boxes are laid out all the same. The encode mark is the
     // aircraft's and stays as it is, whatever form this file has.
-    const std::optional<std::string> name = Listed_File(PERFILE, false);
+    const std::optional<std::string> name = Row_File(list_row_, PERFILE, false);
     std::optional<aircraft::PerformanceList> list;
     if (name && !open_id_.empty())
         list = aircraft::Open_List(

@@ -2,6 +2,7 @@
 // a save writes is written whole or not at all, and always with the value still being edited.
 #include "aircraft_editor/frm_acfted.h"
 #include "aircraft_editor/program.h"
+#include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
@@ -67,18 +68,22 @@ std::optional<std::string> frm_ACFTED::Listed_File(std::string_view header, bool
     // A header names its own file; a name that would reach outside the aircraft folder is
     // never written.
     if (!tell) return std::nullopt;
-    if (name.empty()) {
-        // A file without header (an empty one) names nothing: the user learns which it is.
-        for (const aircraft::PerformanceEntry& e :
-             aircraft::Performance_Entries(prg_.installation(), open_id_))
-            if (e.header == header) {
-                host().MsgBox("File : " + e.file + " holds no Performance Header ..  ",
-                              ui::vbCritical, "FILE ERROR ..");
-                return std::nullopt;
-            }
-    }
     host().MsgBox("File : " + name + " is no file of the aircraft folder ..  ", ui::vbCritical,
                   "FILE ERROR ..");
+    return std::nullopt;
+}
+
+std::optional<std::string> frm_ACFTED::Row_File(int row, std::string_view header, bool tell) {
+    if (row < 0 || row >= static_cast<int>(list_files_.size())) return std::nullopt;
+    const std::string& file = list_files_[static_cast<std::size_t>(row)];
+    const std::string named(shared::Trim(aircraft::Header_File_Name(header)));
+    if (platform::fs::is_plain_name(named) && platform::text::equal_nocase(named, file))
+        return file;
+    // Not a performance list: it is passed over, never rewritten, and never named by what its
+    // first line happens to hold at columns 24-30.
+    if (tell)
+        host().MsgBox("File : " + file + " holds no Performance Header ..  ", ui::vbCritical,
+                      "FILE ERROR ..");
     return std::nullopt;
 }
 
@@ -95,9 +100,12 @@ void frm_ACFTED::Take_Edited_Value() {
     const std::vector<aircraft::ItemDefinition>& items = Screen_Items();
     for (int i = 0; i < kItemSlots && i < static_cast<int>(items.size()); ++i) {
         if (c != &Txt_ITEMS(i) || !Txt_ITEMS(i).Visible()) continue;
-        // A box left as shown stores nothing: viewing a screen adds no record.
-        if (Txt_ITEMS(i).Text() != aircraft::Item_Text(RC, items[static_cast<std::size_t>(i)]))
+        // A box left as shown stores nothing: viewing a screen adds no record. A value written
+        // back is an entry, as leaving the box is: after SAVE ACTUAL LIST it is asked about.
+        if (Txt_ITEMS(i).Text() != aircraft::Item_Text(RC, items[static_cast<std::size_t>(i)])) {
             Store_Item(i);
+            reced = 0;
+        }
     }
 }
 
@@ -113,7 +121,7 @@ void frm_ACFTED::ACFT_SAVE() {
     const platform::fs::Installation& inst = prg_.installation();
     std::vector<aircraft::FileWrite> files;
     for (int i = 0; i < Lst_PERFED.ListCount(); ++i) {
-        const std::optional<std::string> name = Listed_File(Lst_PERFED.List(i), true);
+        const std::optional<std::string> name = Row_File(i, Lst_PERFED.List(i), true);
         if (!name) continue;
         std::optional<aircraft::FileWrite> f = aircraft::Resorted_Write(
             inst.place(aircraft::Performance_File(open_id_, *name)), *name, encode);
@@ -125,7 +133,8 @@ void frm_ACFTED::ACFT_SAVE() {
     }
     std::string main;
     if (!Add_Aircraft_File(files, main)) return;
-    Write_Files(files, main);
+    // What is on disk now is asked about no more; value lines not yet kept stay pending.
+    if (Write_Files(files, main) && dchanged == 1) dchanged = 0;
 }
 
 bool frm_ACFTED::REC_SAVE() {
@@ -155,7 +164,7 @@ bool frm_ACFTED::Keep_Changes() {
     std::string main;
     if (dchanged == 2) {
         if (PERFILE.empty()) return true;
-        const std::optional<std::string> name = Listed_File(PERFILE, true);
+        const std::optional<std::string> name = Row_File(list_row_, PERFILE, true);
         if (!name) return false;
         Lst_SORT.Clear();
         for (int i = 0; i < Lst_VAL.ListCount(); ++i) Lst_SORT.AddItem(Lst_VAL.List(i));
@@ -179,6 +188,8 @@ bool frm_ACFTED::Keep_Changes() {
 }
 
 void frm_ACFTED::Cmd_Save_Click() {
+    // The value being typed is part of what the command writes unasked.
+    Take_Edited_Value();
     reced = 1;
     REC_SAVE();
 }

@@ -65,6 +65,7 @@ void frm_ACFTED::Clear_Aircraft() {
     Cbo_FLEET.Clear();
     Cbo_FLEET.Enabled(false);
     Lst_PERFED.Clear();
+    list_files_.clear();
     Lst_VAL.Clear();
     Lst_SORT.Clear();
     RC.clear();

@@ -102,12 +102,13 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
     // it may carry its one aircraft and nothing else, and a protected aircraft it would replace
     // asks its password first.
     Aircraft_Export_Entries entries;
+    const auto given = std::make_shared<std::vector<std::string>>();
     std::string why;
     if (!platform::fs::is_plain_name(name)) {
         why = name + ".XVX cannot be read";
     } else {
         const shared::container::ImportReport report = shared::container::import_container(
-            inst, inst.resolve("Aircraft\\" + name + ".XVX"), Import_Password_Check(),
+            inst, inst.resolve("Aircraft\\" + name + ".XVX"), Import_Password_Check(given),
             [&entries](std::string_view path, bool folder) { return entries.Check(path, folder); });
         if (report.outcome != shared::container::ImportOutcome::Completed)
             why = report.outcome == shared::container::ImportOutcome::Stopped
@@ -120,19 +121,24 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
                       ui::vbCritical, "FILE ERROR...");
         return;
     }
+    // The import has landed whatever the reading of it below brings: it is said first.
+    host().MsgBox("File import completed!   ", ui::vbExclamation, "IMPORT FILE ..");
     // The window shows what was imported: records kept from before would be written over it
     // with the next save.
     if (!open_id_.empty() &&
         platform::text::to_upper(entries.ID()) == platform::text::to_upper(open_id_))
-        Reload_After_Import();
-    host().MsgBox("File import completed!   ", ui::vbExclamation, "IMPORT FILE ..");
+        Reload_After_Import(*given);
 }
 
-void frm_ACFTED::Reload_After_Import() {
+void frm_ACFTED::Reload_After_Import(const std::vector<std::string>& given) {
     const std::string id = open_id_;
-    const std::string password = UPASSW;
+    // The password of the aircraft open, and those just given for the import, are not asked
+    // again when the imported file holds them.
+    std::vector<std::string> known = given;
+    if (!UPASSW.empty()) known.push_back(UPASSW);
+    if (!saved_password_.empty()) known.push_back(saved_password_);
     Clear_Aircraft();
-    if (Read_Into_Stores(id, password)) {
+    if (Read_Into_Stores(id, known)) {
         mnu_save.Enabled(true);
         mnu_save_as.Enabled(true);
         Frame_FLEET.Enabled(true);

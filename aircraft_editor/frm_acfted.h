@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -151,7 +152,8 @@ public:
     void mnu_AcftEXP_Click();
     void mnu_ACFTImp_Click();
     // The open aircraft read again from its files after an import replaced them.
-    void Reload_After_Import();
+    // `given`: the passwords given during the import, not asked again.
+    void Reload_After_Import(const std::vector<std::string>& given);
 
     void Help();
 
@@ -163,8 +165,8 @@ private:
     void Clear_Aircraft();
     // Tells why the dictionary cannot serve and ends the program.
     void Stop_Without_Dictionary(const std::string& text);
-    // `known_password`: one the user has given for this aircraft already, not asked again.
-    bool Read_Into_Stores(const std::string& id, const std::string& known_password = {});
+    // `known`: passwords the user has given for this aircraft already, not asked again.
+    bool Read_Into_Stores(const std::string& id, const std::vector<std::string>& known = {});
     // The records of the stores as the file layer takes them.
     aircraft::AircraftFile Records() const;
     // Adds the aircraft file in full to `files`; `main` becomes the main record with its
@@ -188,9 +190,13 @@ private:
     void Store_Multiplier();
     // Opens the list selected in Lst_PERFED, without asking about the one left.
     void Open_Selected_List();
-    // The file a performance header names in columns 24-30, when it is a plain file name of the
+    // The file a new list's header names in columns 24-30, when it is a plain file name of the
     // aircraft folder; otherwise none, and the refusal is told.
     std::optional<std::string> Listed_File(std::string_view header, bool tell);
+    // The file of row `row` of Lst_PERFED when `header` (the row's, or the open list's) names
+    // that file itself: a performance list. Any other file of the folder (notes, an empty
+    // file, a header naming another file) is none, and with `tell` it is named by its own name.
+    std::optional<std::string> Row_File(int row, std::string_view header, bool tell);
     void Tell(const aircraft::FileProblem& p);
     // A password answer: at most 30 characters, else the length message and none.
     std::optional<std::string> Password_Answer(const std::optional<std::string>& answer);
@@ -205,8 +211,10 @@ private:
     bool Passwords_Given(const std::vector<std::string>& passwords);
     // The passwords of the aircraft file of `id` given, or none needed.
     bool Aircraft_Password_Given(const std::string& id);
-    // For an import: before a file of a protected aircraft is replaced, its password.
-    shared::container::BeforeFile Import_Password_Check();
+    // For an import: before a file of a protected aircraft is replaced, its password; the
+    // passwords given are added to `given`.
+    shared::container::BeforeFile
+    Import_Password_Check(std::shared_ptr<std::vector<std::string>> given);
     // Labels and boxes of the open list from PERFILE; FT follows.
     void Lay_Out_Boxes();
     // 6 for a number column, 3 for a correction column.
@@ -239,7 +247,8 @@ private:
     std::string saved_password_;
     // A selection put back in code after a refused switch raises no switch of its own.
     bool reselecting_ = false;
-    int list_row_ = -1;        // the row of Lst_PERFED whose list is open
+    int list_row_ = -1;                   // the row of Lst_PERFED whose list is open
+    std::vector<std::string> list_files_; // the file of each row of Lst_PERFED
     int fleet_row_ = -1;       // the entry of Cbo_FLEET whose record the fleet screen shows
     std::string new_template_; // the header template a new list is made from
     int cruise_item_ = -1;     // the cruise-file item box that last had the focus

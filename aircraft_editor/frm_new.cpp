@@ -258,14 +258,9 @@ void Frm_New::Length_Check(ui::TextBox& box, std::string_view what, std::size_t 
 
 void Frm_New::Code_Check() {
     Length_Check(Txt_Code, "CODE", 3);
-    // The set code names the list's file: a character that a file name cannot hold, or that
-    // would lead out of the aircraft folder, is refused.
-    if (Txt_Code.Text().find_first_of("\\/:. ") != std::string::npos) {
-        host().MsgBox("   Illegal Set-Name: no \\ / : . or blank !   ", ui::vbCritical,
-                      "DATA ERROR!");
-        Txt_Code.Text("");
-        return;
-    }
+    // The set code names the list's file as an ID names the aircraft's, and it is looked up by
+    // a pattern of it; the dot and the blank would split the name.
+    if (Refused_Characters(Txt_Code, "Set-Name", ". ")) return;
     if (Txt_Code.Text() != "NCR") return;
     host().MsgBox("   Illegal Set-Name: NCR in use as Default !   ", ui::vbCritical);
     Txt_Code.Text("");
@@ -293,14 +288,24 @@ void Frm_New::Description_Check() {
         Txt_Desc.Text("");
 }
 
+bool Frm_New::Refused_Characters(ui::TextBox& box, std::string_view what, std::string_view also) {
+    const std::string refused =
+        std::string(aircraft::kIdRefusedInNewCharacters) + std::string(also);
+    if (box.Text().find_first_of(refused) == std::string::npos) return false;
+    std::string named;
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        if (i > 0) named += i + 1 == refused.size() ? " or " : " ";
+        named += refused[i] == ' ' ? std::string("blank") : std::string(1, refused[i]);
+    }
+    host().MsgBox("   Illegal " + std::string(what) + ": no " + named + " !   ", ui::vbCritical,
+                  "DATA ERROR!");
+    box.Text("");
+    return true;
+}
+
 void Frm_New::Part_Change(ui::TextBox& box) {
     // The ID names the aircraft's files and is looked up by a pattern of it.
-    if (box.Text().find_first_of(aircraft::kIdRefusedInNewCharacters) != std::string::npos) {
-        host().MsgBox("   Illegal ID: no \\ / : * ? | < > or \" !   ", ui::vbCritical,
-                      "DATA ERROR!");
-        box.Text("");
-        return;
-    }
+    if (Refused_Characters(box, "ID", "")) return;
     if (box.Text().size() > kPartLength) box.Text(box.Text().substr(0, kPartLength));
     if (Txt_ICAO.Text().size() == kPartLength &&
         Txt_DSC.Text().size() + Txt_OPR.Text().size() == 6) {

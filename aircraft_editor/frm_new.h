@@ -74,6 +74,9 @@ private:
     void Description_Check();
     // A part of the ID holding a character no ID may hold is refused (told).
     void Part_Change(ui::TextBox& box);
+    // A box naming files (an ID part, a set code) holding a character that no new aircraft ID
+    // holds, or one of `also`, is emptied with the message naming `what` and the characters.
+    bool Refused_Characters(ui::TextBox& box, std::string_view what, std::string_view also);
     void Part_LostFocus(ui::TextBox& box);
     void Compose_ID();
     // The length family: a text over `limit` characters gives the message naming `what` and is

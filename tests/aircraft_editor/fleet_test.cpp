@@ -132,6 +132,43 @@ TEST_F(FleetTest, ACopyGoesIntoTheTargetWithItsIdAndTheCopiedBias) {
     EXPECT_EQ(Saved_Fleet_IDs(kDemoId), (std::vector<std::string>{"TV-DEMA", "TV-DEMB"}));
 }
 
+// The value still being typed into the fleet screen (a menu command takes no focus) goes into
+// the copy when it is kept, and stays out of both aircraft when it is declined.
+TEST_F(FleetTest, ACopyTakesTheValueBeingTypedWhenItIsKept) {
+    for (const int answer : {ui::vbOK, ui::vbCancel}) {
+        SCOPED_TRACE(answer == ui::vbOK ? "kept" : "declined");
+        Open(kDemoId);
+        w().Cbo_FLEET.user_choose(1);
+        ASSERT_EQ(w().Lbl_ITEMS(2).Caption(), "SELCAL");
+        const std::string old_selcal = aircraft::FleetRecord{w().Cbo_FLEET.List(1)}.selcal();
+        w().Txt_ITEMS(2).SetFocus();
+        w().user_key_press('X');
+        w().Txt_ITEMS(2).user_edit("cdef");
+        host.queue_answer(answer); // "Keep actual changes ?"
+        Choose_In_List(kOtherId);
+        const std::string fleet_id = answer == ui::vbOK ? "TV-KEPT" : "TV-DECL";
+        Next_Dialog([&](aircraft_editor::Frm_New& d) { d.Txt_FLEETID.user_edit(fleet_id); });
+        w().mnu_fleet_to.user_click();
+        ASSERT_EQ(w().open_id(), kOtherId);
+        w().mnu_save.user_click();
+        const std::string selcal = answer == ui::vbOK ? "CDEF" : old_selcal;
+        const aircraft::AircraftRead target =
+            aircraft::Read_Aircraft(t.inst(), kOtherId, aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(target.file);
+        bool found = false;
+        for (const aircraft::FleetRecord& f : target.file->fleets) {
+            if (f.fleet_id() != fleet_id) continue;
+            found = true;
+            EXPECT_EQ(f.selcal(), selcal);
+        }
+        EXPECT_TRUE(found);
+        const aircraft::AircraftRead source =
+            aircraft::Read_Aircraft(t.inst(), kDemoId, aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(source.file);
+        EXPECT_EQ(source.file->fleets[1].selcal(), selcal);
+    }
+}
+
 TEST_F(FleetTest, ACopyWithoutIdLeavesTheTargetOpenOnItsMainRecord) {
     w().Cbo_FLEET.user_choose(1);
     Choose_In_List(kOtherId);

@@ -93,7 +93,8 @@ TEST_F(PerfNewListTest, TheHeaderCarriesCodeDescriptionMarkersAndRemark) {
 }
 
 TEST_F(PerfNewListTest, TheDialogRefusesCodesThatCannotNameTheFile) {
-    for (const char* code : {"NCR", "HC", "..\\", "A/B", "A:B", "A.B", "A B", "H"}) {
+    for (const char* code : {"NCR", "HC", "..\\", "A/B", "A:B", "A.B", "A B", "H", "A*B", "A?B",
+                             "A|B", "A<B", "A>B", "A\"B"}) {
         host.clear_boxes();
         const int n = w().Lst_PERFED.ListCount();
         Fill({"BAD", code, ""});
@@ -101,9 +102,16 @@ TEST_F(PerfNewListTest, TheDialogRefusesCodesThatCannotNameTheFile) {
         EXPECT_EQ(w().Lst_PERFED.ListCount(), n) << code;
         ASSERT_FALSE(host.boxes().empty()) << code;
         EXPECT_NE(host.boxes()[0].text.find("Illegal Set-Name"), std::string::npos) << code;
+        if (std::string(code) == "A*B") {
+            EXPECT_EQ(host.boxes()[0].text,
+                      "   Illegal Set-Name: no \\ / : * ? | < > \" . or blank !   ");
+        }
     }
     EXPECT_FALSE(Exists(kFolder + "HCR.CRS"));
     EXPECT_FALSE(Exists("Aircraft\\CRS"));
+    // The pattern characters and those a Windows file name cannot hold name no list.
+    for (const std::string& name : t.inst().list("Aircraft\\" + kDemoId))
+        EXPECT_EQ(name.find_first_of("*?|<>\""), std::string::npos) << name;
     EXPECT_EQ(Read(kFolder + "NCR.CRS").substr(0, 17), "NORMAL CRUISE M78");
 }
 

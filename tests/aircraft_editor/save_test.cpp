@@ -5,6 +5,7 @@
 #include "platform/text/lines.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/line_codec.h"
+#include "shared/text/columns.h"
 
 namespace aced_test {
 
@@ -152,12 +153,13 @@ TEST_F(SaveTest, AHeaderNamingAFileOutsideTheFolderIsNeverWritten) {
     w().dchanged = 2;
     w().reced = 1;
     w().REC_SAVE();
-    EXPECT_EQ(Last_Box(), "File : ..\\X.CR is no file of the aircraft folder ..  ");
+    // Told by the name of the file the list came from, not by the one its header names.
+    EXPECT_EQ(Last_Box(), "File : LRC.CRS holds no Performance Header ..  ");
     EXPECT_EQ(w().dchanged, 2);
     host.clear_boxes();
     w().mnu_save.user_click();
     EXPECT_EQ(Box_Texts(),
-              (std::vector<std::string>{"File : ..\\X.CR is no file of the aircraft folder ..  "}));
+              (std::vector<std::string>{"File : LRC.CRS holds no Performance Header ..  "}));
     EXPECT_FALSE(Exists("Aircraft\\X.CR"));
     EXPECT_FALSE(Exists("X.CR"));
 }
@@ -174,6 +176,161 @@ TEST_F(SaveTest, SaveNamesAnEmptyFileOfTheFolder) {
     EXPECT_EQ(host.boxes()[0].title, "FILE ERROR ..");
     EXPECT_EQ(Read(kFolder + "EMPTY.TXT"), "");
     EXPECT_EQ(Read(kLrc).substr(0, 17), "LONG RANGE CRUISE");
+}
+
+// Files of the aircraft folder that are no performance lists (notes, empty files, a copy whose
+// header names another list) are passed over by SAVE Aircraft, each named by its own name and
+// left as it is, and the save writes the rest; a list opened from one writes no file.
+TEST_F(SaveTest, FilesThatAreNoListsArePassedOverAndNamedByTheirOwnName) {
+    const std::string ncr = Read(kFolder + "NCR.CRS");
+    const struct {
+        const char* file;
+        std::string data;
+    } foreign[] = {
+        {"notes.txt", "Some notes about the craft and its cruise tables\r\nsecond line\r\n"},
+        {"EMPTY1.TXT", ""},
+        {"EMPTY2.TXT", ""},
+        {"HCR.CRS", ncr}, // a copy under another name: its header names NCR.CRS
+    };
+    for (const auto& f : foreign) t.write(kFolder + f.file, f.data);
+    Open(kDemoId);
+    w().Txt_ITEMS(10).SetFocus();
+    w().user_key_press('7');
+    w().Txt_ITEMS(10).user_edit("71000");
+    host.clear_boxes();
+    w().mnu_save.user_click();
+    EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
+                               "File : EMPTY1.TXT holds no Performance Header ..  ",
+                               "File : EMPTY2.TXT holds no Performance Header ..  ",
+                               "File : HCR.CRS holds no Performance Header ..  ",
+                               "File : notes.txt holds no Performance Header ..  ",
+                           }));
+    for (const auto& f : foreign) EXPECT_EQ(Read(kFolder + f.file), f.data) << f.file;
+    EXPECT_EQ(shared::Cols(platform::text::split_lines(Read(kAir)).lines[0], 72, 77), "071000");
+    EXPECT_EQ(Read(kFolder + "NCR.CRS"), ncr);
+    EXPECT_FALSE(Exists(kFolder + "craft c"));
+    EXPECT_FALSE(Exists(kFolder + "craft"));
+    // The notes chosen as a list and a line added: kept, it is told and nothing is written.
+    int row = -1;
+    for (int i = 0; i < w().Lst_PERFED.ListCount(); ++i)
+        if (w().Lst_PERFED.List(i).rfind("Some notes", 0) == 0) row = i;
+    ASSERT_GE(row, 0);
+    w().Cmd_PERF.user_click();
+    w().Lst_PERFED.user_choose(row);
+    w().dchanged = 2;
+    host.clear_boxes();
+    host.queue_answer(ui::vbOK);
+    w().REC_SAVE();
+    EXPECT_EQ(Box_Texts(),
+              (std::vector<std::string>{"  Keep actual changes ?   ",
+                                        "File : notes.txt holds no Performance Header ..  "}));
+    EXPECT_EQ(Read(kFolder + "notes.txt"), foreign[0].data);
+    EXPECT_EQ(t.inst().list("Aircraft\\" + kDemoId).size(), 12u);
+}
+
+// After SAVE Aircraft nothing saved is asked about again: neither a switch nor E&XIT asks;
+// value lines not yet kept are still asked about and written.
+TEST_F(SaveTest, AfterSaveAircraftNoQuestionAboutSavedData) {
+    const struct {
+        const char* what;
+        bool list_line; // a value line added to the open list, not yet kept
+        bool exit;      // E&XIT, else a switch of screen
+    } cases[] = {{"records, switch", false, false},
+                 {"value line, switch", true, false},
+                 {"records, E&XIT", false, true}}; // last: the program ends
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Demo();
+        prg.reset();
+        Start();
+        Open(kDemoId);
+        if (c.list_line) {
+            ASSERT_EQ(w().PERFILE.substr(23, 7), "LRC.CRS");
+            w().Lst_VAL.AddItem("  9999  9999     780     450    2500     100     100");
+            w().dchanged = 2;
+        } else {
+            w().Txt_ITEMS(10).SetFocus();
+            w().user_key_press('7');
+            w().Txt_ITEMS(10).user_edit("71000");
+        }
+        w().mnu_save.user_click();
+        host.clear_boxes();
+        if (c.list_line) host.queue_answer(ui::vbOK);
+        if (c.exit) {
+            w().Cmd_EXIT.user_click();
+        } else {
+            w().Cmd_MAIN.user_click();
+        }
+        if (c.list_line) {
+            ASSERT_FALSE(Box_Texts().empty());
+            EXPECT_EQ(Box_Texts()[0], "  Keep actual changes ?   ");
+            EXPECT_NE(Read(kLrc).find("  9999"), std::string::npos);
+        } else {
+            EXPECT_TRUE(Box_Texts().empty()) << Last_Box();
+            EXPECT_EQ(shared::Cols(platform::text::split_lines(Read(kAir)).lines[0], 72, 77),
+                      "071000");
+        }
+    }
+}
+
+// After SAVE ACTUAL LIST, a change made before the next command (a value typed into the box
+// that keeps the focus, a password, the encode mark) is asked about, and declined it stays off
+// the disk; a command that takes no focus (a menu) is no way around the question.
+TEST_F(SaveTest, AChangeAfterSaveActualListIsAskedAbout) {
+    const struct {
+        const char* what;
+        bool end; // End from the menu, else OPEN Aircraft from the menu
+    } cases[] = {{"value typed, OPEN", false},
+                 {"password typed, OPEN", false},
+                 {"encode mark, OPEN", false},
+                 {"line deleted, OPEN", false},
+                 {"value typed, End", true}}; // last: the program ends
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Demo();
+        prg.reset();
+        Start();
+        Open(kDemoId);
+        const std::string what = c.what;
+        if (what.rfind("line", 0) == 0) {
+            w().Cmd_PERF.user_click();
+            w().Lst_PERFED.user_choose(0);
+            w().Lst_VAL.user_choose(0);
+        }
+        w().Cmd_Save.user_click();
+        const std::string lrc = Read(kLrc);
+        if (what.rfind("value", 0) == 0) {
+            w().Txt_ITEMS(10).SetFocus();
+            w().user_key_press('7');
+            w().Txt_ITEMS(10).user_edit("71000");
+        } else if (what.rfind("password", 0) == 0) {
+            w().Txt_PW.SetFocus();
+            w().Txt_PW.user_edit("abc");
+        } else if (what.rfind("line", 0) == 0) {
+            w().Cmd_RECDel.user_click();
+        } else {
+            host.queue_input("abc");
+            w().mnu_ENC.user_click();
+        }
+        const std::string saved = Read(kAir);
+        host.clear_boxes();
+        host.queue_answer(ui::vbCancel); // "Keep actual changes ?"
+        if (c.end) {
+            w().mnu_end.user_click();
+        } else {
+            Choose_In_List(kDemoId);
+            w().mnu_load.user_click();
+        }
+        ASSERT_FALSE(Box_Texts().empty());
+        EXPECT_EQ(Box_Texts()[0], "  Keep actual changes ?   ");
+        EXPECT_EQ(Read(kAir), saved);
+        EXPECT_EQ(Read(kLrc), lrc);
+        const auto r = aircraft::Read_Aircraft(t.inst(), kDemoId, aircraft::ReadOrder::Editor);
+        ASSERT_TRUE(r.file);
+        EXPECT_EQ(r.file->main->max_takeoff_weight(), 78000);
+        EXPECT_FALSE(r.file->encoded);
+        EXPECT_TRUE(r.file->passwords.empty());
+    }
 }
 
 TEST_F(SaveTest, AnOlderLayoutFirstListIsWidenedButNotMarkedChanged) {

@@ -267,3 +267,65 @@ TEST_F(TransferTest, AnExportRefusedForAFileNamesIt) {
 }
 
 } // namespace aced_test
+
+namespace aced_test {
+
+namespace {
+
+int Password_Questions(const ui::TestHost& host) {
+    int n = 0;
+    for (const std::string& e : host.events())
+        n += e.rfind("INPUT USER PASSWORD..|This aircraft is protected by encoding!", 0) == 0;
+    return n;
+}
+
+} // namespace
+
+// An import over the open protected aircraft asks its password once; when the imported file
+// holds another password and its question is cancelled, the import is said done first, then the
+// failed reopen.
+TEST_F(TransferTest, AnImportOverTheOpenProtectedAircraftAsksOnceAndSaysItLandedFirst) {
+    const struct {
+        const char* exported_with; // the password of the aircraft in the export file
+        std::optional<std::string> reload_answer;
+    } cases[] = {{"pw", std::nullopt}, {"old", std::nullopt}, {"old", "old"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.exported_with) + " " + c.reload_answer.value_or("[Cancel]"));
+        Fresh_Demo();
+        prg.reset();
+        Start();
+        Open(kDemoId);
+        host.queue_input(c.exported_with);
+        w().mnu_ENC.user_click();
+        w().mnu_save.user_click();
+        Export();
+        const std::string exported_air = Read("Aircraft\\" + kDemoId + ".AIR");
+        // The aircraft protected by "pw" now.
+        Open(kDemoId, c.exported_with);
+        w().mnu_ENC.user_click();
+        host.queue_input("pw");
+        w().mnu_ENC.user_click();
+        w().mnu_save.user_click();
+        Open(kDemoId, "pw");
+        ASSERT_EQ(w().open_id(), kDemoId);
+        host.clear_events();
+        host.queue_input("pw"); // the password of the aircraft the import replaces
+        const bool same = std::string(c.exported_with) == "pw";
+        if (!same) host.queue_input(c.reload_answer);
+        Import();
+        EXPECT_EQ(Password_Questions(host), same ? 1 : 2);
+        EXPECT_EQ(Read("Aircraft\\" + kDemoId + ".AIR"), exported_air);
+        const bool reopened = same || c.reload_answer.has_value();
+        if (reopened) {
+            EXPECT_EQ(Box_Texts(), (std::vector<std::string>{"File import completed!   "}));
+            EXPECT_EQ(w().open_id(), kDemoId);
+        } else {
+            EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
+                                       "File import completed!   ", "Invalid Password!    ",
+                                       "Could not open the Aircraft ...   "}));
+            EXPECT_EQ(w().open_id(), "");
+        }
+    }
+}
+
+} // namespace aced_test
