@@ -81,7 +81,9 @@ function(travenor_test)
   if(ARG_FIXTURE)
     set(props PROPERTIES FIXTURES_REQUIRED ${ARG_FIXTURE})
   endif()
-  gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # The names keep the parameter's index or its given name, never its printed value: a
+  # parameter type without a printer would put its raw bytes into the name.
+  gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${props})
 endfunction()
 

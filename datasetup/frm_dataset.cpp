@@ -3,6 +3,7 @@
 #include "datasetup/program.h"
 #include "platform/ui/host.h"
 #include "shared/navdb/files.h"
+#include "shared/windows/working_folder.h"
 
 namespace datasetup {
 namespace {} // namespace
@@ -13,7 +14,8 @@ Frm_DataSet::Frm_DataSet(Program& program)
     BorderStyle(1); // fixed single
     MinButton(false);
     MaxButton(false);
-    Move(0, 0, 8160, 3915);
+    // The client area reaches to the bottom of the status strip Lbl_Title (3255 + 255).
+    Move(0, 0, ui::window_width_for(8040), ui::window_height_for(3510));
 
     add(Image1, "Image1");
     Image1.Move(60, 60, 3135, 3135);
@@ -126,10 +128,11 @@ void Frm_DataSet::Form_Load() {
         Cmd_PROC.Enabled(false);
         Command3.Enabled(false);
     } else {
-        if (program_.library().set_working_folder(folder()) < 0)
-            host().MsgBox("Could not set the correct Application Path!   ",
-                          ui::vbOKOnly | ui::vbCritical, "SET PATH ERROR");
         Opt_Setup.Enabled(false);
+        // Without its folder the tool would make one where nothing is installed.
+        if (!shared::Working_Folder_Set(host(), program_.library().set_working_folder(folder()),
+                                        folder()))
+            return;
     }
     // The tool needs its navigation folder; a new installation may not have it yet.
     if (!inst().folder_exists(shared::navdb::files::Folder))

@@ -42,20 +42,25 @@ bool IndexBuild::present(std::string_view suite_name, std::string_view file_name
     return false;
 }
 
-void IndexBuild::Create_Indices() {
-    nav_step();
-    fir_step();
-    def_step();
-    awy_step();
-    rti_step();
-    show(kStatusDone);
+bool IndexBuild::Create_Indices() {
+    std::string missing;
+    const auto step = [&](bool built, std::string_view file_name) {
+        if (!built && missing.empty()) missing = missing_file_status(file_name);
+    };
+    step(nav_step(), "nav.dat");
+    step(fir_step(), "fir.dat");
+    step(def_step(), "def.dat");
+    step(awy_step(), "awy.dat");
+    step(rti_step(), "RTI.dat");
+    show(missing.empty() ? std::string(kStatusDone) : missing);
+    return missing.empty();
 }
 
-void IndexBuild::nav_step() {
+bool IndexBuild::nav_step() {
     show(kStatusNav);
-    if (!present(files::Nav, "nav.dat")) return;
     for (auto name : {files::NavInd, files::WptInd, files::MapInd, files::NatInd})
         remove_index(name);
+    if (!present(files::Nav, "nav.dat")) return false;
     open_index(0, files::NavInd);
     open_index(1, files::WptInd);
     open_index(2, files::MapInd);
@@ -66,10 +71,14 @@ void IndexBuild::nav_step() {
     insert_nav_keys(handler_, nav);
     nav.close();
     for (int slot = 3; slot >= 0; --slot) handler_.close(slot);
+    return true;
 }
 
-void IndexBuild::fir_step() {
-    if (!present(files::Fir, "fir.dat", kStatusFir)) return;
+bool IndexBuild::fir_step() {
+    if (!present(files::Fir, "fir.dat", kStatusFir)) {
+        remove_index(files::FirInd);
+        return false;
+    }
     const auto path = inst_.resolve(files::Fir);
     const bool encoded = is_encoded_file(path);
     remove_index(files::FirInd);
@@ -80,10 +89,14 @@ void IndexBuild::fir_step() {
     insert_fir_keys(handler_, 0, fir);
     fir.close();
     handler_.close(0);
+    return true;
 }
 
-void IndexBuild::def_step() {
-    if (!present(files::Def, "def.dat", kStatusDef)) return;
+bool IndexBuild::def_step() {
+    if (!present(files::Def, "def.dat", kStatusDef)) {
+        remove_index(files::DefInd);
+        return false;
+    }
     const auto path = inst_.resolve(files::Def);
     const bool encoded = is_encoded_file(path);
     show(kStatusDef);
@@ -94,12 +107,16 @@ void IndexBuild::def_step() {
     insert_def_keys(handler_, 0, def);
     def.close();
     handler_.close(0);
+    return true;
 }
 
-void IndexBuild::awy_step() {
+bool IndexBuild::awy_step() {
     show(kStatusAwy);
-    if (!present(files::Awy, "awy.dat")) return;
     remove_index(files::AwyInd);
+    if (!present(files::Awy, "awy.dat")) {
+        remove_index(files::Rti); // made from awy.dat alone
+        return false;
+    }
     open_index(0, files::AwyInd);
     const auto path = inst_.resolve(files::Awy);
     RecordFile awy;
@@ -110,18 +127,20 @@ void IndexBuild::awy_step() {
     awy.close();
     rti.write(inst_.place(files::Rti));
     handler_.close(0);
+    return true;
 }
 
-void IndexBuild::rti_step() {
+bool IndexBuild::rti_step() {
     show(kStatusRti);
-    if (!present(files::Rti, "RTI.dat")) return;
     remove_index(files::AwptInd);
+    if (!present(files::Rti, "RTI.dat")) return false;
     open_index(0, files::AwptInd);
     RecordFile rti;
     rti.open(inst_.resolve(files::Rti), RtiRecord::Length, false);
     insert_rti_keys(handler_, 0, rti);
     rti.close();
     handler_.close(0);
+    return true;
 }
 
 } // namespace navindex

@@ -32,14 +32,17 @@ public:
                platform::request::IndexHandler& handler, Status status);
 
     // The whole build: nav records, FIR records, procedure records, airway records with
-    // RTI.dat, RTI records; then "Indices done!".
-    void Create_Indices();
+    // RTI.dat, RTI records; then "Indices done!". When a record file was missing the build goes
+    // on with the other steps and ends showing the first missing file again, and returns false.
+    bool Create_Indices();
 
-    void nav_step();
-    void fir_step();
-    void def_step();
-    void awy_step();
-    void rti_step();
+    // Each false when its record file is missing; its own indexes are then removed, for they
+    // would point into a file that is not there.
+    bool nav_step();
+    bool fir_step();
+    bool def_step();
+    bool awy_step();
+    bool rti_step();
 
 private:
     std::string index_path(std::string_view suite_name) const;

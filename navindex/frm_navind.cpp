@@ -22,15 +22,17 @@ Frm_NAVIND::Frm_NAVIND(Program& program)
     ControlBox(false);
     MinButton(false);
     MaxButton(false);
-    Move(0, 0, 3705, 4050);
+    // The window is as large as its picture and the status label below it, frame included.
+    constexpr int kWidth = 3735, kPictureHeight = 3720, kStatusHeight = 375;
+    Move(0, 0, ui::window_width_for(kWidth), ui::window_height_for(kPictureHeight + kStatusHeight));
 
     add(Image1, "Image1");
-    Image1.Move(0, 0, 3735, 3720);
+    Image1.Move(0, 0, kWidth, kPictureHeight);
     Image1.BorderStyle(0);
     Image1.AutoRedraw(true);
 
     add(Lbl_Stat, "Lbl_Stat");
-    Lbl_Stat.Move(0, 3720, 3735, 375);
+    Lbl_Stat.Move(0, kPictureHeight, kWidth, kStatusHeight);
     Lbl_Stat.Alignment(ui::vbCenter);
     Lbl_Stat.FontName("MS Sans Serif");
     Lbl_Stat.FontSize(9.75);
@@ -52,15 +54,20 @@ void Frm_NAVIND::Form_Load() {
 void Frm_NAVIND::Form_Activate() {
     if (built_) return;
     built_ = true;
-    Create_Indices();
+    const bool whole = Create_Indices();
     Unload();
-    host().end_program();
+    // A build that missed a record file leaves the programs without those indexes: its caller
+    // (a script, the set-up) learns it from the exit status.
+    if (whole)
+        host().end_program();
+    else
+        host().end_program_failed();
 }
 
-void Frm_NAVIND::Create_Indices() {
+bool Frm_NAVIND::Create_Indices() {
     IndexBuild build(program_.installation(), program_.library().index(),
                      [this](const std::string& text) { show_status(text); });
-    build.Create_Indices();
+    return build.Create_Indices();
 }
 
 void Frm_NAVIND::show_status(const std::string& text) {

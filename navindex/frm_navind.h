@@ -19,7 +19,8 @@ public:
 
     void Form_Load();
     void Form_Activate();
-    void Create_Indices();
+    // False when a record file was missing.
+    bool Create_Indices();
 
 private:
     void show_status(const std::string& text);

@@ -5,6 +5,7 @@
 #include "platform/ui/host.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
+#include "shared/settings/settings_lines.h"
 
 namespace planner {
 
@@ -76,8 +77,18 @@ bool PREF_Read(Program& prg) {
     m.mnu_ps13.Checked(false);
     p.pilot = prg.Pilot_Name(); // a name the file does not give stays as it is
     p.disp = prg.Disp_Name();
-    // An unreadable file counts as one without lines: every default stays.
-    if (const auto text = inst.read_lines(kPrefFile)) PREF_Parse(text->lines, p);
+    // An unreadable file counts as one without lines: every default stays. A damaged one is
+    // named once, and only its settings lines are taken.
+    if (const auto text = inst.read_lines(kPrefFile)) {
+        std::vector<std::string> lines;
+        for (const std::string& line : text->lines)
+            if (shared::settings::First_Damaged_Settings_Line({line}) == 0) lines.push_back(line);
+        if (const std::size_t bad = shared::settings::First_Damaged_Settings_Line(text->lines))
+            prg.host().MsgBox(std::string("File : ") + kPrefFile + ", line " + std::to_string(bad) +
+                                  " is damaged : damaged lines are not read ..  ",
+                              ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+        PREF_Parse(lines, p);
+    }
     s.pfont = p.pfont;
     s.prows = p.prows;
     s.ptop = p.ptop;

@@ -50,10 +50,10 @@ void Program::start() {
     Request_Locale(*this);
     Request_Version(*this);
     Clock_UTC(*this);
-    Request_WorkDir(*this);
+    if (Request_WorkDir(*this) < 0) return;
     dbg_->Load();
     if (!PREF_Read(*this)) {
-        host().end_program();
+        host().end_program_failed();
         return;
     }
     fman.apt_target = 0;

@@ -3,6 +3,7 @@
 #include "planner/data/program.h"
 #include "platform/ui/host.h"
 #include "shared/time/utc_clock.h"
+#include "shared/windows/working_folder.h"
 
 namespace planner {
 
@@ -28,9 +29,7 @@ void Request_Version(Program& prg) {
 
 std::int32_t Request_WorkDir(Program& prg) {
     const std::int32_t result = prg.request().set_working_folder(prg.install().folder());
-    if (result < 0)
-        prg.host().MsgBox("Could not set the correct Application Path!   ",
-                          ui::vbOKOnly | ui::vbCritical, "SET PATH ERROR");
+    shared::Working_Folder_Set(prg.host(), result, prg.install().folder());
     return result;
 }
 

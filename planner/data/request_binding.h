@@ -24,8 +24,9 @@ void Request_Locale(Program& prg);
 // Hands the version text to the library.
 void Request_Version(Program& prg);
 
-// Sets the library's working folder to the installation folder; a failure is shown as
-// "SET PATH ERROR" and the start-up goes on. Returns the library's answer.
+// Sets the library's working folder to the installation folder; a failure (the folder is not
+// there) is shown as "SET PATH ERROR" with the folder named, and ends the program as failed.
+// Returns the library's answer.
 std::int32_t Request_WorkDir(Program& prg);
 
 // The clock tick's first step: utc_now := the current UTC.

@@ -95,13 +95,16 @@ void MainProgram::Help() {
     host().help(r);
 }
 
-void MainProgram::Flight_Select() {
+bool MainProgram::Flight_Setting_Complete() {
     FLT_Check(*this);
-    if (fman.flt_complete == 1)
-        FLT_Select(*ld_);
-    else
-        host().MsgBox("Incomplete Flight-Setting! - Complete First..   ",
-                      ui::vbOKOnly | ui::vbExclamation, "FLIGHT SETTING ERROR..");
+    if (fman.flt_complete == 1) return true;
+    host().MsgBox("Incomplete Flight-Setting! - Complete First..   ",
+                  ui::vbOKOnly | ui::vbExclamation, "FLIGHT SETTING ERROR..");
+    return false;
+}
+
+void MainProgram::Flight_Select() {
+    if (Flight_Setting_Complete()) FLT_Select(*ld_);
 }
 
 void MainProgram::wire_menus() {
@@ -227,6 +230,8 @@ void MainProgram::Toolbar1_ButtonClick(int position) {
     case 25:
         // Builds the header first, as the CALCULATION button does, so that a segment file
         // written by this calculation names the flight as it stands now.
+        // A plan without company, aircraft or airports would go out without them.
+        if (!Flight_Setting_Complete()) break;
         flt_header_build(*this);
         if (links.CALC_Start) links.CALC_Start();
         break;

@@ -179,7 +179,8 @@ bool MainProgram::startup() {
     }
     Request_Version(*this);
     Timer1_Timer();
-    Request_WorkDir(*this);
+    // Without its folder the program can read nothing: it has said so and ended.
+    if (Request_WorkDir(*this) < 0) return false;
 
     // 5: a new installation is completed by the set-up tool first. The start-up waits for it,
     // so that nothing is read while the set-up still writes it.
@@ -229,7 +230,7 @@ bool MainProgram::startup() {
     // 12: preferences.
     if (!PREF_Read(*this)) {
         end_startup();
-        h.end_program();
+        h.end_program_failed();
         return false;
     }
     Read_Dev_Key();
@@ -246,7 +247,7 @@ bool MainProgram::startup() {
     if (missing == "apt.dat") {
         h.MsgBox(Missing_Text("apt.dat"), ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
         end_startup();
-        h.end_program();
+        h.end_program_failed();
         return false;
     }
     ld_->cboAPT.ListIndex(-1);
@@ -256,7 +257,7 @@ bool MainProgram::startup() {
     if (!install().file_exists("Aircraft\\AIRLN.dat")) {
         h.MsgBox(Missing_Text("AIRLN.dat"), ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
         end_startup();
-        h.end_program();
+        h.end_program_failed();
         return false;
     }
     AIRLN_Load(*ld_);

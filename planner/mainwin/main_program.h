@@ -109,6 +109,9 @@ private:
     void About();
     void Help();
     void Flight_Select();
+    // FLT_Check; when the flight setting is incomplete (no company, aircraft, airports, flight
+    // number or STD), says so and gives false: nothing is selected or calculated on it.
+    bool Flight_Setting_Complete();
     void Alt_Slot(int k);
     // The calculation, its report window, scenario and in-flight windows and the outputs.
     void assemble_calculation();

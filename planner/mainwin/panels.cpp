@@ -117,11 +117,7 @@ void MainProgram::wire_panels() {
             const double d = shared::GC_Calc(dep.substr(49, 22) + des.substr(49, 22));
             m.Txt_DESTime.Text(STA_Estimate(shared::Val(m.Txt_DEPTime.Text()), d, fman.clb_spd));
         }
-        if (fman.flt_complete == 1)
-            FLT_Select(*ld_);
-        else
-            host().MsgBox("Incomplete Flight-Setting! - Complete First..   ",
-                          ui::vbOKOnly | ui::vbExclamation, "FLIGHT SETTING ERROR..");
+        if (Flight_Setting_Complete()) FLT_Select(*ld_);
     };
     m.Cmd_FLProf.on_click = [&ld] { FLProf_Set(ld); };
     ld.Cmd_EROPS.on_click = [this] { Scenario_Choice(*this); };
@@ -135,6 +131,8 @@ void MainProgram::wire_panels() {
         if (links.INFLT_Setup) links.INFLT_Setup();
     };
     ld.Cmd_Calc.on_click = [this] {
+        // A plan without company, aircraft or airports would go out without them.
+        if (!Flight_Setting_Complete()) return;
         fman.map_zoom = 8;
         if (links.map_text_view) links.map_text_view();
         flt_header_build(*this);

@@ -97,7 +97,8 @@ int run(const char* program_name, const ProgramFactory& make, bool small_screen)
     // Windows watch the forms: they go before the program that owns the forms.
     host.close_windows();
     program.reset();
-    return code;
+    // A program that ended as failed (its start-up refused) says so to its caller.
+    return host.exit_status() != 0 ? host.exit_status() : code;
 }
 
 } // namespace qtui

@@ -31,8 +31,8 @@ namespace qtui {
 class QtHost;
 
 // Window decoration the form sizes include: the borders and the caption.
-inline constexpr int kBorderPx = 4;
-inline constexpr int kCaptionPx = 22;
+inline constexpr int kBorderPx = ui::frame_border_twips / ui::twips_per_pixel;
+inline constexpr int kCaptionPx = ui::frame_caption_twips / ui::twips_per_pixel;
 
 class FormWindow : public QMainWindow, public ui::Observer {
 public:

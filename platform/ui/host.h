@@ -148,6 +148,13 @@ public:
     // that calls it should return at once.
     virtual void end_program() { ended_ = true; }
     bool ended() const { return ended_; }
+    // Ends the program as failed: the program file exits with `status` (not 0).
+    void end_program_failed(int status = 1) {
+        exit_status_ = status;
+        end_program();
+    }
+    // 0, or the status of end_program_failed.
+    int exit_status() const { return exit_status_; }
 
     // Printing (platform::printer builds the pages).
     virtual std::vector<std::string> printer_fonts() = 0;
@@ -177,6 +184,7 @@ private:
     std::string app_title_;
     int mouse_pointer_ = vbDefault;
     bool ended_ = false;
+    int exit_status_ = 0;
 };
 
 } // namespace ui

@@ -149,6 +149,7 @@ struct ScriptDriver::Impl {
     std::istream* in = nullptr;
     int line_no = 0;
     bool stopped = false;
+    bool picture_items = true;
 
     std::optional<std::string> pending; // a line read ahead by the pending-events hook
     long task_start_calls = 0;          // do_events calls before the line that runs now
@@ -649,7 +650,7 @@ struct ScriptDriver::Impl {
         case ControlKind::PictureBox: {
             auto& p = static_cast<PictureBox&>(c);
             out << " items=" << drawn_items(p.canvas().items()) << '\n';
-            dump_items(out, p.canvas().items());
+            if (picture_items) dump_items(out, p.canvas().items());
             break;
         }
         case ControlKind::Timer:
@@ -745,7 +746,12 @@ struct ScriptDriver::Impl {
 };
 
 ScriptDriver::ScriptDriver(Program& program, TestHost& host, std::ostream& out, std::ostream& err)
-    : impl_(std::make_unique<Impl>(Impl{program, host, out, err, nullptr, 0, false, {}, 0})) {}
+    : impl_(std::make_unique<Impl>(Impl{program, host, out, err, nullptr, 0, false, true, {}, 0})) {
+}
+
+void ScriptDriver::picture_items(bool on) {
+    impl_->picture_items = on;
+}
 
 ScriptDriver::~ScriptDriver() = default;
 

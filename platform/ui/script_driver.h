@@ -31,7 +31,8 @@
 //                                  that line), "EVENTS N" is printed and the line after this
 //                                  one (a click, a key) runs inside that call; a task that ends
 //                                  before its N-th call is a script error
-//   dump FORM[.CONTROL[(i)]]       print the control's rows, text or caption, and state
+//   dump FORM[.CONTROL[(i)]]       print the control's rows, text or caption, and state (a
+//                                  picture box: its count of items, and the items when asked)
 //   dump-texts FORM.CONTROL        print a picture box's count of drawn items and its words
 //   dump-lines FORM.CONTROL        print a picture box's lines counted by pen
 //   dump-files GLOB                print the installation files matching GLOB with their sizes
@@ -63,6 +64,9 @@ public:
     // with its line number on err), 1 when the program raised an exception, 3 when the program
     // ended while the script still had lines to play (the first of them named on err).
     int run(std::istream& script);
+    // Whether `dump` of a picture box lists its drawn items, one a line, after its count (so
+    // by default); without them a chart's thousands of lines do not bury what a script shows.
+    void picture_items(bool on);
 
 private:
     struct Impl;

@@ -108,6 +108,18 @@ inline constexpr Color vbMagenta = 0xFF00FF;
 // Twips per pixel at 96 dots per inch, the unit the test host and the window layouts assume.
 inline constexpr int twips_per_pixel = 15;
 
+// The decoration around a window's client area, which a form's Width and Height include: the
+// border on each side and the caption bar. A window whose controls reach W x H twips needs
+// window_width_for(W) x window_height_for(H).
+inline constexpr int frame_border_twips = 4 * twips_per_pixel;
+inline constexpr int frame_caption_twips = 22 * twips_per_pixel;
+constexpr int window_width_for(int client_width) {
+    return client_width + 2 * frame_border_twips;
+}
+constexpr int window_height_for(int client_height) {
+    return client_height + 2 * frame_border_twips + frame_caption_twips;
+}
+
 // A font as the window code sets it. Rotation is in degrees, counter-clockwise.
 struct Font {
     std::string name = "MS Sans Serif";

@@ -14,6 +14,7 @@
 #include "shared/windows/frm_xvkhello.h"
 #include "shared/windows/setup_completion.h"
 #include "shared/windows/suite_programs.h"
+#include "shared/windows/working_folder.h"
 
 #include <initializer_list>
 
@@ -35,14 +36,14 @@ void Rout_Handlers::Form_Load() {
     ui::Host& h = p_.host();
     const platform::fs::Installation& inst = p_.installation();
     p_.library().set_program_version(version_text());
-    if (p_.library().set_working_folder(inst.folder()) < 0)
-        h.MsgBox("Could not set the correct Application Path!   ", ui::vbCritical,
-                 "SET PATH ERROR");
+    if (!shared::Working_Folder_Set(h, p_.library().set_working_folder(inst.folder()),
+                                    inst.folder()))
+        return;
     // Without its airports the builder could find no airport to start or end a route at.
     for (const char* file : {"Nav.dat", "apt.dat"}) {
         if (inst.file_exists(std::string("NAVDB\\") + file)) continue;
         h.MsgBox(Missing_Text(file), ui::vbCritical, "FILE OPEN ERROR ...");
-        h.end_program();
+        h.end_program_failed();
         return;
     }
     // The set-up tool completes a new installation before anything of it is read.
@@ -62,7 +63,7 @@ void Rout_Handlers::Form_Load() {
     h.mouse_pointer(ui::vbHourglass);
     if (!load_steps()) {
         end_splash();
-        h.end_program();
+        h.end_program_failed();
         return;
     }
     end_splash();

@@ -4,6 +4,7 @@
 #include "platform/ui/host.h"
 #include "shared/settings/ini_items.h"
 #include "shared/settings/registry_path.h"
+#include "shared/windows/working_folder.h"
 #include "simexport/app/frm_atc.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
@@ -56,9 +57,10 @@ void frm_XVK_FS::Form_Load() {
     prg_.log().file(inst, inst.resolve(kLogName));
     Log("!");
     Log(m.main_title + " Debug Log\r\n");
-    if (prg_.library().set_working_folder(inst.folder()) < 0)
-        host().MsgBox("Could not set the correct Application Path!   ", ui::vbCritical,
-                      "SET PATH ERROR");
+    // Without its folder the utility can read nothing: it has said so and ended.
+    if (!shared::Working_Folder_Set(host(), prg_.library().set_working_folder(inst.folder()),
+                                    inst.folder()))
+        return;
     Move(Left(), Top(), 11150, 8120);
     center_on_screen();
     Picture2.Move(Picture1.Left(), Picture1.Top(), Picture2.Width(), Picture2.Height());

@@ -56,7 +56,18 @@ TEST_F(DataSet, StartsInNormalOrSetupModeByTheSetupFile) {
             EXPECT_TRUE(h.boxes().empty());
         }
         EXPECT_EQ(form.Width(), 8160);
-        EXPECT_EQ(form.Height(), 3915);
+        EXPECT_EQ(form.Height(), ui::window_height_for(3510));
+        // Every control of the window lies in its client area: the status strip shows whole.
+        for (const ui::Control* c : form.controls()) {
+            if (c->Container() != nullptr || c->kind() == ui::ControlKind::Menu ||
+                c->kind() == ui::ControlKind::Timer || !c->Visible())
+                continue;
+            EXPECT_LE(c->Left() + c->Width(), form.Width() - 2 * ui::frame_border_twips)
+                << c->Name();
+            EXPECT_LE(c->Top() + c->Height(),
+                      form.Height() - 2 * ui::frame_border_twips - ui::frame_caption_twips)
+                << c->Name();
+        }
         EXPECT_EQ(form.Dir1.Path(),
                   static_cast<datasetup::Program&>(*prog).installation().folder() + "\\navdb");
     }
@@ -94,16 +105,18 @@ TEST_F(DataSet, SaysWhenTheCycleSettingsFileCannotBeWritten) {
     EXPECT_EQ(f().Lst_Cycles.ListCount(), 0);
 }
 
-TEST_F(DataSet, ReportsARefusedWorkingFolderAndGoesOn) {
+TEST_F(DataSet, ARefusedWorkingFolderIsNamedAndTheToolEndsAsFailedMakingNothing) {
     make();
     fsys::remove_all(root); // the working folder no longer exists
     program->start();
-    ASSERT_GE(host.boxes().size(), 1u);
-    EXPECT_EQ(host.boxes()[0].text, "Could not set the correct Application Path!   ");
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text,
+              "Could not set the correct Application Path!   \r" + root.string());
     EXPECT_EQ(host.boxes()[0].title, "SET PATH ERROR");
     EXPECT_EQ(ui::message_icon(host.boxes()[0].style), ui::vbCritical);
-    EXPECT_FALSE(f().Opt_Setup.Enabled());
-    EXPECT_TRUE(f().Loaded());
+    EXPECT_TRUE(host.ended());
+    EXPECT_EQ(host.exit_status(), 1);
+    EXPECT_FALSE(fsys::exists(root));
 }
 
 TEST_F(DataSet, ChoiceOfProcess) {

@@ -33,5 +33,5 @@ run XVK_ACED edits_multiplier
     fail "the engine multiplier said saved is not in NCR.HLD"
 run XVK_ACED edits_protect
 grep -q "Keep actual changes" "$work/edits_protect.out" || fail "E&XIT asked nothing"
-head -c 1 "$air" | od -An -tu1 | awk '{ exit !($1 >= 128) }' || fail "the aircraft file is plain"
+head -c 1 "$air" | od -An -tu1 | awk '{ b = $1 } END { exit !(b >= 128) }' || fail "the aircraft file is plain"
 echo "aircraft edits: typed, declined, multiplier and protection sequences left the files as said"

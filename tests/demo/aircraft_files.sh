@@ -26,7 +26,7 @@ run() {
 run XVK2003 plan_tva0052 plain
 run XVK_ACED file_ops file_ops
 diff -u "$here/file_ops.out" "$work/file_ops.out" >&2 || fail "file_ops.xvk printed other events"
-head -c 1 "$inst/Aircraft/A320-DEM-TVA.AIR" | od -An -tu1 | awk '{ exit !($1 >= 128) }' ||
+head -c 1 "$inst/Aircraft/A320-DEM-TVA.AIR" | od -An -tu1 | awk '{ b = $1 } END { exit !(b >= 128) }' ||
     fail "A320-DEM-TVA.AIR is not encoded"
 run XVK2003 plan_tva0052 encoded
 grep -q "TVA" "$work/plain.out" || fail "the plain plan printed no flight"

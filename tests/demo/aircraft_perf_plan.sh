@@ -48,7 +48,7 @@ paste -d'|' "$work/before.legs" "$work/after.legs" | awk -F'|' '
     END { if (!moved) { print "no cruise leg begins between 64000 and 66000 kg"; bad = 1 }
           exit bad }' >&2 || fail "the edited line did not set the levels as the table says"
 grep -q 'LEVEL PROFILE' "$work/after.out" || fail "the plan has no level profile"
-grep -A1 'LEVEL PROFILE' "$work/after.out" | grep -q '/F330' ||
+grep -A1 'LEVEL PROFILE' "$work/after.out" | grep '/F330' >/dev/null ||
     fail "the level profile shows no FL330"
 cmp -s "$work/before.out" "$work/after.out" && fail "the plan did not change"
 echo "aircraft perf plan: the edited NCR.FLS line sets FL330 on exactly the legs it covers"

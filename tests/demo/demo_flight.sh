@@ -50,6 +50,17 @@ warned=$(printf '%s\n' "DUMP Frm_REPORT.Lst_WARN ListBox enabled=1 visible=0 cou
     "$src/tools/demo-report" | sed -n '/^== Warnings/,/^== Notes/p' | sed '1d;$d')
 [ "$warned" = $'ZFW reduced, Limited Landing Weihgt.\nAltitude Step from FL370 to FL250 at DCT    B     exeeds 10000 Ft!' ] ||
     fail "the demo report's warnings leave out the level warnings: $warned"
+# As printed: a page break is a rule, never the template's [FF]; the crew remarks typed into the
+# report window stand under their heading; the notes are all those the plan lists.
+grep -q '\[FF\]' "$report" && fail "the demo report prints [FF] for a page break"
+grep -q '^-\{72\}$' "$report" || fail "the demo report draws no rule for a page break"
+[ "$(grep -A3 '^CREW REMARKS (CRSM) :' "$report" | grep -c '^REM: ')" -eq 2 ] ||
+    fail "the demo report's crew remarks are empty"
+plan_notes=$(sed -n '/^== Flight plan/,/^== Short plan/p' "$report" |
+    awk '/^NOTES :/ { on = 1; next } on && /^- / { n++; next } { on = 0 } END { print n + 0 }')
+listed_notes=$(sed -n '/^== Notes/,/^== /p' "$report" | sed '1d' | grep -cv '^== \|^$' || true)
+[ "$plan_notes" -ge 1 ] && [ "$listed_notes" -eq "$plan_notes" ] ||
+    fail "the demo report lists $listed_notes notes where the plan has $plan_notes"
 "$src/tools/demo-report" --rows <"$out" >"$work/report-rows.txt"
 grep -q '^BOS5   \*Proc ' "$work/report-rows.txt" ||
     fail "the demo report with --rows leaves out the calculated legs"

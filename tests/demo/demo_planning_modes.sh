@@ -84,7 +84,7 @@ pbr_case() {
     log=$(rows "$name" Frm_REPORT.Lst_OUT | sed -n '/^PBR-FLIGHTPLAN:/,$p')
     local at end
     at=$(printf '%s\n' "$log" | awk -v p="$decision" 'substr($0, 8, 5) == p' | tail -1)
-    end=$(printf '%s\n' "$log" | awk -v p="$airport" 'substr($0, 8, 4) == p' | head -1)
+    end=$(printf '%s\n' "$log" | awk -v p="$airport" 'substr($0, 8, 4) == p && !n++')
     [ -n "$at" ] && [ -n "$end" ] || { fail "$name: the PBR log lacks $decision or $airport"; return 0; }
     [ "${end:30:5}" = "$dist" ] || fail "$name: the $airport row has no leg distance: $end"
     local gone=$(($(minutes "${end:41:5}") - $(minutes "${at:41:5}")))

@@ -23,7 +23,7 @@ for scenario in "$src"/demo/planner/Flplan/EROPS/*.000; do
     dep=${name:0:4} des=${name:4:4}
     # The schedule row of the demo flight between the scenario's airports.
     row=$(sed -n "s/^  \[\([0-9]*\)\]. TVA   [0-9]\{4\} $dep [0-9.]*  $des .*/\1/p" \
-        "$work/flights.out" | head -n 1)
+        "$work/flights.out" | sed -n 1p)
     if [ -z "$row" ]; then
         echo "$name: no demo flight from $dep to $des" >&2
         status=1

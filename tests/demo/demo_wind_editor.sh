@@ -12,7 +12,8 @@ inst="$work/install"
 "$src/tests/demo/copy-demo" "$src" "$build" "$inst"
 
 out="$work/winds.out"
-"$build/bin/xvk-drive" --install "$inst" XVK2003 "$src/demo/scripts/edit-winds.xvk" >"$out"
+"$build/bin/xvk-drive" --verbose --install "$inst" XVK2003 "$src/demo/scripts/edit-winds.xvk" \
+    >"$out"
 fail() { echo "wind editor: $1 (last lines of the output below)" >&2; tail -40 "$out" >&2; exit 1; }
 grep -q '^DUMP frm_Wind.Lbl_Grid Label .* caption=50N 010W 300$' "$out" || fail "no grid point 50N 010W 300"
 # The framed cell: its position and wind texts, and the green frame around them.
@@ -30,4 +31,15 @@ grep -q '^  \[3\]\* .*--180150' "$out" || fail "the changed waypoint row does no
 sed -n '/^DUMP Frm_DBG.Lst_MAIN /,$p' "$out" | grep '^  \[3\]  J575   ENE .*--180150-021' >/dev/null ||
     fail "the calculated leg does not carry the changed wind"
 grep -q 'CALCULATION ERROR' "$out" && fail "the calculation ended with an error box"
+# As the README runs it, without --verbose: the grid picture's dump is its count of items, so
+# the script's result is not buried under the items drawn.
+plain="$work/plain"
+"$src/tests/demo/copy-demo" "$src" "$build" "$plain"
+"$build/bin/xvk-drive" --install "$plain" XVK2003 "$src/demo/scripts/edit-winds.xvk" \
+    >"$work/plain.out"
+grep -q '^DUMP frm_Wind.Pic_WDB PictureBox .* items=[1-9][0-9]*$' "$work/plain.out" ||
+    fail "the grid picture's dump gives no count of items"
+! grep -q '^  \(TEXT\|LINE\|BOX\|CIRCLE\|POINT\) ' "$work/plain.out" ||
+    fail "the picture's items are printed without --verbose"
+[ "$(wc -l <"$work/plain.out")" -lt 1000 ] || fail "edit-winds prints $(wc -l <"$work/plain.out") lines"
 echo "wind editor: grid view, new database and manual route winds as expected"

@@ -75,7 +75,7 @@ adv=$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv
 grep -q '^ahdg=220' "$adv" || fail "the take-off heading is not runway 22R's"
 # (An empty line has no field at all: it holds no quotation mark and must not be taken for one
 # with an odd number, which would hide the lines after it.)
-odd=$(tr -d '\r' <"$adv" | awk -F'"' 'NF > 0 && NF % 2 == 0 { print NR ": " $0; exit }')
+odd=$(tr -d '\r' <"$adv" | awk -F'"' 'NF > 0 && NF % 2 == 0 && !n++ { print NR ": " $0 }')
 [ -z "$odd" ] || fail "quotation marks not in pairs: $odd"
 grep -q 'scroll " via K1 to GATE 7 ",' "$adv" || fail "the route is not the one the box shows"
 

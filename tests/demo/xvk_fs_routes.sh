@@ -58,14 +58,15 @@ adv() { tr -d '\r' <"$sims/FS2002/flights/fs2kadv/$1.adv"; }
 efis() { tr -d '\r' <"$sims/EFIS98/FlightPlans/$1.efpu"; }
 # The value of the first KEY= line after the first line that is exactly MARK.
 after() { # NAME MARK KEY
-    adv "$1" | awk -v m="$2" -v k="$3=" '$0 == m { on = 1 } on && index($0, k) == 1 {
-        print substr($0, length(k) + 1); exit }'
+    adv "$1" | awk -v m="$2" -v k="$3=" '$0 == m { on = 1 } on && !done && index($0, k) == 1 {
+        print substr($0, length(k) + 1); done = 1 }'
 }
 # The cleared altitude of the destination's approach start, and the one of the waypoint
 # block before it (where the jump sets the aircraft down).
 approach() { after "$1" ";   INITIONAL/FINAL-FIX" clralt; }
 before() {
-    adv "$1" | awk '/^clralt=/ { last = $0 } $0 == ";   INITIONAL/FINAL-FIX" { print substr(last, 8); exit }'
+    adv "$1" | awk '!done && /^clralt=/ { last = $0 }
+        !done && $0 == ";   INITIONAL/FINAL-FIX" { print substr(last, 8); done = 1 }'
 }
 expect() { # WHAT GOT WANTED
     [ "$2" = "$3" ] || fail "$1: $2, not $3"
@@ -91,14 +92,17 @@ grep -qx "  h=radial(041.93890,-072.68320)" <<<"$part" ||
     fail "TVA 0051's alternate part flies no heading to KBDL"
 grep -qx "rwy=24" <<<"$part" || fail "TVA 0051's alternate part names no runway"
 # A runway written "3E1" is runway 03: its heading too.
-expect "TVA 0062's take-off heading" "$(adv TVA_62 | grep -m1 '^ahdg=' | cut -d= -f2)" 030
-expect "TVA 0062's runway" "$(adv TVA_62 | grep -m1 '^rwy=' | cut -d= -f2)" 03
+expect "TVA 0062's take-off heading" "$(adv TVA_62 | awk -F= '/^ahdg=/ && !n++ { print $2 }')" 030
+expect "TVA 0062's runway" "$(adv TVA_62 | awk -F= '/^rwy=/ && !n++ { print $2 }')" 03
 
 # EFIS98: a section's line K after its heading.
-line() { efis "$1" | awk -v s="$2" -v k="$3" '$0 == s { n = 0; on = 1 } on && n++ == k { print; exit }'; }
+line() {
+    efis "$1" | awk -v s="$2" -v k="$3" '!done && $0 == s { n = 0; on = 1 }
+        on && !done && n++ == k { print; done = 1 }'
+}
 # The departure airport's own navaid on line 6, the one the adventure tunes at the start.
 expect "KJFKBIKF [DEPARTURE] navaid" "$(line KJFKBIKF "[DEPARTURE]" 5)" 115.90
-expect "TVA 0062's first NAV1" "$(adv TVA_62 | grep -m1 '^navq1=' | cut -d= -f2)" 115.90
+expect "TVA 0062's first NAV1" "$(adv TVA_62 | awk -F= '/^navq1=/ && !n++ { print $2 }')" 115.90
 expect "KJFKBIKF [DEPARTURE] course" "$(line KJFKBIKF "[DEPARTURE]" 8)" 0
 # A STAR section without a procedure has no name.
 expect "KJFKBIKF [STAR] name" "$(line KJFKBIKF "[STAR]" 1)" ""
@@ -106,18 +110,18 @@ expect "EGLLBIKF [STAR] name" "$(line EGLLBIKF "[STAR]" 1)" ""
 expect "EIDWKBOS [STAR] name" "$(line EIDWKBOS "[STAR]" 1)" ENE2
 # En route begins after the departure airport, which is the [DEPARTURE] section.
 expect "BIKFKJFK [ENROUTE] first waypoint" "$(line BIKFKJFK "[ENROUTE]" 2 | cut -c1-5)" "KEF  "
-! efis BIKFKJFK | grep -q "^BIKF " || fail "BIKFKJFK.efpu names BIKF as a waypoint"
+! efis BIKFKJFK | grep "^BIKF " >/dev/null || fail "BIKFKJFK.efpu names BIKF as a waypoint"
 # The missed approaches' VOR and NDB are fixes of their own, not the approaches' ILS; the final
 # approach fixes keep it.
-grep -qx "DUB      53.42194  -6.30472    00000  000 F         " <(efis KBOSEIDW) ||
+grep -x "DUB      53.42194  -6.30472    00000  000 F         " <(efis KBOSEIDW) >/dev/null ||
     fail "KBOSEIDW.efpu: DUB is not written as a fix of its own"
-grep -qx "SHN      52.72500  -8.87500    00000  000 F         " <(efis KBOSEIDW_ALT) ||
+grep -x "SHN      52.72500  -8.87500    00000  000 F         " <(efis KBOSEIDW_ALT) >/dev/null ||
     fail "KBOSEIDW_ALT.efpu: SHN is not written as a fix of its own"
-grep -qx "DW28F    53.43000  -6.10000    00000  000 VA 108.90 " <(efis KBOSEIDW) ||
+grep -x "DW28F    53.43000  -6.10000    00000  000 VA 108.90 " <(efis KBOSEIDW) >/dev/null ||
     fail "KBOSEIDW.efpu: DW28F lost the approach's ILS"
 # The approach start of the ILS 28 at Dublin is flown on its course, as the landing sets it.
 course=$(adv TVA_52 | awk '$0 == ";   INITIONAL/FINAL-FIX" { on = 1 }
-    on && /^obsh1=/ { v = substr($0, 7) } on && /^clralt=/ { print v; exit }')
+    on && !done && /^obsh1=/ { v = substr($0, 7) } on && !done && /^clralt=/ { print v; done = 1 }')
 expect "TVA 0052's approach course" "$course" 280
 echo "xvk_fs_routes: TVA 0051, 0061, 0062 and 0501 released, and TVA 0052, each adventure and" \
     "EFIS98 plan written and checked: approach and missed-approach altitudes, the direct" \

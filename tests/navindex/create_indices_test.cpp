@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace navindex {
@@ -24,10 +25,10 @@ class CreateIndices : public ::testing::Test {
 protected:
     CreateIndices() : inst_(tmp_.path()), handler_(inst_) {}
 
-    void build() {
+    bool build() {
         statuses_.clear();
         IndexBuild b(inst_, handler_, [this](const std::string& s) { statuses_.push_back(s); });
-        b.Create_Indices();
+        return b.Create_Indices();
     }
 
     Dump dump(std::string_view index) {
@@ -152,20 +153,50 @@ TEST_F(CreateIndices, PartialTrailingRecordsAreIgnored) {
     expect_fixture_dumps();
 }
 
-TEST_F(CreateIndices, MissingRecordFileSkipsItsStepAndTheBuildEndsNormally) {
+TEST_F(CreateIndices, MissingRecordFileSkipsItsStepAndTheBuildEndsNamingIt) {
     write_fixture_db(tmp_.path(), false);
     std::filesystem::remove(tmp_.path() / "NAVDB" / "fir.dat");
     std::filesystem::remove(tmp_.path() / "NAVDB" / "nav.dat");
-    build();
+    EXPECT_FALSE(build());
     EXPECT_EQ(statuses_,
               (std::vector<std::string>{"creating NAV Indices..", "nav.dat not found..",
                                         "creating FIR Index..", "fir.dat not found..",
                                         "Index Airport Procs..", "creating Airway Index..",
-                                        "creating Airway-Waypoints..", "Indices done!"}));
+                                        "creating Airway-Waypoints..", "nav.dat not found.."}));
     EXPECT_FALSE(inst_.file_exists(files::FirInd));
     EXPECT_FALSE(inst_.file_exists(files::MapInd));
     EXPECT_EQ(dump(files::DefInd).size(), 4u);
     EXPECT_EQ(dump(files::AwptInd).size(), 6u);
+}
+
+// A record file gone since the last build takes its step's old indexes with it (they would
+// point into a file that is not there); the other steps build theirs, and the build says
+// which file was missing.
+TEST_F(CreateIndices, AMissingRecordFileLeavesNoOldIndexOfIt) {
+    struct Case {
+        const char* file;
+        std::vector<std::string_view> gone;
+    };
+    const std::vector<Case> cases = {
+        {"nav.dat", {files::NavInd, files::WptInd, files::MapInd, files::NatInd}},
+        {"fir.dat", {files::FirInd}},
+        {"def.dat", {files::DefInd}},
+        {"awy.dat", {files::AwyInd, files::Rti, files::AwptInd}},
+    };
+    const std::vector<std::string_view> all = {files::NavInd, files::WptInd, files::MapInd,
+                                               files::NatInd, files::FirInd, files::DefInd,
+                                               files::AwyInd, files::Rti,    files::AwptInd};
+    for (const Case& c : cases) {
+        write_fixture_db(tmp_.path(), false);
+        ASSERT_TRUE(build()) << c.file;
+        std::filesystem::remove(tmp_.path() / "NAVDB" / c.file);
+        EXPECT_FALSE(build()) << c.file;
+        EXPECT_EQ(statuses_.back(), std::string(c.file) + " not found..") << c.file;
+        for (std::string_view f : all) {
+            const bool gone = std::find(c.gone.begin(), c.gone.end(), f) != c.gone.end();
+            EXPECT_EQ(inst_.file_exists(f), !gone) << c.file << ": " << f;
+        }
+    }
 }
 
 TEST_F(CreateIndices, EmptyRecordFilesGiveEmptyIndexes) {

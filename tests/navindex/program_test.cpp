@@ -34,6 +34,7 @@ TEST(NavindexProgram, BuildsEveryIndexShowingEachStepAndEndsByItself) {
 
     EXPECT_TRUE(program->finished());
     EXPECT_TRUE(host.ended());
+    EXPECT_EQ(host.exit_status(), 0);
     EXPECT_FALSE(p.frm_navind().Loaded());
     EXPECT_TRUE(host.boxes().empty());
     EXPECT_EQ(rec.shown,
@@ -61,21 +62,47 @@ TEST(NavindexProgram, WindowAsDesignedAndCentredAtLoad) {
     EXPECT_EQ(f.Lbl_Stat.Font().size, 9.75);
     EXPECT_TRUE(f.Lbl_Stat.Font().bold);
     f.Load();
-    EXPECT_EQ(f.Left(), (12000 - 3705) / 2);
-    EXPECT_EQ(f.Top(), (9000 - 4050) / 2);
-    EXPECT_EQ(f.Width(), 3705);
-    EXPECT_EQ(f.Height(), 4050);
+    // The picture and the status label below it fill the client area, frame around it.
+    const int width = ui::window_width_for(3735);
+    const int height = ui::window_height_for(3720 + 375);
+    EXPECT_EQ(f.Left(), (12000 - width) / 2);
+    EXPECT_EQ(f.Top(), (9000 - height) / 2);
+    EXPECT_EQ(f.Width(), width);
+    EXPECT_EQ(f.Height(), height);
+    EXPECT_EQ(f.Lbl_Stat.Top(), 3720);
+    EXPECT_EQ(f.Lbl_Stat.Top() + f.Lbl_Stat.Height(),
+              f.Height() - 2 * ui::frame_border_twips - ui::frame_caption_twips);
+    EXPECT_LE(f.Lbl_Stat.Left() + f.Lbl_Stat.Width(), f.Width() - 2 * ui::frame_border_twips);
     f.Unload();
 }
 
-TEST(NavindexProgram, EmptyInstallationEndsNormally) {
+TEST(NavindexProgram, EmptyInstallationEndsAsFailed) {
     navdb_test::TempFolder tmp; // no NAVDB at all
     ui::TestHost host;
     auto program = make_program({tmp.path().string(), false, &host, {}});
     program->start();
     EXPECT_TRUE(program->finished());
+    EXPECT_EQ(host.exit_status(), 1);
     EXPECT_TRUE(host.boxes().empty());
     EXPECT_EQ(static_cast<Program&>(*program).frm_navind().Lbl_Stat.Caption(), "");
+}
+
+TEST(NavindexProgram, AMissingNavFileEndsAsFailedNamingIt) {
+    navdb_test::TempFolder tmp;
+    navindex_test::write_fixture_db(tmp.path(), false);
+    std::filesystem::remove(tmp.path() / "NAVDB" / "nav.dat");
+    ui::TestHost host;
+    auto program = make_program({tmp.path().string(), false, &host, {}});
+    auto& p = static_cast<Program&>(*program);
+    StatusRecorder rec(p.frm_navind());
+    p.frm_navind().add_observer(&rec);
+    program->start();
+    EXPECT_TRUE(program->finished());
+    EXPECT_EQ(host.exit_status(), 1);
+    ASSERT_FALSE(rec.shown.empty());
+    EXPECT_EQ(rec.shown.back(), "nav.dat not found..");
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "NAVDB" / "map.ind"));
+    p.frm_navind().remove_observer(&rec);
 }
 
 TEST(NavindexProgram, VersionText) {

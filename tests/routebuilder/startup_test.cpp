@@ -6,6 +6,7 @@
 #include "routebuilder/core/startup_files.h"
 #include "routebuilder/tracks/frm_ots.h"
 #include "shared/windows/frm_xvkhello.h"
+#include "shared/windows/working_folder.h"
 
 namespace routebuilder_test {
 namespace {
@@ -37,6 +38,7 @@ TEST_F(RouterStartup, EachMissingFileGivesItsMessageAndEndsOrGoesOn) {
         std::vector<Box> boxes;
         std::vector<const char*> started;
         bool window_shown;
+        int status; // the program's exit status: a failure where it cannot work
     };
     const std::string missing = "Incomplete Installation : File ";
     const std::vector<Case> cases = {
@@ -44,30 +46,42 @@ TEST_F(RouterStartup, EachMissingFileGivesItsMessageAndEndsOrGoesOn) {
          {"NAVDB/nav.dat"},
          {{missing + "Nav.dat not found !   ", ui::vbCritical, "FILE OPEN ERROR ..."}},
          {},
-         false},
+         false,
+         1},
         {"apt.dat",
          {"NAVDB/apt.dat"},
          {{missing + "apt.dat not found !   ", ui::vbCritical, "FILE OPEN ERROR ..."}},
          {},
-         false},
+         false,
+         1},
         {"map.ind",
          {"NAVDB/map.ind"},
          {{"Could not find Indexfiles for Navdatabase      \rgoing to create first!    ",
            ui::vbExclamation, "INDEX ACCESS ERROR.."}},
          {"XVK_NAVIND.exe"},
-         false},
+         false,
+         0},
         {"XVK.INI",
          {"XVK.INI"},
          {{missing + "XVK.INI not found !   \r\rTo complete run XVK 2002 first...  ",
            ui::vbCritical, "FILE OPEN ERROR ..."}},
          {},
-         false},
+         false,
+         1},
         {"AREA.INI",
          {"AREA.INI"},
          {{missing + "AREA.INI not found !   ", ui::vbCritical, "FILE OPEN ERROR ..."}},
          {},
-         false},
-        {"no cruise tables or printer font", {"NAVDB/CRT"}, {}, {}, true},
+         false,
+         1},
+        {"no cruise tables or printer font", {"NAVDB/CRT"}, {}, {}, true, 0},
+        // The installation folder itself is not there: one box naming it.
+        {"the installation folder",
+         {""},
+         {{shared::Working_Folder_Text(root_.string()), ui::vbCritical, "SET PATH ERROR"}},
+         {},
+         false,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +102,7 @@ TEST_F(RouterStartup, EachMissingFileGivesItsMessageAndEndsOrGoesOn) {
         for (const char* p : c.started) EXPECT_TRUE(Started(host(), p)) << p;
         EXPECT_EQ(w().Visible(), c.window_shown);
         EXPECT_EQ(host().ended(), !c.window_shown);
+        EXPECT_EQ(host().exit_status(), c.status);
         EXPECT_FALSE(prg().splash().Loaded());
         EXPECT_EQ(host().mouse_pointer(), ui::vbDefault);
         if (c.window_shown) {

@@ -44,6 +44,20 @@ TEST_F(FsTest, FirstStartCreatesTheTwentyOneLines) {
     EXPECT_EQ(w().Height(), 8120);
 }
 
+// An installation folder that is not there: one box naming it, the utility ends as failed and
+// makes no folder there.
+TEST_F(FsTest, AMissingInstallationFolderIsNamedAndEndsTheUtilityAsFailed) {
+    sfs::remove_all(inst());
+    Start();
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text,
+              "Could not set the correct Application Path!   \r" + inst().string());
+    EXPECT_EQ(host.boxes()[0].title, "SET PATH ERROR");
+    EXPECT_TRUE(host.ended());
+    EXPECT_EQ(host.exit_status(), 1);
+    EXPECT_FALSE(sfs::exists(inst() / "Flplan"));
+}
+
 TEST_F(FsTest, RegisteredFolderLosesOneTrailingBackslash) {
     const std::string fs9 = Folder("FS9", {"FS9.exe"});
     Registry({{"FS2004", fs9 + "\\"}});

@@ -118,9 +118,10 @@ TEST_P(Scripts, PrintsItsExpectedEvents) {
     const std::string today = h.today.empty() ? "" : " --today " + h.today;
     const std::string run_starts = h.run_starts ? " --run-starts" : "";
     const fs::path run_in = h.folder.empty() ? install : install / h.folder;
-    const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --install '" + run_in.string() +
-                            "'" + today + run_starts + " " + h.program + " '" + script.string() +
-                            "' > '" + (work / "out.txt").string() + "' 2> '" +
+    // Each picture's items, one a line: what a chart drew is what these scripts check.
+    const std::string cmd = std::string("'") + XVK_DRIVE_EXE + "' --verbose --install '" +
+                            run_in.string() + "'" + today + run_starts + " " + h.program + " '" +
+                            script.string() + "' > '" + (work / "out.txt").string() + "' 2> '" +
                             (work / "err.txt").string() + "'";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, h.status) << Slurp(work / "err.txt");

@@ -48,16 +48,19 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
     };
     const std::vector<Case> cases = {
         {"", "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] [--run-starts] "
-             "PROGRAM [SCRIPT]"},
-        {"--run-starts", "usage:"},
-        {"--run-starts --today 2026-12-15 XVK2003", "usage:"},
-        {"--install", "usage:"},
-        {"--today", "usage:"},
-        {"--user", "usage:"},
-        {"--user NAME", "usage:"},
-        {"--today 2026-13-01 XVK2003", "usage:"},
-        {"--today 15.12.2026 XVK2003", "usage:"},
-        {"XVK2003 a.txt extra", "usage:"},
+             "[--verbose] PROGRAM [SCRIPT]"},
+        {"--run-starts", "xvk-drive: no PROGRAM given\nusage:"},
+        {"--install", "xvk-drive: --install needs a value\nusage:"},
+        {"--today", "xvk-drive: --today needs a value\nusage:"},
+        {"--user", "xvk-drive: --user needs a value\nusage:"},
+        {"--user NAME", "xvk-drive: no PROGRAM given\nusage:"},
+        {"--today 2026-13-01 XVK2003", "xvk-drive: --today 2026-13-01 is no date (YYYY-MM-DD)\n"},
+        {"--today 2026-02-29 XVK2003", "xvk-drive: --today 2026-02-29 is no date (YYYY-MM-DD)\n"},
+        {"--today 2026-12-1 XVK2003", "xvk-drive: --today 2026-12-1 is no date (YYYY-MM-DD)\n"},
+        {"--today 15.12.2026 XVK2003", "xvk-drive: --today 15.12.2026 is no date (YYYY-MM-DD)\n"},
+        {"--instal /tmp XVK2003", "xvk-drive: unknown option --instal\nusage:"},
+        {"XVK2003 --verbose", "xvk-drive: unknown option --verbose\nusage:"},
+        {"XVK2003 a.txt extra", "xvk-drive: one PROGRAM and one SCRIPT at most: extra\nusage:"},
         {"NOTEPAD.exe", "xvk-drive: unknown program NOTEPAD (known: XVK2003 XVK2003_L XVK_ROUT "
                         "XVK_DSET XVK_NAVIND XVK_ACED XVK_FS ortelia)"},
     };
@@ -67,6 +70,41 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
         EXPECT_EQ(r.err.rfind(c.err_start, 0), 0u) << c.args << ": " << r.err;
         EXPECT_EQ(r.out, "") << c.args;
     }
+}
+
+// --help prints the usage on the standard output and ends well, wherever it stands.
+TEST(XvkDrive, HelpPrintsTheUsage) {
+    for (const std::string args : {"--help", "--today 2026-12-15 --help", "XVK2003 -h"}) {
+        const Result r = drive(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_EQ(r.out.rfind("usage: xvk-drive [--install DIR]", 0), 0u) << args << ": " << r.out;
+        EXPECT_EQ(r.err, "") << args;
+    }
+}
+
+// The options are taken in any order, before or after the program: each order plays the script
+// on the named installation with the date and user given.
+TEST(XvkDrive, OptionsComeInAnyOrder) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("xvk_drive_order_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string inst = "--install '" + dir.string() + "'";
+    const std::vector<std::string> orders = {
+        inst + " --today 2026-12-15 --user 'A B' --run-starts ortelia",
+        "--run-starts --user 'A B' --today 2026-12-15 " + inst + " ortelia",
+        "ortelia --today 2026-12-15 " + inst + " --user 'A B' --run-starts",
+        "--user 'A B' ortelia --run-starts " + inst + " --today 2026-12-15",
+    };
+    std::string first;
+    for (const std::string& args : orders) {
+        const Result r = drive(args, "");
+        EXPECT_EQ(r.status, 0) << args << ": " << r.err;
+        EXPECT_NE(r.out.find("SHOW "), std::string::npos) << args << ": " << r.out;
+        if (first.empty()) first = r.out;
+        EXPECT_EQ(r.out, first) << args;
+    }
+    fs::remove_all(dir);
 }
 
 // Files directly in `dir`.

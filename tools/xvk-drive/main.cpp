@@ -1,14 +1,17 @@
-// xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] [--run-starts] PROGRAM [SCRIPT]:
+// xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] [--run-starts] [--verbose]
+//           PROGRAM [SCRIPT]:
 // runs a program of the suite under the test host and plays a script of user actions (from SCRIPT
 // or standard input), printing one line per event. --today fixes the local date (noon) that windows
 // working by the local calendar read, and --user the user name that files carrying their owner get,
 // so a script's output does not depend on the day it runs or on the account running it.
 // --run-starts also runs each recorded start of a command with arguments (the adventure
 // compilers) and waits for it to end, so that the script's next step finds what it left.
+// --verbose lists a picture box's drawn items under its dump (by default only their count).
 // Without --install the installation is the folder of PROGRAM (the current folder for a bare
 // name), which must hold that program file. Output is UTF-8.
-// Scripts are read as UTF-8. Exit status: 0 done, 1 the program failed, 2 usage or script
-// error, 3 the program ended before the script.
+// The options come in any order; a wrong one or a wrong value is named, --help prints the usage.
+// Scripts are read as UTF-8. Exit status: 0 done (and --help), 1 the program failed, 2 usage or
+// script error, 3 the program ended before the script.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/program.h"
 #include "platform/ui/script_driver.h"
@@ -27,13 +31,38 @@
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] "
-                 "[--run-starts] PROGRAM [SCRIPT]\n";
-    std::cerr << "  --today  the local date (at noon) and the UTC clock (12:00 UTC)\n";
-    std::cerr << "  --user   the user name that files carrying their owner get\n";
-    std::cerr << "  --run-starts  runs each started command with arguments to its end\n";
+void print_usage(std::ostream& out) {
+    out << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] "
+           "[--run-starts] [--verbose] PROGRAM [SCRIPT]\n";
+    out << "  --install  the installation folder (default: the folder of PROGRAM)\n";
+    out << "  --today  the local date (at noon) and the UTC clock (12:00 UTC)\n";
+    out << "  --user   the user name that files carrying their owner get\n";
+    out << "  --run-starts  runs each started command with arguments to its end\n";
+    out << "  --verbose  a picture box's dump lists its drawn items, one a line\n";
+    out << "  --help   this text\n";
+    out << "The options may come in any order, before or after PROGRAM.\n";
+}
+
+// A command-line error: what is wrong, then the usage; exit status 2.
+int usage(const std::string& what = {}) {
+    if (!what.empty()) std::cerr << "xvk-drive: " << what << '\n';
+    print_usage(std::cerr);
     return 2;
+}
+
+// The date of YYYY-MM-DD, as days since 1970-01-01; none for anything else (a month or day
+// out of range, a day the month lacks).
+std::optional<std::int64_t> parse_day(const std::string& text) {
+    int y = 0, m = 0, d = 0;
+    char tail = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || m < 1 || m > 12 ||
+        d < 1)
+        return std::nullopt;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap ? 1 : 0)) return std::nullopt;
+    return shared::Days_From_Civil(y, m, d);
 }
 
 bool same_no_case(std::string_view a, std::string_view b) {
@@ -74,38 +103,46 @@ std::string missing_settings(const std::filesystem::path& folder, std::string_vi
 
 int main(int argc, char** argv) {
     std::string install, program_arg, script_path;
-    int i = 1;
-    if (i < argc && std::string(argv[i]) == "--install") {
-        if (i + 1 >= argc) return usage();
-        install = argv[i + 1];
-        i += 2;
-    }
     std::optional<std::int64_t> today;
-    if (i < argc && std::string(argv[i]) == "--today") {
-        if (i + 1 >= argc) return usage();
-        int y = 0, m = 0, d = 0;
-        char tail = 0;
-        if (std::sscanf(argv[i + 1], "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || m < 1 || m > 12 ||
-            d < 1 || d > 31)
-            return usage();
-        today = shared::Days_From_Civil(y, m, d) * shared::kSecondsPerDay + 12 * 3600;
-        i += 2;
-    }
     std::optional<std::string> user;
-    if (i < argc && std::string(argv[i]) == "--user") {
-        if (i + 1 >= argc) return usage();
-        user = argv[i + 1];
-        i += 2;
-    }
     bool run_starts = false;
-    if (i < argc && std::string(argv[i]) == "--run-starts") {
-        run_starts = true;
-        ++i;
+    bool verbose = false;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            print_usage(std::cout);
+            return 0;
+        }
+        if (arg == "--run-starts") {
+            run_starts = true;
+            continue;
+        }
+        if (arg == "--verbose") {
+            verbose = true;
+            continue;
+        }
+        if (arg == "--install" || arg == "--today" || arg == "--user") {
+            if (i + 1 >= argc) return usage(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (arg == "--install") {
+                install = value;
+            } else if (arg == "--user") {
+                user = value;
+            } else {
+                const std::optional<std::int64_t> day = parse_day(value);
+                if (!day) return usage("--today " + value + " is no date (YYYY-MM-DD)");
+                today = *day * shared::kSecondsPerDay + 12 * 3600;
+            }
+            continue;
+        }
+        if (arg.size() > 1 && arg[0] == '-') return usage("unknown option " + arg);
+        positional.push_back(arg);
     }
-    if (i >= argc) return usage();
-    program_arg = argv[i++];
-    if (i < argc) script_path = argv[i++];
-    if (i < argc) return usage();
+    if (positional.empty()) return usage(argc > 1 ? "no PROGRAM given" : "");
+    if (positional.size() > 2) return usage("one PROGRAM and one SCRIPT at most: " + positional[2]);
+    program_arg = positional[0];
+    if (positional.size() > 1) script_path = positional[1];
 
     const std::filesystem::path program_path(program_arg);
     std::string name = program_path.filename().string();
@@ -178,6 +215,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<ui::Program> program = entry->factory(options);
         if (user) program->fix_user_name(*user);
         ui::ScriptDriver driver(*program, host, std::cout, std::cerr);
+        driver.picture_items(verbose);
         return driver.run(script);
     } catch (const std::exception& e) {
         std::cerr << "xvk-drive: " << entry->name << " could not be set up: " << e.what() << '\n';

@@ -7,8 +7,25 @@
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
 #include "shared/navdb/files.h"
+#include "shared/settings/settings_lines.h"
+
+#include <cctype>
 
 namespace planner {
+
+namespace {
+
+// An airline record begins with its three-character code of letters and digits and holds no
+// control character; anything else (random bytes, a binary file) would give a company nobody
+// can fly for.
+bool Airline_Record(const std::string& record) {
+    if (record.size() < 3 || shared::settings::Has_Control_Character(record)) return false;
+    for (int i = 0; i < 3; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(record[i]))) return false;
+    return true;
+}
+
+} // namespace
 
 void Load_APT(Loading& ld, std::string& missing) {
     Program& prg = ld.prg;
@@ -43,8 +60,24 @@ bool AIRLN_Load(Loading& ld) {
         return false;
     }
     m.Cbo_AIRLN.Clear();
-    for (std::size_t i = 1; i < lines->size(); ++i)
-        if (!(*lines)[i].empty()) m.Cbo_AIRLN.AddItem((*lines)[i]);
+    // The header is free text, but text: no control character.
+    std::size_t damaged =
+        !lines->empty() && shared::settings::Has_Control_Character(lines->front()) ? 1 : 0;
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const std::string& record = (*lines)[i];
+        if (record.empty()) continue;
+        if (!Airline_Record(record)) {
+            if (damaged == 0) damaged = i + 1;
+            continue;
+        }
+        m.Cbo_AIRLN.AddItem(record);
+    }
+    // A damaged file is named once; its sound records are listed.
+    if (damaged != 0)
+        Warn(prg,
+             "File : Aircraft\\AIRLN.dat, line " + std::to_string(damaged) +
+                 " is damaged : damaged lines are not listed ..  ",
+             "FILE ERROR ..");
 
     m.Cbo_ACFT.Clear();
     for (const std::string& name : Scan_Folder(prg, "Aircraft", "*.AIR")) {

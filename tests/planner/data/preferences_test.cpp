@@ -110,6 +110,41 @@ TEST_F(ProgramTest, PreferencesReadIntoTheirPlacesAndSaveBackByteForByte) {
     EXPECT_EQ(text, std::string(kIni).substr(0, std::string(kIni).find("PS1MAX")));
 }
 
+// A damaged settings file is named once, at its first damaged line; its settings lines are read.
+TEST_F(ProgramTest, ADamagedPreferencesFileIsNamedAtItsFirstDamagedLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int first_damaged; // 0: no box
+        double prows;
+    };
+    const std::vector<Case> cases = {
+        {"sound", kIni, 0, 60},
+        {"comments and blank lines", std::string("; mine\r\n\r\n") + kIni, 0, 60},
+        {"random bytes", std::string("\x8f\x02\xe1\x00\x13\r\n\x7f\x05\xc4", 10), 1, 64},
+        {"a line of bytes among the settings",
+         "[PREFERENCES]\r\nPROWS=000061\r\n\x01\x02\x03garbage\r\nPTOP=-000700\r\n", 3, 61},
+        {"a line without a key", "[PREFERENCES]\r\nPROWS=000062\r\n=000070\r\n", 3, 62},
+        {"words without a key", "[PREFERENCES]\r\nthis is no setting\r\nPROWS=000063\r\n", 2, 63},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host_.clear_boxes();
+        write("XVK.INI", c.text);
+        ASSERT_TRUE(planner::PREF_Read(prg()));
+        EXPECT_EQ(prg().fman.prows, c.prows);
+        if (c.first_damaged == 0) {
+            EXPECT_TRUE(host_.boxes().empty());
+        } else {
+            ASSERT_EQ(host_.boxes().size(), 1u);
+            EXPECT_EQ(host_.boxes()[0].text, "File : XVK.INI, line " +
+                                                 std::to_string(c.first_damaged) +
+                                                 " is damaged : damaged lines are not read ..  ");
+            EXPECT_EQ(host_.boxes()[0].title, "FILE ERROR ..");
+        }
+    }
+}
+
 TEST_F(ProgramTest, OnlyTheHeaderKeepsTheDefaultsAndTakesTheUserName) {
     write("xvk.ini", "[PREFERENCES]\n"); // found without regard to case, LF line ends
     prg().fman.pfont = "left over";

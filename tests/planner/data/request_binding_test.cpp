@@ -29,13 +29,17 @@ TEST_F(ProgramTest, LocaleAnswerStartsTheLogExceptInTheSmallBuild) {
     EXPECT_EQ(read("_debug.log"), "");
 }
 
-TEST_F(ProgramTest, WorkingFolderFailureIsShownAndTheStartUpGoesOn) {
+TEST_F(ProgramTest, WorkingFolderFailureNamesTheFolderAndEndsTheProgramAsFailed) {
     EXPECT_EQ(planner::Request_WorkDir(prg()), 0);
     EXPECT_TRUE(host_.boxes().empty());
+    EXPECT_FALSE(host_.ended());
     fs::remove_all(dir_);
     EXPECT_LT(planner::Request_WorkDir(prg()), 0);
     ASSERT_EQ(host_.boxes().size(), 1u);
-    EXPECT_EQ(host_.boxes()[0].text, "Could not set the correct Application Path!   ");
+    EXPECT_EQ(host_.boxes()[0].text,
+              "Could not set the correct Application Path!   \r" + prg().install().folder());
+    EXPECT_TRUE(host_.ended());
+    EXPECT_EQ(host_.exit_status(), 1);
     EXPECT_EQ(host_.boxes()[0].title, "SET PATH ERROR");
     EXPECT_EQ(ui::message_icon(host_.boxes()[0].style), ui::vbCritical);
 }

@@ -58,6 +58,48 @@ TEST_F(LoadTest, AirlinesInFileOrderAndOnlyUpperCaseAircraftFiles) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// A damaged airline file is named once, at its first damaged line; its sound records are listed
+// and the damaged ones left out (they would give a company without a code).
+TEST_F(LoadTest, ADamagedAirlineFileIsNamedOnceAtItsFirstDamagedLine) {
+    const std::string tva = "TVA     TRAVENOR AIRWAYS    ";
+    const std::string nrd = "NRD     NORDAVIA EXPRESS    ";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int first_damaged; // 0: no box
+        std::vector<std::string> listed;
+    };
+    const std::vector<Case> cases = {
+        {"sound", {"CODE  NAME", tva, nrd}, 0, {tva, nrd}},
+        {"random bytes",
+         {"CODE  NAME", tva, std::string("\x9c\x01Z\xff\x7f", 5), nrd},
+         3,
+         {tva, nrd}},
+        {"a code of blanks", {"CODE  NAME", "   ", tva}, 2, {tva}},
+        {"a code cut short", {"CODE  NAME", "T", tva}, 2, {tva}},
+        {"control characters after the code", {"CODE  NAME", tva, "ORX\x02\x03"}, 3, {tva}},
+        {"a damaged header", {std::string("\x01\x02", 2), tva}, 1, {tva}},
+        {"only damaged lines", {"CODE  NAME", "#$%", std::string("\x00\x00\x00", 3)}, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("Aircraft/AIRLN.dat", c.lines);
+        host().clear_events();
+        ASSERT_TRUE(planner::AIRLN_Load(ld()));
+        EXPECT_EQ(Rows(m().Cbo_AIRLN), c.listed);
+        if (c.first_damaged == 0) {
+            EXPECT_TRUE(Boxes().empty());
+        } else {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{
+                                   "BOX FILE ERROR ..|Exclamation|OK|File : Aircraft\\AIRLN.dat, "
+                                   "line " +
+                                   std::to_string(c.first_damaged) +
+                                   " is damaged : damaged lines are not listed ..   -> OK "
+                                   "(default)"});
+        }
+    }
+}
+
 TEST_F(LoadTest, ResetWithoutAirlineFileGivesTheInstallationMessageAndKeepsTheLists) {
     Start_Up();
     m().Cbo_ACFT.ListIndex(0);

@@ -7,8 +7,8 @@
 #include "mainwin_fixture.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
-#include "shared/windows/frm_xvkhello.h"
 #include "platform/ui/types.h"
+#include "shared/windows/frm_xvkhello.h"
 
 namespace {
 
@@ -43,21 +43,40 @@ TEST(Startup, ReachesTheMainPageWithTheFirstFlight) {
     EXPECT_EQ(m.Height(), 11520);
 }
 
+// What is missing ("" the installation folder itself), the box the start-up ends with
+// (without the folder for a missing folder: the box names it on its next line), and the
+// program's exit status: a failure where the program cannot work, 0 where it hands over to the
+// index builder.
 struct MissingCase {
     const char* file;
     const char* text;
+    int status;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* os) {
+    *os << (*c.file ? c.file : "the installation folder");
+}
 
 class MissingFile : public ::testing::TestWithParam<MissingCase> {};
 
 TEST_P(MissingFile, EndsWithItsMessage) {
     Started s(std::string("missing_") + std::to_string(std::hash<std::string>{}(GetParam().file)));
-    mainwin_test::fs::remove(s.dir / GetParam().file);
+    const bool folder = *GetParam().file == '\0';
+    if (folder)
+        mainwin_test::fs::remove_all(s.dir);
+    else
+        mainwin_test::fs::remove(s.dir / GetParam().file);
     planner::MainProgram& p = s.make();
     p.start();
     EXPECT_TRUE(p.host().ended());
     ASSERT_FALSE(s.host.boxes().empty());
-    EXPECT_EQ(s.host.boxes().back().text, GetParam().text);
+    // Without its folder the start-up shows that one box and nothing after it.
+    if (folder) {
+        EXPECT_EQ(s.host.boxes().size(), 1u);
+    }
+    EXPECT_EQ(s.host.boxes().back().text,
+              GetParam().text + (folder ? "\r" + p.install().folder() : std::string()));
+    EXPECT_EQ(p.host().exit_status(), GetParam().status);
     EXPECT_FALSE(p.frm_manager().Visible());
     EXPECT_FALSE(p.splash().Loaded());
     EXPECT_EQ(p.host().mouse_pointer(), ui::vbDefault);
@@ -66,12 +85,15 @@ TEST_P(MissingFile, EndsWithItsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Files, MissingFile,
     ::testing::Values(
-        MissingCase{"XVK.INI", "Incomplete Installation : File XVK.INI not found !   "},
-        MissingCase{"NAVDB/apt.dat", "Incomplete Installation : File apt.dat not found !   "},
-        MissingCase{"Aircraft/AIRLN.dat",
-                    "Incomplete Installation : File AIRLN.dat not found !   "},
-        MissingCase{"NAVDB/map.ind", "Could not find Indexfiles for Navdatabase      \r"
-                                     "going to create first!    "}),
+        MissingCase{"XVK.INI", "Incomplete Installation : File XVK.INI not found !   ", 1},
+        MissingCase{"NAVDB/apt.dat", "Incomplete Installation : File apt.dat not found !   ", 1},
+        MissingCase{"Aircraft/AIRLN.dat", "Incomplete Installation : File AIRLN.dat not found !   ",
+                    1},
+        MissingCase{"NAVDB/map.ind",
+                    "Could not find Indexfiles for Navdatabase      \r"
+                    "going to create first!    ",
+                    0},
+        MissingCase{"", "Could not set the correct Application Path!   ", 1}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Startup, SetupIsAwaitedBeforeItsCompletionIsSaid) {

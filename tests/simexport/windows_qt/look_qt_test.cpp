@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -131,17 +132,23 @@ TEST_F(FsLookQt, TheFolderListsShowThePathByNameAndGoUp) {
     ASSERT_EQ(Rows(*list), expected);
     const int shown = static_cast<int>(expected.size()) - 1;
     EXPECT_EQ(list->currentRow(), shown) << "the folder shown is highlighted";
-    // Each of the path's rows drawn a step further in than the one above it.
-    const QImage drawn = list->viewport()->grab().toImage();
+    // Each of the path's rows drawn a step further in than the one above it: each judged in
+    // view (a deep path scrolls its upper rows out of the list), where its ink begins in the
+    // list's own breadth.
     int previous = -1;
     for (int row = 0; row < shown; ++row) {
+        list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
+        list->horizontalScrollBar()->setValue(0);
+        const QImage drawn = list->viewport()->grab().toImage();
         const QRect r = list->visualItemRect(list->item(row));
+        ASSERT_TRUE(list->viewport()->rect().contains(r.center())) << "row " << row;
         const int x = Leftmost_Ink(drawn, r);
         EXPECT_GT(x, previous) << "row " << row;
         previous = x;
     }
     // A double click on the row above goes up, and the copier takes the new destination.
     // (A system's double click is a click and a second press read as the double click.)
+    list->scrollToItem(list->item(shown - 1), QAbstractItemView::PositionAtCenter);
     const QPoint above = list->visualItemRect(list->item(shown - 1)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, above);
     EXPECT_EQ(c.Dir1.ListIndex(), -2);

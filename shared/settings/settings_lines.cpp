@@ -1,0 +1,34 @@
+#include "shared/settings/settings_lines.h"
+
+namespace shared::settings {
+
+bool Has_Control_Character(std::string_view line) {
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 32 && c != '\t') || c == 127) return true;
+    }
+    return false;
+}
+
+namespace {
+
+bool Settings_Line(std::string_view line) {
+    if (Has_Control_Character(line)) return false;
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return true;
+    line.remove_prefix(first);
+    if (line.front() == ';') return true;
+    if (line.front() == '[') return line.find(']') != std::string_view::npos;
+    const auto eq = line.find('=');
+    return eq != std::string_view::npos && eq > 0;
+}
+
+} // namespace
+
+std::size_t First_Damaged_Settings_Line(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!Settings_Line(lines[i])) return i + 1;
+    return 0;
+}
+
+} // namespace shared::settings
