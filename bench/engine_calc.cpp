@@ -1,6 +1,7 @@
-// Speed of the calculation command on the demo installation: one 150-point route across the
-// North Atlantic with its alternates and winds from a 2-degree upper-wind grid, and a
-// comparison of ten such routes.
+// Speed of the calculation command on the demo installation: one route across the North
+// Atlantic with its alternates and winds from a 2-degree upper-wind grid, of 150 points and of
+// the lengths of real routes (16, 30 and 60 points), the first calculation of a program just
+// started, and a comparison of ten 150-point routes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -94,7 +95,8 @@ void Write_Long_Route(const fs::path& from, const fs::path& to, int points) {
 }
 
 struct Setup : bench_demo::Demo_Planner {
-    explicit Setup(int routes) : Demo_Planner("travenor_bench_calc_") {
+    // `routes` routes BIKF-KJFK of `points` points each (16: the demo route as it stands).
+    explicit Setup(int routes, int points = 150) : Demo_Planner("travenor_bench_calc_") {
         shared::uwx::write_grid(
             platform::fs::Place::in_own_folder(root / "Weather" / "UWX" / "20261217.12U"), 2,
             shared::uwx::realistic_field(12));
@@ -106,7 +108,7 @@ struct Setup : bench_demo::Demo_Planner {
         for (int i = 0; i < routes; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "BIKFKJFK.%03d", 101 + i);
-            Write_Long_Route(plans / "BIKFKJFK.001", plans / name, 150);
+            Write_Long_Route(plans / "BIKFKJFK.001", plans / name, points);
         }
         fs::remove(plans / "BIKFKJFK.001");
         Settle();
@@ -132,6 +134,42 @@ void BM_CalcStart_SingleRoute(benchmark::State& state) {
     state.counters["points"] = setup.prg->frm_dbg().Lst_MAIN.ListCount() - 2;
 }
 BENCHMARK(BM_CalcStart_SingleRoute)->Unit(benchmark::kMillisecond);
+
+// The calculation at the lengths of real routes: 16 points (the demo route), 30 and 60.
+void BM_CalcStart_Points(benchmark::State& state) {
+    Setup setup(1, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        setup.Run();
+        benchmark::DoNotOptimize(setup.prg->fman.trip_fuel);
+    }
+    state.counters["points"] = setup.prg->frm_dbg().Lst_MAIN.ListCount() - 2;
+}
+BENCHMARK(BM_CalcStart_Points)
+    ->ArgName("points")
+    ->Arg(16)
+    ->Arg(30)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond);
+
+// A program's first calculation after its start: the 30-point route, each time on a program
+// just started on its installation (the start itself not timed), so that every file and table
+// the calculation uses is read for it.
+void BM_CalcStart_FirstPress(benchmark::State& state) {
+    double points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Setup setup(1, 30);
+            state.ResumeTiming();
+            setup.Run();
+            state.PauseTiming();
+            points = setup.prg->frm_dbg().Lst_MAIN.ListCount() - 2;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["points"] = points;
+}
+BENCHMARK(BM_CalcStart_FirstPress)->Unit(benchmark::kMillisecond);
 
 void BM_CalcStart_Comparison10(benchmark::State& state) {
     Setup setup(10);

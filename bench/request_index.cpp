@@ -1,22 +1,26 @@
 // Speed of the navigation index handler: an index of 500,000 keys built and closed (written),
-// opened, and asked 1,000,000 lookups. The lookups are timed beside two references in the same
-// run, over the same keys and probes: a std::lower_bound over a sorted std::vector<std::string>
-// and one over a flat block of fixed-width keys; the counters give the handler's time as a
-// multiple of each (goal: at most 0.8 of the flat block; the handler and the flat block take
-// turns at going first).
+// opened, and asked 1,000,000 lookups at each key width the navigation database has (4: fir.ind,
+// def.ind; 5: nat.ind; 10: nav.ind, wpt.ind; 13: map.ind; 25: awy.ind; 40: awpt.ind). The
+// lookups are timed beside two references in the same run, over the same keys and probes: a
+// std::lower_bound over a sorted std::vector<std::string> and one over a flat block of
+// fixed-width keys; the counters give the handler's time as a multiple of each (goal: at most
+// 0.8 of the flat block at each width; the handler and the flat block take turns at going
+// first, and each is timed on the thread's processor time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/thread_time.h"
 #include "platform/request/index_handler.h"
 
 namespace {
@@ -26,20 +30,60 @@ using platform::request::IndexHandler;
 constexpr int kKeys = 500000;
 constexpr int kLookups = 1000000;
 
-// Waypoint-style keys (ident, area, region, class) in record order, not sorted.
-std::vector<std::string> make_keys() {
+// Letters from the bits of `x`.
+char letter(std::uint32_t x) {
+    return static_cast<char>('A' + x % 26);
+}
+
+// Keys of `width` bytes shaped as the database's keys of that width, in record order, not
+// sorted, each in insert form (the key, a NUL and blanks): 4 an ICAO code, 5 an ident; 10 an
+// ident, area, region and class (nav.ind, wpt.ind); 13 the area before a nav key (map.ind); 25 an
+// airway descriptor (airway, sequence, point); 40 an airway-point line: the point's key first,
+// shared by the airways through it, then the descriptor, level, one-way and kind and the line
+// end (awpt.ind).
+std::vector<std::string> make_keys(std::size_t width) {
     std::vector<std::string> keys;
     keys.reserve(kKeys);
     std::uint32_t x = 12345;
     const char* areas[] = {"EU", "US", "CA", "AF", "LA", "PA", "SP", "ME"};
+    const auto point_key = [&](std::uint32_t v, int i) {
+        std::string k;
+        for (int c = 0; c < 5; ++c) k.push_back(letter(v >> (c * 5)));
+        k += areas[(v >> 27) % 8];
+        k += letter(v >> 3);
+        k += letter(v >> 9);
+        k += "VNW"[i % 3];
+        return k;
+    };
+    std::uint32_t point = 0;
     for (int i = 0; i < kKeys; ++i) {
         x = x * 1664525u + 1013904223u;
         std::string k;
-        for (int c = 0; c < 5; ++c) k.push_back(static_cast<char>('A' + (x >> (c * 5)) % 26));
-        k += areas[(x >> 27) % 8];
-        k += static_cast<char>('A' + (x >> 3) % 26);
-        k += static_cast<char>('A' + (x >> 9) % 26);
-        k += "VNW"[i % 3];
+        if (width <= 5) {
+            for (std::size_t c = 0; c < width; ++c) k.push_back(letter(x >> (c * 5)));
+        } else if (width == 10) {
+            k = point_key(x, i);
+        } else if (width == 13) {
+            k = std::string("EURUSACANAFR").substr(3 * ((x >> 29) % 4), 3) + point_key(x, i);
+        } else if (width == 25) {
+            // About a hundred points to an airway.
+            const int airway = i / 100, seq = i % 100;
+            std::string a = {letter(airway >> 8), letter(airway), letter(airway / 26),
+                             static_cast<char>('0' + airway % 10),
+                             static_cast<char>('0' + airway / 10 % 10)};
+            char num[8];
+            std::snprintf(num, sizeof num, "%04d", seq * 10);
+            k = a + " " + num + " " + point_key(x, i) + std::string(4, ' ');
+        } else {
+            // Three airways in turn through each point.
+            if (i % 3 == 0) point = x;
+            char num[8];
+            std::snprintf(num, sizeof num, "%04u", (x >> 7) % 10000);
+            std::string d = {letter(x >> 11), letter(x >> 16), static_cast<char>('0' + x % 10)};
+            d += std::string(3, ' ') + num + point_key(x >> 1, i) + std::string(5, ' ');
+            k = point_key(point, i / 3) + d + "HFI\r\n";
+        }
+        if (k.size() != width) std::abort();
         k.push_back('\0');
         k.append(50, ' ');
         keys.push_back(std::move(k));
@@ -47,9 +91,11 @@ std::vector<std::string> make_keys() {
     return keys;
 }
 
-const std::vector<std::string>& keys() {
-    static const std::vector<std::string> k = make_keys();
-    return k;
+const std::vector<std::string>& keys(std::size_t width = 10) {
+    static std::map<std::size_t, std::vector<std::string>> made;
+    auto it = made.find(width);
+    if (it == made.end()) it = made.emplace(width, make_keys(width)).first;
+    return it->second;
 }
 
 // The folder of the index files, made at the first use and removed when the program ends.
@@ -77,10 +123,10 @@ const std::filesystem::path& bench_folder() {
     return folder.dir();
 }
 
-void build(IndexHandler& h, const std::string& name) {
+void build(IndexHandler& h, const std::string& name, std::size_t width = 10) {
     h.open(0, name);
     h.empty(0);
-    const auto& k = keys();
+    const auto& k = keys(width);
     for (int i = 0; i < kKeys; ++i) h.insert(0, k[static_cast<std::size_t>(i)], i + 1);
     h.close(0);
 }
@@ -122,8 +168,8 @@ struct References {
     std::size_t width = 0;
     std::string flat;
 
-    References() {
-        for (const auto& k : keys()) sorted.push_back(key_of(k));
+    explicit References(std::size_t key_width) {
+        for (const auto& k : keys(key_width)) sorted.push_back(key_of(k));
         std::sort(sorted.begin(), sorted.end());
         for (const auto& k : sorted) width = std::max(width, k.size());
         flat.assign(width * sorted.size(), '\0');
@@ -148,33 +194,31 @@ struct References {
     }
 };
 
-// 1,000,000 exact lookups (operation 61), half of them for keys that are not in the index; in
-// each iteration the same probes go through both references too.
+// 1,000,000 exact lookups (operation 61) at the key width of the argument, half of them for keys
+// that are not in the index (the last byte changed); in each iteration the same probes go
+// through both references too.
 void BM_Lookup1M(benchmark::State& state) {
+    const auto width = static_cast<std::size_t>(state.range(0));
     const platform::fs::Installation inst(bench_folder());
+    const std::string name = "lookup" + std::to_string(width) + ".ind";
     {
         IndexHandler h(inst);
-        build(h, "lookup.ind");
+        build(h, name, width);
     }
     IndexHandler h(inst);
-    h.open(0, "lookup.ind");
-    const References refs;
+    h.open(0, name);
+    const References refs(width);
     std::vector<std::string> probes;
     probes.reserve(kLookups);
-    const auto& k = keys();
+    const auto& k = keys(width);
     for (int i = 0; i < kLookups; ++i) {
         std::string p = k[static_cast<std::size_t>((std::int64_t{i} * 7919) % kKeys)];
-        if (i % 2 == 1) p[9] = 'X'; // no such class letter
+        if (i % 2 == 1) p[width - 1] = '~'; // a byte no key holds
         probes.push_back(std::move(p));
     }
-    using Clock = std::chrono::steady_clock;
     double handler = 0, strings = 0, flat = 0;
     std::int64_t found = 0, in_strings = 0, in_flat = 0;
-    const auto timed = [](auto&& f) {
-        const auto t0 = Clock::now();
-        f();
-        return std::chrono::duration<double>(Clock::now() - t0).count();
-    };
+    const auto timed = [](auto&& f) { return bench_time::Thread_Seconds(f); };
     const auto run_handler = [&] {
         for (const auto& p : probes) {
             std::int32_t recno = 0;
@@ -206,10 +250,20 @@ void BM_Lookup1M(benchmark::State& state) {
     }
     if (found != in_flat || found != in_strings) state.SkipWithError("the references disagree");
     state.SetItemsProcessed(state.iterations() * kLookups);
+    state.counters["width"] = static_cast<double>(width);
     state.counters["x_flat_block"] = flat > 0 ? handler / flat : 0;
     state.counters["x_sorted_strings"] = strings > 0 ? handler / strings : 0;
 }
-BENCHMARK(BM_Lookup1M)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Lookup1M)
+    ->ArgName("width")
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(13)
+    ->Arg(25)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // 1,000,000 range steps: operation 71 on an ident, then 72 while the ident matches.
 void BM_RangeScan1M(benchmark::State& state) {

@@ -58,8 +58,11 @@ struct Calc_Context {
     // one text each: the plan's warnings (Lst_WARN) take them once the passes are done.
     std::vector<std::string> table_warnings;
     // Grid files looked for in Weather\UWX, by name (an empty path: not there). The folder is
-    // searched once per name and calculation; the backward pass starts each calculation afresh.
+    // searched once per name and press of the calculation, whose passes (route, alternates,
+    // recalculations) all share what it found: the press starts afresh and holds it
+    // (`uwx_found_holds`); a backward pass run on its own starts afresh too.
     std::map<std::string, std::filesystem::path> uwx_found;
+    int uwx_found_holds = 0;
     // The PBR leg's own burn, and the label its estimate wrote: the second PBR stage flies this
     // burn whatever reserves the calculation carries.
     std::string pbr_label;

@@ -1,5 +1,6 @@
 // Seg_Save: the current flight as a segment file, numbered from the names already in the
 // segment folder, and the numbers stamped into the report window's output lists.
+#include <algorithm>
 #include <vector>
 
 #include "planner/data/frm_dbg.h"
@@ -7,6 +8,7 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "planner/output/segment_files.h"
+#include "platform/text/compare.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_box.h"
 #include "shared/numbers/format.h"
@@ -130,11 +132,18 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
     const std::string ext = !release ? "SEQ" : pbr ? "PBR" : inflight ? "IFT" : "RLS";
     std::string file;
     // A release is a flight's record: one of the same number (a PBR or in-flight release,
-    // which the count does not see) is never replaced; the next free number is taken.
+    // which the count does not see) is never replaced; the next free number is taken. The
+    // folder's files of the flight's prefix were listed above, in any case: a name is free
+    // when none of them is it.
+    const auto taken = [&](const std::string& name) {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+            return platform::text::equal_nocase(n, name);
+        });
+    };
     do {
         if (++number > 255) return std::nullopt;
         file = shared::Segment_File_Name(prefix, number, ext);
-    } while (prg_.install().file_exists(std::string(shared::kSegmentFolder) + file));
+    } while (taken(file));
     last_name_ = file;
     if (!prg_.install().folder_exists(shared::kSegmentFolder)) return std::nullopt;
 

@@ -12,19 +12,37 @@ namespace platform::fs {
 namespace fsys = std::filesystem;
 namespace {
 
-// The entry of `folder` named `name` without regard to case: an exact match first, else the
-// first match in sorted order; empty when there is none.
-std::optional<std::string> find_entry(const Path& folder, std::string_view name) {
+// The native names of the entries of `folder` (none when it cannot be listed).
+std::vector<std::string> entries_of(const Path& folder) {
+    std::vector<std::string> names;
     std::error_code ec;
-    if (fsys::exists(folder / native_name(name), ec)) return native_name(name);
-    std::optional<std::string> best;
     fsys::directory_iterator it(folder, ec);
-    if (ec) return std::nullopt;
+    if (ec) return names;
     for (; it != fsys::directory_iterator(); it.increment(ec)) {
         if (ec) break;
-        std::string native = it->path().filename().string();
+        names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+// The entry of `folder` named `name` without regard to case: an exact match first, else the
+// first match in sorted order; empty when there is none. A held `memo` keeps the folder's
+// listing for the next name missed in it.
+std::optional<std::string> find_entry(const Path& folder, std::string_view name,
+                                      InstallMemo* memo) {
+    std::error_code ec;
+    if (fsys::exists(folder / native_name(name), ec)) return native_name(name);
+    std::string key = folder.string();
+    key.append("\0\0entries", 9);
+    const std::vector<std::string> names =
+        memo ? memo->get(
+                   &InstallMemo::listings, key, [&] { return entries_of(folder); },
+                   [](const std::vector<std::string>&) { return true; })
+             : entries_of(folder);
+    std::optional<std::string> best;
+    for (const std::string& native : names) {
         if (!text::equal_nocase(suite_name(native), name)) continue;
-        if (!best || native < *best) best = std::move(native);
+        if (!best || native < *best) best = native;
     }
     return best;
 }
@@ -52,7 +70,12 @@ std::optional<Path> exact_path(const Path& base, const std::vector<std::string_v
 
 } // namespace
 
-Path resolve_under(const Path& base, std::string_view relative, fsys::file_type* type) {
+namespace {
+
+// resolve_under; with a `memo` that is held, a folder searched for a name not spelt as on disk
+// is listed once while it stays held.
+Path resolve_walk(const Path& base, std::string_view relative, fsys::file_type* type,
+                  InstallMemo* memo) {
     const auto parts = split_components(relative);
     if (auto exact = exact_path(base, parts, type)) return *std::move(exact);
     Path out = base;
@@ -71,9 +94,9 @@ Path resolve_under(const Path& base, std::string_view relative, fsys::file_type*
         }
         std::optional<std::string> found;
         if (exists_so_far) {
-            found = find_entry(out, part);
+            found = find_entry(out, part, memo);
             if (!found && i + 1 == parts.size() && ends_with_exe(part))
-                found = find_entry(out, part.substr(0, part.size() - 4));
+                found = find_entry(out, part.substr(0, part.size() - 4), memo);
         }
         if (found) {
             out /= *found;
@@ -84,6 +107,12 @@ Path resolve_under(const Path& base, std::string_view relative, fsys::file_type*
         ++depth;
     }
     return out;
+}
+
+} // namespace
+
+Path resolve_under(const Path& base, std::string_view relative, fsys::file_type* type) {
+    return resolve_walk(base, relative, type, nullptr);
 }
 
 bool is_plain_name(std::string_view name) {
@@ -203,14 +232,14 @@ Path Installation::resolve_now(std::string_view p, fsys::file_type* type) const 
     if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':') {
         // An empty path is no file: every test on it fails and every write to it is refused.
         if (drive_c_.empty()) return Path();
-        return resolve_under(drive_c_, p.substr(2), type);
+        return resolve_walk(drive_c_, p.substr(2), type, memo_.get());
     }
     const std::string_view root = folder_text_;
     if (p.size() >= root.size() && p.substr(0, root.size()) == root &&
         (p.size() == root.size() || p[root.size()] == '\\' || p[root.size()] == '/' || root == "/"))
-        return resolve_under(root_, p.substr(root.size()), type);
-    if (!p.empty() && p[0] == '/') return resolve_under(Path("/"), p, type);
-    return resolve_under(root_, p, type);
+        return resolve_walk(root_, p.substr(root.size()), type, memo_.get());
+    if (!p.empty() && p[0] == '/') return resolve_walk(Path("/"), p, type, memo_.get());
+    return resolve_walk(root_, p, type, memo_.get());
 }
 
 std::optional<Path> Installation::resolve_inside(std::string_view folder,
@@ -228,7 +257,7 @@ std::optional<Path> Installation::resolve_inside(std::string_view folder,
             if (relative.find(':') != std::string_view::npos) return std::nullopt;
             for (std::string_view part : split_components(relative))
                 if (part == ".." || part.find('\0') != std::string_view::npos) return std::nullopt;
-            return resolve_under(resolve(folder), relative);
+            return resolve_walk(resolve(folder), relative, nullptr, memo_.get());
         },
         [](const std::optional<Path>&) { return true; });
 }

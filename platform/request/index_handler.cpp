@@ -30,6 +30,15 @@ Key96 key96(const char* p, std::size_t len) {
     return v;
 }
 
+// The same for keys of at most 4 bytes.
+constexpr std::size_t kSmallBytes = 4;
+std::uint32_t key32(const char* p, std::size_t len) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < kSmallBytes; ++i)
+        v = (v << 8) | (i < len ? static_cast<unsigned char>(p[i]) : 0u);
+    return v;
+}
+
 Key96 node_key(std::uint64_t high, std::uint32_t low) {
     return (static_cast<Key96>(high) << 32) | low;
 }
@@ -54,6 +63,27 @@ int compare(const char* a, std::size_t alen, const char* b, std::size_t blen) {
     }
     if (alen == blen) return 0;
     return alen < blen ? -1 : 1;
+}
+
+// A hash of a key's bytes, eight at a time: the low bits choose the slot, the high 32 are kept
+// in it to pass over most other keys without reading them.
+std::uint64_t key_hash(const char* p, std::size_t len) {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = len * kMul;
+    for (; len >= 8; p += 8, len -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    }
+    if (len > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, len);
+        h = (h ^ w) * kMul;
+    }
+    h ^= h >> 32;
+    h *= kMul;
+    return h ^ (h >> 29);
 }
 
 } // namespace
@@ -261,6 +291,8 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     d.flat_made = true;
     d.flat.clear();
     d.nodes.clear();
+    d.small.clear();
+    d.slots.clear();
     d.width = 0;
     std::size_t width = 0, total = 0;
     for (const Entry& e : d.entries) {
@@ -268,7 +300,10 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
         total += e.length;
     }
     // A few long keys among many short ones would make the block mostly padding.
-    if (width == 0 || width * d.entries.size() > 4 * total + 65536) return d;
+    if (width == 0 || width * d.entries.size() > 4 * total + 65536) {
+        make_slots(d, {});
+        return d;
+    }
     d.width = width;
     // Each row (key bytes, then NULs to the width) ends with its record number and place, so
     // that a lookup reads no entry after the search. Row 0 stands unused, so that row i's
@@ -276,10 +311,12 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     const std::size_t stride = width + kRowTail;
     d.flat.assign(stride * (d.entries.size() + 1), '\0');
     std::size_t next = 0;
+    std::vector<std::uint32_t> row_of(d.entries.size());
     // The sorted entries go to the rows in the order of an in-order walk of the search tree.
     const auto place = [&](auto& self, std::size_t row) -> void {
         if (row > d.entries.size()) return;
         self(self, 2 * row);
+        row_of[next] = static_cast<std::uint32_t>(row);
         const Entry& e = d.entries[next];
         char* at = d.flat.data() + row * stride;
         std::memcpy(at, d.keys.data() + e.offset, e.length);
@@ -289,18 +326,51 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
         self(self, 2 * row + 1);
     };
     place(place, 1);
-    if (width <= kNodeBytes) {
-        d.nodes.resize(d.entries.size() + 1);
+    if (width <= kSmallBytes) {
+        d.small.resize(d.entries.size() + 1);
         for (std::size_t row = 1; row <= d.entries.size(); ++row) {
             const char* at = d.flat.data() + row * stride;
-            const Key96 k = key96(at, width);
-            Data::Node& node = d.nodes[row];
-            node.high = static_cast<std::uint64_t>(k >> 32);
-            node.low = static_cast<std::uint32_t>(k);
-            std::memcpy(&node.recno, at + width, sizeof node.recno);
+            d.small[row].key = key32(at, width);
+            std::memcpy(&d.small[row].recno, at + width, sizeof(std::int32_t));
         }
+        return d;
     }
+    // Wider keys keep their first bytes here too: the search compares those, and reads the rest
+    // of a row only where they tie.
+    d.nodes.resize(d.entries.size() + 1);
+    for (std::size_t row = 1; row <= d.entries.size(); ++row) {
+        const char* at = d.flat.data() + row * stride;
+        const Key96 k = key96(at, std::min(width, kNodeBytes));
+        Data::Node& node = d.nodes[row];
+        node.high = static_cast<std::uint64_t>(k >> 32);
+        node.low = static_cast<std::uint32_t>(k);
+        std::memcpy(&node.recno, at + width, sizeof node.recno);
+    }
+    if (width <= kNodeBytes) return d;
+    make_slots(d, row_of);
     return d;
+}
+
+void IndexHandler::make_slots(Data& d, const std::vector<std::uint32_t>& row_of) {
+    const std::size_t n = d.entries.size();
+    std::size_t size = 16;
+    while (size < 2 * n) size *= 2;
+    d.slots.assign(size, 0);
+    const std::size_t mask = size - 1;
+    const char* k = d.keys.data();
+    for (std::size_t pos = 0; pos < n; ++pos) {
+        const Entry& e = d.entries[pos];
+        // Of equal keys the first in order is the one a lookup finds.
+        if (pos > 0) {
+            const Entry& before = d.entries[pos - 1];
+            if (compare(k + before.offset, before.length, k + e.offset, e.length) == 0) continue;
+        }
+        const std::uint64_t h = key_hash(k + e.offset, e.length);
+        std::size_t i = h & mask;
+        while (d.slots[i] != 0) i = (i + 1) & mask;
+        const std::uint64_t at = row_of.empty() ? pos + 1 : row_of[pos];
+        d.slots[i] = (h & 0xFFFFFFFF00000000ull) | at;
+    }
 }
 
 std::int32_t IndexHandler::close(int slot) {
@@ -351,11 +421,27 @@ std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
     // Down the tree: right of each row below the key, left of the others. The rows four
     // steps down lie side by side and are fetched while the steps between are compared.
     std::size_t row = 1;
-    if (!d.nodes.empty()) {
-        // The row's first `len` bytes against the key's, as numbers: the bytes beyond masked.
-        const Data::Node* nodes = d.nodes.data();
-        const Key96 mask = ((Key96{1} << (8 * len)) - 1) << (8 * (kNodeBytes - len));
-        const Key96 wanted = key96(key.data(), len);
+    if (!d.small.empty()) {
+        // Eight rows to a cache line: the rows four steps down fill two.
+        const Data::Small_Node* small = d.small.data();
+        const std::uint32_t mask = len == 0 ? 0u : ~std::uint32_t{0} << (8 * (kSmallBytes - len));
+        const std::uint32_t wanted = key32(key.data(), len);
+        while (row <= n) {
+            const std::size_t ahead = std::min(16 * row, n);
+            __builtin_prefetch(small + ahead);
+            __builtin_prefetch(small + std::min(ahead + 8, n));
+            const std::uint32_t at = small[row].key & mask;
+            row = 2 * row + ((below ? at <= wanted : at < wanted) ? 1 : 0);
+        }
+        return row >> (std::countr_one(row) + 1);
+    }
+    // The row's first bytes (at most kNodeBytes of the key's) against the key's, as numbers: the
+    // bytes beyond masked.
+    const Data::Node* nodes = d.nodes.data();
+    const std::size_t head = std::min(len, kNodeBytes);
+    const Key96 mask = ((Key96{1} << (8 * head)) - 1) << (8 * (kNodeBytes - head));
+    const Key96 wanted = key96(key.data(), head);
+    if (len <= kNodeBytes) {
         while (row <= n) {
             const std::size_t ahead = std::min(16 * row, n);
             for (std::size_t line = 0; line < 16; line += 4)
@@ -364,9 +450,18 @@ std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
             row = 2 * row + ((below ? at <= wanted : at < wanted) ? 1 : 0);
         }
     } else {
+        // Only a row whose first bytes are the key's needs the rest of its bytes compared.
+        const std::size_t rest = len - kNodeBytes;
+        const char* key_rest = key.data() + kNodeBytes;
         while (row <= n) {
-            __builtin_prefetch(rows + std::min(16 * row, n) * stride);
-            row = 2 * row + (std::memcmp(rows + row * stride, key.data(), len) < below ? 1 : 0);
+            const std::size_t ahead = std::min(16 * row, n);
+            for (std::size_t line = 0; line < 16; line += 4)
+                __builtin_prefetch(nodes + std::min(ahead + line, n));
+            const Key96 at = node_key(nodes[row].high, nodes[row].low);
+            const bool right = at != wanted ? at < wanted
+                                            : std::memcmp(rows + row * stride + kNodeBytes,
+                                                          key_rest, rest) < below;
+            row = 2 * row + (right ? 1 : 0);
         }
     }
     // The last row the walk went left at is the first one not below the key; none: 0.
@@ -378,30 +473,47 @@ std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, st
     if (s == nullptr || !s->open) return -1;
     const Data& d = ready(*s);
     const std::string_view key = index_key(key_text);
-    if (d.width > 0) {
+    if (d.width > 0 && d.width <= kNodeBytes) {
+        // Keys this short lie whole in the search's numbers: the row the search ends at has
+        // the key when its number is the key's.
         const std::size_t r = lower_row(d, key);
         if (r == 0 || key.size() > d.width) return -1;
-        if (!d.nodes.empty()) {
-            // The row's key is the key when its first bytes are and it ends there.
-            const Key96 at = node_key(d.nodes[r].high, d.nodes[r].low);
-            if (at != key96(key.data(), key.size())) return -1;
-            recno = d.nodes[r].recno;
+        if (!d.small.empty()) {
+            if (d.small[r].key != key32(key.data(), key.size())) return -1;
+            recno = d.small[r].recno;
             return 0;
         }
-        const char* row = d.flat.data() + r * (d.width + kRowTail);
-        if (key.size() > d.width ||
-            (!key.empty() && std::memcmp(row, key.data(), key.size()) != 0) ||
-            (key.size() < d.width && row[key.size()] != '\0'))
-            return -1;
-        std::memcpy(&recno, row + d.width, sizeof recno);
+        const Data::Node& node = d.nodes[r];
+        if (node_key(node.high, node.low) != key96(key.data(), key.size())) return -1;
+        recno = node.recno;
         return 0;
     }
-    const std::size_t pos = lower_bound(d, key);
-    if (pos >= d.entries.size()) return -1;
-    const Entry& e = d.entries[pos];
-    if (compare(d.keys.data() + e.offset, e.length, key.data(), key.size()) != 0) return -1;
-    recno = e.recno;
-    return 0;
+    // Wider keys: an exact lookup goes straight to the key's slot; the slots of equal high hash
+    // bits hold the row (or, without rows, the entry) whose key is compared.
+    const std::uint64_t h = key_hash(key.data(), key.size());
+    const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
+    const std::size_t mask = d.slots.size() - 1;
+    const std::size_t stride = d.width + kRowTail;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        const std::uint64_t v = d.slots[i];
+        if (v == 0) return -1;
+        if ((v & 0xFFFFFFFF00000000ull) != tag) continue;
+        const std::size_t at = static_cast<std::uint32_t>(v);
+        if (d.width > 0) {
+            // A row holds the key's bytes, then NULs to the width, then its record number.
+            const char* row = d.flat.data() + at * stride;
+            if (key.size() > d.width ||
+                (!key.empty() && std::memcmp(row, key.data(), key.size())) ||
+                (key.size() < d.width && row[key.size()] != '\0'))
+                continue;
+            std::memcpy(&recno, row + d.width, sizeof recno);
+            return 0;
+        }
+        const Entry& e = d.entries[at - 1];
+        if (compare(d.keys.data() + e.offset, e.length, key.data(), key.size()) != 0) continue;
+        recno = e.recno;
+        return 0;
+    }
 }
 
 std::int32_t IndexHandler::lookup(int slot, std::string_view key_text, std::int32_t& recno) {

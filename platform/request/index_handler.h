@@ -137,15 +137,28 @@ private:
         bool flat_made = false;
         std::size_t width = 0;
         std::string flat;
-        // Keys of at most 12 bytes again as numbers that compare as the keys do, in the rows'
-        // order, each with its record number: a search compares 16 bytes a row, four to a
-        // cache line, and finds the record number in the row it ended at. Empty for wider keys.
+        // The keys' first 12 bytes again as numbers that compare as those bytes do, in the
+        // rows' order, each with its record number: a search compares 16 bytes a row, four to a
+        // cache line, reads a wider row's other bytes only where its first 12 are the key's, and
+        // finds the record number in the row it ended at.
         struct Node {
             std::uint64_t high; // key bytes 1-8, the first the highest
             std::uint32_t low;  // key bytes 9-12
             std::int32_t recno;
         };
         std::vector<Node> nodes;
+        // Keys of at most 4 bytes: the same in half the room, eight rows to a cache line, in
+        // place of `nodes`.
+        struct Small_Node {
+            std::uint32_t key;
+            std::int32_t recno;
+        };
+        std::vector<Small_Node> small;
+        // The distinct keys of more than 12 bytes (or without rows) by hash, for exact
+        // lookups: each slot the hash's high 32 bits and the key's row (or, without rows, its
+        // entry's place + 1); 0 an empty slot. Twice as many slots as keys at least, a power
+        // of two. Empty for shorter keys, which the search numbers hold whole.
+        std::vector<std::uint64_t> slots;
         // Handed out by contents(): a change then goes to a copy, so the owner a caller keeps
         // never stands for other keys.
         bool handed_out = false;
@@ -180,6 +193,8 @@ private:
     static void sort(Slot& s);
     // Sorted, with the block of rows made: ready for a search.
     static const Data& ready(Slot& s);
+    // The exact-lookup slots of sorted data; `row_of`: the row of each entry, empty without rows.
+    static void make_slots(Data& d, const std::vector<std::uint32_t>& row_of);
     static std::size_t lower_bound(const Data& d, std::string_view key);
     // The search row of the first entry not below `key` (0: none), for data with rows.
     static std::size_t lower_row(const Data& d, std::string_view key);

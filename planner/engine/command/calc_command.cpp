@@ -217,6 +217,15 @@ bool CALC_Run(Calc_Context& cx, CalcNeighbours& nb) {
     // through the cache and stay visible).
     const Rule_Files::Hold rule_files(cx.ld.crt_files);
     const shared::uwx::UwxFileCache::Hold winds(cx.uwx_cache);
+    // Which wind files Weather\UWX holds is looked at once for all the passes, too.
+    cx.uwx_found.clear();
+    struct Found_Hold {
+        Calc_Context& cx;
+        explicit Found_Hold(Calc_Context& c) : cx(c) { ++cx.uwx_found_holds; }
+        ~Found_Hold() { --cx.uwx_found_holds; }
+        Found_Hold(const Found_Hold&) = delete;
+        Found_Hold& operator=(const Found_Hold&) = delete;
+    } const found(cx);
     const bool done = Calc_Guard(cx, [&] { compare ? Comparison(cx, nb) : Single_Route(cx, nb); });
     prg.host().mouse_pointer(ui::vbDefault);
     if (rep.Pic_OUT) rep.Pic_OUT->Enabled(true);

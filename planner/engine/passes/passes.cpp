@@ -128,7 +128,7 @@ void DES_Calc(Calc_Context& cx) {
     if (iaf < 0 || iaf > calc.ListCount() - 3) Calc_Fail("The route has no initial/final fix.");
     Clear_Marker(cx, true);
     Clear_Marker(cx, false);
-    cx.uwx_found.clear();
+    if (cx.uwx_found_holds == 0) cx.uwx_found.clear();
     const Pass_Hold hold = Hold_Tables(cx);
 
     std::string fix = calc.List(iaf);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -561,6 +562,13 @@ TEST_F(SegmentFiles, NumbersFromTheFolder) {
     p().fman.seg_no[0] = 0;
     EXPECT_EQ(seg().Seg_Save("RLS"), x + "-022.IFT");
     EXPECT_TRUE(fs::exists(Folder() / (x + "-021.IFT")));
+    // A file of the next number written in other letters stands there too.
+    std::string lower = x + "-023.IFT";
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    Touch(lower);
+    p().fman.seg_no[0] = 0;
+    EXPECT_EQ(seg().Seg_Save("RLS"), x + "-024.IFT");
+    EXPECT_EQ(Slurp(Folder() / lower), "x\r\n");
 }
 
 TEST_F(SegmentFiles, ASaveThatCannotBeWrittenChangesNothing) {

@@ -67,6 +67,32 @@ TEST_F(InstallationHoldTest, AFileNotFoundIsLookedForAgain) {
     EXPECT_EQ(First_Line(inst, "Flplan\\Reports\\END.CFG"), "one");
 }
 
+// Names looked for in other letters than the disk's, found and missed in one folder: each as it
+// stands; a name the door writes during the hold is found at once in any letters.
+TEST_F(InstallationHoldTest, NamesInOtherLettersAreFoundInAHeldFolder) {
+    put("Weather/UWX/20261215.12u", "a");
+    put("Weather/UWX/Manual.uwb", "b");
+    const Installation inst(dir_);
+    const Installation::Hold hold(inst);
+    const struct {
+        const char* name;
+        const char* native; // "" where there is none
+    } cases[] = {
+        {"20261215.12U", "20261215.12u"}, {"20261215.18U", ""}, {"MANUAL.UWB", "Manual.uwb"},
+        {"manual.UWB", "Manual.uwb"},     {"20261215.06U", ""}, {"20261215.12u", "20261215.12u"}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            const std::string p = std::string("Weather\\UWX\\") + c.name;
+            EXPECT_EQ(inst.file_exists(p), *c.native != '\0') << c.name;
+            if (*c.native) {
+                EXPECT_EQ(inst.resolve(p), dir_ / "Weather/UWX" / c.native) << c.name;
+            }
+        }
+    ASSERT_TRUE(inst.place_of(dir_ / "Weather/UWX/20261215.18u").write_atomic("c"));
+    EXPECT_TRUE(inst.file_exists("Weather\\UWX\\20261215.18U"));
+    EXPECT_EQ(inst.resolve("Weather\\UWX\\20261215.18U"), dir_ / "Weather/UWX/20261215.18u");
+}
+
 TEST_F(InstallationHoldTest, OutsideAHoldEveryLookReadsTheDisk) {
     put("Flplan/Reports/END.CFG", "one\r\n");
     const Installation inst(dir_);

@@ -270,8 +270,29 @@ TEST_F(IndexHandlerTest, ContentsKeepTheirOwnerUntilTheIndexChanges) {
 // Keys short and long around the widths the search rows hold whole (bytes of 128 and more
 // among them): exact lookups and the first key not below find what a sorted list finds.
 TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
-    for (const std::size_t longest :
-         {std::size_t{6}, std::size_t{12}, std::size_t{13}, std::size_t{30}}) {
+    // The longest key, and the first bytes most keys share: wide keys that tie on the bytes the
+    // search compares first, at and around that width, as the airway point keys do.
+    const struct {
+        std::size_t longest;
+        std::string_view start;
+        // A key of this many bytes among them (0: none): one that would make the rows mostly
+        // padding, so that none are made.
+        std::size_t one_long = 0;
+    } cases[] = {{3, ""},
+                 {3, "", 100000},
+                 {20, "ABZAB", 100000},
+                 {4, ""},
+                 {6, ""},
+                 {12, ""},
+                 {13, ""},
+                 {30, ""},
+                 {25, "ABZAB"},
+                 {40, "ABZABZAB\xC4ZAB"},
+                 {40, "ABZABZAB\xC4ZA"},
+                 {40, "ABZABZAB\xC4ZABA"},
+                 {14, "ABZABZAB\xC4ZA"}};
+    for (const auto& tc : cases) {
+        const std::size_t longest = tc.longest;
         IndexHandler h{fs::Installation(dir_)};
         h.open(0, "NAVDB\\test.ind");
         h.empty(0);
@@ -283,11 +304,15 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
                 x = x * 1664525u + 1013904223u;
                 c = "AB\xC4Z"[(x >> 12) % 4];
             }
+            // Three keys in four begin with the case's first bytes.
+            x = x * 1664525u + 1013904223u;
+            if ((x >> 20) % 4 != 0) k.replace(0, std::min(k.size(), tc.start.size()), tc.start);
             return k;
         };
         std::vector<std::pair<std::string, int>> sorted;
         for (int n = 1; n <= 3000; ++n) {
-            const std::string k = random_key(longest);
+            const std::string k =
+                n == 1000 && tc.one_long > 0 ? std::string(tc.one_long, 'B') : random_key(longest);
             h.insert(0, form(k), n);
             sorted.emplace_back(k, n);
         }
@@ -304,8 +329,23 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
                     return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
                 });
         };
+        // Random probes; stored keys; stored keys one byte shorter, one longer, and with their
+        // last byte changed.
+        std::vector<std::string> probes;
         for (int i = 0; i < 3000; ++i) {
-            const std::string probe = random_key(longest + 2);
+            probes.push_back(random_key(longest + 2));
+            std::string k = sorted[static_cast<std::size_t>(i * 7) % sorted.size()].first;
+            probes.push_back(k);
+            probes.push_back(k + "A");
+            probes.push_back(k.substr(0, k.size() - 1));
+            k.back() = k.back() == 'Z' ? 'B' : 'Z';
+            probes.push_back(k);
+        }
+        if (tc.one_long > 0) {
+            probes.push_back(std::string(tc.one_long, 'B'));
+            probes.push_back(std::string(tc.one_long - 1, 'B'));
+        }
+        for (const std::string& probe : probes) {
             const auto it = std::lower_bound(sorted.begin(), sorted.end(), probe, below);
             std::int32_t recno = kKeep;
             const int exact = h.lookup_record(0, form(probe), recno);
