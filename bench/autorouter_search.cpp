@@ -96,6 +96,11 @@ public:
     routebuilder::RouterProgram& program() { return *program_; }
     ui::TestHost& host() { return host_; }
     const fs::path& root() const { return root_; }
+    // The goal of the runs from now on.
+    void goal(const std::string& ident) {
+        to_ident_ = ident;
+        to_ = record(ident);
+    }
     const std::string& from() const { return from_ident_; }
     const std::string& to() const { return to_ident_; }
     bool reached(const std::vector<std::string>& track) const {
@@ -391,6 +396,65 @@ void against_in_memory(benchmark::State& state, Mesh& m) {
     state.counters["reached"] = m.reached(path_of(m.program().frm_rdbg().Lst_MTT_WPT)) ? 1 : 0;
 }
 
+// The index of a mesh point's first record in the graph.
+int point_of(const Graph& gr, const std::string& ident) {
+    for (std::size_t i = 0; i < gr.line.size(); ++i)
+        if (shared::Trim(shared::Cols(gr.line[i], 8, 12)) == ident) return static_cast<int>(i);
+    std::abort();
+}
+
+// Ground-distance runs from the mesh's start with a new goal at every run, as a user tries one
+// exit after another: nothing the network worked out towards one goal serves the next. Against
+// the A* in memory to the same goals, taking turns in the same run (goal: at most 5 times).
+void BM_AlternatingGoals(benchmark::State& state) {
+    Mesh& m = mesh();
+    Graph gr = read_graph(m);
+    const std::vector<std::string> goals = {
+        navindex::gen::mesh_ident(10, 36), navindex::gen::mesh_ident(9, 34),
+        navindex::gen::mesh_ident(11, 35), navindex::gen::mesh_ident(8, 37),
+        navindex::gen::mesh_ident(10, 32), navindex::gen::mesh_ident(12, 38),
+        navindex::gen::mesh_ident(7, 33),  navindex::gen::mesh_ident(9, 30)};
+    std::vector<int> goal_points;
+    for (const std::string& g : goals) goal_points.push_back(point_of(gr, g));
+    const auto timed = [](auto&& f) { return bench_time::Thread_Seconds(f); };
+    std::vector<double> ratios;
+    double run = 0, search = 0;
+    long reached = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::size_t g = next++ % goals.size();
+        m.goal(goals[g]);
+        gr.goal = goal_points[g];
+        double one = 0, ref = 0;
+        const auto by_router = [&] {
+            one = timed([&] { m.run(true); });
+            reached += m.reached(path_of(m.program().frm_rdbg().Lst_MTT_WPT)) ? 1 : 0;
+        };
+        const auto by_astar = [&] {
+            ref = timed([&] {
+                const std::vector<int> path = a_star_in_memory(gr);
+                benchmark::DoNotOptimize(path.data());
+            });
+        };
+        if (next % 2 == 0) {
+            by_router();
+            by_astar();
+        } else {
+            by_astar();
+            by_router();
+        }
+        run += one;
+        search += ref;
+    }
+    m.goal(kTo);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["run_ms"] = 1000 * run / iterations;
+    state.counters["astar_ms"] = 1000 * search / iterations;
+    state.counters["x_astar_in_memory"] = search > 0 ? run / search : 0;
+    state.counters["reached_pct"] = 100 * static_cast<double>(reached) / iterations;
+}
+BENCHMARK(BM_AlternatingGoals)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 void BM_Autorouter_GroundDistance_AgainstInMemoryAStar(benchmark::State& state) {
     against_in_memory(state, mesh());
 }
@@ -494,6 +558,87 @@ void BM_Demo_Autorouter_TwoPasses(benchmark::State& state) {
     two_passes(state, demo());
 }
 BENCHMARK(BM_Demo_Autorouter_TwoPasses)->Unit(benchmark::kMillisecond);
+
+// A band of mesh 4.8 degrees high and 45 wide, its rows 0.2 and its columns 0.1 degrees apart
+// (legs of 4 to 14 NM): routes across it of 20, 100 and 400 columns eastwards along its 49th
+// parallel, which keep their great circle within the band.
+constexpr int kBandRow = 20; // of 25
+
+Mesh& strip() {
+    static Mesh m = [] {
+        navindex::gen::MeshSize size;
+        size.lat_min = 45;
+        size.lat_max = 49.8;
+        size.lat_step = 0.2;
+        size.lon_min = -20;
+        size.lon_max = 25;
+        size.lon_step = 0.1;
+        navindex::gen::NavdbLines lines;
+        std::string error;
+        if (!navindex::gen::compose(navindex::gen::world_mesh(size), lines, error)) std::abort();
+        return Mesh("autostrip", lines, navindex::gen::mesh_ident(kBandRow, 5),
+                    navindex::gen::mesh_ident(kBandRow, 25));
+    }();
+    return m;
+}
+
+// The cost of a step against the path's length: ground-distance runs of 20, 100 and 400
+// columns across the band, in turns. A step is timed from one yield of the run to the next, so
+// the run's start and its result stay out; the exponent is the slope of the steps' time over
+// their count on log scales (goal: at most 1.1, a cost per step that does not grow with the
+// path), and the run's whole time per step is shown beside.
+void BM_Autorouter_StepsAlongThePath(benchmark::State& state) {
+    Mesh& m = strip();
+    const std::vector<int> lengths = {20, 100, 400};
+    const std::size_t n = lengths.size();
+    std::vector<double> stepping(n), whole(n), steps(n);
+    timespec t{};
+    const auto clock = [&t] {
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    double last = 0, sum = 0;
+    long events = 0;
+    m.host().events_hook = [&] {
+        const double at = clock();
+        if (events++ > 0) sum += at - last;
+        last = clock();
+    };
+    long reached = 0;
+    std::int64_t turn = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = (k + static_cast<std::size_t>(turn)) % n;
+            m.goal(navindex::gen::mesh_ident(kBandRow, 5 + lengths[i]));
+            events = 0;
+            sum = 0;
+            whole[i] += bench_time::Thread_Seconds([&] { m.run(true); });
+            stepping[i] += sum;
+            steps[i] += static_cast<double>(events - 1);
+            reached += m.reached(path_of(m.program().frm_rdbg().Lst_MTT_WPT)) ? 1 : 0;
+        }
+        ++turn;
+    }
+    m.host().events_hook = nullptr;
+    m.goal(navindex::gen::mesh_ident(kBandRow, 25));
+    // Least squares over (log steps, log seconds).
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = std::log(steps[i]), y = std::log(stepping[i]);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+        const std::string name = std::to_string(lengths[i]);
+        state.counters["us_per_step_" + name] = 1e6 * stepping[i] / steps[i];
+        state.counters["run_us_per_step_" + name] = 1e6 * whole[i] / steps[i];
+    }
+    const double k = static_cast<double>(n);
+    state.counters["exponent"] = (k * sxy - sx * sy) / (k * sxx - sx * sx);
+    state.counters["reached_pct"] =
+        100 * static_cast<double>(reached) / (k * static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Autorouter_StepsAlongThePath)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 

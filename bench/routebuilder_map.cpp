@@ -1,8 +1,10 @@
 // The route map over a synthetic world-scale database (300,000 navigation points, 20,000
 // airports, 300 FIRs): a full redraw with every layer on around a 150-point route at scale 8,
 // area EUR under 50 ms and every area under 500 ms; the FIR layer of a route through ten FIRs
-// under 5 ms, since it reads only the runs of those FIRs.
+// under 5 ms, since it reads only the runs of those FIRs. The first redraw of a route builder
+// just started, EUR, under 50 ms.
 #include "bench/indexed_world.h"
+#include "bench/thread_time.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/test_host.h"
@@ -46,12 +48,7 @@ public:
         fs::create_directories(root_ / "CONFIG");
         fs::copy_file(fs::path(TRAVENOR_SOURCE_DIR) / "demo/install/CONFIG/Cities.cfg",
                       root_ / "CONFIG" / "Cities.cfg");
-        ui::ProgramOptions o;
-        o.install_dir = root_.string();
-        o.host = &host_;
-        program_ = std::make_unique<routebuilder::RouterProgram>(o);
-        program_->frm_rout().Load();
-        routebuilder::Get_APT(*program_);
+        program_ = open(host_);
         fir_idents(inst);
         // A file written within the last two seconds is read again at every use, as an edit
         // of the same size may still come within its time stamp: the redraws begin once the
@@ -64,6 +61,17 @@ public:
         fs::remove_all(root_, ec);
     }
     routebuilder::RouterProgram& program() { return *program_; }
+    // A route builder started on the world as a user starts it: its window loaded and the
+    // airport picker's list read.
+    std::unique_ptr<routebuilder::RouterProgram> open(ui::TestHost& host) const {
+        ui::ProgramOptions o;
+        o.install_dir = root_.string();
+        o.host = &host;
+        auto p = std::make_unique<routebuilder::RouterProgram>(o);
+        p->frm_rout().Load();
+        routebuilder::Get_APT(*p);
+        return p;
+    }
     const std::vector<std::string>& firs() const { return firs_; }
     // The mean of the first FIR's boundary points (latitude, longitude).
     const std::pair<double, double>& centre() const { return centre_; }
@@ -175,6 +183,38 @@ void BM_Map_Redraw(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(p.frm_rout().picMAP.canvas().items().size());
 }
 BENCHMARK(BM_Map_Redraw)->Arg(1)->Arg(0)->ArgName("area")->Unit(benchmark::kMillisecond);
+
+// The first redraw of a route builder just started, nothing of its map read before (goal: EUR
+// at most 50 ms), and the redraw after it in the same program, each timed on this thread.
+void BM_Map_FirstRedraw(benchmark::State& state) {
+    World& w = world();
+    double first = 0, warm = 0;
+    std::size_t items = 0;
+    for (auto _ : state) {
+        ui::TestHost host;
+        std::unique_ptr<routebuilder::RouterProgram> p = w.open(host);
+        setup(*p, static_cast<int>(state.range(0)));
+        const auto redraw = [&] {
+            p->route_map().Map_Redraw();
+            p->route_map().Map_New();
+        };
+        const double once = bench_time::Thread_Seconds(redraw);
+        state.SetIterationTime(once);
+        first += once;
+        warm += bench_time::Thread_Seconds(redraw);
+        items = p->frm_rout().picMAP.canvas().items().size();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = 1000 * first / n;
+    state.counters["warm_ms"] = 1000 * warm / n;
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_Map_FirstRedraw)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("area")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The ten neighbouring FIRs around the picture's centre, at a scale that shows them.
 void BM_Map_FIR(benchmark::State& state) {

@@ -48,6 +48,29 @@ int altitude_level(std::string_view text) {
     return feet ? static_cast<int>(shared::Round_Even(static_cast<double>(*feet) / 100)) : 0;
 }
 
+void PathKeys::pop() {
+    const auto it = count_.find(std::string_view(keys_.back()));
+    if (--it->second == 0) count_.erase(it);
+    keys_.pop_back();
+}
+
+void PathKeys::sync(const ui::ListBox& path, int prefix) {
+    const std::size_t count = static_cast<std::size_t>(path.ListCount());
+    const auto key = [&](std::size_t i) {
+        return shared::Cols(path.List(static_cast<int>(i)), prefix + 72, prefix + 81);
+    };
+    while (keys_.size() > count) pop();
+    while (!keys_.empty() && keys_.back() != key(keys_.size() - 1)) pop();
+    while (keys_.size() < count) {
+        keys_.emplace_back(key(keys_.size()));
+        ++count_[keys_.back()];
+    }
+}
+
+bool PathKeys::contains(std::string_view key) const {
+    return count_.find(key) != count_.end();
+}
+
 } // namespace tracks
 
 namespace {
@@ -106,7 +129,7 @@ int profile_slot(Program& p, const tracks::ProfileValues& v, int lo, int hi, dou
 struct Step {
     tracks::LegEnd goal, first;
     bool has_first = false;
-    std::vector<std::string_view> path_keys;
+    const tracks::PathKeys* path_keys = nullptr;
     tracks::ProfileValues profile;
     double flown = 0, node_esad = 0, node_time = 0;
 };
@@ -130,17 +153,14 @@ tracks::LegEnd end_of(std::string_view line, int slot) {
     return k.end;
 }
 
-Step step_of(Program& p, Frm_MTT& m, const std::string& node) {
+Step step_of(Program& p, Frm_MTT& m, const std::string& node, const tracks::PathKeys& keys) {
     const Frm_ROUT& w = p.frm_rout();
-    const ui::ListBox& path = p.frm_rdbg().Lst_MTT_WPT;
     const int w23 = p.rout.mtt_prefix;
     Step st;
     st.goal = end_of(w.Txt_EndAt.Text(), 0);
     st.has_first = w.LstMAP.ListCount() > 0;
     if (st.has_first) st.first = end_of(w.LstMAP.List(0), 1);
-    st.path_keys.reserve(static_cast<std::size_t>(path.ListCount()));
-    for (int i = 0; i < path.ListCount(); ++i)
-        st.path_keys.push_back(shared::Cols(path.List(i), w23 + 72, w23 + 81));
+    st.path_keys = &keys;
     st.profile = m.profile.read(m);
     st.flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
     st.node_esad = shared::Val(shared::Cols(node, 14, 18));
@@ -173,9 +193,7 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
     if (d_m < d_n) return;
     // A point already on the path would let two points as far from the goal follow each
     // other without end.
-    const std::string_view key_n = shared::Cols(n, 72, 81);
-    for (const std::string_view k : st.path_keys)
-        if (k == key_n) return;
+    if (st.path_keys->contains(shared::Cols(n, 72, 81))) return;
 
     const int slot =
         profile_slot(p, st.profile, airway.limits[at].first, airway.limits[at].second, st.flown);
@@ -246,7 +264,9 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
         airway.ends.push_back(tracks::leg_end(airway.records.back()));
         airway.limits.push_back(tracks::level_limits(airway.records.back()));
     }
-    select(p, m, step_of(p, m, node), airway, direction, position, node_key);
+    tracks::PathKeys keys;
+    keys.sync(p.frm_rdbg().Lst_MTT_WPT, p.rout.mtt_prefix);
+    select(p, m, step_of(p, m, node, keys), airway, direction, position, node_key);
 }
 
 std::vector<std::string> MTT_Price_Path(Program& p, Frm_MTT& m, tracks::MttNetwork& net,
@@ -310,8 +330,8 @@ std::vector<std::string> MTT_Price_Path(Program& p, Frm_MTT& m, tracks::MttNetwo
     return priced;
 }
 
-void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
-                double node_key) {
+void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node, double node_key,
+                const tracks::PathKeys* on_path) {
     MDL_ROUT& s = p.rout;
     Frm_ROUT& w = p.frm_rout();
     Frm_RDBG& t = p.frm_rdbg();
@@ -336,7 +356,12 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     }
     s.data_encoded = net.encoded();
     t.Lst_MTT_SEL.Clear();
-    const Step st = step_of(p, m, node);
+    tracks::PathKeys own;
+    if (!on_path) {
+        own.sync(t.Lst_MTT_WPT, w23);
+        on_path = &own;
+    }
+    const Step st = step_of(p, m, node, *on_path);
     const std::string ident(shared::Cols(node, w23 + 8, w23 + 12));
     const int airways = t.Lst_MTT_AWY.ListCount();
     // Each airway's records pass through Lst_MTT_TO in turn; the selects read them where the

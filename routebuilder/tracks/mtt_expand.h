@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/ui/list_control.h"
 
 namespace routebuilder {
 
@@ -31,13 +34,35 @@ std::pair<int, int> level_limits(std::string_view record);
 // The width of the cost prefix of candidate lines and path items.
 inline constexpr std::size_t kCostPrefix = 23;
 
+// The waypoint keys on a search's path, counted. A step asks of every candidate whether its
+// point is on the path already; the path changes at its end only, so the keys follow it there.
+class PathKeys {
+public:
+    // In line with `path` (items with a cost prefix of `prefix` characters): rows gone from its
+    // end dropped, the last row kept checked against its key, rows added at the end taken.
+    void sync(const ui::ListBox& path, int prefix);
+    bool contains(std::string_view key) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view k) const {
+            return std::hash<std::string_view>{}(k);
+        }
+    };
+    void pop();
+    std::vector<std::string> keys_;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> count_;
+};
+
 } // namespace tracks
 
 // The airways through the node (item expanded, a candidate line) in Lst_MTT_AWY and the
 // candidates over them in Lst_MTT_SEL. A node without airways is reported and ends the run
 // (mtt_stop and mtt_abort -1), except for the goal probe (node key -1).
-void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node,
-                double node_key);
+// `on_path`, when given, holds the keys of Lst_MTT_WPT (a search keeps them in step).
+void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& node, double node_key,
+                const tracks::PathKeys* on_path = nullptr);
 
 // The items of a path (cost prefix and waypoint line, from the run's start on) priced again as
 // the pass under way prices its legs: each leg over the airway through its first point that

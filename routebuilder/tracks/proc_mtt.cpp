@@ -62,19 +62,29 @@ std::int64_t departure(Program& p, const std::string& text) {
            hour * 3600 + minute * 60;
 }
 
+// What the last show_path left in LstMAP: its rows' revision then and how many rows it held,
+// each the waypoint line of the path's row.
+struct Shown {
+    std::uint64_t revision = 0;
+    int count = 0;
+    bool any = false;
+};
+
 // LstMAP refilled with the waypoint lines of the path and its last row made current, as a
 // Clear and an AddItem of every row leave it. A step changes the path at its end only, so the
 // rows before that which stand as they would be added (the same text, no item data, no mark) are
 // kept; the last row is always added again, so the current row changes (and Click runs) as
-// after a Clear.
-void show_path(const MDL_ROUT& s, const ui::ListBox& path, ui::ListBox& map) {
+// after a Clear. While the list's texts stand as the last call left them, the rows before the
+// path's last row then are known to stand: their texts are not compared again.
+void show_path(const MDL_ROUT& s, const ui::ListBox& path, ui::ListBox& map, Shown& shown) {
     const int count = path.ListCount();
     const std::vector<ui::ListRow>& rows = map.rows();
     const auto line = [&](int i) { return tracks::waypoint_view(s, path.List(i)); };
+    const int known = shown.any && map.rows_revision() == shown.revision ? shown.count - 1 : 0;
     int keep = 0;
     while (keep < count - 1 && keep < map.ListCount()) {
         const ui::ListRow& row = rows[static_cast<std::size_t>(keep)];
-        if (row.item_data != 0 || row.selected || row.text != line(keep)) break;
+        if (row.item_data != 0 || row.selected || (keep >= known && row.text != line(keep))) break;
         ++keep;
     }
     if (keep == 0) {
@@ -85,6 +95,9 @@ void show_path(const MDL_ROUT& s, const ui::ListBox& path, ui::ListBox& map) {
     }
     for (int i = keep; i < count; ++i) map.AddItem(std::string(line(i)));
     map.ListIndex(map.ListCount() - 1);
+    shown.revision = map.rows_revision();
+    shown.count = map.ListCount();
+    shown.any = true;
 }
 
 // One pass of the search; the path grows in Lst_MTT_WPT.
@@ -107,6 +120,8 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
     tracks::LegEnd goal_end;
     bool goal_read = false;
     std::uint64_t held = 0;
+    tracks::PathKeys keys;
+    Shown shown;
     do {
         indexes.emplace(p.library().index(), held);
         held = p.library().index().last_hold();
@@ -114,7 +129,8 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
                                                 : "Proceeding Minimal Time Track");
         w.Refresh();
         s.work_line = path.List(path.ListCount() - 1);
-        MTT_Expand(p, m, net, s.work_line, shared::Val(shared::Cols(s.work_line, 1, 8)));
+        keys.sync(path, s.mtt_prefix);
+        MTT_Expand(p, m, net, s.work_line, shared::Val(shared::Cols(s.work_line, 1, 8)), &keys);
         if (s.mtt_stop == -1) return;
         if (t.Lst_MTT_SEL.ListCount() > 0) {
             const std::string& best = t.Lst_MTT_SEL.List(0);
@@ -131,7 +147,7 @@ void search(Program& p, Frm_MTT& m, tracks::MttNetwork& net, const Run& run) {
             s.mtt_stop = -1;
         }
         if (path.ListCount() > 0) {
-            show_path(s, path, w.LstMAP);
+            show_path(s, path, w.LstMAP, shown);
             w.Refresh();
         }
         if (s.mtt_stop == -1) {

@@ -3,6 +3,7 @@
 #include "autorouter_fixture.h"
 
 #include "routebuilder/tracks/mtt_expand.h"
+#include "routebuilder/tracks/mtt_items.h"
 #include "routebuilder/tracks/mtt_network.h"
 #include "routebuilder/tracks/wind_distance.h"
 
@@ -246,6 +247,29 @@ TEST_F(Autorouter, EachStepShowsThePathAsFilledAnew) {
         EXPECT_EQ(seen[i].clicks, static_cast<int>(i) + 1 + (i >= 2 ? 1 : 0));
     }
     EXPECT_EQ(Rows(w().LstMAP).size(), 5u);
+}
+
+// A row of the enroute list the user changed while a step's events ran is the path's again after
+// the next step, whichever row it is: the rows a step keeps are only those that still stand.
+TEST_F(Autorouter, AnEnrouteRowChangedBetweenStepsIsShownAsThePathsAgain) {
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        Ends("STA", "GOL");
+        s().track_flags = 0;
+        int step = 0;
+        std::vector<std::vector<std::string>> after;
+        host().events_hook = [&] {
+            std::vector<std::string> want;
+            for (int i = 0; i < t().Lst_MTT_WPT.ListCount(); ++i)
+                want.push_back(routebuilder::tracks::waypoint_of(s(), t().Lst_MTT_WPT.List(i)));
+            EXPECT_EQ(Rows(w().LstMAP), want) << "step " << step;
+            // STA SO1 DED: the user overwrites a row of the three.
+            if (++step == 2) w().LstMAP.List(row, "CHANGED BY THE USER");
+        };
+        Run();
+        host().events_hook = nullptr;
+        EXPECT_EQ(step, 6);
+    }
 }
 
 TEST_F(Autorouter, TwoPointsAsFarFromTheGoalDoNotFollowEachOtherWithoutEnd) {
