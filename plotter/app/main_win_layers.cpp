@@ -139,6 +139,10 @@ void MainWinLayers::DrawUserTextFile(DeviceContext& dc) {
     Context& ctx = app_.context();
     plotter::DrawUserTextFile(ctx, win_.user_commands, dc, win_.user_text,
                               PlotterFilePath("USER.TXT", ctx.working), win_.GetMapRange());
+    // Said as a chosen file that is too large is said, once for each version of the file.
+    if (win_.user_text.TakeTooLarge())
+        app_.host().MsgBoxTitled("USER.TXT (more than 64 MB)", ui::vbOKOnly | ui::vbCritical,
+                                 "FILE TOO LARGE:");
 }
 
 void MainWinLayers::DrawUserRoute(DeviceContext& dc, const ChartPen& leg_pen,

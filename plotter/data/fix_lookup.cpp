@@ -5,6 +5,7 @@
 #include "plotter/geo/position.h"
 #include "plotter/geo/sphere.h"
 #include "plotter/text_numbers.h"
+#include "shared/geo/track_position.h"
 
 #include <cstring>
 
@@ -81,19 +82,6 @@ bool ParseLatLong11(std::string_view t, double& lat, double& lon) {
     return true;
 }
 
-bool ParseHalfDegreePair(std::string_view t, double& lat, double& lon) {
-    Invalid(lat, lon);
-    if ((t.size() != 7 && t.size() != 8) || t[4] != '/') return false;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (i != 4 && !IsDigit(t[i])) return false;
-    const int la = Digits(t.substr(0, 4));
-    const int lo = Digits(t.substr(5));
-    if (la % 100 >= 60 || la > 9000 || lo > 180) return false;
-    lat = la;
-    lon = -lo * 100.0;
-    return true;
-}
-
 bool ParseLatLongPair(std::string_view t, double& lat, double& lon) {
     const std::size_t slash = t.find('/');
     if (slash == std::string_view::npos) {
@@ -121,8 +109,13 @@ bool FindFix(DatReader& dat, std::string_view t, double& lat, double& lon, doubl
         lon = -TextToInteger(t.substr(3)) * 100.0;
         return true;
     }
-    if (ParseHalfDegreePair(t, lat, lon) || ParseShortLatLong(t, lat, lon) ||
-        ParseLatLong7(t, lat, lon) || ParseLatLong11(t, lat, lon))
+    // The positions of the track messages, read as the route builder reads them.
+    if (const auto p = shared::Read_Track_Position(t)) {
+        lat = p->lat_ddmm();
+        lon = p->lon_ddmm();
+        return true;
+    }
+    if (ParseShortLatLong(t, lat, lon) || ParseLatLong7(t, lat, lon) || ParseLatLong11(t, lat, lon))
         return true;
     const std::size_t slash = t.find('/');
     if (t.size() >= 11 && slash != std::string_view::npos) {

@@ -9,16 +9,15 @@ namespace plotter {
 
 class DatReader;
 
-// True when the text named a point: dd/dd and dd/ddd (north, west), ddmm/dd and ddmm/ddd, the
-// five-, seven- and eleven-character letter forms, LAT/LON of 11 characters or more, or the
-// name of a fix in the fix section. Otherwise, and for a LAT/LON whose latitude or longitude is out
+// True when the text named a point: dd/dd and dd/ddd (north, west), the positions of the track
+// messages (shared/geo/track_position.h: ddmm/dd, ddHdddH, ddmmHdddmmH, with or without "/"),
+// the five-, seven- and eleven-character letter forms, LAT/LON of 11 characters or more (each
+// side with its hemisphere letter before or after its number), or the name of a fix in the fix
+// section. Otherwise, and for a LAT/LON whose latitude or longitude is out
 // of range, false with InvalidCoordinate in both.
 bool FindFix(DatReader& dat, std::string_view text, double& lat, double& lon, double ref_lat,
              double ref_lon);
 
-// 5630/30 and 5630/130 of the track messages: latitude north in degrees and minutes, longitude
-// west in whole degrees (56 degrees 30 minutes north, 30 west); the outputs start invalid.
-bool ParseHalfDegreePair(std::string_view text, double& lat, double& lon);
 // 5530N (55N 30W) and 55N30 (55N 130W); the outputs start invalid.
 bool ParseShortLatLong(std::string_view text, double& lat, double& lon);
 // 55N030W: whole degrees, latitude 0 to 90, longitude 0 to 180.

@@ -3,7 +3,9 @@
 #include "plotter/data/fix_lookup.h"
 #include "plotter/data/track_cleaning.h"
 #include "plotter/text_words.h"
+#include "shared/geo/track_position.h"
 
+#include <optional>
 #include <vector>
 
 namespace plotter {
@@ -92,7 +94,7 @@ namespace {
 
 // One word of a track line as the resolver took it.
 struct TrackWord {
-    std::string_view text;
+    std::string text;
     bool ignored = false;
     bool found = false;
     bool kept = false; // joined the route
@@ -108,7 +110,13 @@ std::vector<TrackWord> ResolveWords(DatReader& dat, std::string_view route, doub
     bool joined = false;
     while (!route.empty()) {
         TrackWord w;
-        w.text = TakeFirstWord(route);
+        w.text = std::string(TakeFirstWord(route));
+        // A position split by a blank is one point: its latitude alone reads as another one.
+        std::string_view rest = route;
+        if (const auto joined = shared::Join_Position_Halves(w.text, TakeFirstWord(rest))) {
+            w.text = *joined;
+            route = rest;
+        }
         if (w.text == "TIREE") w.text = "TIR";
         if (IsIgnoredWord(w.text, ignore_list)) {
             w.ignored = true;
@@ -128,40 +136,14 @@ std::vector<TrackWord> ResolveWords(DatReader& dat, std::string_view route, doub
     return words;
 }
 
-bool IsDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// The two halves of a written position set apart by a blank: 5530N 04000W, 55N 030W.
-bool IsLatitudeHalf(std::string_view w) {
-    return (w.size() == 5 || w.size() == 3) && IsDigits(w.substr(0, w.size() - 1)) &&
-           (w.back() == 'N' || w.back() == 'S');
-}
-bool IsLongitudeHalf(std::string_view w) {
-    return (w.size() == 6 || w.size() == 4) && IsDigits(w.substr(0, w.size() - 1)) &&
-           (w.back() == 'E' || w.back() == 'W');
-}
-
 // The words of a track line the drawn route goes without, in the line's order: those that did
-// not resolve, those the pair rule dropped, and both halves of a position split by a blank
-// (its latitude alone reads as another point).
+// not resolve and those the pair rule dropped.
 std::string LostWords(const std::vector<TrackWord>& words) {
-    std::vector<bool> lost(words.size(), false);
-    std::size_t previous = std::string_view::npos;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const TrackWord& w = words[i];
-        if (w.ignored) continue;
-        if (!w.kept && (w.found || w.text.size() > 1)) lost[i] = true;
-        if (previous != std::string_view::npos && IsLatitudeHalf(words[previous].text) &&
-            IsLongitudeHalf(w.text) && words[previous].text.size() + 1 == w.text.size())
-            lost[previous] = lost[i] = true;
-        previous = i;
-    }
     std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        if (lost[i]) {
+    for (const TrackWord& w : words)
+        if (!w.ignored && !w.kept && (w.found || w.text.size() > 1)) {
             out += ' ';
-            out += words[i].text;
+            out += w.text;
         }
     return out;
 }
@@ -218,7 +200,19 @@ int ResolveTrackRoute(DatReader& dat, std::string_view route, std::string& out, 
     return RouteAndReport(ResolveWords(dat, route, ref_lat, ref_lon, ignore_list), out, report);
 }
 
-bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, double ref_lon) {
+namespace {
+
+// A letter line none of whose points joined, not known to be a track: named as lost when the
+// levels line of a track follows it.
+struct UnsureTrack {
+    std::size_t slot = 0;
+    std::string lost;
+};
+
+// StoreTrack; `is_track` when the line stands where the message holds its tracks, so that it
+// is a track even when none of its points is known.
+bool StoreTrackLine(TrackReading& reading, std::string_view line, double ref_lat, double ref_lon,
+                    bool is_track, std::optional<UnsureTrack>* unsure) {
     if (line.size() < 2 || line[0] < 'A' || line[0] > 'Z' || line[1] != ' ') return false;
     const std::vector<TrackWord> words =
         ResolveWords(reading.dat, line.substr(2), ref_lat, ref_lon, IgnoredWords);
@@ -226,7 +220,10 @@ bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, do
     const int count = RouteAndReport(words, route, report);
     const std::size_t slot = static_cast<std::size_t>(line[0] - 'A');
     if (count < 1) {
-        if (LooksLikeTrack(words)) reading.lost_whole[slot] = LostWords(words);
+        if (is_track || LooksLikeTrack(words))
+            reading.lost_whole[slot] = LostWords(words);
+        else if (unsure)
+            *unsure = UnsureTrack{slot, LostWords(words)};
         return false;
     }
     reading.tracks.routes[slot] = route;
@@ -234,6 +231,16 @@ bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, do
     if (!report.empty() && reading.debug && reading.message_box)
         reading.message_box(report, "FIXES ??");
     return true;
+}
+
+bool IsLevelsLine(std::string_view line) {
+    return StartsWith(line, "EAST LVLS") || StartsWith(line, "WEST LVLS");
+}
+
+} // namespace
+
+bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, double ref_lon) {
+    return StoreTrackLine(reading, line, ref_lat, ref_lon, false, nullptr);
 }
 
 int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view extension) {
@@ -245,17 +252,55 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
     std::string pending;
     bool header_pending = false, east_seen = false, west_seen = false;
     MessageLines lines(in, IsWebPageExtension(extension));
-    std::string whole;
-    const auto pacots = [&](std::string_view text) {
-        if (StoreTrack(reading, CleanTdmTrack(std::string(text)), PacotsRefLat, PacotsRefLon) &&
+    // A line read ahead by a track written over several lines, which it did not take.
+    std::optional<std::string> held;
+    const auto next_line = [&](std::string& line) {
+        if (!held) return lines.Next(line);
+        line = std::move(*held);
+        held.reset();
+        return true;
+    };
+    // The lines that continue a track text (AFTN lines are often cut at 69 columns) are joined
+    // to it until `complete` holds for it or a line begins another message or track.
+    const auto join_lines = [&](std::string& text, const auto& complete) {
+        std::string more;
+        while (!complete(text) && text.size() < TrackLineLimit && next_line(more)) {
+            if (more.empty() || more.find("TDM TRK ") != std::string::npos ||
+                more.find("TRACKS FLS") != std::string::npos ||
+                more.find("NNNN") != std::string::npos || more[0] == '(') {
+                held = std::move(more);
+                break;
+            }
+            text += ' ';
+            text += more;
+        }
+        if (text.size() > TrackLineLimit) text.resize(TrackLineLimit);
+    };
+    const auto pacots = [&](std::string_view first) {
+        std::string text(first);
+        join_lines(text, [](const std::string& t) {
+            return t.find(')') != std::string::npos || t.find("RTS/") != std::string::npos;
+        });
+        // The message's closing bracket is no part of its last point.
+        if (const std::size_t close = text.find(')'); close != std::string::npos) text.erase(close);
+        if (StoreTrackLine(reading, CleanTdmTrack(std::move(text)), PacotsRefLat, PacotsRefLon,
+                           true, nullptr) &&
             result == NoTrackMessage)
             result = PacotsTrackMessage;
     };
-    while (lines.Next(whole)) {
+    // Where the message holds its tracks: from a header to its remarks or the end of its part.
+    bool track_part = false;
+    std::optional<UnsureTrack> unsure;
+    std::string whole;
+    while (next_line(whole)) {
         // Short lines are passed over by every rule: the empty lines between the tags of a
         // web page must not take the place of a header's validity line.
         if (whole.size() < 5) continue;
         std::string_view line = whole;
+        if (unsure && IsLevelsLine(line)) reading.lost_whole[unsure->slot] = unsure->lost;
+        unsure.reset();
+        if (StartsWith(line, "REMARKS") || line.find("END OF PART") != std::string_view::npos)
+            track_part = false;
         if (!header_pending) {
             const std::size_t at = line.find("TRACKS FLS");
             if (at != std::string_view::npos) {
@@ -280,10 +325,11 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
                 seen = true;
             }
             header_pending = false;
+            track_part = true;
             continue;
         }
         if (StartsWith(line, "NAT ") || StartsWith(line, "NAT-")) {
-            if (StoreTrack(reading, line.substr(4), NatRefLat, NatRefLon) &&
+            if (StoreTrackLine(reading, line.substr(4), NatRefLat, NatRefLon, true, nullptr) &&
                 result == NoTrackMessage)
                 result = NatTrackMessage;
         } else if (StartsWith(line, "(TDM TRK ")) {
@@ -294,12 +340,13 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
             pacots(line.substr(tdm + 8));
         } else if (line.find("EASTBOUND PACOTS TRACKS") != std::string_view::npos) {
             std::string remaining(line), track;
+            join_lines(remaining, [](const std::string&) { return false; });
             while (NextFlexTrack(remaining, track))
-                if (StoreTrack(reading, track, PacotsRefLat, PacotsRefLon) &&
+                if (StoreTrackLine(reading, track, PacotsRefLat, PacotsRefLon, true, nullptr) &&
                     result == NoTrackMessage)
                     result = PacotsTrackMessage;
         } else {
-            StoreTrack(reading, line, NatRefLat, NatRefLon);
+            StoreTrackLine(reading, line, NatRefLat, NatRefLon, track_part, &unsure);
         }
     }
     // A track drawn without some of its points would look whole: say which are missing.

@@ -11,11 +11,17 @@ namespace {
 
 double ParseCoordinate(std::string_view text, char positive, char negative, double limit) {
     bool south_or_west = false;
-    if (!text.empty() && (text[0] == positive || text[0] == negative)) {
+    const bool leading_letter = !text.empty() && (text[0] == positive || text[0] == negative);
+    if (leading_letter) {
         south_or_west = text[0] == negative;
         text.remove_prefix(1);
     }
-    const double value = TextToDouble(text);
+    std::size_t used = 0;
+    const double value = TextToDouble(text, &used);
+    // Without a leading letter it may follow the number (5230N/02000W): a west longitude read
+    // as east would be drawn on the far side of the globe.
+    if (!leading_letter && used > 0 && used < text.size() && text[used] == negative)
+        south_or_west = true;
     if (value > limit) return OutOfRangeCoordinate;
     return south_or_west ? -value : value;
 }

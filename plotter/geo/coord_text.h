@@ -10,7 +10,8 @@ namespace plotter {
 inline constexpr double OutOfRangeCoordinate = 99999.9;
 
 // An optional upper-case N/S (E/W) letter, then a decimal number: signed ddmm.mm (dddmm.mm), or
-// 99999.9 when the number is above 9000 (18000), whatever the letter.
+// 99999.9 when the number is above 9000 (18000), whatever the letter. Without a letter in front,
+// an S (W) just behind the number makes it south (west): 5230N/02000W.
 double ParseLatitude(std::string_view text);
 double ParseLongitude(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "plotter/geo/position.h"
 
+#include "plotter/geo/coord_text.h"
 #include "plotter/text_numbers.h"
 
 #include <cmath>
@@ -11,17 +12,6 @@ namespace {
 
 int Digit(char c) {
     return c - '0';
-}
-
-double CoordinateFromText(std::string_view text, char positive, char negative, double limit) {
-    bool south_or_west = false;
-    if (!text.empty() && (text[0] == positive || text[0] == negative)) {
-        south_or_west = text[0] == negative;
-        text.remove_prefix(1);
-    }
-    const double value = TextToDouble(text);
-    if (value > limit) return InvalidCoordinate;
-    return south_or_west ? -value : value;
 }
 
 void PrintCoordinate(std::ostream& out, double value, char positive, char negative, int width) {
@@ -69,12 +59,15 @@ bool ParseShortPosition(std::string_view text, double& lat, double& lon) {
     return false;
 }
 
+// The reading of the position texts, with the marker of an invalid coordinate out of range.
 double LatitudeFromText(std::string_view text) {
-    return CoordinateFromText(text, 'N', 'S', 9000);
+    const double v = ParseLatitude(text);
+    return v == OutOfRangeCoordinate ? InvalidCoordinate : v;
 }
 
 double LongitudeFromText(std::string_view text) {
-    return CoordinateFromText(text, 'E', 'W', 18000);
+    const double v = ParseLongitude(text);
+    return v == OutOfRangeCoordinate ? InvalidCoordinate : v;
 }
 
 Position ParsePosition(std::string_view text) {

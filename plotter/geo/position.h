@@ -31,9 +31,8 @@ Position ParsePosition(std::string_view text);
 // 1, 2 and 4 leaves the outputs alone, any other five-character text sets them to 0.
 bool ParseShortPosition(std::string_view text, double& lat, double& lon);
 
-// One coordinate with an optional upper-case hemisphere letter in front (N/S, E/W); the number
-// is read up to the first character that cannot continue it. Beyond 9000 (18000) the result is
-// InvalidCoordinate.
+// One coordinate as ParseLatitude and ParseLongitude read it (coord_text.h: the hemisphere
+// letter in front or behind the number), but beyond 9000 (18000) InvalidCoordinate.
 double LatitudeFromText(std::string_view text);
 double LongitudeFromText(std::string_view text);
 

@@ -18,9 +18,6 @@ namespace {
 // (coarse file-system clocks tick in milliseconds, some in seconds): it is read again.
 constexpr std::int64_t UnsettledNs = 2'000'000'000;
 
-// Far beyond any hand-made overlay; a larger file is taken as none.
-constexpr std::uintmax_t MaxUserTextBytes = 64u << 20;
-
 std::int64_t Nanoseconds(const timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
@@ -54,11 +51,18 @@ const std::vector<UserCommand>* UserTextCache::Commands(const platform::fs::Path
     file_ = file;
     commands_.clear();
     // Only a regular file: a pipe would hold the paint, a device might never end.
-    platform::fs::InputFile in(file, MaxUserTextBytes);
+    // Far beyond any hand-made overlay: a larger file is refused, and said once per version.
+    platform::fs::InputFile in(file, TooLargeBytes);
     opened_ = in.is_open();
     // A file that is not there is looked for again at every call.
     settled_ = false;
-    if (!opened_) return nullptr;
+    if (!opened_) {
+        if (in.result() == platform::fs::ReadResult::too_large && stamp && stamp != too_large_) {
+            too_large_ = stamp;
+            too_large_untold_ = true;
+        }
+        return nullptr;
+    }
     if (stamp) {
         stamp_ = *stamp;
         settled_ = stamp_.modified_ns < NowNs() - UnsettledNs;
@@ -70,6 +74,12 @@ const std::vector<UserCommand>* UserTextCache::Commands(const platform::fs::Path
     }
     commands_.shrink_to_fit();
     return &commands_;
+}
+
+bool UserTextCache::TakeTooLarge() {
+    const bool untold = too_large_untold_;
+    too_large_untold_ = false;
+    return untold;
 }
 
 } // namespace plotter

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/fs/files.h"
@@ -19,6 +20,10 @@ public:
     const std::vector<UserCommand>* Commands(const platform::fs::Path& file);
     // How often a file has been read and taken apart.
     std::size_t reads() const { return reads_; }
+    // True once for each version of the file that was refused for its size (TooLargeBytes), so
+    // that the caller says so once instead of drawing nothing without a word.
+    bool TakeTooLarge();
+    static constexpr std::uintmax_t TooLargeBytes = 64u << 20;
     // The arcs of the commands as last drawn (for the reading reads() counts).
     ArcGeometry arcs;
 
@@ -40,6 +45,9 @@ private:
     bool opened_ = false;
     std::vector<UserCommand> commands_;
     std::size_t reads_ = 0;
+    // The last version refused for its size, and whether that is still to be said.
+    std::optional<Stamp> too_large_;
+    bool too_large_untold_ = false;
 };
 
 } // namespace plotter

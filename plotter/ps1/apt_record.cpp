@@ -14,7 +14,9 @@ AptRecord AptRecordFromBytes(const unsigned char* r) {
     a.flags_23 = r[23];
     a.flags_25 = r[25];
     a.true_heading = Unsigned16(r + 26);
-    a.elevation = Unsigned16(r + 28);
+    // No airport lies 32768 ft high: such a value is a file's elevation below sea level,
+    // stored as a signed number (65525 is -11 ft).
+    a.elevation = Signed16(r + 28);
     a.length = Unsigned16(r + 30);
     return a;
 }

@@ -23,7 +23,7 @@ struct AptRecord {
     bool further = false; // byte 14 is "_": a further runway of the airport before it
     std::uint8_t flags_23 = 0, flags_25 = 0;
     int true_heading = 0; // 26-27
-    int elevation = 0;    // 28-29, feet
+    int elevation = 0;    // 28-29, feet, below sea level negative
     int length = 0;       // 30-31, feet
 
     // 2 left, 1 right, 3 centre, 0 none.

@@ -25,6 +25,12 @@ TEST(ParseCoordinate, LettersSignsAndLimits) {
         {"E18000.01", 0, OutOfRangeCoordinate},
         {"18001", OutOfRangeCoordinate, OutOfRangeCoordinate},
         {"n4530", 0, 0},
+        // The letter behind the number, when none stands in front.
+        {"4530S", -4530, 4530},
+        {"03000W", 3000, -3000},
+        {"4530N/", 4530, 4530},
+        {"N4530S", 4530, 0},
+        {"9001S", OutOfRangeCoordinate, 9001},
         {"NAN", 0, 0},
         {"", 0, 0},
     };

@@ -43,6 +43,18 @@ TEST_F(Ps1Runways, FirstFileInOrderHoldsTheAirport) {
     EXPECT_DOUBLE_EQ(rw.elevation, 83);
 }
 
+// The elevation field of a real file holds an airport below sea level as a signed number.
+TEST_F(Ps1Runways, ElevationsBelowSeaLevel) {
+    for (const int feet : {83, 0, -11, -1, 32767, -32768}) {
+        Apt a;
+        a.elevation = feet;
+        Write("747EUR.APT", a.bytes());
+        plotter::RunwayInfo rw;
+        ASSERT_TRUE(Get("EGLL", 27, 0, rw)) << feet;
+        EXPECT_DOUBLE_EQ(rw.elevation, feet);
+    }
+}
+
 TEST_F(Ps1Runways, MissingRunwayBeforeTheNextAirportAndAtTheEnd) {
     Apt a;
     a.true_heading = 90;

@@ -3,6 +3,7 @@
 #include "plotter/control_store.h"
 #include "plotter/data/dat_file.h"
 #include "plotter/data/data_file_open.h"
+#include "plotter/data/fix_lookup.h"
 #include "plotter/data/track_cleaning.h"
 #include "tests/plotter/dat_writer.h"
 
@@ -124,12 +125,12 @@ TEST_F(TrackTest, EveryPointATrackLosesIsNamed) {
     EXPECT_EQ(Slot('E'), "KALNA 5430/20 5430/50 ADNAP");
     EXPECT_EQ(Slot('F'), "53/20 54/30 55/50");
     EXPECT_EQ(Slot('G'), "");
-    EXPECT_EQ(Slot('H'), "AAA 5530N CCC");
+    // A position split by a blank is read as the one point it writes.
+    EXPECT_EQ(Slot('H'), "AAA 5530N04000W BBB CCC");
     EXPECT_EQ(Slot('K'), "AAA 5530N04000W BBB");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "TRACK POINTS NOT FOUND::B: 55/20 5660/30\nE: 5430/3X 5430/40\n"
-                        "F: 5390/30 54/40\nG: 5430/3X 5390/30 5360/40\n"
-                        "H: 5530N 04000W BBB");
+                        "F: 5390/30 54/40\nG: 5430/3X 5390/30 5360/40");
     boxes.clear();
     Read("A 55/20 5630/30 57/40 58/50\n");
     EXPECT_TRUE(boxes.empty());
@@ -137,6 +138,87 @@ TEST_F(TrackTest, EveryPointATrackLosesIsNamed) {
     Read("A AAA BBB\nA 5430/3X 5390/30\n");
     EXPECT_EQ(Slot('A'), "AAA BBB");
     EXPECT_TRUE(boxes.empty());
+}
+
+// Every way a track message writes a point is drawn where its text says: each form in a track
+// between two known fixes, the stored route and the position each of its words is drawn at.
+TEST_F(TrackTest, EveryPointFormIsDrawnWhereItIsWritten) {
+    struct Case {
+        const char* line;
+        const char* stored;
+        const char* point; // the written point as stored
+        double lat, lon;
+    };
+    const Case cases[] = {
+        {"A AAA 52/20 BBB", "AAA 52/20 BBB", "52/20", 5200, -2000},
+        {"B AAA 52/120 BBB", "AAA 52/120 BBB", "52/120", 5200, -12000},
+        {"C AAA 5230/20 BBB", "AAA 5230/20 BBB", "5230/20", 5230, -2000},
+        {"D AAA 5230N02000W BBB", "AAA 5230N02000W BBB", "5230N02000W", 5230, -2000},
+        {"E AAA 5230N/02000W BBB", "AAA 5230N/02000W BBB", "5230N/02000W", 5230, -2000},
+        {"F AAA 52N020W BBB", "AAA 52N020W BBB", "52N020W", 5200, -2000},
+        {"G AAA 52N/020W BBB", "AAA 52N/020W BBB", "52N/020W", 5200, -2000},
+        {"H AAA 5230N 02000W BBB", "AAA 5230N02000W BBB", "5230N02000W", 5230, -2000},
+        {"K AAA 52N 020W BBB", "AAA 52N020W BBB", "52N020W", 5200, -2000},
+        {"L AAA 5230S/14500E BBB", "AAA 5230S/14500E BBB", "5230S/14500E", -5230, 14500},
+        {"M AAA 5220N BBB", "AAA 5220N BBB", "5220N", 5200, -2000},
+    };
+    for (const Case& c : cases) {
+        tracks.Clear();
+        ASSERT_TRUE(plotter::StoreTrack(reading, c.line, 5000, -3500)) << c.line;
+        EXPECT_EQ(Slot(c.line[0]), c.stored) << c.line;
+        double lat = 0, lon = 0;
+        ASSERT_TRUE(plotter::FindFix(dat, c.point, lat, lon, 5000, -3500)) << c.point;
+        EXPECT_EQ(lat, c.lat) << c.point;
+        EXPECT_EQ(lon, c.lon) << c.point;
+        EXPECT_EQ(reading.unresolved[c.line[0] - 'A'], "") << c.line;
+    }
+}
+
+// A track of names the data lacks is a track where the message holds its tracks (after a
+// header, or followed by its levels line): named as lost whole. A letter line elsewhere is not.
+TEST_F(TrackTest, ATrackOfUnknownNamesIsNamed) {
+    Read("(NAT-1/1 TRACKS FLS 310/390 INCLUSIVE\nDEC 16/1130Z TO DEC 16/1900Z\n"
+         "H XXXXX YYYYY ZZZZZ\nEAST LVLS NIL\nK AAA BBB\nREMARKS.\nL QQQQQ RRRRR\n"
+         "END OF PART ONE OF ONE PART)\nM SSSSS TTTTT\nWEST LVLS 310 320\n"
+         "N UUUUU VVVVV\nEUR RTS WEST NIL\n");
+    EXPECT_EQ(Slot('H'), "");
+    EXPECT_EQ(Slot('K'), "AAA BBB");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "TRACK POINTS NOT FOUND::H: XXXXX YYYYY ZZZZZ\nM: SSSSS TTTTT");
+    // A TDM track is a track whatever its points.
+    boxes.clear();
+    Read("(TDM TRK 1 261216120001 2612161900 2612170800 XXXXX YYYYY RTS/KSFO)\n");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "TRACK POINTS NOT FOUND::N: XXXXX YYYYY");
+}
+
+// Pacific tracks written over several lines are read whole, beside one-line tracks.
+TEST_F(TrackTest, TracksOverSeveralLinesAreJoined) {
+    EXPECT_EQ(Read("(TDM TRK 1 261216120001 2612161900 2612170800 KALNA\n"
+                   "ADNAP CHIPY RTS/KSFO)\n"
+                   "(TDM TRK 2 261216120001 2612161900 2612170800 ONEIL NIKLL RTS/KSFO)\n"
+                   "(TDM TRK A 261216120001 2612161900 2612170800 35N150E 38N160E\n"
+                   "41N170E 43N180E\n44N170W 45N160W RTS/RJAA)\n"
+                   "(TDM TRK 3 261216120001 2612161900 2612170800 AAA BBB)\n"
+                   "(TDM TRK 4 261216120001 2612161900 2612170800 CCC\n"
+                   "(TDM TRK 5 261216120001 2612161900 2612170800 DDD PRAWN RTS/KSFO)\n"
+                   "EASTBOUND PACOTS TRACKS DEC 16/1200Z TO DEC 17/0800Z TRACK 6.  FLEX ROUTE : "
+                   "42N150E 45N160E\n47N170E 48N180E JAPAN ROUTE : ONION OTR5 TRACK 7.  FLEX "
+                   "ROUTE :\nKALNA ADNAP JAPAN ROUTE : OTR7\nNNNN\n"),
+              2);
+    EXPECT_EQ(Slot('N'), "KALNA ADNAP CHIPY");
+    EXPECT_EQ(Slot('O'), "ONEIL NIKLL");
+    EXPECT_EQ(Slot('A'), "35N150E 38N160E 41N170E 43N180E 44N170W 45N160W");
+    EXPECT_EQ(Slot('P'), "AAA BBB"); // closed by its bracket
+    EXPECT_EQ(Slot('Q'), "");        // one point before the next track began: named
+    EXPECT_EQ(Slot('R'), "DDD PRAWN");
+    EXPECT_EQ(Slot('S'), "42N150E 45N160E 47N170E 48N180E");
+    EXPECT_EQ(Slot('T'), "KALNA ADNAP");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "TRACK POINTS NOT FOUND::Q: CCC");
+    Read("EASTBOUND PACOTS TRACKS TRACK 1.  FLEX ROUTE : 42N150E 45N160E\n"
+         "47N170E 48N180E JAPAN ROUTE : ONION\n");
+    EXPECT_EQ(Slot('N'), "42N150E 45N160E 47N170E 48N180E");
 }
 
 TEST_F(TrackTest, LaterLineOfOneLetterWinsAndReportNeedsDebug) {

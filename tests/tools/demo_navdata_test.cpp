@@ -2,6 +2,7 @@
 // plotter's model at the date of the demo cycle 200303 (20 March 2003) in every record.
 #include "plotter/geo/angles.h"
 #include "plotter/geo/magnetic_variation.h"
+#include "plotter/ps1/apt_record.h"
 #include "shared/navdb/position.h"
 #include "shared/navdb/records.h"
 #include "tests/support/demo_install.h"
@@ -77,6 +78,33 @@ TEST(DemoNavdata, FixesAndAirportsCarryTheModelAtTheCycleDate) {
             const Position q = read_position(get(r, NavRecord::Position));
             EXPECT_NEAR(q.var, model(q.lat, q.lon), 0.05 + 1e-4) << r.substr(0, 20);
         }
+}
+
+// The demo's PS1 airports: the elevation field is unsigned, so Schiphol (-11 ft) is written at 0
+// in every file that holds it, never as 65525.
+TEST(DemoNavdata, Ps1AirportsBelowSeaLevelStandAtZero) {
+    namespace fs = std::filesystem;
+    const fs::path install = fs::temp_directory_path() / ("demo_ps1_" + std::to_string(::getpid()));
+    ASSERT_TRUE(
+        travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR, TRAVENOR_BUILD_DIR, install))
+        << "no demo installation";
+    int seen = 0;
+    for (const char* folder : {"PS12", "PS13"}) {
+        std::ifstream in(install / "ORTELIA" / "PS1" / folder / "747EUR.APT", std::ios::binary);
+        std::string r(plotter::ps1::AptRecordBytes, '\0');
+        while (in.read(r.data(), static_cast<std::streamsize>(r.size()))) {
+            const auto a =
+                plotter::ps1::AptRecordFromBytes(reinterpret_cast<const unsigned char*>(r.data()));
+            if (a.ident == "EGLL") {
+                EXPECT_EQ(a.elevation, 83) << folder;
+            }
+            if (a.ident != "EHAM") continue;
+            ++seen;
+            EXPECT_EQ(a.elevation, 0) << folder;
+        }
+    }
+    fs::remove_all(install);
+    EXPECT_EQ(seen, 2);
 }
 
 } // namespace

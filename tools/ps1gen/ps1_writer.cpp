@@ -1,5 +1,6 @@
 #include "ps1_writer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -244,7 +245,8 @@ void WriteAll(const std::string& navdata, const std::string& out) {
         // One runway of the demo marks its number as the heading rounded up.
         if (icao == "EIDW") group.front().rounded_up = true;
         const int var = static_cast<int>(Variation(centre));
-        const int elevation = std::stoi(a.at("elevation_ft"));
+        // The field is unsigned: an airport below sea level (EHAM, -11 ft) is written at 0.
+        const int elevation = std::max(0, std::stoi(a.at("elevation_ft")));
         const int length = std::stoi(a.at("runway_ft"));
         std::string bytes;
         for (std::size_t i = 0; i < group.size(); ++i) {

@@ -102,31 +102,39 @@ TEST_F(FileReadsTest, APipeOrADeviceInPlaceOfAPaintedFileIsPassedOver) {
     }
 }
 
-// A message whose tracks the reader does not take (today's PACOTS messages spread a track over
-// several lines) is said to hold no tracks, rather than leaving an empty chart unexplained; a
-// message with tracks says nothing of the kind.
+// A message without a track the reader takes is said to hold no tracks, rather than leaving an
+// empty chart unexplained; a message with tracks says nothing of the kind, also when its track
+// is spread over several lines (today's PACOTS messages): then only the points it lacks are named.
 TEST_F(FileReadsTest, AFileWithoutTracksIsTold) {
     Start();
     Put("PACOTS.TXT", "(TDM TRK A 261215190001 261216080000\n"
                       "KALNA 40N160E 42N170E ADNAP\n"
                       "RTS/KSFO KALNA\n"
                       "RMK/0)\n");
+    Put("REMARKS.TXT", "RMK/0 NO TRACKS TODAY\nEND OF MESSAGE\n");
     Put("NAT.TXT", "A 55/20 56/30 57/40 58/50\n");
     const struct {
         const char* file;
-        bool told;
-    } cases[] = {{"PACOTS.TXT", true}, {"NAT.TXT", false}};
+        const char* title; // of the one box, or none
+        const char* text;  // empty: the file's path
+    } cases[] = {{"PACOTS.TXT", "TRACK POINTS NOT FOUND:", "A: KALNA ADNAP"},
+                 {"REMARKS.TXT", "NO TRACKS FOUND IN FILE:", ""},
+                 {"NAT.TXT", nullptr, nullptr}};
     for (const auto& c : cases) {
         host.clear_boxes();
         const std::string path = dir().string() + "\\" + c.file;
         host.queue_file(path);
         frame().Client.Command(plotter::cmd::ReadTracks);
-        ASSERT_EQ(host.boxes().size(), c.told ? 1u : 0u) << c.file;
-        if (!c.told) continue;
-        EXPECT_EQ(host.boxes()[0].title, "NO TRACKS FOUND IN FILE:");
-        EXPECT_EQ(host.boxes()[0].text, path);
+        ASSERT_EQ(host.boxes().size(), c.title ? 1u : 0u) << c.file;
         EXPECT_EQ(frame().Client.Loaded.track_file, path);
+        if (!c.title) continue;
+        EXPECT_EQ(host.boxes()[0].title, c.title);
+        EXPECT_EQ(host.boxes()[0].text, *c.text ? std::string(c.text) : path);
     }
+    // The PACOTS track is drawn through the points the data knows.
+    host.queue_file(dir().string() + "\\PACOTS.TXT");
+    frame().Client.Command(plotter::cmd::ReadTracks);
+    EXPECT_EQ(app().context().tracks.routes[0], "40N160E 42N170E");
 }
 
 } // namespace

@@ -431,6 +431,43 @@ TEST_F(MainWindowTest, UserTextReadOnceForEachVersion) {
     EXPECT_EQ(w().user_text.reads(), 2u);
 }
 
+// A USER.TXT too large to read is said as a chosen file too large is, once for each version of
+// it, rather than leaving its layer empty without a word.
+TEST_F(MainWindowTest, UserTextTooLargeIsTold) {
+    Start();
+    const auto path = dir() / "USER.TXT";
+    const auto long_ago = sfs::file_time_type::clock::now() - std::chrono::hours(1);
+    Put("USER.TXT", "");
+    sfs::resize_file(path, (64u << 20) + 1); // sparse: no time to write
+    sfs::last_write_time(path, long_ago);
+    w().Command(11853);
+    ASSERT_TRUE(w().Options.show_user);
+    host.clear_boxes();
+    w().Invalidate();
+    Paint();
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].title, "FILE TOO LARGE:");
+    EXPECT_EQ(host.boxes()[0].text, "USER.TXT (more than 64 MB)");
+    // Repaints of the same file say nothing more; a new version is told again.
+    host.clear_boxes();
+    w().Invalidate();
+    Paint();
+    EXPECT_TRUE(host.boxes().empty());
+    sfs::resize_file(path, (64u << 20) + 2);
+    sfs::last_write_time(path, long_ago + std::chrono::seconds(5));
+    w().Invalidate();
+    Paint();
+    EXPECT_EQ(host.boxes().size(), 1u);
+    // Exactly the limit is read and drawn.
+    host.clear_boxes();
+    Put("USER.TXT", "TEXT N5000.00/W03500.00 USER one\r\n");
+    sfs::resize_file(path, 64u << 20);
+    sfs::last_write_time(path, long_ago + std::chrono::seconds(10));
+    w().Invalidate();
+    Paint();
+    EXPECT_TRUE(host.boxes().empty());
+}
+
 TEST_F(MainWindowTest, PaintPasses) {
     Start();
     // The test pattern: its page alone, over the drawing size.
