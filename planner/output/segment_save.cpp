@@ -1,6 +1,7 @@
 // Seg_Save: the current flight as a segment file, numbered from the names already in the
 // segment folder, and the numbers stamped into the report window's output lists.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "planner/data/frm_dbg.h"
@@ -8,6 +9,8 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "planner/output/segment_files.h"
+#include "platform/fs/files.h"
+#include "platform/fs/paths.h"
 #include "platform/text/compare.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_box.h"
@@ -156,7 +159,13 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
     Put_Rows(rep.Lst_OS, os);
     Put_Rows(rep.Lst_OUT, out);
 
-    const auto path = prg_.install().resolve_inside(shared::kSegmentFolder, file);
+    // No file of the folder is the new name in any letters (the listing said so): it is
+    // written as spelt.
+    const auto path =
+        platform::fs::is_plain_name(file)
+            ? std::optional<platform::fs::Path>(prg_.install().resolve(shared::kSegmentFolder) /
+                                                platform::fs::native_name(file))
+            : prg_.install().resolve_inside(shared::kSegmentFolder, file);
     if (!path || !prg_.install().place_of(*path).write_lines_atomic(
                      shared::Segment_Lines(Current(release), s.enc_flag == -1))) {
         // Nothing was written: the lists carry no number of a file that does not exist.

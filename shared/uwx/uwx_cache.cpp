@@ -40,6 +40,16 @@ UwxFileCache::Hold::~Hold() {
 
 UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path, bool writable,
                                               UwxStatus& status) {
+    // A file whose stamp has not settled is read whole for a hold, which sees it as it was at
+    // its check, and again at the next check; outside a hold record by record.
+    const auto keep = [this](Entry& e) {
+        if (!settled(e.file.stamp())) {
+            e.whole.clear();
+            if (held() && e.file.read_all(e.whole) != UwxStatus::ok) e.whole.clear();
+            return;
+        }
+        keep_whole(e);
+    };
     for (auto it = files_.begin(); it != files_.end(); ++it) {
         if (it->file.path().native() != path.native()) continue;
         if (held() && it->checked == hold_ && (it->file.writable() || !writable)) {
@@ -55,7 +65,7 @@ UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path,
         if (now && *now == it->file.stamp() && (it->file.writable() || !writable)) {
             files_.splice(files_.begin(), files_, it);
             it->checked = held() ? hold_ : 0;
-            keep_whole(*it);
+            keep(*it);
             status = UwxStatus::ok;
             return &files_.front();
         }
@@ -71,7 +81,7 @@ UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path,
                              writable ? UwxFile::Mode::read_write : UwxFile::Mode::read_only);
     if (status != UwxStatus::ok) return nullptr;
     entry.checked = held() ? hold_ : 0;
-    keep_whole(entry);
+    keep(entry);
     files_.push_front(std::move(entry));
     while (files_.size() > capacity_) files_.pop_back();
     return &files_.front();

@@ -2,7 +2,8 @@
 // from the same few files. A file replaced or changed on disk by anyone else is opened again.
 // A file whose time stamp has settled (written more than two seconds before it is checked) is
 // read whole once and its records served from memory until its size or time stamp changes; a
-// file written since may still change within the same time stamp and is read record by record.
+// file written since may still change within the same time stamp: a hold reads it whole at its
+// check and the next hold again, and outside a hold it is read record by record.
 #pragma once
 
 #include <array>

@@ -15,8 +15,10 @@ std::vector<std::string> Scan_Folder(Program& prg, std::string_view folder,
     // them changes, one refresh when neither does.
     const std::string path = prg.install().folder() + "\\" + std::string(folder);
     const bool new_path = f.Path() != path, new_pattern = f.Pattern() != pattern;
-    if (new_path) f.Path(path);
+    // Both new: the pattern is set while the list has no folder, which reads nothing.
+    if (new_path && new_pattern) f.Path(std::string());
     if (new_pattern) f.Pattern(std::string(pattern));
+    if (new_path) f.Path(path);
     if (!new_path && !new_pattern) f.Refresh();
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(f.ListCount()));

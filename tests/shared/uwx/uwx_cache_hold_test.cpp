@@ -123,6 +123,24 @@ TEST_F(UwxCacheHoldTest, RecordsKeptInAPassAreForgottenAfterIt) {
     }
 }
 
+// A file just written is read whole for a pass, which sees it as at its check: a change in place
+// that keeps its time stamp shows in the next pass, which reads it again, and outside a pass.
+TEST_F(UwxCacheHoldTest, AFreshFileIsReadWholeForEachPass) {
+    ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(file_), 5, uniform_field(270, 50)),
+              UwxStatus::ok);
+    UwxFileCache cache;
+    for (const int speed : {44, 45}) {
+        const UwxFileCache::Hold pass(cache);
+        const int before = Speed(cache, 11423);
+        Poke(11423, {5, 90, static_cast<std::int16_t>(speed), 2732});
+        Poke(24309, {5, 90, static_cast<std::int16_t>(speed), 2732});
+        EXPECT_EQ(Speed(cache, 11423), before);
+        EXPECT_EQ(Speed(cache, 24309), before) << "a record first read after the change";
+        EXPECT_EQ(before, speed == 44 ? 50 : 44);
+    }
+    EXPECT_EQ(Speed(cache, 24309), 45);
+}
+
 // A file written more than two seconds ago is read whole once; its records come from memory
 // until its size or time stamp changes.
 TEST_F(UwxCacheHoldTest, ASettledFileIsReadOnceUntilItsStampChanges) {
