@@ -262,10 +262,11 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
             }
         }
         std::erase_if(folders, [&](const fs::path& f) {
-            return (!run_root.empty() && run_root.lexically_relative(f).native().find("..") != 0) ||
-                   kSettingFolders.count(f) > 0;
+            return !run_root.empty() && run_root.lexically_relative(f).native().find("..") != 0;
         });
         if (folders.empty()) break;
+        // The folders beneath those the settings name are linked at the depths below them.
+        std::erase_if(folders, [](const fs::path& f) { return kSettingFolders.count(f) > 0; });
         const fs::path linked = Fresh("depth" + std::to_string(depth));
         const fs::path away = work_ / ("away" + std::to_string(depth));
         std::size_t i = 0;
@@ -277,6 +278,8 @@ TEST_P(LinkTable, NothingIsWrittenThroughALinkToAFileOutside) {
             fs::rename(At(linked, f), to);
             fs::create_directory_symlink(to, At(linked, f));
         }
+        // Every folder at this depth is one the run makes or one a setting names: no link.
+        if (i == 0) continue;
         const auto kept_away = bytes_under(away);
         Play(linked);
         EXPECT_EQ(bytes_under(away), kept_away)
