@@ -84,6 +84,18 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
         m.Lbl_CruMAX.Width(390);
         ld_->Cbo_CRUMod.Move(3360, ld_->Cbo_CRUMod.Top(), 2400, ld_->Cbo_CRUMod.Height());
     }
+    // In both layouts the cruise mode box shows the mode's name and its file whole ("NORMAL
+    // CRUISE M78      NCR.CRS"): the ENTER button gives up a quarter of its breadth, the
+    // maximum level stands beside it and the box reaches from there to the frame.
+    {
+        ui::CommandButton& enter = m.Cmd_FLProf;
+        enter.Width(enter.Width() * 3 / 4);
+        m.Lbl_CruMAX.Move(enter.Left() + enter.Width() + 45, m.Lbl_CruMAX.Top(), 330,
+                          m.Lbl_CruMAX.Height());
+        const int left = m.Lbl_CruMAX.Left() + m.Lbl_CruMAX.Width();
+        ld_->Cbo_CRUMod.Move(left, ld_->Cbo_CRUMod.Top(), m.Frame_FLSel.Width() - 75 - left,
+                             ld_->Cbo_CRUMod.Height());
+    }
     m.on_load = [this] { in_startup_ = startup(); };
     m.on_unload = [this](int&) { Form_Unload(); };
     m.on_key_down = [this](int& k, int s) { Form_KeyDown(k, s); };

@@ -151,8 +151,9 @@ void Frm_REPORT::design() {
         int left, top, width, height;
     } fields[] = {{&Lbl_Rem1, "Remark 1 :", &Txt_Rem1, 8880, 720, 2895, 525},
                   {&Lbl_Rem2, "Remark 2 :", &Txt_Rem2, 8880, 1560, 2895, 525},
-                  {&Lbl_Pilot, "Pilot :", &Txt_Pilot, 8880, 2400, 1335, 285},
-                  {&Lbl_Disp, "Dispatcher :", &Txt_Disp, 10440, 2400, 1335, 285}};
+                  // The dispatcher's box the wider one: "DEMO DISPATCHER" shows whole.
+                  {&Lbl_Pilot, "Pilot :", &Txt_Pilot, 8880, 2400, 1140, 285},
+                  {&Lbl_Disp, "Dispatcher :", &Txt_Disp, 10065, 2400, 1710, 285}};
     for (const auto& f : fields) {
         f.label->Caption(f.caption);
         f.label->Move(f.left, f.top - 240, f.width, 225);

@@ -59,7 +59,7 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
         {"--today 2026-12-1 XVK2003", "xvk-drive: --today 2026-12-1 is no date (YYYY-MM-DD)\n"},
         {"--today 15.12.2026 XVK2003", "xvk-drive: --today 15.12.2026 is no date (YYYY-MM-DD)\n"},
         {"--instal /tmp XVK2003", "xvk-drive: unknown option --instal\nusage:"},
-        {"XVK2003 --verbose", "xvk-drive: unknown option --verbose\nusage:"},
+        {"XVK2003 --verbos", "xvk-drive: unknown option --verbos\nusage:"},
         {"XVK2003 a.txt extra", "xvk-drive: one PROGRAM and one SCRIPT at most: extra\nusage:"},
         {"NOTEPAD.exe", "xvk-drive: unknown program NOTEPAD (known: XVK2003 XVK2003_L XVK_ROUT "
                         "XVK_DSET XVK_NAVIND XVK_ACED XVK_FS ortelia)"},

@@ -109,7 +109,7 @@ TEST_P(MainWindowShot, CaptionsRowsAndWeightTitlesShowWhole) {
 
     auto* mode = w.findChild<QComboBox*>(QStringLiteral("Cbo_CRUMod"));
     ASSERT_NE(mode, nullptr);
-    ASSERT_GE(mode->currentText().size(), 26);
+    ASSERT_GE(mode->currentText().size(), 30);
     QStyleOptionComboBox option;
     option.initFrom(mode);
     option.editable = mode->isEditable();
@@ -117,9 +117,9 @@ TEST_P(MainWindowShot, CaptionsRowsAndWeightTitlesShowWhole) {
     option.currentText = mode->currentText();
     const QRect field = mode->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                       QStyle::SC_ComboBoxEditField, mode);
-    // The mode's name and its code: "NORMAL CRUISE M78      NCR", drawn a pixel in from each
-    // side of the field.
-    const QString name = mode->currentText().left(26).trimmed();
+    // The mode's name and its file: "NORMAL CRUISE M78      NCR.CRS", drawn a pixel in from
+    // each side of the field.
+    const QString name = mode->currentText().left(30).trimmed();
     EXPECT_LE(mode->fontMetrics().horizontalAdvance(name), field.width() - 2) << name.toStdString();
 
     // Each weight box has a title right above it in its frame.

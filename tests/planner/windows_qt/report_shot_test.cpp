@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QStyle>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,6 +60,19 @@ TEST(ReportShot, TheShortPlanWithItsPanelAndToolBar) {
         EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 10000);
         EXPECT_GT(shot.width(), 700);
         EXPECT_GT(shot.height(), 500);
+        // The demo's names show whole in the pilot's and the dispatcher's boxes.
+        w.Txt_Pilot.Text("DEMO PILOT");
+        w.Txt_Disp.Text("DEMO DISPATCHER");
+        const QWidget* window = host.find_window(w);
+        ASSERT_NE(window, nullptr);
+        for (const char* name : {"Txt_Pilot", "Txt_Disp"}) {
+            const auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(edit, nullptr) << name;
+            const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()),
+                      edit->width() - 2 * frame - 4)
+                << name << ": " << edit->text().toStdString() << " in " << edit->width();
+        }
     }
     rep.reset();
     prg.reset();

@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -55,8 +57,8 @@ protected:
         return out;
     }
     // The first column of a row's band that holds anything but the list's background.
-    static int Leftmost_Ink(const QImage& image, const QRect& row) {
-        const QRgb back = image.pixel(image.width() - 1, row.center().y());
+    // The first column of a row that differs from the list's background `back`.
+    static int Leftmost_Ink(const QImage& image, const QRect& row, QRgb back) {
         for (int x = row.left(); x <= row.right() && x < image.width(); ++x) {
             for (int y = row.top(); y <= row.bottom() && y < image.height(); ++y)
                 if (image.pixel(x, y) != back) return x;
@@ -133,19 +135,23 @@ TEST_F(FsLookQt, TheFolderListsShowThePathByNameAndGoUp) {
     const int shown = static_cast<int>(expected.size()) - 1;
     EXPECT_EQ(list->currentRow(), shown) << "the folder shown is highlighted";
     // Each of the path's rows drawn a step further in than the one above it: each judged in
-    // view (a deep path scrolls its upper rows out of the list), where its ink begins in the
-    // list's own breadth.
-    int previous = -1;
+    // view (a deep path scrolls its upper rows out of the list), as far as its ink begins
+    // within the list's breadth (a deeper row begins further right still).
+    const QRgb back = list->palette().color(QPalette::Base).rgb();
+    int previous = -1, judged = 0;
     for (int row = 0; row < shown; ++row) {
         list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
         list->horizontalScrollBar()->setValue(0);
         const QImage drawn = list->viewport()->grab().toImage();
         const QRect r = list->visualItemRect(list->item(row));
         ASSERT_TRUE(list->viewport()->rect().contains(r.center())) << "row " << row;
-        const int x = Leftmost_Ink(drawn, r);
+        const int x = Leftmost_Ink(drawn, r, back);
+        if (x >= drawn.width()) break;
         EXPECT_GT(x, previous) << "row " << row;
         previous = x;
+        ++judged;
     }
+    EXPECT_GE(judged, std::min(shown, 4)) << "rows drawn within the list";
     // A double click on the row above goes up, and the copier takes the new destination.
     // (A system's double click is a click and a second press read as the double click.)
     list->scrollToItem(list->item(shown - 1), QAbstractItemView::PositionAtCenter);
