@@ -227,6 +227,24 @@ TEST_F(FileOpsTest, SaveAsKeepsTheProtectionAndSwitchesToTheCopy) {
                                                      "Could not open the Aircraft ...   "}));
 }
 
+// A value still being typed (a menu command takes no focus) is in the copy, also when no value
+// list is open, so that SAVE AS runs no REC_SAVE.
+TEST_F(FileOpsTest, SaveAsTakesTheValueBeingTyped) {
+    Open(kDemoId);
+    w().Cmd_PERF.user_click();
+    w().Cmd_MAIN.user_click();
+    ASSERT_EQ(w().Lst_VAL.ListCount(), 0);
+    ASSERT_EQ(w().Lbl_ITEMS(10).Caption(), "MAX TAKE-OFF WEIGHT");
+    w().Txt_ITEMS(10).SetFocus();
+    w().user_key_press('7');
+    w().Txt_ITEMS(10).user_edit("71000");
+    Save_As("COPY TWINJET", "A320-DE2-TVA", false);
+    const auto r = aircraft::Read_Aircraft(t.inst(), "A320-DE2-TVA", aircraft::ReadOrder::Editor);
+    ASSERT_TRUE(r.file);
+    EXPECT_EQ(r.file->main->max_takeoff_weight(), 71000);
+    EXPECT_EQ(aircraft::MainRecord{w().Lbl_MAIN.Caption()}.max_takeoff_weight(), 71000);
+}
+
 // Without the encode mark the copy is written plain and without author record.
 TEST_F(FileOpsTest, SaveAsOfAPlainAircraftWritesPlainWithoutAuthor) {
     Open(kDemoId);
