@@ -194,6 +194,17 @@ TEST_F(PlanTest, DirectAlternateIsFlownDirect) {
     EXPECT_EQ(shared::Cols(apt, 100, 121), "05270200-0089248200040");
     EXPECT_EQ(shared::Cols(apt, 144, 147), "GA54");
     EXPECT_EQ(shared::Cols(apt, 21, 23), "060"); // the alternate's transition level
+    // The diversion is flown at its planned level (the alternate row's columns 25-27), at most
+    // the alternate's transition level; a row without one (here the name's letters) at that.
+    for (const auto& [planned, level] : std::vector<std::pair<std::string, std::string>>{
+             {"040", "040"}, {"020", "020"}, {"090", "060"}, {"000", "060"}, {"   ", "060"}}) {
+        shared::Segment_File g = f;
+        shared::Put_Cols(g.alternates[0], 25, 27, planned);
+        Open(g);
+        ASSERT_EQ(w().LstFPL.ListCount(), 13) << planned;
+        EXPECT_EQ(shared::Cols(w().LstFPL.List(12), 21, 23), level) << planned;
+    }
+    Open(f);
     for (Fpl_Mark k : {kMarkAltApprStart, kMarkAltFaf, kMarkAltLanding, kMarkAltEnd})
         EXPECT_EQ(Mark(k), 12) << "mark " << k;
     EXPECT_EQ(Mark(kMarkAltEnrouteEnd), 11);
