@@ -2,10 +2,13 @@
 
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
+#include "shared/segment/calc_row_fields.h"
 #include "shared/text/columns.h"
 #include "simexport/adventure/runway_text.h"
 
 namespace simexport {
+
+namespace calc = shared::calc;
 
 namespace {
 
@@ -71,10 +74,18 @@ void Write_Missed_Approach(const Arrival_Airport& a, const Arrival_Calls& c, MDL
         out.Line("o=" + m.Obs_H1);
         out.Line("ahdg=" + m.Obs_H1);
     }
-    // The climb's altitude is the missed approach's own: a route that ends at its landing point
-    // has none, and the line after it is the alternate's.
-    const double climb =
-        a.landing < a.missed_end ? shared::Plain_Val(c.Rec(a.landing + 1, 124, 126)) : 0;
+    // The climb's altitude is the missed approach's own level, as the leg list carries it (else
+    // its first line's restriction), never below the altitude that line's turn is made "at or
+    // above": a route that ends at its landing point has none, and the line after it is the
+    // alternate's.
+    double climb = 0;
+    if (a.landing < a.missed_end) {
+        const std::string_view first = c.Leg(a.landing + 1);
+        const double turn = calc::get_plain_val(first, calc::Restriction);
+        climb = calc::get_plain_val(first, calc::Level);
+        if (climb == 0 || (calc::get(first, calc::RestrictionMark) == "+" && turn > climb))
+            climb = turn;
+    }
     m.Clr_Alt = shared::Format(climb, "0");
     if (shared::Plain_Val(m.Clr_Alt) == 0) m.Clr_Alt = m.Trans_Alt;
     out.Line("clralt=" + m.Clr_Alt);
