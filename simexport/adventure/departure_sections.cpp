@@ -4,6 +4,7 @@
 #include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
 #include "simexport/adventure/atc_com.h"
+#include "simexport/adventure/leg_fields.h"
 #include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/library_copy.h"
 #include "simexport/adventure/runway_text.h"
@@ -115,7 +116,12 @@ void Write_Main_Legs(Program& prg, Leg_Writer& legs) {
     MDL_FS& m = prg.fs;
     m.Fin_State = 0;
     m.Alt_Choice = 2;
+    ui::ListBox& fpl = prg.main().LstFPL;
     for (int i = m.FPL_Marks[kMarkDepApt] + 1; i <= m.FPL_Marks[kMarkFaf]; ++i) {
+        // A route without a departure procedure begins with its airport's own line: the
+        // aircraft stands there, it is no waypoint to fly to.
+        if (i < m.Enroute_Start && Leg_Text(fpl.List(i), shared::calc::AirportMark) == "APT")
+            continue;
         legs.Adv_Gen(i);
         if (m.Fin_State != 0) break;
     }
