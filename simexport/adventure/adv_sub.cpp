@@ -11,6 +11,7 @@
 #include "simexport/adventure/arrival_sections.h"
 #include "simexport/adventure/briefing.h"
 #include "simexport/adventure/departure_sections.h"
+#include "simexport/adventure/leg_fields.h"
 #include "simexport/adventure/leg_writer.h"
 #include "simexport/adventure/library_copy.h"
 #include "simexport/adventure/script_frame.h"
@@ -84,6 +85,10 @@ bool frm_XVK_FS::Adv_Sub() {
     p.Cruise_FL = m.Cruise_FL;
     p.Has_SID = LstSID.ListCount() > 0;
     p.First_SID = p.Has_SID ? LstSID.List(0) : "";
+    // The departure airport's own lines stand where the aircraft stands: no leg to fly.
+    for (int i = m.FPL_Marks[kMarkDepApt] + 1; i < LstFPL.ListCount() && p.First_Leg.empty(); ++i)
+        if (Leg_Text(LstFPL.List(i), shared::calc::AirportMark) != "APT")
+            p.First_Leg = LstFPL.List(i);
     p.rte_ofs = m.rte_ofs;
     p.SRWY = Txt_SRWY.Text();
     p.Chk_E = Chk_E.Value();

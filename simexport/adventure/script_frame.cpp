@@ -5,6 +5,7 @@
 
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
+#include "shared/segment/calc_row_fields.h"
 #include "shared/segment/file_name.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
@@ -218,6 +219,10 @@ Adv_Running Running_Values(const Adv_Plan& p) {
         r.Clr_Alt = shared::Format(std::floor(Cru_Alt_Of(p.Cruise_FL) / 100), "000");
         r.Trans_Alt = "50";
     }
+    // The departure is cleared no higher than its first leg is flown (in the US the transition
+    // level lies above it), so the climb-out is never cleared down again.
+    const double first = shared::calc::get_plain_val(p.First_Leg, shared::calc::Level);
+    if (first > 0 && first < shared::Plain_Val(r.Clr_Alt)) r.Clr_Alt = shared::Format(first, "000");
     r.Obs_H1 = r.Nav_Q1 = r.Adf_Q = "0";
     // The take-off course is the runway's heading. The first leg line is the departure airport
     // line or the runway point, whose record columns 100-102 hold the longest runway or the

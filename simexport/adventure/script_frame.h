@@ -20,6 +20,7 @@ struct Adv_Plan {
     std::string Cruise_FL;      // three digits
     std::string First_SID;      // LstSID item 0
     bool Has_SID = false;       // LstSID holds an item
+    std::string First_Leg;      // the first leg line flown, after the departure point's
     int rte_ofs = 50;
     std::string SRWY; // Txt_SRWY
     int Chk_E = 1, Chk_scroll = 0, Chk_chatMain = 1, Chk_Alert = 1;

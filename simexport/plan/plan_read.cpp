@@ -330,7 +330,7 @@ bool Plan_Read::Main_Levels() {
     const double des_tl =
         shared::Plain_Val(Airport(w_.Lbl_DESAPT.Caption(), AirportRecord::TransitionLevel));
     Climb_Levels(
-        fpl_, mk[kMarkDepEnd],
+        fpl_, mk[kMarkDepEnd], mk[kMarkEnrouteEnd],
         shared::Plain_Val(Airport(w_.Lbl_DEPAPT.Caption(), AirportRecord::TransitionLevel)));
     Levels_To_Approach(fpl_, {mk[kMarkApprStart], 0, mk[kMarkLanding], mk[kMarkEnrouteEnd] + 1},
                        des_tl);

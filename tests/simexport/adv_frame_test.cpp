@@ -163,6 +163,30 @@ TEST(AdvFrame, RandomSequenceIsTheSameAtEveryStart) {
     }
 }
 
+// The departure clearance: the transition altitude, but never above the level the first leg is
+// flown at, so the climb-out is never cleared down (KBOS 18000 ft, the SID at 150).
+TEST(AdvFrame, TheDepartureIsClearedNoHigherThanItsFirstLeg) {
+    const struct Case {
+        std::string ta, first_level, clr, trans;
+    } cases[] = {
+        {"18000", "150", "150", "180"}, {"18000", "180", "180", "180"},
+        {"18000", "250", "180", "180"}, {"18000", "   ", "180", "180"},
+        {"05000", "030", "030", "050"}, {"     ", "030", "030", "50"},
+        {"     ", "   ", "350", "50"},
+    };
+    for (const Case& c : cases) {
+        Adv_Plan p = Plan();
+        p.DEPAPT = Frame_Airport("KBOS", "BOSTON LOGAN", c.ta, "      ");
+        p.Cruise_FL = "350";
+        std::string first(204, ' ');
+        shared::calc::put(first, shared::calc::Level, c.first_level);
+        p.First_Leg = first;
+        const simexport::Adv_Running r = simexport::Running_Values(p);
+        EXPECT_EQ(r.Clr_Alt, c.clr) << c.ta << " " << c.first_level;
+        EXPECT_EQ(r.Trans_Alt, c.trans) << c.ta << " " << c.first_level;
+    }
+}
+
 TEST(AdvFrame, RunningValues) {
     struct Case {
         const char* what;
