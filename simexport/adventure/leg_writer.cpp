@@ -23,6 +23,17 @@ bool Leg_Writer::alternate() const {
     return m_.Alt_Choice == 3;
 }
 
+bool Leg_Writer::Same_Point(int a, int b) const {
+    const ui::ListBox& fpl = w_.LstFPL;
+    if (a < 0 || b < 0 || a >= fpl.ListCount() || b >= fpl.ListCount()) return false;
+    const std::string& x = fpl.List(a);
+    const std::string& y = fpl.List(b);
+    return !Blank_Text(Leg_Text(x, calc::Lat)) &&
+           Leg_Text(x, calc::Ident) == Leg_Text(y, calc::Ident) &&
+           Leg_Text(x, calc::Lat) == Leg_Text(y, calc::Lat) &&
+           Leg_Text(x, calc::Lon) == Leg_Text(y, calc::Lon);
+}
+
 void Leg_Writer::Adv_Gen(int n) {
     ui::ListBox& fpl = w_.LstFPL;
     const std::string L = fpl.List(n);
@@ -36,6 +47,16 @@ void Leg_Writer::Adv_Gen(int n) {
     const int start = alt ? k[kMarkAltApprStart] : k[kMarkApprStart];
     const bool direct = alt && n == start && n == k[kMarkMainEnd] + 1 && n == k[kMarkAltLanding] &&
                         Leg_Text(L, calc::AirportMark) == "APT";
+    // The en-route part's last point is often the arrival's first: the point is flown once,
+    // and handed over once. The second line names the point just flown to; the first hands
+    // over to no new sector where the second hands over to the approach there.
+    const bool again = n == flown_ + 1 && Same_Point(n - 1, n);
+    flown_ = n;
+    const auto approach_hand_off = [&](int i) {
+        return alt ? shared::Plain_Val(w_.Txt_FreqAApp.Text()) != 0 && i == k[kMarkAltArrEnd]
+                   : shared::Plain_Val(w_.Txt_FreqDApp.Text()) != 0 && i == k[kMarkArrEnd];
+    };
+    const bool handed_on = Same_Point(n, n + 1) && approach_hand_off(n + 1);
 
     // The controller part: the departure's, the approach's, or a new FIR's.
     bool contact = false;
@@ -74,7 +95,8 @@ void Leg_Writer::Adv_Gen(int n) {
     } else {
         const int landing = alt ? k[kMarkAltLanding] : k[kMarkLanding];
         const std::string fir = Leg_Text(L, calc::Fir);
-        if (n < landing && !Vector_Leg(L) && !Blank_Text(fir) && fir != m_.Atc_Unit) {
+        if (n < landing && !again && !handed_on && !Vector_Leg(L) && !Blank_Text(fir) &&
+            fir != m_.Atc_Unit) {
             int x = 0;
             w_.Atc_Gen(x, L);
             contact = x != 0;
@@ -132,6 +154,10 @@ void Leg_Writer::Adv_Gen(int n) {
             m_.Fin_State = 2;
             return;
         }
+    } else if (again) {
+        // Already there: the hand-off above, if any, was all this line had to add.
+        fpl.ListIndex(-1);
+        return;
     } else {
         Ind_WPT(L);
         out_.Line("gosub wpinit");

@@ -36,6 +36,8 @@ public:
 
 private:
     bool alternate() const;
+    // Lines a and b of LstFPL name the same point: ident and position.
+    bool Same_Point(int a, int b) const;
     void Vector_Or_Waypoint(std::string_view L);
     // "rwy=" and "lcr=" of the runway box of the airport flown to.
     void Runway_Lines();
@@ -43,6 +45,7 @@ private:
     frm_XVK_FS& w_;
     MDL_FS& m_;
     Adv_Script& out_;
+    int flown_ = -2; // the leg written last
 };
 
 // The position text of a leg line: latitude and longitude as decimal degrees, "lat,lon".
