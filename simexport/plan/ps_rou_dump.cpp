@@ -1,4 +1,4 @@
-#include "simexport/writers/ps_rou_dump.h"
+#include "simexport/plan/ps_rou_dump.h"
 
 #include <cstdlib>
 

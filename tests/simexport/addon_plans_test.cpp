@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shared/ps1/ps1_records.h"
-#include "simexport/writers/ps_rou_dump.h"
+#include "simexport/plan/ps_rou_dump.h"
 #include "simexport/writers/ps_route_writer.h"
 #include "simexport/writers/sqbox_plan.h"
 #include "tests/simexport/segment_builder.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "simexport/adventure/adv_random.h"
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/library_copy.h"
-#include "simexport/adventure/script_frame.h"
+#include "simexport/adventure/frame/adv_random.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/frame/library_copy.h"
+#include "simexport/adventure/frame/script_frame.h"
 
 namespace {
 

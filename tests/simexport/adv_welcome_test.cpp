@@ -3,8 +3,8 @@
 // lines written out by hand.
 #include <gtest/gtest.h>
 
-#include "simexport/adventure/missed_approach.h"
-#include "simexport/adventure/welcome.h"
+#include "simexport/adventure/arrival/missed_approach.h"
+#include "simexport/adventure/arrival/welcome.h"
 #include "tests/simexport/arrival_fixture.h"
 
 namespace arrival_test {

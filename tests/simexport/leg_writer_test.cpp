@@ -3,8 +3,8 @@
 #include "tests/simexport/fs_fixture.h"
 #include "tests/simexport/segment_builder.h"
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/leg_writer.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/legs/leg_writer.h"
 
 namespace fs_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "simexport/adventure/alternate.h"
+#include "simexport/adventure/arrival/alternate.h"
 
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"

@@ -2,8 +2,8 @@
 // to its approach start.
 #pragma once
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/arrival_airport.h"
+#include "simexport/adventure/arrival/arrival_airport.h"
+#include "simexport/adventure/frame/adv_script.h"
 #include "simexport/app/mdl_fs.h"
 
 namespace simexport {

@@ -1,9 +1,9 @@
-#include "simexport/adventure/arrival.h"
+#include "simexport/adventure/arrival/arrival.h"
 
-#include "simexport/adventure/alternate.h"
-#include "simexport/adventure/landing.h"
-#include "simexport/adventure/missed_approach.h"
-#include "simexport/adventure/welcome.h"
+#include "simexport/adventure/arrival/alternate.h"
+#include "simexport/adventure/arrival/landing.h"
+#include "simexport/adventure/arrival/missed_approach.h"
+#include "simexport/adventure/arrival/welcome.h"
 
 namespace simexport {
 

@@ -1,4 +1,4 @@
-#include "simexport/adventure/arrival_airport.h"
+#include "simexport/adventure/arrival/arrival_airport.h"
 
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "simexport/adventure/airport_name.h"
+#include "simexport/adventure/frame/airport_name.h"
 #include "simexport/app/mdl_fs.h"
 
 namespace simexport {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "simexport/adventure/adv_script.h"
+#include "simexport/adventure/frame/adv_script.h"
 #include "simexport/app/mdl_fs.h"
 
 namespace simexport {

@@ -1,11 +1,11 @@
-#include "simexport/adventure/landing.h"
+#include "simexport/adventure/arrival/landing.h"
 
 #include <cmath>
 
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
-#include "simexport/adventure/runway_text.h"
+#include "simexport/adventure/frame/runway_text.h"
 
 namespace simexport {
 

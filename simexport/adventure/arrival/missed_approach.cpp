@@ -1,10 +1,10 @@
-#include "simexport/adventure/missed_approach.h"
+#include "simexport/adventure/arrival/missed_approach.h"
 
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/segment/calc_row_fields.h"
 #include "shared/text/columns.h"
-#include "simexport/adventure/runway_text.h"
+#include "simexport/adventure/frame/runway_text.h"
 
 namespace simexport {
 

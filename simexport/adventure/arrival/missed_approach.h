@@ -4,8 +4,8 @@
 // diversion to the alternate.
 #pragma once
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/arrival_airport.h"
+#include "simexport/adventure/arrival/arrival_airport.h"
+#include "simexport/adventure/frame/adv_script.h"
 #include "simexport/app/mdl_fs.h"
 
 namespace simexport {

@@ -1,8 +1,8 @@
-#include "simexport/adventure/welcome.h"
+#include "simexport/adventure/arrival/welcome.h"
 
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
-#include "simexport/adventure/library_copy.h"
+#include "simexport/adventure/frame/library_copy.h"
 
 namespace simexport {
 

@@ -1,10 +1,10 @@
-#include "simexport/adventure/clearance.h"
+#include "simexport/adventure/departure/clearance.h"
 
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
-#include "simexport/adventure/atc_com.h"
-#include "simexport/adventure/runway_text.h"
+#include "simexport/adventure/frame/atc_com.h"
+#include "simexport/adventure/frame/runway_text.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "simexport/adventure/adv_script.h"
+#include "simexport/adventure/frame/adv_script.h"
 
 namespace simexport {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "simexport/adventure/adv_script.h"
+#include "simexport/adventure/frame/adv_script.h"
 
 namespace simexport {
 

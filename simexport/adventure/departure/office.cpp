@@ -1,11 +1,11 @@
-#include "simexport/adventure/office.h"
+#include "simexport/adventure/departure/office.h"
 
 #include <cmath>
 
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
-#include "simexport/adventure/airport_name.h"
+#include "simexport/adventure/frame/airport_name.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
 #include "simexport/freq/freq_text.h"

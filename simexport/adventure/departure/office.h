@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/atc_com.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/frame/atc_com.h"
 
 namespace simexport {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/numbers/val.h"
-#include "simexport/adventure/adventure_files.h"
+#include "simexport/adventure/frame/adventure_files.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
 

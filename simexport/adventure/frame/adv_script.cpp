@@ -1,4 +1,4 @@
-#include "simexport/adventure/adv_script.h"
+#include "simexport/adventure/frame/adv_script.h"
 
 namespace simexport {
 

@@ -1,4 +1,4 @@
-#include "simexport/adventure/adventure_files.h"
+#include "simexport/adventure/frame/adventure_files.h"
 
 namespace simexport {
 

@@ -1,4 +1,4 @@
-#include "simexport/adventure/airport_name.h"
+#include "simexport/adventure/frame/airport_name.h"
 
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"

@@ -1,10 +1,10 @@
-#include "simexport/adventure/atc_com.h"
+#include "simexport/adventure/frame/atc_com.h"
 
 #include <cmath>
 
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
-#include "simexport/adventure/runway_text.h"
+#include "simexport/adventure/frame/runway_text.h"
 #include "simexport/freq/freq_text.h"
 
 namespace simexport {

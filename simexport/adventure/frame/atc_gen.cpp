@@ -1,6 +1,6 @@
 // The window's side of the adventure's radio: Atc_Gen asks FrmATC through the host when
 // "Auto-ATC" is off, and Adv_Com reads the runway box of the part being written.
-#include "simexport/adventure/atc_com.h"
+#include "simexport/adventure/frame/atc_com.h"
 #include "simexport/app/frm_atc.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"

@@ -1,4 +1,4 @@
-#include "simexport/adventure/briefing.h"
+#include "simexport/adventure/frame/briefing.h"
 
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"

@@ -1,4 +1,4 @@
-#include "simexport/adventure/library_copy.h"
+#include "simexport/adventure/frame/library_copy.h"
 
 #include "shared/enc/line_transforms.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/fs/paths.h"
-#include "simexport/adventure/adv_script.h"
+#include "simexport/adventure/frame/adv_script.h"
 
 namespace simexport {
 

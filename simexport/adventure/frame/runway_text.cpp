@@ -1,4 +1,4 @@
-#include "simexport/adventure/runway_text.h"
+#include "simexport/adventure/frame/runway_text.h"
 
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"

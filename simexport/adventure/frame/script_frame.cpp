@@ -1,4 +1,4 @@
-#include "simexport/adventure/script_frame.h"
+#include "simexport/adventure/frame/script_frame.h"
 
 #include <array>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "shared/segment/file_name.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
-#include "simexport/adventure/airport_name.h"
-#include "simexport/adventure/runway_text.h"
+#include "simexport/adventure/frame/airport_name.h"
+#include "simexport/adventure/frame/runway_text.h"
 
 namespace simexport {
 

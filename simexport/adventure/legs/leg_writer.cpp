@@ -1,5 +1,5 @@
 // Adv_Gen: the order in which one leg's lines are decided and written.
-#include "simexport/adventure/leg_writer.h"
+#include "simexport/adventure/legs/leg_writer.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/segment/calc_row_fields.h"
-#include "simexport/adventure/atc_com.h"
-#include "simexport/adventure/leg_fields.h"
+#include "simexport/adventure/frame/atc_com.h"
+#include "simexport/adventure/legs/leg_fields.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
 #include "simexport/freq/freq_text.h"

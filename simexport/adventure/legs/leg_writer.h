@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "simexport/adventure/adv_script.h"
+#include "simexport/adventure/frame/adv_script.h"
 
 namespace simexport {
 
