@@ -12,8 +12,8 @@
 
 #include "fuzz/support/fail.h"
 #include "fuzz/support/scratch.h"
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/library_copy.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/frame/library_copy.h"
 
 namespace {
 

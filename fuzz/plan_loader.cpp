@@ -26,7 +26,7 @@
 #include "shared/ps1/ps1_records.h"
 #include "shared/segment/calc_row_fields.h"
 #include "shared/text/trim.h"
-#include "simexport/adventure/adventure_files.h"
+#include "simexport/adventure/frame/adventure_files.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
 

@@ -15,7 +15,7 @@
 #include "shared/ps1/ps1_records.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
-#include "simexport/writers/ps_rou_dump.h"
+#include "simexport/plan/ps_rou_dump.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto parts = fuzz::split_parts(fuzz::as_text(data, size), 2);

@@ -2,7 +2,7 @@
 // frequency boxes from the Freq_ lines), the lost-focus handlers of its boxes, "&Default
 // Frequencies" and "&EXIT".
 #include "platform/ui/types.h"
-#include "simexport/adventure/adv_script.h"
+#include "simexport/adventure/frame/adv_script.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/panel_boxes.h"
 #include "simexport/app/program.h"

@@ -14,7 +14,7 @@
 #include "platform/request/library.h"
 #include "platform/ui/program.h"
 #include "shared/debuglog/debug_log.h"
-#include "simexport/adventure/adv_random.h"
+#include "simexport/adventure/frame/adv_random.h"
 #include "simexport/app/mdl_fs.h"
 
 namespace shared {

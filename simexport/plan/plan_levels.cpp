@@ -66,13 +66,23 @@ void Phase_Digits(Leg_Lines& fpl, int first, int end, int toc, int tod, int land
     }
 }
 
-void Climb_Levels(Leg_Lines& fpl, int dep_end, double transition) {
+void Climb_Levels(Leg_Lines& fpl, int dep_end, int enroute_end, double transition) {
     if (!Inside(fpl, dep_end)) return;
+    // Where the transition level lies above the first en-route level (in the US), a climb-out
+    // raised to it would be cleared down again after the procedure: it is raised at most to
+    // the level of the first en-route line that has one.
+    double raise = transition;
+    for (int i = dep_end + 1; i <= enroute_end && Inside(fpl, i); ++i) {
+        const double next = Whole_Tens(Leg_Level(fpl[i]));
+        if (next == 0) continue;
+        if (next < raise) raise = next;
+        break;
+    }
     double l = Whole_Tens(Leg_Level(fpl[dep_end]));
-    if (l == 0) l = transition;
+    if (l == 0) l = raise;
     for (int i = dep_end; i >= 0; --i) {
-        if (transition > Leg_Level(fpl[i]))
-            l = transition;
+        if (raise > Leg_Level(fpl[i]))
+            l = raise;
         else if (Restricted(fpl[i]))
             l = calc::get_plain_val(fpl[i], calc::Restriction);
         Put_Level(fpl[i], l);

@@ -28,8 +28,9 @@ std::string Faf_Nav(const Leg_Lines& fpl, int faf);
 void Phase_Digits(Leg_Lines& fpl, int first, int end, int toc, int tod, int landing);
 
 // Climb levels from the departure's last procedure line down to line 0: nothing below the
-// departure's transition level, then the altitude restrictions.
-void Climb_Levels(Leg_Lines& fpl, int dep_end, double transition);
+// departure's transition level, or below the first en-route level (of the lines up to
+// `enroute_end`) where that is lower, then the altitude restrictions.
+void Climb_Levels(Leg_Lines& fpl, int dep_end, int enroute_end, double transition);
 
 // The lines of one approach's level pass: from its start down to `first`, with its landing
 // point and the first line after the en-route part.

@@ -28,6 +28,9 @@ using shared::navdb::AirportRecord;
 constexpr calc::Field kIdLabel{1, 21};
 // The approach kinds, by the letter that begins an approach's name.
 constexpr std::string_view kApproachKinds = "NQFDESVBKJIL";
+// An alternate row's planned cruise level, hundreds of feet ("000"), as the alternates
+// calculation writes it.
+constexpr shared::navdb::Field kAlternateLevel{25, 3};
 
 std::string S(std::string_view v) {
     return std::string(v);
@@ -45,6 +48,17 @@ char Section(std::string_view row) {
 
 std::string Airport(const std::string& record, shared::navdb::Field f) {
     return shared::navdb::get(record, f);
+}
+
+// The level a direct alternate is flown at: its planned level, at most its transition level;
+// the transition level when the row holds no planned level (three digits, not zero).
+double Direct_Alternate_Level(const std::string& row, double transition) {
+    const std::string planned = Airport(row, kAlternateLevel);
+    const bool digits =
+        planned.size() == 3 && planned.find_first_not_of("0123456789") == std::string::npos;
+    const double level = digits ? shared::Plain_Val(planned) : 0;
+    if (level <= 0) return transition;
+    return transition > 0 && level > transition ? transition : level;
 }
 
 // Every leg line is wide enough for the phase digit the loader writes.
@@ -316,7 +330,7 @@ bool Plan_Read::Main_Levels() {
     const double des_tl =
         shared::Plain_Val(Airport(w_.Lbl_DESAPT.Caption(), AirportRecord::TransitionLevel));
     Climb_Levels(
-        fpl_, mk[kMarkDepEnd],
+        fpl_, mk[kMarkDepEnd], mk[kMarkEnrouteEnd],
         shared::Plain_Val(Airport(w_.Lbl_DEPAPT.Caption(), AirportRecord::TransitionLevel)));
     Levels_To_Approach(fpl_, {mk[kMarkApprStart], 0, mk[kMarkLanding], mk[kMarkEnrouteEnd] + 1},
                        des_tl);
@@ -386,10 +400,12 @@ bool Plan_Read::Alternate() {
     Phase_Digits(fpl_, mk[kMarkMainEnd] + 1, alt.count(), toc, tod, mk[kMarkAltLanding]);
     const double alt_tl =
         shared::Plain_Val(Airport(w_.Lbl_ALTAPT.Caption(), AirportRecord::TransitionLevel));
+    // A direct alternate has no route whose levels the approach could take: it is flown at the
+    // diversion's planned level.
     Levels_To_Approach(fpl_,
                        {mk[kMarkAltApprStart], mk[kMarkMainEnd] + 1, mk[kMarkAltLanding],
                         mk[kMarkAltEnrouteEnd] + 1},
-                       alt_tl);
+                       direct ? Direct_Alternate_Level(w_.Lbl_ALTAPT.Caption(), alt_tl) : alt_tl);
     Missed_Levels(fpl_, mk[kMarkAltEnd], mk[kMarkAltLanding], alt_tl);
     return true;
 }

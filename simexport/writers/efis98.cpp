@@ -4,6 +4,7 @@
 
 #include "platform/ui/types.h"
 #include "shared/navdb/records.h"
+#include "shared/navdb/route_record.h"
 #include "shared/numbers/val.h"
 #include "shared/segment/calc_row_fields.h"
 #include "shared/text/columns.h"
@@ -78,9 +79,13 @@ struct Airport_Part {
 void Airport_Section(std::string& text, const Airport_Part& a) {
     const Efis_Coords c = LatLon(shared::navdb::get(a.record, AirportRecord::Position));
     // An airport line holds the airport's own navaid there too, but its longest runway where a
-    // procedure line holds the course.
+    // procedure line holds the course. A reference line without a navaid (a runway point) leaves
+    // the airport record's own.
     const bool nav = a.use_ref && !calc::blank(a.ref, calc::FafNavaid);
     const bool course = nav && !Airport_Line(a.ref);
+    // The airport record holds its own navaid where a route record holds the approach fix's.
+    const std::string own = shared::navdb::get(a.record, shared::navdb::RouteRecord::FafNavaid);
+    const bool own_nav = a.use_ref && !nav && shared::Plain_Val(own) > 0;
     const std::string_view two = shared::Mid(a.runway, 1, 2);
     std::string heading = "0";
     if (shared::Plain_Val(two) != 0)
@@ -92,7 +97,7 @@ void Airport_Section(std::string& text, const Airport_Part& a) {
     Out(text, a.runway);
     Out(text, c.lat);
     Out(text, c.lon);
-    Out(text, nav ? std::string(calc::get(a.ref, calc::FafNavaid)) : "0");
+    Out(text, nav ? std::string(calc::get(a.ref, calc::FafNavaid)) : own_nav ? own : "0");
     Out(text, heading);
     Out(text, "10000");
     Out(text, course ? std::string(calc::get(a.ref, calc::PointCourse)) : "0");

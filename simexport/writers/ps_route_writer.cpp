@@ -29,6 +29,12 @@ char Char_At(std::string_view text, std::size_t col) {
     return col >= 1 && col <= text.size() ? text[col - 1] : ' ';
 }
 
+// The header's speed in knots; a leg's speed field holds knots below 400, and the code of
+// Mach 0.87 for any true air speed from 400 on.
+constexpr std::int16_t kHeaderSpeed = 250;
+constexpr std::int16_t kKnotsBelow = 400;
+constexpr std::int16_t kMachCode = 870;
+
 std::int16_t Int16(double v) {
     return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
 }
@@ -57,7 +63,7 @@ ps1::RouteHeader Header(std::string_view dep_apt, std::string_view des_apt,
     const double ta =
         shared::Plain_Val(shared::navdb::get(dep_apt, AirportRecord::TransitionAltitude));
     h.transition_altitude = Int16(std::floor(ta / 10));
-    h.speed = 250;
+    h.speed = kHeaderSpeed;
     h.constraint = 'x';
     h.leg_type = 12;
     h.cruise = Int16(shared::Plain_Val(cruise_fl) * 10);
@@ -79,7 +85,7 @@ ps1::LegRecord Leg(std::string_view s) {
         if (Char_At(s, 7 + pos) != ' ') r.ident[pos - 1] = Lower_Char(Char_At(s, 7 + pos));
     r.altitude = Int16(shared::Cols_Plain_Val(s, 21, 23) * 10);
     const double tas = shared::Cols_Plain_Val(s, 86, 89);
-    r.speed = tas < 400 ? Int16(tas) : std::int16_t{870};
+    r.speed = tas < kKnotsBelow ? Int16(tas) : kMachCode;
     r.constraint = 'x';
     switch (Char_At(s, 145)) {
     case 'D':
@@ -127,10 +133,11 @@ PS_Route PS_Route_Files(const std::vector<std::string>& fpl, int first, int last
         const std::string ident = shared::Fit(shared::Cols(s, 8, 12), 5);
         if (ident == previous) continue;
         previous = ident;
-        // A leg the calculation did not fly (a go-around) has no speed: it keeps the one
-        // flown before it, never a stop in the air.
+        // A leg the calculation did not fly (a go-around) has no speed: it keeps the knots
+        // flown before it, never a stop in the air; after a leg flown at Mach the header's
+        // speed, never the cruise Mach number down low.
         ps1::LegRecord leg = Leg(s);
-        if (leg.speed == 0) leg.speed = speed;
+        if (leg.speed == 0 && speed != 0) leg.speed = speed < kKnotsBelow ? speed : kHeaderSpeed;
         speed = leg.speed;
         ps1::append(out.rou, leg);
         ++record;

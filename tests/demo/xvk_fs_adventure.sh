@@ -62,7 +62,7 @@ run fs2k_atc
 # on the way to the alternate its approach.
 tuned=$(grep -A5 "COM-Radar/Approach" "$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv" |
     grep "^comf=" | tr -d '\r' | tr '\n' ' ')
-[ "$tuned" = "comf=127.325 comf=128.575 comf=131.175 comf=135.525 comf=129.100 comf=124.725 comf=121.100 comf=120.200 " ] ||
+[ "$tuned" = "comf=127.325 comf=128.575 comf=131.175 comf=135.525 comf=129.100 comf=121.100 comf=120.200 " ] ||
     fail "the contact blocks tune $tuned"
 
 run fs2k_quotes

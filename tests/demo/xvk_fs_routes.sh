@@ -25,10 +25,11 @@ drive() { "$build/bin/xvk-drive" --install "$inst" --today 2026-12-15 --user "TR
 # FLIGHT (place in the flight list; "-": the demo's own release of TVA 0052, routed alternate
 # and missed approaches), then the runways typed for departure, destination and alternate where
 # the route names none ("-": the box as the release fills it).
-flights="10:TVA0051:-:22L:24 12:TVA0061:01:31R:22L 13:TVA0062:-:01:01 20:TVA0501:-:01:01"
-flights="$flights -:TVA0052:-:-:-"
+flights="10:TVA0051:EIDWKBOS:-:22L:24 12:TVA0061:BIKFKJFK:01:31R:22L"
+flights="$flights 13:TVA0062:KJFKBIKF:-:01:01 20:TVA0501:EGLLBIKF:-:01:01"
+flights="$flights -:TVA0052:KBOSEIDW:-:-:-"
 for f in $flights; do
-    IFS=: read -r n flight srwy drwy arwy <<<"$f"
+    IFS=: read -r n flight route srwy drwy arwy <<<"$f"
     if [ "$n" != - ]; then
         sed "s/@FLIGHT@/$n/" "$here/release.xvk.in" >"$work/release.xvk"
         drive XVK2003 "$work/release.xvk" >"$work/$flight.release" ||
@@ -41,14 +42,22 @@ for f in $flights; do
         LC_ALL=C sed -i -e '5s/^\(.\{143\}\)....../\1115.90/' -e 's/RW31L/RW3E1/' \
             "$inst/Flplan/Segment/$rls"
     fi
-    sed -e "s/@RELEASE@/$rls/" -e "s/@SRWY@/$srwy/" -e "s/@DRWY@/$drwy/" -e "s/@ARWY@/$arwy/" \
-        -e '/ -$/d' "$here/export.xvk.in" >"$work/export.xvk"
+    if [ "$flight" = TVA0052 ]; then
+        # The destination's record names its navaid (DUB VOR) at columns 144-149 too.
+        LC_ALL=C sed -i -e '6s/^\(.\{143\}\)....../\1114.90/' "$inst/Flplan/Segment/$rls"
+    fi
+    sed -e "s/@RELEASE@/$rls/" -e "s/@ROUTE@/$route/" -e "s/@SRWY@/$srwy/" -e "s/@DRWY@/$drwy/" \
+        -e "s/@ARWY@/$arwy/" -e '/ -$/d' "$here/export.xvk.in" >"$work/export.xvk"
     drive --run-starts XVK_FS "$work/export.xvk" >"$work/$flight.out" ||
         fail "the export of $flight ended with status $?"
     grep -q "caption=Adventure done!" "$work/$flight.out" || {
         cat "$work/$flight.out" >&2
         fail "no adventure of $flight"
     }
+    # The listing of the PS1.3 route, kept before the next flight's replaces it.
+    [ -f "$inst/TESTPS.TXT" ] || fail "no PS1.3 route listing of $flight"
+    tr -d '\r' <"$inst/TESTPS.TXT" >"$work/$route.ps"
+    rm "$inst/TESTPS.TXT"
 done
 advs=("$sims"/FS2002/flights/fs2kadv/TVA_*.adv)
 [ ${#advs[@]} -eq 5 ] || fail "${#advs[@]} adventures written, not 5"
@@ -84,6 +93,51 @@ expect "TVA 0501's leg to KEF" "$(before TVA_501)" 70
 # alternate's elevation.
 expect "TVA 0051's missed approach" "$(after TVA_51 misap: clralt)" 180
 expect "TVA 0062's missed approach" "$(after TVA_62 misap: clralt)" 070
+# The go-around at Dublin climbs to the missed approach's own 3000 ft, not to the 1000 ft its
+# first turn is made "at or above"; so does the one at Shannon.
+expect "TVA 0052's missed approach" "$(after TVA_52 misap: clralt)" 30
+expect "TVA 0052's missed approach at EINN" "$(after TVA_52 misapa: clralt)" 30
+expect "TVA 0061's missed approach" "$(after TVA_61 misap: clralt)" 180
+expect "TVA 0501's missed approach" "$(after TVA_501 misap: clralt)" 070
+# A direct alternate is flown at its planned level (KBDL 6000 ft, KEWR and BIRK 2000 ft), at
+# most the alternate's transition level: the leg to the airport and the approach there.
+alt_approach() {
+    adv "$1" | awk '$0 == "alternate:" { on = 1 } on && $0 == ";   INITIONAL/FINAL-FIX" { a = 1 }
+        a && /^clralt=/ { print substr($0, 8); exit }'
+}
+for f in TVA_51:60 TVA_61:20 TVA_62:20 TVA_501:20; do
+    expect "$f's leg to the alternate" "$(after "${f%:*}" alternate: clralt)" "${f#*:}"
+    expect "$f's approach at the alternate" "$(alt_approach "${f%:*}")" "${f#*:}"
+done
+expect "TVA 0052's route to EINN" "$(after TVA_52 alternate: clralt)" 120
+# No clearance of the climb-out is a descent: below the departure's transition level every
+# cleared altitude is at least the one before it (KBOS and KJFK clear 18000 ft, their first
+# en-route legs 15000 and 10000 ft).
+climb() {
+    adv "$1" | awk -F= -v ta="$2" '/^clralt=/ { v = $2 + 0; if (v > ta) exit
+        if (v < last) { print "down to " v " after " last; exit } last = v }'
+}
+for f in TVA_51:50 TVA_61:70 TVA_62:180 TVA_501:60 TVA_52:180; do
+    expect "${f%:*}'s climb-out" "$(climb "${f%:*}" "${f#*:}")" ""
+done
+expect "TVA 0052's departure clearance" "$(after TVA_52 ";    [CLEARANCE]" clralt)" 150
+expect "TVA 0062's departure clearance" "$(after TVA_62 ";    [CLEARANCE]" clralt)" 100
+# The waypoints in the order flown: a route without a departure procedure begins with KEF,
+# never its own airport; a point that ends the en-route part and begins the arrival is flown
+# once, with one controller's hand-off (at BEL the approach).
+points() {
+    adv "$1" | awk '/^; +(WAYPOINT|INITIONAL\/FINAL-FIX)$/ { on = 1 }
+        on && /^ +scroll "[^ ]+"$/ { s = $0; sub(/^ *scroll "/, "", s); sub(/"$/, "", s)
+            printf "%s ", s; on = 0 }'
+}
+expect "TVA 0061's first waypoint" "$(points TVA_61 | cut -d' ' -f1)" KEF
+for f in TVA_51:ENE TVA_61:HTO TVA_52:BEL; do
+    n=$(points "${f%:*}" | tr ' ' '\n' | grep -cx "${f#*:}")
+    expect "${f%:*}'s waypoints named ${f#*:}" "$n" 1
+done
+hand_offs=$(adv TVA_52 | awk '$0 == "      scroll \"TOLMA\"" { on = 1 }
+    on && /^comnext=/ { printf "%s ", $0 } on && $0 == ";   INITIONAL/FINAL-FIX" { exit }')
+expect "TVA 0052's hand-offs from TOLMA to the approach" "$hand_offs" "comnext=2 "
 # The direct alternate is flown: the approach controller, the heading to the airport, then
 # the approach there.
 part=$(adv TVA_51 | sed -n '/^alternate:/,/;      \[LANDING - ALT\]/p')
@@ -104,6 +158,10 @@ line() {
 expect "KJFKBIKF [DEPARTURE] navaid" "$(line KJFKBIKF "[DEPARTURE]" 5)" 115.90
 expect "TVA 0062's first NAV1" "$(adv TVA_62 | awk -F= '/^navq1=/ && !n++ { print $2 }')" 115.90
 expect "KJFKBIKF [DEPARTURE] course" "$(line KJFKBIKF "[DEPARTURE]" 8)" 0
+# A runway point as landing point (I28 EIDW) leaves the airport's own navaid, as the departure
+# airport's line gives it.
+expect "KBOSEIDW [ARRIVAL] navaid" "$(line KBOSEIDW "[ARRIVAL]" 5)" 114.90
+expect "KBOSEIDW [ARRIVAL] course" "$(line KBOSEIDW "[ARRIVAL]" 8)" 0
 # A STAR section without a procedure has no name.
 expect "KJFKBIKF [STAR] name" "$(line KJFKBIKF "[STAR]" 1)" ""
 expect "EGLLBIKF [STAR] name" "$(line EGLLBIKF "[STAR]" 1)" ""
@@ -123,6 +181,29 @@ grep -x "DW28F    53.43000  -6.10000    00000  000 VA 108.90 " <(efis KBOSEIDW) 
 course=$(adv TVA_52 | awk '$0 == ";   INITIONAL/FINAL-FIX" { on = 1 }
     on && !done && /^obsh1=/ { v = substr($0, 7) } on && !done && /^clralt=/ { print v; done = 1 }')
 expect "TVA 0052's approach course" "$course" 280
+
+# PS1.3: a leg the calculation did not fly (the go-around) keeps the knots flown before it
+# (DUB after EIDW at 360 kt), never the cruise's Mach 0.87; after a leg flown at Mach it takes
+# the header's 250 kt. TVA 0052's release once more, its approach not flown by the
+# calculation (no speeds from DW28F on), after BEL at Mach 0.87.
+speed() { awk -v id="$2" '$3 == id { print $5; exit }' "$work/$1.ps"; }
+expect "KBOSEIDW's go-around DUB" "$(speed KBOSEIDW dub____)" SPD:00360
+for route in EIDWKBOS BIKFKJFK KJFKBIKF EGLLBIKF KBOSEIDW; do
+    expect "$route's route header speed" "$(head -1 "$work/$route.ps" | awk '{ print $5 }')" \
+        SPD:00250
+done
+rls=$(cd "$inst/Flplan/Segment" && ls TVA0052_*.RLS)
+LC_ALL=C sed -i 's/^\(I28.\{82\}\)0360/\1    /' "$inst/Flplan/Segment/$rls"
+sed -e "s/@RELEASE@/$rls/" -e "s/@ROUTE@/KBOSEIDW/" -e '/@[SDA]RWY@/d' \
+    "$here/export.xvk.in" >"$work/export.xvk"
+drive --run-starts XVK_FS "$work/export.xvk" >"$work/TVA0052-again.out" ||
+    fail "the export of TVA 0052 without approach speeds ended with status $?"
+tr -d '\r' <"$inst/TESTPS.TXT" >"$work/KBOSEIDW.ps"
+expect "KBOSEIDW's BEL" "$(speed KBOSEIDW bel____)" MACH:0.87
+for point in dw28f__ om28___ eidw___ dub____; do
+    expect "KBOSEIDW's $point without a speed after BEL" "$(speed KBOSEIDW $point)" SPD:00250
+done
 echo "xvk_fs_routes: TVA 0051, 0061, 0062 and 0501 released, and TVA 0052, each adventure and" \
-    "EFIS98 plan written and checked: approach and missed-approach altitudes, the direct" \
-    "alternate, the runway read as typed, the EFIS98 sections and missed approaches"
+    "EFIS98 plan written and checked: approach, missed-approach, alternate and climb-out" \
+    "altitudes, the direct alternate, the waypoints flown, the runway read as typed, the EFIS98" \
+    "sections and missed approaches, the PS1.3 speeds"

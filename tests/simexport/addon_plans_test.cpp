@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shared/ps1/ps1_records.h"
-#include "simexport/writers/ps_rou_dump.h"
+#include "simexport/plan/ps_rou_dump.h"
 #include "simexport/writers/ps_route_writer.h"
 #include "simexport/writers/sqbox_plan.h"
 #include "tests/simexport/segment_builder.h"
@@ -205,6 +205,32 @@ TEST(PsRoute, DumpedAgainFieldByField) {
                      // No speed of its own (a go-around leg): the one flown before it.
                      "00.0  xyz____ ALT:00000 SPD:00250 CST:x TYP:01 HDG:000",
                      "un871       TO WPT:003"}));
+}
+
+// A leg without a speed of its own (a go-around) keeps the knots flown before it; after a leg
+// flown at Mach it takes the header's 250 knots.
+TEST(PsRoute, GoAroundLegsTakeOnlyAKnotsSpeed) {
+    const struct Case {
+        std::vector<std::string> tas; // the legs' true air speeds before the go-around leg
+        int want;
+    } cases[] = {
+        {{"0180"}, 180},         {{"0399"}, 399},         {{"0400"}, 250},         {{"0420"}, 250},
+        {{"0420", "0000"}, 250}, {{"0180", "0000"}, 180}, {{"0420", "0210"}, 210},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> fpl;
+        for (const std::string& tas : c.tas)
+            fpl.push_back(
+                Positioned_Leg("DCT", "P" + std::to_string(fpl.size()), "00100000", "000100000")
+                    .set(calc::Tas, tas));
+        fpl.push_back(Positioned_Leg("G28", "WINSO", "00200000", "000200000"));
+        const int last = static_cast<int>(fpl.size()) - 1;
+        const simexport::PS_Route r = PS_Route_Files(fpl, 0, last, kDep, kDes, "350");
+        const auto leg = shared::ps1::read_leg(r.rou, static_cast<std::size_t>(last) + 2);
+        ASSERT_TRUE(leg) << c.want;
+        EXPECT_EQ(leg->speed, c.want)
+            << c.tas.size() << " legs before, the last at " << (c.tas.empty() ? "-" : c.tas.back());
+    }
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 // lines written out by hand.
 #include <gtest/gtest.h>
 
-#include "simexport/adventure/alternate.h"
-#include "simexport/adventure/arrival.h"
-#include "simexport/adventure/landing.h"
-#include "simexport/adventure/missed_approach.h"
-#include "simexport/adventure/welcome.h"
+#include "simexport/adventure/arrival/alternate.h"
+#include "simexport/adventure/arrival/arrival.h"
+#include "simexport/adventure/arrival/landing.h"
+#include "simexport/adventure/arrival/missed_approach.h"
+#include "simexport/adventure/arrival/welcome.h"
 #include "tests/simexport/arrival_fixture.h"
 
 namespace arrival_test {

@@ -8,7 +8,7 @@
 
 #include "platform/ui/types.h"
 #include "shared/enc/line_transforms.h"
-#include "simexport/adventure/briefing.h"
+#include "simexport/adventure/frame/briefing.h"
 
 namespace fs_test {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "simexport/adventure/adv_random.h"
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/library_copy.h"
-#include "simexport/adventure/script_frame.h"
+#include "simexport/adventure/frame/adv_random.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/frame/library_copy.h"
+#include "simexport/adventure/frame/script_frame.h"
 
 namespace {
 
@@ -160,6 +160,30 @@ TEST(AdvFrame, RandomSequenceIsTheSameAtEveryStart) {
         const double r = a.Rnd();
         EXPECT_GE(r, 0.0);
         EXPECT_LT(r, 1.0);
+    }
+}
+
+// The departure clearance: the transition altitude, but never above the level the first leg is
+// flown at, so the climb-out is never cleared down (KBOS 18000 ft, the SID at 150).
+TEST(AdvFrame, TheDepartureIsClearedNoHigherThanItsFirstLeg) {
+    const struct Case {
+        std::string ta, first_level, clr, trans;
+    } cases[] = {
+        {"18000", "150", "150", "180"}, {"18000", "180", "180", "180"},
+        {"18000", "250", "180", "180"}, {"18000", "   ", "180", "180"},
+        {"05000", "030", "030", "050"}, {"     ", "030", "030", "50"},
+        {"     ", "   ", "350", "50"},
+    };
+    for (const Case& c : cases) {
+        Adv_Plan p = Plan();
+        p.DEPAPT = Frame_Airport("KBOS", "BOSTON LOGAN", c.ta, "      ");
+        p.Cruise_FL = "350";
+        std::string first(204, ' ');
+        shared::calc::put(first, shared::calc::Level, c.first_level);
+        p.First_Leg = first;
+        const simexport::Adv_Running r = simexport::Running_Values(p);
+        EXPECT_EQ(r.Clr_Alt, c.clr) << c.ta << " " << c.first_level;
+        EXPECT_EQ(r.Trans_Alt, c.trans) << c.ta << " " << c.first_level;
     }
 }
 

@@ -2,7 +2,7 @@
 // landing: expected lines written out by hand.
 #include <gtest/gtest.h>
 
-#include "simexport/adventure/landing.h"
+#include "simexport/adventure/arrival/landing.h"
 #include "tests/simexport/arrival_fixture.h"
 
 namespace arrival_test {

@@ -3,8 +3,8 @@
 // lines written out by hand.
 #include <gtest/gtest.h>
 
-#include "simexport/adventure/missed_approach.h"
-#include "simexport/adventure/welcome.h"
+#include "simexport/adventure/arrival/missed_approach.h"
+#include "simexport/adventure/arrival/welcome.h"
 #include "tests/simexport/arrival_fixture.h"
 
 namespace arrival_test {
@@ -259,6 +259,27 @@ TEST(AdvMissed, DestinationMissedApproachWhole) {
     EXPECT_EQ(m.Clr_Alt, "40");
     EXPECT_EQ(m.Com_Next, "5");
     EXPECT_EQ(m.Com_F, "ATC[119.20]");
+}
+
+// The go-around is cleared to the missed approach's own level (the leg list's, columns 21-23 of
+// its first line), never below the altitude of an "at or above" turn there; a line without a
+// level keeps its restriction, and one without either the transition altitude.
+TEST(AdvMissed, TheGoAroundIsClearedToItsOwnLevelNeverBelowAnAtOrAboveTurn) {
+    const struct Case {
+        std::string level, mark, restriction, clralt;
+    } cases[] = {
+        {"030", "+", "010", "30"},  {"030", "+", "050", "50"}, {"030", " ", "030", "30"},
+        {"040", " ", "   ", "40"},  {"000", " ", "040", "40"}, {"000", "+", "010", "10"},
+        {"000", " ", "000", "060"},
+    };
+    for (const Case& c : cases) {
+        Lines legs = Missed_Legs();
+        legs[5] = Leg().ident("MA1").at(21, c.level).rec(123, c.mark).rec(124, c.restriction).row;
+        MDL_FS m = Missed_Held();
+        const Lines l = Missed(Destination("", "", false), m, legs);
+        EXPECT_TRUE(Has(l, "clralt=" + c.clralt)) << c.level << c.mark << c.restriction;
+        EXPECT_EQ(m.Clr_Alt, c.clralt) << c.level << c.mark << c.restriction;
+    }
 }
 
 TEST(AdvMissed, Fs98KeepsTheDoubledSoundEnding) {

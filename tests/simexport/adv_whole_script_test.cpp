@@ -5,8 +5,8 @@
 // whole script passes the structural check.
 #include "tests/simexport/fs_fixture.h"
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/script_frame.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/frame/script_frame.h"
 #include "tests/simexport/arrival_fixture.h"
 #include "tests/simexport/script_structure.h"
 

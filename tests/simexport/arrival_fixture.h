@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/arrival_airport.h"
+#include "simexport/adventure/arrival/arrival_airport.h"
+#include "simexport/adventure/frame/adv_script.h"
 #include "simexport/app/mdl_fs.h"
 
 namespace arrival_test {

@@ -5,9 +5,9 @@
 
 #include <deque>
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/atc_com.h"
-#include "simexport/adventure/runway_text.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/frame/atc_com.h"
+#include "simexport/adventure/frame/runway_text.h"
 
 namespace fs_test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/clearance.h"
+#include "simexport/adventure/departure/clearance.h"
+#include "simexport/adventure/frame/adv_script.h"
 
 namespace fs_test {
 namespace {

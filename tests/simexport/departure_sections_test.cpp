@@ -4,9 +4,9 @@
 #include "tests/simexport/fs_fixture.h"
 #include "tests/simexport/segment_builder.h"
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/departure_sections.h"
-#include "simexport/adventure/leg_writer.h"
+#include "simexport/adventure/departure/departure_sections.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/legs/leg_writer.h"
 
 namespace fs_test {
 namespace {
@@ -315,6 +315,37 @@ TEST_F(DepartureTest, TheLegLoopRunsToTheApproachStart) {
     simexport::Write_Main_Legs(p(), no_legs);
     EXPECT_TRUE(none.lines().empty());
     EXPECT_EQ(m().Fin_State, 0);
+}
+
+// A route without a departure procedure begins with its airport's own line after the inserted
+// one: the aircraft stands there, so neither is flown as a waypoint; an airport line further on
+// (the landing point of a route that ends at the airport) still is.
+TEST_F(DepartureTest, TheDepartureAirportsOwnLineIsNoWaypoint) {
+    const std::string pos = "06398500-0226056000184";
+    w().LstFPL.AddItem(Row("APT", "BIKF").set(calc::Position, pos));
+    w().LstFPL.AddItem(Row("APT", "BIKF").set(calc::Position, pos));
+    for (const char* ident : {"KEF", "6230N", "6040N"})
+        w().LstFPL.AddItem(Row("DCT", ident).set(calc::Position, pos));
+    w().LstFPL.AddItem(Row("APT", "KJFK").set(calc::Position, pos));
+    simexport::Fpl_Marks& k = m().FPL_Marks;
+    k.reset();
+    k[simexport::kMarkDepApt] = 0;
+    k[simexport::kMarkDepEnd] = 0;
+    k[simexport::kMarkApprStart] = 5;
+    k[simexport::kMarkFaf] = 5;
+    k[simexport::kMarkLanding] = 5;
+    for (const int start : {2, 3}) {
+        m().Enroute_Start = start;
+        Adv_Script out(true);
+        simexport::Leg_Writer legs(p(), out);
+        simexport::Write_Main_Legs(p(), legs);
+        const Lines& l = out.lines();
+        EXPECT_FALSE(Holds(l, "      scroll \"BIKF\"")) << start;
+        EXPECT_EQ(std::count(l.begin(), l.end(), ";        WAYPOINT"), 3) << start;
+        EXPECT_TRUE(Holds(l, "      scroll \"KEF\"")) << start;
+        EXPECT_TRUE(Holds(l, ";   INITIONAL/FINAL-FIX")) << start;
+        EXPECT_EQ(std::count(l.begin(), l.end(), "navtyp=2"), 1) << start;
+    }
 }
 
 } // namespace

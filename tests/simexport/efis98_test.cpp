@@ -2,6 +2,7 @@
 // files with their sections, the work lists and Alt_Choice afterwards.
 #include "tests/simexport/addon_fixture.h"
 
+#include "shared/text/columns.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/writers/efis98.h"
 
@@ -201,6 +202,45 @@ TEST_F(EfisTest, AlternateFileWithMissedApproaches) {
     EXPECT_EQ(w().LstSTD.ListCount(), 0);
     EXPECT_EQ(Items(w().LstARD), (std::vector<std::string>{plan[10], plan[12]}));
     EXPECT_EQ(w().LstGA.ListCount(), 0);
+}
+
+// An airport section's navaid (its line 6): the reference line's, else the airport record's own
+// (its columns 144-149) where the line names none, as a runway point as landing point does.
+TEST_F(EfisTest, AnAirportSectionWithoutANavaidOnItsLineTakesTheAirportsOwn) {
+    const auto with_navaid = [](std::string record, std::string_view navaid) {
+        shared::Put_Cols(record, 144, 149, navaid);
+        return record;
+    };
+    // Line 6 of the section `title` of `text`: the navaid.
+    const auto navaid = [](const std::string& text, std::string_view title) {
+        const std::size_t at = text.find(std::string(title) + "\r\n");
+        std::size_t p = at;
+        for (int k = 0; k < 5 && p != std::string::npos; ++k) p = text.find("\r\n", p) + 2;
+        return at == std::string::npos ? std::string("missing")
+                                       : text.substr(p, text.find("\r\n", p) - p);
+    };
+    const struct Case {
+        std::string_view dep, des, alt; // the airport records' own navaids
+        std::string_view departure, arrival, alt_departure, alt_arrival;
+    } cases[] = {
+        // The inserted departure line and the runway point EIDW name none; the final approach
+        // fixes name theirs, which stand.
+        {"113.55", "114.90", "113.30", "113.55", "114.90", "108.90", "109.50"},
+        {"      ", "      ", "      ", "0", "0", "108.90", "109.50"},
+    };
+    Tick(w().Chk_Alternate, true);
+    for (const Case& c : cases) {
+        Plan(Hand_Plan(), kHandMarks);
+        w().Lbl_DEPAPT.Caption(with_navaid(w().Lbl_DEPAPT.Caption(), c.dep));
+        w().Lbl_DESAPT.Caption(with_navaid(w().Lbl_DESAPT.Caption(), c.des));
+        w().Lbl_ALTAPT.Caption(with_navaid(w().Lbl_ALTAPT.Caption(), c.alt));
+        w().Cmd_EXEC.user_click();
+        const std::string main = Efpu(), alt = Efpu("KBOSEIDW_ALT.efpu");
+        EXPECT_EQ(navaid(main, "[DEPARTURE]"), c.departure) << c.dep;
+        EXPECT_EQ(navaid(main, "[ARRIVAL]"), c.arrival) << c.des;
+        EXPECT_EQ(navaid(alt, "[DEPARTURE]"), c.alt_departure) << c.des;
+        EXPECT_EQ(navaid(alt, "[ARRIVAL]"), c.alt_arrival) << c.alt;
+    }
 }
 
 TEST_F(EfisTest, AltChoiceIsTwoAfterAnAlternateFileWhateverItWas) {

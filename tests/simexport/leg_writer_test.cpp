@@ -3,8 +3,8 @@
 #include "tests/simexport/fs_fixture.h"
 #include "tests/simexport/segment_builder.h"
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/leg_writer.h"
+#include "simexport/adventure/frame/adv_script.h"
+#include "simexport/adventure/legs/leg_writer.h"
 
 namespace fs_test {
 namespace {
@@ -285,6 +285,44 @@ TEST_F(LegWriterTest, HandOverToTheDestinationsApproach) {
     m().Com_Next = "0";
     EXPECT_FALSE(Has(Gen(6), ";     COM-Radar/Approach"));
     EXPECT_EQ(m().Com_Next, "0");
+}
+
+// The en-route part's last point that is the arrival's first (BEL, then BEL of the STAR): one
+// waypoint and one hand-off there, the approach's where the STAR's line makes it, else the new
+// sector's. The same ident elsewhere is another point.
+TEST_F(LegWriterTest, APointNamedTwiceInARowIsFlownAndHandedOverOnce) {
+    const std::string other = "05466278-0062283300059";
+    const struct Case {
+        const char* what;
+        std::string second_pos;
+        int arr_end;
+        int waypoints, approach, sector;
+    } cases[] = {
+        {"STAR from BEL", kPos, 6, 1, 1, 0},
+        {"STAR on from BEL", kPos, 8, 1, 0, 1},
+        {"another BEL", other, 6, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Plan(10, {{4, Leg("TOLMA")},
+                  {5, Leg("BEL").set(calc::Fir, "EGPX")},
+                  {6, Row("BEL1D", "BEL").set(calc::Position, c.second_pos)},
+                  {7, Leg("DW28F")}});
+        marks()[simexport::kMarkArrEnd] = c.arr_end;
+        w().Txt_FreqDApp.Text("119.55");
+        w().Lbl_DESAPT.Caption(Airport("EIDW", "DUBLIN", "05342130-0062700700030", "05000"));
+        m().Atc_Unit = "EISN";
+        m().Com_F = "118.100";
+        m().Com_Next = "3";
+        const Lines l = Part_Lines([](Leg_Writer& legs) {
+            for (int n = 4; n <= 7; ++n) legs.Adv_Gen(n);
+        });
+        const auto count = [&](const std::string& line) {
+            return static_cast<int>(std::count(l.begin(), l.end(), line));
+        };
+        EXPECT_EQ(count(";        WAYPOINT"), 2 + c.waypoints) << c.what;
+        EXPECT_EQ(count("comnext=2"), c.approach) << c.what;
+        EXPECT_EQ(count("comnext=0"), c.sector) << c.what;
+    }
 }
 
 TEST_F(LegWriterTest, HandOverToTheAlternatesApproachOnlyOnTheAlternate) {

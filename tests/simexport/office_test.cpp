@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "simexport/adventure/adv_script.h"
-#include "simexport/adventure/office.h"
+#include "simexport/adventure/departure/office.h"
+#include "simexport/adventure/frame/adv_script.h"
 
 namespace fs_test {
 namespace {

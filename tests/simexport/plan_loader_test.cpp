@@ -87,6 +87,34 @@ TEST_F(PlanTest, LevelRewriteWithTransitionLevelsAndRestrictions) {
     EXPECT_EQ(w().Txt_PLN_Desc(4).Text(), "330");
 }
 
+// Where the departure's transition level lies above the first en-route level (in the US), the
+// procedure's lines are raised only to that level: the climb-out is never cleared down again.
+TEST_F(PlanTest, TheClimbOutIsRaisedAtMostToTheFirstEnrouteLevel) {
+    const struct Case {
+        int ene, bgr;                   // the first en-route lines' levels (0: none)
+        std::string_view ta;            // the departure's transition altitude
+        std::vector<std::string> climb; // KBOS, OS22A, BOS, ENE
+    } cases[] = {
+        {150, 330, "18000", {"KBOS  150 1", "OS22A 150 1", "BOS   150 1", "ENE   150 1"}},
+        {100, 330, "18000", {"KBOS  100 1", "OS22A 100 1", "BOS   100 1", "ENE   100 1"}},
+        {200, 330, "18000", {"KBOS  180 1", "OS22A 180 1", "BOS   180 1", "ENE   200 1"}},
+        {0, 120, "18000", {"KBOS  120 1", "OS22A 120 1", "BOS   120 1", "ENE   120 1"}},
+        {150, 330, "03000", {"KBOS  030 1", "OS22A 030 1", "BOS   050 1", "ENE   150 1"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows = Main_Rows();
+        calc::put(rows[2], calc::Level, shared::Format(c.ene, "000"));
+        calc::put(rows[3], calc::Level, shared::Format(c.bgr, "000"));
+        shared::Segment_File f = Release(rows, Alt_Rows());
+        f.departure = Airport("KBOS", "BOSTON LOGAN", "04236430-0710052000145", c.ta);
+        Open(f);
+        const std::vector<std::string> legs = Legs();
+        ASSERT_GE(legs.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(legs.begin(), legs.begin() + 4), c.climb)
+            << c.ene << " " << c.ta;
+    }
+}
+
 // A route that ends at the airport: the airport's row is the approach start, its level the
 // elevation (001). It is approached at the arrival's last level, at most the transition level,
 // and the rows before it keep theirs; never the elevation cut to 000 carried back.
@@ -194,6 +222,17 @@ TEST_F(PlanTest, DirectAlternateIsFlownDirect) {
     EXPECT_EQ(shared::Cols(apt, 100, 121), "05270200-0089248200040");
     EXPECT_EQ(shared::Cols(apt, 144, 147), "GA54");
     EXPECT_EQ(shared::Cols(apt, 21, 23), "060"); // the alternate's transition level
+    // The diversion is flown at its planned level (the alternate row's columns 25-27), at most
+    // the alternate's transition level; a row without one (here the name's letters) at that.
+    for (const auto& [planned, level] : std::vector<std::pair<std::string, std::string>>{
+             {"040", "040"}, {"020", "020"}, {"090", "060"}, {"000", "060"}, {"   ", "060"}}) {
+        shared::Segment_File g = f;
+        shared::Put_Cols(g.alternates[0], 25, 27, planned);
+        Open(g);
+        ASSERT_EQ(w().LstFPL.ListCount(), 13) << planned;
+        EXPECT_EQ(shared::Cols(w().LstFPL.List(12), 21, 23), level) << planned;
+    }
+    Open(f);
     for (Fpl_Mark k : {kMarkAltApprStart, kMarkAltFaf, kMarkAltLanding, kMarkAltEnd})
         EXPECT_EQ(Mark(k), 12) << "mark " << k;
     EXPECT_EQ(Mark(kMarkAltEnrouteEnd), 11);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "simexport/writers/ps_rou_dump.h"
+#include "simexport/plan/ps_rou_dump.h"
 
 namespace fs_test {
 namespace {

@@ -203,7 +203,7 @@ navq1=0
 obsh1=220
 navq2=0
 adfq=0
-clralt=180
+clralt=150
 comnext=6
 comf=121.825
 rwy=22
@@ -312,7 +312,7 @@ navq2=0
 adfq=0
 rwy=22
 lcr=3
-clralt=180
+clralt=150
 transalt=180
 ahdg=220
 v1=130
@@ -331,7 +331,7 @@ navq1=0
 obsh1=0
 navq2=0
 adfq=0
-clralt=180
+clralt=150
 gosub wpinit
 
 ; -------------------------
@@ -356,7 +356,7 @@ navq1=0
 obsh1=0
 navq2=0
 adfq=0
-clralt=180
+clralt=150
 gosub wpinit
 o=0
 j=0
@@ -376,7 +376,7 @@ navq1=0
 obsh1=0
 navq2=0
 adfq=0
-clralt=180
+clralt=150
 gosub wpinit
 o=0
 j=0
@@ -1456,80 +1456,6 @@ while ground_distance(054.00000,-010.00000)>2*velocity/100
 endwhile
 
 
-; ----------------------------
-;     COM-Radar/Approach
-; ----------------------------
-comnext=0
-comf=124.250
-gosub groundinit
-; -------------------
-while inrange(com_freq, comf-0.02, comf+0.02) != 1
-  gosub contact
-endwhile
-comwset=3-comwset
-sayit=comwset
-gosub groundinit
-rmess=3
-while kmess>0
-  If tstatus And kmess > 1 Then
-    wait 2
-    kmess = 1
-  endif
-  if kmess=1 then
-    lalt=int((plane_alt+50)/100)
-    if scrollit then
-      scroll "EGPX",
-      on comnext gosub cot0,cot1,cot2,cot3,cot4
-      gosub scrollair
-      scroll " with you at ",
-      gosub scrolllalt
-      scroll " ..."
-    endif 
-    play "w0_e"
-    play "w0_g"
-    play "w0_p"
-    play "w0_x"
-    on comnext gosub com0,com1,com2,com3,com4
-    WAIT PLAY
-    gosub sayair0
-    play "w0_withy"
-    play "w0_at"
-    gosub sayaltbk
-    wait 5
-    kmess=0
-  endif
-  gosub withyou
-endwhile
-if scrollit then
-  gosub scrollhello
-  gosub scrollair
-  scroll "EGPX",
-  on comnext gosub cot0,cot1,cot2,cot3,cot4
-endif 
-if sayit=1 then
-  gosub sayhello1
-  gosub sayair1
-  play "w1_e"
-  play "w1_g"
-  play "w1_p"
-  play "w1_x"
-  on comnext gosub com10,com11,com12,com13,com14
-  WAIT PLAY
-endif 
-if sayit=2 then
-  gosub sayhello2
-  gosub sayair2
-  play "w2_e"
-  play "w2_g"
-  play "w2_p"
-  play "w2_x"
-  on comnext gosub com20,com21,com22,com23,com24
-  WAIT PLAY
-endif 
-navtyp=3       ; Rout
-chcomfa=120.700
-
-
 ; -------------------------
 ;        WAYPOINT
 ; -------------------------
@@ -1660,60 +1586,10 @@ scroll "Press Ctrl+I for APPROACH checklist.."
 
 gosub chinit
 altnstatus=1
-chcomfa=119.350
+chcomfa=118.450
 
 play "w5_andsc"
 WAIT PLAY
-
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=0
-obsh1=0
-navq2=117.20
-adfq=0
-clralt=270
-rwy=28
-lcr=0
-gosub wpinit
-o=0
-j=0
-; -------------------
-while ground_distance(054.66278,-006.22833)>2*velocity/100
-  h=radial(054.66278,-006.22833)
-  If jump = 1 Then
-    jump = 2
-    Set_Position 054.66278,-006.22833,100*clralt
-    wait 5
-  endif
-  gosub fcheck
-  If wmess = 1 Then
-    gosub expect
-    If scrollit Then
-      scroll "BEL"
-    endif
-    If rmess = 2 Then
-      play "w0_b"
-      play "w0_e"
-      play "w0_l"
-    else
-      If sayit = 1 Then
-        play "w1_b"
-        play "w1_e"
-        play "w1_l"
-      endif
-      If sayit = 2 Then
-        play "w2_b"
-        play "w2_e"
-        play "w2_l"
-      endif
-    endif
-    wait 4, KeyPress
-    wmess = 2
-  endif
-  gosub fout
-endwhile
 
 if altnstatus=2 then
   goto alternate
@@ -1727,7 +1603,7 @@ final:
 ; -------------------------
 navq1=108.90
 obsh1=0
-navq2=0
+navq2=117.20
 adfq=0
 obsh1=280
 clralt=30
@@ -1914,7 +1790,7 @@ adfq=0
 h=280
 o=280
 ahdg=280
-clralt=10
+clralt=30
 xmess=1
 navtyp=6
 autopilot_approach_hold=0
@@ -2276,7 +2152,7 @@ scroll "Press Ctrl+I for APPROACH checklist.."
 
 gosub chinit
 altnstatus=1
-chcomfa=118.900
+chcomfa=120.700
 
 play "w5_andsc"
 WAIT PLAY
@@ -2532,7 +2408,7 @@ adfq=0
 h=240
 o=240
 ahdg=240
-clralt=10
+clralt=30
 xmess=1
 navtyp=6
 autopilot_approach_hold=0
