@@ -115,7 +115,7 @@ for left in "" "choose Frm_INFLT.Lst_RTG 13"; do
         ${left:+"$left"} "click frm_MANAGER.Cmd_Calc" "dump Frm_REPORT.Lst_OUT" || continue
     grep -q '^BOX CALCULATION ERROR !|Critical|OK|No PBR Airport or Decision Point for PBR Planning !' \
         "$work/$name.out" || fail "$name: a PBR set-up without its OK was not refused"
-    rows "$name" Frm_REPORT.Lst_OUT | grep -q '^- PBR PLANNING :  /' &&
+    grep -q '^- PBR PLANNING :  /' <<<"$(rows "$name" Frm_REPORT.Lst_OUT)" &&
         fail "$name: a PBR plan to a blank airport"
 done
 
@@ -141,7 +141,7 @@ plan pbr-erops "choose frm_MANAGER.Lst_Flight 11" "click frm_MANAGER.Opt_DB" \
     ero=$(rows pbr-erops Frm_REPORT.Lst_EROWARN)
     [ -n "$ero" ] || fail "pbr-erops: the scenario gave no range warning"
     [ -z "$(sort <<<"$ero" | uniq -d)" ] || fail "pbr-erops: range warnings listed twice: $ero"
-    cont() { rows "$1" Frm_REPORT.Lst_OUT | sed -n 's/^[A-Z0-9]* *CONTINGENCY  *\([0-9]*\) .*/\1/p' | head -1; }
+    cont() { rows "$1" Frm_REPORT.Lst_OUT | sed -n 's/^[A-Z0-9]* *CONTINGENCY  *\([0-9]*\) .*/\1/p' | awk 'NR == 1'; }
     plain=$(cont pbr-reserve) again=$(cont pbr-erops)
     [ -n "$plain" ] && [ -n "$again" ] && [ "$again" -ge $((plain - 2)) ] &&
         [ "$again" -le $((plain * 11 / 10)) ] ||

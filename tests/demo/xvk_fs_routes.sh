@@ -103,7 +103,7 @@ expect "TVA 0501's missed approach" "$(after TVA_501 misap: clralt)" 070
 # most the alternate's transition level: the leg to the airport and the approach there.
 alt_approach() {
     adv "$1" | awk '$0 == "alternate:" { on = 1 } on && $0 == ";   INITIONAL/FINAL-FIX" { a = 1 }
-        a && /^clralt=/ { print substr($0, 8); exit }'
+        a && !done && /^clralt=/ { print substr($0, 8); done = 1 }'
 }
 for f in TVA_51:60 TVA_61:20 TVA_62:20 TVA_501:20; do
     expect "$f's leg to the alternate" "$(after "${f%:*}" alternate: clralt)" "${f#*:}"
@@ -114,8 +114,8 @@ expect "TVA 0052's route to EINN" "$(after TVA_52 alternate: clralt)" 120
 # cleared altitude is at least the one before it (KBOS and KJFK clear 18000 ft, their first
 # en-route legs 15000 and 10000 ft).
 climb() {
-    adv "$1" | awk -F= -v ta="$2" '/^clralt=/ { v = $2 + 0; if (v > ta) exit
-        if (v < last) { print "down to " v " after " last; exit } last = v }'
+    adv "$1" | awk -F= -v ta="$2" '!stop && /^clralt=/ { v = $2 + 0; if (v > ta) { stop = 1; next }
+        if (v < last) { print "down to " v " after " last; stop = 1; next } last = v }'
 }
 for f in TVA_51:50 TVA_61:70 TVA_62:180 TVA_501:60 TVA_52:180; do
     expect "${f%:*}'s climb-out" "$(climb "${f%:*}" "${f#*:}")" ""
@@ -135,8 +135,8 @@ for f in TVA_51:ENE TVA_61:HTO TVA_52:BEL; do
     n=$(points "${f%:*}" | tr ' ' '\n' | grep -cx "${f#*:}")
     expect "${f%:*}'s waypoints named ${f#*:}" "$n" 1
 done
-hand_offs=$(adv TVA_52 | awk '$0 == "      scroll \"TOLMA\"" { on = 1 }
-    on && /^comnext=/ { printf "%s ", $0 } on && $0 == ";   INITIONAL/FINAL-FIX" { exit }')
+hand_offs=$(adv TVA_52 | awk '!done && $0 == "      scroll \"TOLMA\"" { on = 1 }
+    on && /^comnext=/ { printf "%s ", $0 } on && $0 == ";   INITIONAL/FINAL-FIX" { on = 0; done = 1 }')
 expect "TVA 0052's hand-offs from TOLMA to the approach" "$hand_offs" "comnext=2 "
 # The direct alternate is flown: the approach controller, the heading to the airport, then
 # the approach there.
