@@ -21,25 +21,14 @@
 #include "plotter/overlay/user_commands.h"
 #include "plotter/overlay/user_flight_plan.h"
 #include "plotter/overlay/user_route.h"
+#include "user_text_arcs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The process's largest resident size so far, in MB: run one benchmark alone (a filter) for the
-// figure of that benchmark.
-double PeakResidentMb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
-
-std::string Pos(int i) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "N%02d%02d.00/W%03d%02d.00", 40 + i % 20, i % 60, 10 + i % 60,
-                  (i * 7) % 60);
-    return buf;
-}
+using bench_user_text::ArcsFolder;
+using bench_user_text::PeakResidentMb;
+using bench_user_text::Pos;
 
 std::string UserText() {
     std::string s;
@@ -107,27 +96,6 @@ void BM_UserTextFile(benchmark::State& st) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_UserTextFile)->Unit(benchmark::kMillisecond);
-
-std::string ArcLines(int count) {
-    std::string s;
-    for (int i = 0; i < count; ++i)
-        s += "ARC " + Pos(i) + " " + std::to_string(20 + i % 200) + " 0 360\r\n";
-    return s;
-}
-
-// A temporary folder with a USER.TXT of `count` arcs, written a while ago (a file of the
-// moment is read again until its time has passed); removed with the folder object.
-struct ArcsFolder {
-    ArcsFolder(const std::string& tag, int count)
-        : dir(fs::temp_directory_path() / (tag + std::to_string(::getpid()))),
-          file(dir / "USER.TXT") {
-        fs::create_directories(dir);
-        std::ofstream(file, std::ios::binary) << ArcLines(count);
-        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    }
-    ~ArcsFolder() { fs::remove_all(dir); }
-    const fs::path dir, file;
-};
 
 // A large USER.TXT of arcs, repainted as the map window repaints it. `changed`: the file is
 // new at every repaint, so that it is read and taken apart each time.
@@ -198,7 +166,7 @@ void BM_MapWindowUserText(benchmark::State& st) {
     st.counters["peak_MB"] = PeakResidentMb();
     program.reset();
 }
-BENCHMARK(BM_MapWindowUserText)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapWindowUserText)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
 
 std::string PlanText(int waypoints) {
     std::string s = "[flightplan]\r\ntitle=EGLL to KJFK\r\ncruising_altitude=35000\r\n";

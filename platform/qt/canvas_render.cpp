@@ -57,7 +57,7 @@ bool clip_segment(const QRectF& box, QPointF& a, QPointF& b, double& cut) {
     const QPointF from = a;
     a = QPointF(from.x() + t0 * dx, from.y() + t0 * dy);
     b = QPointF(from.x() + t1 * dx, from.y() + t1 * dy);
-    cut = t0 * std::hypot(dx, dy);
+    cut = t0 > 0 ? t0 * std::hypot(dx, dy) : 0;
     return true;
 }
 
@@ -137,7 +137,27 @@ struct ItemPainter {
         p.drawLine(a, b);
     }
     void operator()(const ui::PolylineItem& it) const {
-        for (std::size_t i = 0; i < it.lines(); ++i) (*this)(it.line(i));
+        const QPen pen = make_pen(s, it.pen);
+        // A solid line is drawn as its LineItem draws it, with the pen made and set once for
+        // the whole chain; a dash pattern goes on from where each line's cut left it.
+        if (pen.style() != Qt::SolidLine) {
+            for (std::size_t i = 0; i < it.lines(); ++i) (*this)(it.line(i));
+            return;
+        }
+        if (it.points.size() < 2) return;
+        const QRectF box = reach(s, pen.widthF() + 2);
+        bool pen_set = false;
+        QPointF from = device(s, r, it.points[0].x, it.points[0].y);
+        for (std::size_t i = 1; i < it.points.size(); ++i) {
+            const QPointF to = device(s, r, it.points[i].x, it.points[i].y);
+            QPointF a = from, b = to;
+            from = to;
+            double cut = 0;
+            if (!clip_segment(box, a, b, cut)) continue;
+            if (!pen_set) p.setPen(pen);
+            pen_set = true;
+            p.drawLine(a, b);
+        }
     }
     void operator()(const ui::BoxItem& it) const {
         QRectF rect = QRectF(device(s, r, it.x1, it.y1), device(s, r, it.x2, it.y2)).normalized();

@@ -6,6 +6,7 @@
 
 #include "test_app.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,44 @@ TEST(CanvasPolyline, DrawsAsItsLinesDrawnOneByOne) {
             EXPECT_EQ(qtui::canvas_image(joined), qtui::canvas_image(apart))
                 << style << " " << width;
         }
+    }
+}
+
+// Chains of many lines that cross, overlap, run along the edges and out of the surface, in
+// several colours over each other: drawn as one item each, every line stays the line drawn
+// alone.
+TEST(CanvasPolyline, LongCrossingChainsDrawAsTheirLines) {
+    qtui_test::app();
+    std::vector<std::vector<ui::PolylinePoint>> chains;
+    std::vector<ui::PolylinePoint> zigzag;
+    for (int i = 0; i < 80; ++i)
+        zigzag.push_back({static_cast<double>((i * 37) % 230) - 15, (i * 53) % 120 - 10.5});
+    chains.push_back(zigzag);
+    std::vector<ui::PolylinePoint> circle;
+    for (int i = 0; i <= 36; ++i)
+        circle.push_back({std::round(100 + 70 * std::cos(i * 0.1745)),
+                          std::round(50 + 70 * std::sin(i * 0.1745))});
+    chains.push_back(circle);
+    chains.push_back({{0, 0}, {199, 0}, {199, 99}, {0, 99}, {0, 0}, {0.4, 0.6}});
+    chains.push_back({{50, 50}, {50, 50}, {-3e6, 2e6}, {70, 40}});
+    for (const int width : {1, 2}) {
+        ui::Canvas joined(200 * 15, 100 * 15), apart(200 * 15, 100 * 15);
+        for (ui::Canvas* c : {&joined, &apart}) {
+            c->ScaleMode(ui::vbPixels);
+            c->DrawWidth(width);
+        }
+        for (std::size_t k = 0; k < chains.size(); ++k) {
+            const ui::Color colour =
+                ui::RGB(60 * static_cast<int>(k), 200, 255 - 50 * static_cast<int>(k));
+            joined.Polyline(std::make_shared<const std::vector<ui::PolylinePoint>>(chains[k]),
+                            colour);
+            for (std::size_t i = 0; i + 1 < chains[k].size(); ++i)
+                apart.Line(chains[k][i].x, chains[k][i].y, chains[k][i + 1].x, chains[k][i + 1].y,
+                           colour);
+        }
+        const QImage image = qtui::canvas_image(joined);
+        EXPECT_EQ(image, qtui::canvas_image(apart)) << width;
+        EXPECT_NE(image, qtui::canvas_image(ui::Canvas(200 * 15, 100 * 15)));
     }
 }
 
