@@ -118,7 +118,6 @@ void Output_Driver::Unit_Texts() {
 
 void Output_Driver::Run_Template(std::string_view name, std::int16_t flag) {
     const std::string file = std::string(kReportFolder) + std::string(name);
-    if (!prg_.install().file_exists(file)) return;
     const auto lines = prg_.install().read_lines(file);
     if (!lines) return;
     for (std::string line : lines->lines) {
@@ -130,7 +129,6 @@ void Output_Driver::Run_Template(std::string_view name, std::int16_t flag) {
 
 void Output_Driver::Closing_Line(char mode) {
     const std::string file = std::string(kReportFolder) + "END.CFG";
-    if (!prg_.install().file_exists(file)) return;
     const auto lines = prg_.install().read_lines(file);
     if (!lines) return;
     for (std::string line : lines->lines) {

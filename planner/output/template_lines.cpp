@@ -62,7 +62,6 @@ bool FLP_Line(Report_Context& cx, std::string& line, std::int16_t flag) {
 
 std::int16_t FF_Check(const Report_Context& cx, std::string_view key) {
     const std::string file = std::string(kReportFolder) + "FF.CFG";
-    if (!cx.prg.install().file_exists(file)) return 0;
     const auto lines = cx.prg.install().read_lines(file);
     if (!lines) return 0;
     for (const std::string& l : lines->lines)

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/fs/door.h"
+#include "platform/fs/folder_names.h"
 #include "platform/fs/wildcard.h"
 #include "platform/text/compare.h"
 #include "platform/text/cp1252.h"
@@ -55,15 +56,11 @@ std::string suite_name(const std::string& native) {
 
 std::vector<std::string> list(const Path& folder, std::string_view patterns, Kind kind) {
     std::vector<std::string> names;
-    std::error_code ec;
-    fsys::directory_iterator it(folder, ec);
-    if (ec) return names;
-    for (; it != fsys::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::error_code ec2;
-        const bool want = kind == Kind::Files ? it->is_regular_file(ec2) : it->is_directory(ec2);
+    for (const FolderEntry& e : folder_entries(folder)) {
+        const bool want =
+            e.type == (kind == Kind::Files ? fsys::file_type::regular : fsys::file_type::directory);
         if (!want) continue;
-        const std::string native = it->path().filename().string();
+        const std::string& native = e.name;
         if (native.empty() || native[0] == '.') continue;
         std::string name = suite_name(native);
         if (wildcard_match_any(patterns, name)) names.push_back(std::move(name));

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "platform/fs/folder_names.h"
 #include "platform/fs/path_components.h"
 #include "platform/text/compare.h"
 
 namespace platform::fs {
-namespace fsys = std::filesystem;
 namespace {
 
 void keep_first(std::unordered_map<std::string, std::string>& folded, const std::string& native) {
@@ -22,12 +22,7 @@ void keep_first(std::unordered_map<std::string, std::string>& folded, const std:
 ListingCache::Listing& ListingCache::listing(const Path& folder) {
     auto [it, fresh] = listings_.try_emplace(folder.string());
     if (!fresh) return it->second;
-    std::error_code ec;
-    fsys::directory_iterator dir(folder, ec);
-    if (ec) return it->second;
-    for (; dir != fsys::directory_iterator(); dir.increment(ec)) {
-        if (ec) break;
-        std::string native = dir->path().filename().string();
+    for (std::string& native : folder_names(folder)) {
         keep_first(it->second.folded, native);
         it->second.names.insert(std::move(native));
     }

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "platform/fs/folder_names.h"
 #include "platform/fs/install_memo.h"
 #include "platform/fs/path_components.h"
 #include "platform/text/compare.h"
@@ -14,15 +15,7 @@ namespace {
 
 // The native names of the entries of `folder` (none when it cannot be listed).
 std::vector<std::string> entries_of(const Path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    fsys::directory_iterator it(folder, ec);
-    if (ec) return names;
-    for (; it != fsys::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        names.push_back(it->path().filename().string());
-    }
-    return names;
+    return folder_names(folder);
 }
 
 // The entry of `folder` named `name` without regard to case: an exact match first, else the
@@ -315,7 +308,55 @@ std::vector<std::string> Installation::list(std::string_view folder, std::string
         [](const std::vector<std::string>&) { return true; });
 }
 
+namespace {
+
+// `relative` under `base` spelt exactly as given: the path the resolvers settle on whenever
+// something is there. None for a path the walk would treat otherwise ("." or "..").
+std::optional<Path> spelt_under(const Path& base, std::string_view relative) {
+    const auto parts = split_components(relative);
+    if (parts.empty()) return std::nullopt;
+    Path out = base;
+    for (const std::string_view part : parts) {
+        if (part == "." || part == "..") return std::nullopt;
+        out /= native_name(part);
+    }
+    return out;
+}
+
+// A suite path spelt exactly as given, from where resolve_now starts its walk.
+std::optional<Path> spelt_now(const Installation& inst, std::string_view p) {
+    if (p.size() >= 2 && (p[0] == 'C' || p[0] == 'c') && p[1] == ':') {
+        if (inst.drive_c().empty()) return std::nullopt;
+        return spelt_under(inst.drive_c(), p.substr(2));
+    }
+    const std::string_view root = inst.folder();
+    if (p.size() >= root.size() && p.substr(0, root.size()) == root &&
+        (p.size() == root.size() || p[root.size()] == '\\' || p[root.size()] == '/' || root == "/"))
+        return spelt_under(inst.root(), p.substr(root.size()));
+    if (!p.empty() && p[0] == '/') return spelt_under(Path("/"), p);
+    return spelt_under(inst.root(), p);
+}
+
+} // namespace
+
 bool Installation::read_file(std::string_view p, std::string& data) const {
+    // A file spelt as on disk is opened at once: the open's own check settles what a lookup of
+    // the name beforehand would, and one call fewer is made. Any other is looked for first.
+    if (const auto spelt = spelt_now(*this, p)) {
+        const Place at = place_of(*spelt);
+        auto read = memo_->get(
+            &InstallMemo::files, at.native().string(),
+            [&]() -> std::optional<std::string> {
+                std::string d;
+                if (!at.read(d)) return std::nullopt;
+                return d;
+            },
+            [](const std::optional<std::string>& d) { return d.has_value(); });
+        if (read) {
+            data = std::move(*read);
+            return true;
+        }
+    }
     const Place at = place(p);
     auto read = memo_->get(
         &InstallMemo::files, at.native().string(),
@@ -334,6 +375,14 @@ bool Installation::read_file(std::string_view p, std::string& data) const {
 }
 
 std::optional<text::Lines> Installation::read_lines(std::string_view p) const {
+    // As read_file: a file spelt as on disk is opened at once.
+    if (const auto spelt = spelt_now(*this, p)) {
+        const Place at = place_of(*spelt);
+        auto lines = memo_->get(
+            &InstallMemo::lines, at.native().string(), [&] { return at.read_lines(); },
+            [](const std::optional<text::Lines>& l) { return l.has_value(); });
+        if (lines) return lines;
+    }
     const Place at = place(p);
     return memo_->get(
         &InstallMemo::lines, at.native().string(), [&] { return at.read_lines(); },

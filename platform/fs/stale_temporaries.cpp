@@ -1,6 +1,5 @@
 #include "platform/fs/stale_temporaries.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +8,10 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/fs/door.h"
+#include "platform/fs/folder_names.h"
 
 namespace platform::fs {
 
@@ -67,16 +68,10 @@ void remove_stale_temporaries(int dir, const Path& folder, std::chrono::seconds 
         if (it != s.last.end() && now - it->second < std::chrono::hours(1)) return;
         s.last[key] = now;
     }
-    const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return;
-    DIR* d = ::fdopendir(listing);
-    if (d == nullptr) {
-        ::close(listing);
-        return;
-    }
+    std::vector<std::string> names;
+    folder_names_at(dir, names);
     const auto cutoff = std::chrono::system_clock::now() - age;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
+    for (const std::string& name : names) {
         if (!is_temporary_name(name)) continue;
         struct stat st {};
         // Not followed: a link is never taken for a plain file.
@@ -87,7 +82,6 @@ void remove_stale_temporaries(int dir, const Path& folder, std::chrono::seconds 
         note_change();
         ::unlinkat(dir, name.c_str(), 0);
     }
-    ::closedir(d);
 }
 
 } // namespace platform::fs

@@ -43,7 +43,8 @@ bool Rule_Readable(std::string_view rule) {
 // file that holds no rule (a header alone, or one line, which the lookup never takes on its
 // own) is loaded as it is: the plan then says that its levels went unchecked.
 std::optional<Rules> Read_Rules(Program& prg, const std::string& code, std::string& refused) {
-    if (!Usable_Code(code) || !prg.install().file_exists(Rule_File(code))) return std::nullopt;
+    // A missing file fails its read: the read is the test.
+    if (!Usable_Code(code)) return std::nullopt;
     const auto lines = Read_Lines(prg, Rule_File(code));
     if (!lines) return std::nullopt;
     Rules r;

@@ -36,12 +36,20 @@ std::string Name_Of(std::string_view path) {
 }
 
 // The file of a grid-file name in Weather\UWX, when it exists: looked for once in a
-// calculation, and kept by it (the pointer stays good while it runs).
+// calculation, and kept by it (the pointer stays good while it runs). The wind cache's own
+// check of the file, which its read needs anyway, tells whether it is there; only a file it
+// cannot open is looked at again (a folder of that name is no file, a damaged file is one).
 const std::filesystem::path* Find_Grid(Calc_Context& cx, const std::string& name) {
     auto hit = cx.uwx_found.find(name);
     if (hit == cx.uwx_found.end()) {
         const auto file = shared::uwx::uwx_path(cx.prg.install(), name);
-        const bool found = file && platform::fs::file_exists(*file);
+        bool found = false;
+        if (file) {
+            shared::uwx::UwxStatus status = shared::uwx::UwxStatus::not_found;
+            found =
+                cx.uwx_cache.get(*file, status) != nullptr ||
+                (status != shared::uwx::UwxStatus::not_found && platform::fs::file_exists(*file));
+        }
         hit = cx.uwx_found.emplace(name, found ? *file : std::filesystem::path()).first;
     }
     return hit->second.empty() ? nullptr : &hit->second;

@@ -207,12 +207,15 @@ TEST_F(EngineTest, WindFileOfTheElapsedTime) {
     fman().uwx_base = 1781402400;
     fman().uwx_default = "DEFAULT.12U";
     std::ofstream(dir_ / "Weather" / "UWX" / "20260614.06U") << "x";
+    // A folder under the name of the 12:00 file is no file of it.
+    std::filesystem::create_directories(dir_ / "Weather" / "UWX" / "20260614.12U");
     struct Case {
         double trip;
         const char* path;
         int hour;
     } cases[] = {{59, "Weather\\UWX\\DEFAULT.12U", 0},    // 04:59 is block 00, no such file
                  {60, "Weather\\UWX\\20260614.06U", 6},   // 05:00 + 3 h = 06:00
+                 {420, "Weather\\UWX\\DEFAULT.12U", 12},  // 12:00, a folder of that name
                  {1260, "Weather\\UWX\\DEFAULT.12U", 0}}; // past midnight: next day's file
     for (const auto& c : cases) {
         fman().trip_time = c.trip;

@@ -1,5 +1,8 @@
 #include "tests/platform/fs/fs_fixture.h"
 
+#include <cstring>
+#include <optional>
+
 #include "platform/fs/listing_cache.h"
 #include "platform/fs/paths.h"
 
@@ -38,6 +41,58 @@ TEST_F(PathsTest, ResolvesComponentsWithoutRegardToCase) {
         {"", dir_},
     };
     for (const auto& c : cases) EXPECT_EQ(inst.resolve(c.suite), c.native) << c.suite;
+}
+
+// A read opens a file spelt as on disk at once and looks any other up first: either way it
+// reads what the file the lookup finds holds, and fails where that fails.
+TEST_F(PathsTest, ReadsFindTheFileTheLookupFinds) {
+    put("NAVDB/apt.dat", "apt\r\n");
+    put("NAVDB/CRT/EU.CRT", "eu\r\n");
+    put("XVK_DSET", "prog\r\n");
+    put("XVK_DSET.exe", "exe\r\n");
+    put("TOOL", "tool\r\n");
+    put("drive/Aplc.exe", "ours\r\n");
+    put("C:/APLC.exe", "decoy\r\n");
+    std::filesystem::create_directories(dir_ / "Flplan/Reports/Company.OS");
+    Installation inst(dir_);
+    const struct {
+        std::string suite;
+        const char* data; // nullptr where the read fails
+    } cases[] = {
+        {"NAVDB\\CRT\\EU.CRT", "eu\r\n"},
+        {"navdb\\crt\\eu.crt", "eu\r\n"},
+        {"\\NAVDB\\apt.dat", "apt\r\n"},
+        {inst.folder() + "\\NAVDB\\apt.dat", "apt\r\n"},
+        {inst.folder() + "/navdb/APT.DAT", "apt\r\n"},
+        {"NAVDB\\..\\NAVDB\\.\\apt.dat", "apt\r\n"},
+        {"XVK_DSET.exe", "exe\r\n"},
+        {"TOOL.exe", "tool\r\n"},
+        {"NAVDB\\CRT\\US.CRT", nullptr},
+        {"Flplan\\Reports\\Company.OS", nullptr}, // a folder
+        {"C:\\APLC.exe", nullptr},                // no drive folder set
+        {"", nullptr},
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 1) inst.drive_c(dir_ / "drive");
+        // The last pass in a hold, which keeps what it read.
+        std::optional<Installation::Hold> hold;
+        if (pass == 2) hold.emplace(inst);
+        for (const auto& c : cases) {
+            const bool drive = c.suite.rfind("C:", 0) == 0;
+            const char* want = drive && pass > 0 ? "ours\r\n" : c.data;
+            std::string data = "stale";
+            EXPECT_EQ(inst.read_file(c.suite, data), want != nullptr) << c.suite << pass;
+            EXPECT_EQ(data, want ? want : "") << c.suite << pass;
+            const auto lines = inst.read_lines(c.suite);
+            ASSERT_EQ(lines.has_value(), want != nullptr) << c.suite << pass;
+            if (lines) {
+                EXPECT_EQ(lines->lines.front(), std::string(want, 0, std::strlen(want) - 2));
+            }
+            std::string direct;
+            EXPECT_EQ(inst.place(c.suite).read(direct), want != nullptr) << c.suite << pass;
+            EXPECT_EQ(direct, want ? want : "") << c.suite << pass;
+        }
+    }
 }
 
 TEST_F(PathsTest, FolderTextAndAbsolutePaths) {
