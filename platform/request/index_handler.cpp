@@ -294,7 +294,7 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     d.flat.clear();
     d.nodes.clear();
     d.small.clear();
-    d.slots.clear();
+    d.key_slots.clear();
     d.width = 0;
     std::size_t width = 0, total = 0;
     for (const Entry& e : d.entries) {
@@ -357,7 +357,7 @@ void IndexHandler::make_slots(Data& d, const std::vector<std::uint32_t>& row_of)
     const std::size_t n = d.entries.size();
     std::size_t size = 16;
     while (size < 2 * n) size *= 2;
-    d.slots.assign(size, 0);
+    d.key_slots.assign(size, 0);
     const std::size_t mask = size - 1;
     const char* k = d.keys.data();
     for (std::size_t pos = 0; pos < n; ++pos) {
@@ -369,9 +369,9 @@ void IndexHandler::make_slots(Data& d, const std::vector<std::uint32_t>& row_of)
         }
         const std::uint64_t h = key_hash(k + e.offset, e.length);
         std::size_t i = h & mask;
-        while (d.slots[i] != 0) i = (i + 1) & mask;
+        while (d.key_slots[i] != 0) i = (i + 1) & mask;
         const std::uint64_t at = row_of.empty() ? pos + 1 : row_of[pos];
-        d.slots[i] = (h & 0xFFFFFFFF00000000ull) | at;
+        d.key_slots[i] = (h & 0xFFFFFFFF00000000ull) | at;
     }
 }
 
@@ -496,10 +496,10 @@ std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, st
     // bits hold the row (or, without rows, the entry) whose key is compared.
     const std::uint64_t h = key_hash(key.data(), key.size());
     const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
-    const std::size_t mask = d.slots.size() - 1;
+    const std::size_t mask = d.key_slots.size() - 1;
     const std::size_t stride = d.width + kRowTail;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-        const std::uint64_t v = d.slots[i];
+        const std::uint64_t v = d.key_slots[i];
         if (v == 0) return -1;
         if ((v & 0xFFFFFFFF00000000ull) != tag) continue;
         const std::size_t at = static_cast<std::uint32_t>(v);

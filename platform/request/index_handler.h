@@ -161,7 +161,7 @@ private:
         // lookups: each slot the hash's high 32 bits and the key's row (or, without rows, its
         // entry's place + 1); 0 an empty slot. Twice as many slots as keys at least, a power
         // of two. Empty for shorter keys, which the search numbers hold whole.
-        std::vector<std::uint64_t> slots;
+        std::vector<std::uint64_t> key_slots;
         // Handed out by contents(): a change then goes to a copy, so the owner a caller keeps
         // never stands for other keys.
         bool handed_out = false;
