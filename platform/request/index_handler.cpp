@@ -18,6 +18,8 @@ constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kRowTail = 2 * sizeof(std::int32_t);
 // The widest key the search numbers hold.
 constexpr std::size_t kNodeBytes = 12;
+// Searches for a first key not below made on an index's entries before its rows are made.
+constexpr std::size_t kPlainSearches = 16;
 
 using Key96 = unsigned __int128;
 
@@ -393,20 +395,22 @@ void IndexHandler::close_all() {
 
 std::size_t IndexHandler::lower_bound(const Data& d, std::string_view key) {
     const std::size_t n = d.entries.size();
-    if (d.width == 0) {
-        const char* k = d.keys.data();
-        const auto it = std::lower_bound(
-            d.entries.begin(), d.entries.end(), key, [k](const Entry& e, std::string_view v) {
-                return compare(k + e.offset, e.length, v.data(), v.size()) < 0;
-            });
-        return static_cast<std::size_t>(it - d.entries.begin());
-    }
+    if (d.width == 0) return entry_lower_bound(d, key);
     const std::size_t row = lower_row(d, key);
     if (row == 0) return n;
     std::uint32_t place = 0;
     std::memcpy(&place, d.flat.data() + row * (d.width + kRowTail) + d.width + sizeof(std::int32_t),
                 sizeof place);
     return place;
+}
+
+std::size_t IndexHandler::entry_lower_bound(const Data& d, std::string_view key) {
+    const char* k = d.keys.data();
+    const auto it = std::lower_bound(
+        d.entries.begin(), d.entries.end(), key, [k](const Entry& e, std::string_view v) {
+            return compare(k + e.offset, e.length, v.data(), v.size()) < 0;
+        });
+    return static_cast<std::size_t>(it - d.entries.begin());
 }
 
 std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
@@ -534,7 +538,12 @@ std::int32_t IndexHandler::found(Slot& s, std::size_t pos, std::string& key_buff
 std::int32_t IndexHandler::first_not_below(int slot, std::string& key_buffer, std::int32_t& recno) {
     Slot* s = slot_at(slot);
     if (s == nullptr || !s->open) return -1;
-    const std::size_t pos = lower_bound(ready(*s), index_key(key_buffer));
+    sort(*s);
+    Data& d = *s->data;
+    // The rows pay for themselves over many searches; the first few go without them.
+    const std::size_t pos = !d.flat_made && d.plain_searches < kPlainSearches
+                                ? (++d.plain_searches, entry_lower_bound(d, index_key(key_buffer)))
+                                : lower_bound(ready(*s), index_key(key_buffer));
     if (pos >= s->data->entries.size()) {
         s->cursor = kNone;
         return -1;

@@ -135,6 +135,9 @@ private:
         // the first search after a change; left empty (width 0) where it would be much larger
         // than the keys.
         bool flat_made = false;
+        // Searches for a first key not below made before the rows: a walk of one range (a map
+        // area) needs one, and making the rows for it would cost more than the walk.
+        std::size_t plain_searches = 0;
         std::size_t width = 0;
         std::string flat;
         // The keys' first 12 bytes again as numbers that compare as those bytes do, in the
@@ -196,6 +199,8 @@ private:
     // The exact-lookup slots of sorted data; `row_of`: the row of each entry, empty without rows.
     static void make_slots(Data& d, const std::vector<std::uint32_t>& row_of);
     static std::size_t lower_bound(const Data& d, std::string_view key);
+    // The same by a binary search over the sorted entries, which needs no rows.
+    static std::size_t entry_lower_bound(const Data& d, std::string_view key);
     // The search row of the first entry not below `key` (0: none), for data with rows.
     static std::size_t lower_row(const Data& d, std::string_view key);
     std::int32_t found(Slot& s, std::size_t pos, std::string& key_buffer, std::int32_t& recno);

@@ -345,6 +345,22 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
             probes.push_back(std::string(tc.one_long, 'B'));
             probes.push_back(std::string(tc.one_long - 1, 'B'));
         }
+        const auto check_first_not_below = [&](const std::string& probe) {
+            const auto it = std::lower_bound(sorted.begin(), sorted.end(), probe, below);
+            std::string buffer = form(probe);
+            std::int32_t recno = kKeep;
+            const int first = h.first_not_below(0, buffer, recno);
+            if (it == sorted.end()) {
+                EXPECT_EQ(first, -1) << probe;
+            } else {
+                EXPECT_EQ(first, 0) << probe;
+                EXPECT_EQ(index_key(buffer), it->first) << probe;
+                EXPECT_EQ(recno, it->second) << probe;
+            }
+        };
+        // Range searches alone first: the first few are made before the search rows exist,
+        // the ones after them with the rows.
+        for (std::size_t i = 0; i < 64; ++i) check_first_not_below(probes[i]);
         for (const std::string& probe : probes) {
             const auto it = std::lower_bound(sorted.begin(), sorted.end(), probe, below);
             std::int32_t recno = kKeep;
@@ -355,16 +371,7 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
             } else {
                 EXPECT_EQ(exact, -1) << probe;
             }
-            std::string buffer = form(probe);
-            recno = kKeep;
-            const int first = h.first_not_below(0, buffer, recno);
-            if (it == sorted.end()) {
-                EXPECT_EQ(first, -1) << probe;
-            } else {
-                EXPECT_EQ(first, 0) << probe;
-                EXPECT_EQ(index_key(buffer), it->first) << probe;
-                EXPECT_EQ(recno, it->second) << probe;
-            }
+            check_first_not_below(probe);
         }
         h.close(0);
     }
