@@ -2,7 +2,8 @@
 // the set-up tool's NEW FILE and ADD FILE as a user does. A file holding a line that reads as a
 // folder or file line must be refused and leave no container; a file that begins as a program
 // does may be packed, but the import never writes it; any other non-empty file must come back
-// from the import as its lines, each ended by CR LF, and nothing else may change.
+// from the import as its lines, each ended by CR LF, and nothing else may change. A container
+// ends a line at CR LF or CR only: a bare LF is carried inside its line.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,27 @@ namespace {
 void fail(const char* what) {
     std::fprintf(stderr, "%s\n", what);
     std::abort();
+}
+
+// The file's lines as a container carries them: split at CR LF or CR, a bare LF kept.
+platform::text::Lines carried_lines(std::string_view bytes) {
+    platform::text::Lines out;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            out.lines.push_back(std::move(line));
+            line.clear();
+            open = false;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            continue;
+        }
+        line.push_back(bytes[i]);
+        open = true;
+    }
+    if (open) out.lines.push_back(std::move(line));
+    out.last_line_terminated = !open;
+    return out;
 }
 
 bool holds_header_line(const platform::text::Lines& lines) {
@@ -49,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (host.boxes().size() != 1) fail("ADD FILE did not say how it went");
     const std::string& title = host.boxes()[0].title;
 
-    const platform::text::Lines lines = platform::text::split_lines(std::string(bytes));
+    const platform::text::Lines lines = carried_lines(bytes);
     const bool refused = lines.lines.empty() || holds_header_line(lines);
     if (refused) {
         if (title != "APPEND ERROR!") fail("a file that cannot be packed was packed");
