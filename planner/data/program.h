@@ -53,6 +53,10 @@ public:
     // The planning state.
     MDL_FMAN fman;
 
+    // The damage of the actual schedule last named, with the records kept: the same damage is
+    // named once however many readers find it.
+    std::string schedule_damage_named;
+
     frm_MANAGER& frm_manager() const { return *manager_; }
     Frm_DBG& frm_dbg() const { return *dbg_; }
 

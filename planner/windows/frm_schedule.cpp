@@ -323,7 +323,7 @@ void Frm_SCHEDULE::Form_Load() {
     dffr = season.from;
     dfto = season.to();
     Show_Season_Defaults();
-    if (const auto lines = Read_Schedule_File(std::string(shared::schedule::kActualSchedule))) {
+    if (const auto lines = Read_Actual()) {
         Fill(*lines);
         Caption(std::string(kScheduleTitle) + "Schedule.sdl");
         changed = false;

@@ -96,6 +96,8 @@ private:
     // Reads a schedule file whole; a file that cannot be read, or holds a line that is no
     // schedule record, is said and gives nothing. A missing file gives nothing without a word.
     std::optional<std::vector<std::string>> Read_Schedule_File(const std::string& path);
+    // The actual schedule's records as the main list reads them; nothing when it has none.
+    std::optional<std::vector<std::string>> Read_Actual();
     // Writes the list; a failed write is said, naming the file, and keeps the list changed.
     bool Write_Schedule_File(const std::string& path);
     void Show_Season_Defaults();

@@ -1,4 +1,5 @@
 // The schedule planner's menus: schedule files, the actual schedule, season dates and help.
+#include "planner/data/actual_schedule.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/program.h"
 #include "planner/windows/frm_schedule.h"
@@ -146,8 +147,15 @@ void Frm_SCHEDULE::Save_Actual() {
     changed = false;
 }
 
+std::optional<std::vector<std::string>> Frm_SCHEDULE::Read_Actual() {
+    sch::ScheduleRecords read = Read_Actual_Schedule(prg_);
+    // Nothing kept (no file, no whole record) leaves the list as it was: no flight to show.
+    if (read.status != sch::ScheduleStatus::ok || read.records.empty()) return std::nullopt;
+    return std::move(read.records);
+}
+
 void Frm_SCHEDULE::mnu_actLoad_Click() {
-    const auto lines = Read_Schedule_File(std::string(sch::kActualSchedule));
+    const auto lines = Read_Actual();
     if (!lines) return;
     Fill(*lines);
     Show_Season_Defaults();

@@ -1,6 +1,7 @@
 // Schedule files: plain text, one schedule record a line, each line ended by CR LF, no header.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,6 +26,20 @@ enum class ScheduleStatus {
 // Reads every line unchanged (line ends CR LF, LF or CR) and appends it to `lines`. An empty
 // file adds nothing.
 ScheduleStatus read_schedule(const std::filesystem::path& path, std::vector<std::string>& lines);
+
+// A schedule read for planning: its records in order, blank lines passed over. A line that is
+// no whole record (another length, a control character: a file cut or written over) is left
+// out, and the first such line is named.
+struct ScheduleRecords {
+    ScheduleStatus status = ScheduleStatus::ok;
+    std::vector<std::string> records;
+    std::size_t damaged_line = 0; // 1-based; 0 when every line is a whole record
+};
+
+ScheduleRecords read_schedule_records(const std::filesystem::path& path);
+
+// The message of a damaged schedule: the file, its first damaged line and the flights kept.
+std::string damaged_text(std::string_view file_name, const ScheduleRecords& read);
 
 // Writes the lines in order, each followed by CR LF, replacing an existing file whole. An empty
 // list writes nothing.

@@ -1,5 +1,6 @@
 // The main page, the flight fields, the schedule load, the flight set-up and the newest
 // weather files.
+#include "planner/data/actual_schedule.h"
 #include "planner/data/flight_entry.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -155,15 +156,12 @@ void SCHED_Load(Loading& ld, std::uint8_t mode) {
             : std::string();
 
     m.Lst_Flight.Clear();
-    const auto file = prg.install().resolve(shared::schedule::kActualSchedule);
-    std::vector<std::string> records;
-    if (shared::schedule::read_schedule(file, records) != shared::schedule::ScheduleStatus::ok) {
+    const shared::schedule::ScheduleRecords read = Read_Actual_Schedule(prg);
+    if (read.status == shared::schedule::ScheduleStatus::not_found)
         Warn(prg, "File : Schedule.sdl not found ..  ", "FILE ERROR ..");
-        return;
-    }
+    if (read.status != shared::schedule::ScheduleStatus::ok) return;
     std::string left_out;
-    for (const std::string& rec : records) {
-        if (rec.empty()) continue;
+    for (const std::string& rec : read.records) {
         if (mode != 2 && !shared::schedule::operates_on(rec, weekday)) continue;
         if (mode == 0 && (company.empty() || shared::Cols(rec, 1, 3) != company)) continue;
         // A record whose times or dates do not read would be planned on other ones than written.

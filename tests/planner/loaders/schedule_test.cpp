@@ -91,13 +91,18 @@ TEST_F(ScheduleTest, WeekdayNumbersAndOneDayValidity) {
         EXPECT_EQ(Load(0, c.date), c.flights) << c.date;
 }
 
-TEST_F(ScheduleTest, EmptyScheduleAndShortRecordsLoadWithoutAMessage) {
+// Short lines are no records: they are left out, and the file is named once for all loads.
+TEST_F(ScheduleTest, EmptyScheduleLoadsWithoutAMessageAndShortRecordsAreNamedOnce) {
     Write("Flplan/Company/Schedule.sdl", {});
+    host().clear_events();
     EXPECT_EQ(Load(2, "26.12.16"), 0);
+    EXPECT_TRUE(Boxes().empty());
     Write("Flplan/Company/Schedule.sdl", {"TVA", "TVA     0001 EGLL 07.00  EDDF 08.20  12"});
     m().Cbo_AIRLN.ListIndex(0);
-    for (std::uint8_t mode : {0, 1}) EXPECT_EQ(Load(mode, "26.12.16"), 0) << int(mode);
-    EXPECT_TRUE(Boxes().empty());
+    for (std::uint8_t mode : {0, 1, 2}) EXPECT_EQ(Load(mode, "26.12.16"), 0) << int(mode);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"BOX FILE ERROR ..|Exclamation|OK|Schedule File "
+                                                "Schedule.sdl : line 1 is damaged : 0 flights "
+                                                "kept ..   -> OK (default)"});
 }
 
 TEST_F(ScheduleTest, WholeScheduleSetsUpItsFirstFlight) {

@@ -546,12 +546,13 @@ TEST(ScheduleFiles, AFileThatHoldsNoScheduleIsRefusedWhole) {
     // SAVE AS ACTUAL after a refused open writes what was shown before, never the junk.
     w.Cmd_ACT.user_click();
     EXPECT_EQ(Slurp(actual), actual_before);
-    // A junk actual schedule is refused by OPEN Actual Schedule.
+    // A junk actual schedule keeps no flight: OPEN Actual Schedule names its first line that is
+    // no record (the first line is blank: the junk begins with a CR) and keeps the list.
     std::ofstream(actual, std::ios::binary) << junk;
     const int flights = p.frm_manager().Lst_Flight.ListCount();
     w.mnu_actLoad.user_click();
     EXPECT_EQ(pl.s.host.boxes().back().text,
-              "Schedule File Schedule.sdl can not be read : line 1 is no schedule record ..  ");
+              "Schedule File Schedule.sdl : line 2 is damaged : 0 flights kept ..  ");
     EXPECT_EQ(w.Lst_Schedule.ListCount(), static_cast<int>(shown.size()));
     EXPECT_EQ(p.frm_manager().Lst_Flight.ListCount(), flights);
 }
