@@ -21,7 +21,7 @@ ScheduleRecords read_schedule_records(const std::filesystem::path& path) {
     out.status = read_schedule(path, lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        if (!has_record_frame(lines[i])) {
+        if (!has_record_layout(lines[i])) {
             if (out.damaged_line == 0) out.damaged_line = i + 1;
             continue;
         }

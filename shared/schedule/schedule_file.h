@@ -27,9 +27,9 @@ enum class ScheduleStatus {
 // file adds nothing.
 ScheduleStatus read_schedule(const std::filesystem::path& path, std::vector<std::string>& lines);
 
-// A schedule read for planning: its records in order, blank lines passed over. A line that is
-// no whole record (another length, a control character: a file cut or written over) is left
-// out, and the first such line is named.
+// A schedule read for planning: its records in order, blank lines passed over. A line without
+// the record layout (has_record_layout: a file cut, written over or moved) is left out, and the
+// first such line is named.
 struct ScheduleRecords {
     ScheduleStatus status = ScheduleStatus::ok;
     std::vector<std::string> records;

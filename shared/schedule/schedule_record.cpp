@@ -40,17 +40,12 @@ void put_field(std::string& record, Column c, std::string_view value) {
     Put_Cols(record, c.first, c.last, value);
 }
 
-bool has_record_frame(std::string_view line) {
+bool has_record_layout(std::string_view line) {
     if (line.size() != static_cast<std::size_t>(kRecordLength)) return false;
     for (char ch : line) {
         const auto u = static_cast<unsigned char>(ch);
         if (u < 32 || u == 127) return false;
     }
-    return true;
-}
-
-bool has_record_layout(std::string_view line) {
-    if (!has_record_frame(line)) return false;
     for (Column c : {col::std_time, col::sta}) {
         const std::string_view t = field(line, c);
         if (t[2] != '.' || !digits(t.substr(0, 2)) || !digits(t.substr(3, 2))) return false;

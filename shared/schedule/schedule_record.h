@@ -43,13 +43,10 @@ std::string_view field(std::string_view record, Column c);
 // rest of the field stays, and the record never grows.
 void put_field(std::string& record, Column c, std::string_view value);
 
-// The frame of a record: 101 columns of text without control characters. A line without it is
-// no record at all (cut, run into the next, written over); one with it can be shown.
-bool has_record_frame(std::string_view line);
-
 // The layout of a record: 101 columns of text without control characters, the departure and
-// arrival times as "hh.mm". Dates are not asked for: a record with a wrong date is still a
-// record that the planner can show and correct.
+// arrival times as "hh.mm". A line without it is no record (cut, run into the next, written
+// over, moved): every reader of schedule files keeps records by this one rule. Dates are not
+// asked for: a record with a wrong date is still a record that the planner can show and correct.
 bool has_record_layout(std::string_view line);
 
 // Columns 89-100 with the blanks at the right removed.

@@ -368,16 +368,18 @@ TEST_F(DamagedTest, SchedulesLeaveOutRecordsWhoseTimesOrDatesDoNotRead) {
     ASSERT_EQ(m().Lst_Flight.ListCount(), 2);
     EXPECT_EQ(shared::Cols(m().Lst_Flight.List(0), 7, 10), "0001");
     EXPECT_EQ(shared::Cols(m().Lst_Flight.List(1), 7, 10), "0008"); // 2028 is a leap year
-    const auto boxes = Boxes();
-    ASSERT_GE(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "BOX SCHEDULE ERROR ..|Exclamation|OK|Schedule.sdl : records with a date "
-                        "or time that is not valid are left out :"
-                        "\\r   TVA   0002 EGLL 07.00  EDDF 08.20"
-                        "\\r   TVA   0003 EGLL 99:99  EDDF 08.20"
-                        "\\r   TVA   0004 EGLL 07.00  EDDF 99.99"
-                        "\\r   TVA   0005 EGLL 07:30  EDDF 08.20"
-                        "\\r   TVA   0006 EGLL 07.00  EDDF 08.20"
-                        "\\r   TVA   0007 EGLL 07.00  EDDF 08.60    -> OK (default)");
+    // A time not written "hh.mm" (lines 3 and 5) makes no record: those lines are damaged, the
+    // first named with the flights kept; the records kept whose values do not read are listed.
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{
+                  "BOX FILE ERROR ..|Exclamation|OK|Schedule File Schedule.sdl : line 3 is "
+                  "damaged : 6 flights kept ..   -> OK (default)",
+                  "BOX SCHEDULE ERROR ..|Exclamation|OK|Schedule.sdl : records with a date "
+                  "or time that is not valid are left out :"
+                  "\\r   TVA   0002 EGLL 07.00  EDDF 08.20"
+                  "\\r   TVA   0004 EGLL 07.00  EDDF 99.99"
+                  "\\r   TVA   0006 EGLL 07.00  EDDF 08.20"
+                  "\\r   TVA   0007 EGLL 07.00  EDDF 08.60    -> OK (default)"}));
 }
 
 } // namespace loaders_test

@@ -4,12 +4,14 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mainwin_fixture.h"
 #include "planner/data/frm_manager.h"
 #include "planner/windows/frm_schedule.h"
 #include "platform/ui/types.h"
+#include "shared/schedule/schedule_record.h"
 
 namespace {
 
@@ -75,17 +77,35 @@ TEST_P(DamagedSchedule, OneBoxNamesTheLineAndBothListsKeepTheSameFlights) {
         EXPECT_EQ(w.Lst_Schedule.List(i), m.Lst_Flight.List(i)) << i;
     }
 
-    // Opening the planner later shows the same records without naming the damage again.
+    // Opening the planner later, or OPEN Actual Schedule, shows the same records without naming
+    // the damage again.
     const std::size_t boxes = s.host.boxes().size();
     w.Unload();
     w.Load();
     EXPECT_EQ(w.Lst_Schedule.ListCount(), c.kept);
+    w.mnu_actLoad.user_click();
+    EXPECT_EQ(w.Lst_Schedule.ListCount(), c.kept);
+    for (int i = 0; i < w.Lst_Schedule.ListCount(); ++i)
+        EXPECT_TRUE(shared::schedule::has_record_layout(w.Lst_Schedule.List(i))) << i;
     EXPECT_EQ(s.host.boxes().size(), boxes);
 }
 
 std::string Cut(std::string text, std::size_t drop) {
     text.resize(text.size() - drop);
     return text;
+}
+
+// Record `n` with columns from `col` (1-based) on replaced by `text`, its length kept: a line
+// of a record's length whose fields do not stand where a record has them.
+std::string Garbled(int n, std::size_t col, std::string_view text) {
+    std::string rec = Record(n);
+    rec.replace(col - 1, text.size(), text);
+    return rec;
+}
+
+// Record `n` moved one column to the right, its last column lost.
+std::string Shifted(int n) {
+    return (" " + Record(n)).substr(0, 101);
 }
 
 std::string Overwritten() {
@@ -105,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Schedule File Schedule.sdl : line 2 is damaged : 3 flights kept ..  "},
         DamagedCase{"written_over", Overwritten(), 3,
                     "Schedule File Schedule.sdl : line 2 is damaged : 3 flights kept ..  "},
+        DamagedCase{"departure_time_not_hh_mm",
+                    Lines(1, 2) + Garbled(3, 17, "07:00") + "\r\n" + Lines(4, 5), 4,
+                    "Schedule File Schedule.sdl : line 3 is damaged : 4 flights kept ..  "},
+        DamagedCase{"arrival_time_blank", Lines(1, 1) + Garbled(2, 29, "     ") + "\r\n", 1,
+                    "Schedule File Schedule.sdl : line 2 is damaged : 1 flight kept ..  "},
+        DamagedCase{"shifted_by_a_column", Lines(1, 3) + Shifted(4) + "\r\n" + Lines(5, 6), 5,
+                    "Schedule File Schedule.sdl : line 4 is damaged : 5 flights kept ..  "},
         DamagedCase{"one_kept", Record(1) + "\r\n" + Record(2).substr(0, 99) + "\r\n", 1,
                     "Schedule File Schedule.sdl : line 2 is damaged : 1 flight kept ..  "},
         DamagedCase{"blank_lines_are_no_damage", "\r\n" + Lines(1, 2) + "\r\n" + Lines(3, 3), 3,
