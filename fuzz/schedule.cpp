@@ -33,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!planner::AIRLN_Load(c.ld())) std::abort();
     for (std::uint8_t mode : {2, 1, 0}) {
         planner::SCHED_Load(c.ld(), mode);
-        // Only records whose validity reads are listed.
+        // Only records with the record layout and a validity that reads are listed.
         for (int i = 0; i < c.m().Lst_Flight.ListCount(); ++i)
-            if (!sch::valid_from_day(c.m().Lst_Flight.List(i)) ||
+            if (!sch::has_record_layout(c.m().Lst_Flight.List(i)) ||
+                !sch::valid_from_day(c.m().Lst_Flight.List(i)) ||
                 !sch::valid_to_day(c.m().Lst_Flight.List(i)))
                 std::abort();
         if (c.m().Cbo_AIRLN.ListCount() > 0 && c.m().Cbo_AIRLN.ListIndex() < 0)
