@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "shared/schedule/schedule_file.h"
 #include "shared/schedule/schedule_record.h"
@@ -94,6 +97,45 @@ TEST_F(ScheduleFileTest, AnExistingFileIsReplacedWhole) {
     EXPECT_EQ(write_schedule(platform::fs::Place::in_own_folder(dir_ / "no such folder" / "x.sdl"),
                              {"A"}),
               ScheduleStatus::write_failed);
+}
+
+// The reading for planning keeps the lines with the record layout and names the first other one;
+// a wrong date still makes a record, the planner shows it to be corrected.
+TEST_F(ScheduleFileTest, RecordsAreKeptByTheRecordLayout) {
+    const std::string good = "TVA   0001 EGLL 07.00  EDDF 08.20  1234567 2026.10.25  2027.03.27  "
+                             "TRAVENOR AIRWAYS     A320-DEM-TVAS";
+    const auto with = [&good](std::size_t col, std::string_view text) {
+        std::string r = good;
+        r.replace(col - 1, text.size(), text);
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::string line;
+        bool kept;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"whole", good, true, false},
+        {"blank", "", false, false},
+        {"wrong date", with(44, "2003.02.31"), true, false},
+        {"cut", good.substr(0, 50), false, true},
+        {"one column long", good + "S", false, true},
+        {"control character", with(40, "\x01"), false, true},
+        {"departure time with a colon", with(17, "07:00"), false, true},
+        {"arrival time blank", with(29, "     "), false, true},
+        {"moved one column", (" " + good).substr(0, 101), false, true},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir_ / "Schedule.sdl";
+        std::ofstream(file, std::ios::binary) << good << "\r\n" << c.line << "\r\n" << good;
+        const ScheduleRecords read = read_schedule_records(file);
+        EXPECT_EQ(read.status, ScheduleStatus::ok) << c.name;
+        std::vector<std::string> expected{good, good};
+        if (c.kept) expected.insert(expected.begin() + 1, c.line);
+        EXPECT_EQ(read.records, expected) << c.name;
+        EXPECT_EQ(read.damaged_line, c.damaged ? 2u : 0u) << c.name;
+    }
 }
 
 } // namespace
