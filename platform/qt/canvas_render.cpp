@@ -61,6 +61,12 @@ bool clip_segment(const QRectF& box, QPointF& a, QPointF& b, double& cut) {
     return true;
 }
 
+// Within the box or on its edge (never for a coordinate that is not a finite number).
+bool inside(const QRectF& box, const QPointF& a) {
+    return a.x() >= box.left() && a.x() <= box.right() && a.y() >= box.top() &&
+           a.y() <= box.bottom();
+}
+
 double safe(double v) {
     return v == 0 ? 1 : v;
 }
@@ -145,15 +151,27 @@ struct ItemPainter {
             return;
         }
         if (it.points.size() < 2) return;
+        if (const ui::PolylinePixel* pixels = it.points.pixels())
+            solid_chain(pen, pixels, it.points.size());
+        else
+            solid_chain(pen, it.points.reals(), it.points.size());
+    }
+    template <class Point>
+    void solid_chain(const QPen& pen, const Point* points, std::size_t n) const {
         const QRectF box = reach(s, pen.widthF() + 2);
         bool pen_set = false;
-        QPointF from = device(s, r, it.points[0].x, it.points[0].y);
-        for (std::size_t i = 1; i < it.points.size(); ++i) {
-            const QPointF to = device(s, r, it.points[i].x, it.points[i].y);
+        QPointF from = device(s, r, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < n; ++i) {
+            const QPointF to = device(s, r, points[i].x, points[i].y);
             QPointF a = from, b = to;
             from = to;
-            double cut = 0;
-            if (!clip_segment(box, a, b, cut)) continue;
+            if (inside(box, a) && inside(box, b)) {
+                // What the clipping makes of a line it does not cut.
+                b = QPointF(a.x() + (b.x() - a.x()), a.y() + (b.y() - a.y()));
+            } else {
+                double cut = 0;
+                if (!clip_segment(box, a, b, cut)) continue;
+            }
             if (!pen_set) p.setPen(pen);
             pen_set = true;
             p.drawLine(a, b);

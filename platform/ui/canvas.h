@@ -4,6 +4,8 @@
 // changes only what is drawn after it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,9 +58,16 @@ struct PolylinePoint {
     double x, y;
     bool operator==(const PolylinePoint&) const = default;
 };
+// A point on whole pixels, in half the room: a drawing of millions of points on the pixel grid
+// keeps them so. It reads back as the PolylinePoint of the same values.
+struct PolylinePixel {
+    std::int32_t x, y;
+    bool operator==(const PolylinePixel&) const = default;
+};
 // Points of a polyline: a run of a block they share with other runs (a drawing of many short
-// runs keeps them in a few large blocks, not one allocation each), or a whole vector. Equal when
-// they are the very same points of the same block.
+// runs keeps them in a few large blocks, not one allocation each), or a whole vector; the
+// points are PolylinePoints or PolylinePixels. Equal when they are the very same points of the
+// same block.
 class PolylinePoints {
 public:
     PolylinePoints() = default;
@@ -69,20 +78,35 @@ public:
     // `size` points from `first`, which `owner` keeps in place while it lives.
     PolylinePoints(std::shared_ptr<const void> owner, const PolylinePoint* first, std::size_t size)
         : first_(first), size_(size), owner_(std::move(owner)) {}
+    PolylinePoints(std::shared_ptr<const void> owner, const PolylinePixel* first, std::size_t size)
+        : first_(first), size_(size), pixels_(true), owner_(std::move(owner)) {}
 
     explicit operator bool() const { return owner_ != nullptr; }
     std::size_t size() const { return size_; }
-    const PolylinePoint& operator[](std::size_t i) const { return first_[i]; }
-    const PolylinePoint& back() const { return first_[size_ - 1]; }
-    const PolylinePoint* begin() const { return first_; }
-    const PolylinePoint* end() const { return first_ + size_; }
+    PolylinePoint operator[](std::size_t i) const {
+        if (pixels_) {
+            const PolylinePixel& p = static_cast<const PolylinePixel*>(first_)[i];
+            return {static_cast<double>(p.x), static_cast<double>(p.y)};
+        }
+        return static_cast<const PolylinePoint*>(first_)[i];
+    }
+    PolylinePoint back() const { return (*this)[size_ - 1]; }
+    // The points in their own form: the other form's is null (both are without points).
+    const PolylinePoint* reals() const {
+        return pixels_ ? nullptr : static_cast<const PolylinePoint*>(first_);
+    }
+    const PolylinePixel* pixels() const {
+        return pixels_ ? static_cast<const PolylinePixel*>(first_) : nullptr;
+    }
     friend bool operator==(const PolylinePoints& a, const PolylinePoints& b) {
-        return a.owner_ == b.owner_ && a.first_ == b.first_ && a.size_ == b.size_;
+        return a.owner_ == b.owner_ && a.first_ == b.first_ && a.size_ == b.size_ &&
+               a.pixels_ == b.pixels_;
     }
 
 private:
-    const PolylinePoint* first_ = nullptr;
+    const void* first_ = nullptr;
     std::size_t size_ = 0;
+    bool pixels_ = false;
     std::shared_ptr<const void> owner_;
 };
 struct PolylineItem {
@@ -90,8 +114,8 @@ struct PolylineItem {
     Pen pen;
     std::size_t lines() const { return points.size() > 1 ? points.size() - 1 : 0; }
     LineItem line(std::size_t i) const {
-        const PolylinePoint& a = points[i];
-        const PolylinePoint& b = points[i + 1];
+        const PolylinePoint a = points[i];
+        const PolylinePoint b = points[i + 1];
         return {a.x, a.y, b.x, b.y, pen};
     }
 };

@@ -1,7 +1,8 @@
 // The chords of the ARC commands of one USER.TXT as last drawn, kept while the file and the view
 // stay as they were: a repaint then hands the same runs of points to the display list instead
 // of working out every point of every arc again. The points of all arcs lie in a few large
-// blocks, shared with the display list: a file of many arcs costs no allocation per arc.
+// blocks, shared with the display list: a file of many arcs costs no allocation per arc. The
+// chords' ends are whole pixels, kept as such in half the room of real ones.
 #pragma once
 
 #include <algorithm>
@@ -45,10 +46,10 @@ public:
         arc.count = 0;
     }
     // Adds a run of points to the arc being worked out.
-    void Add(ArcRuns& arc, const std::vector<ui::PolylinePoint>& points) {
+    void Add(ArcRuns& arc, const std::vector<ui::PolylinePixel>& points) {
         // A block never grows beyond the room it was made with: the runs in it stay in place.
         if (!block_ || block_->capacity() - block_->size() < points.size()) {
-            block_ = std::make_shared<std::vector<ui::PolylinePoint>>();
+            block_ = std::make_shared<std::vector<ui::PolylinePixel>>();
             block_->reserve(std::max(kBlockPoints, points.size()));
         }
         const std::size_t at = block_->size();
@@ -61,20 +62,20 @@ public:
     }
 
     // Room for the points of a run being worked out, kept from one arc to the next.
-    std::vector<ui::PolylinePoint>& Scratch() { return scratch_; }
+    std::vector<ui::PolylinePixel>& Scratch() { return scratch_; }
 
 private:
     // Under 64 KiB a block: the allocator frees it without handing memory back to the system
     // (which a larger one makes it do, to be faulted in again at the next change).
-    static constexpr std::size_t kBlockPoints = 2000;
+    static constexpr std::size_t kBlockPoints = 4000;
 
     bool valid_ = false;
     std::size_t reading_ = 0;
     Projection::View view_{};
     std::vector<ArcRuns> arcs_;
     std::vector<ui::PolylinePoints> runs_;
-    std::shared_ptr<std::vector<ui::PolylinePoint>> block_;
-    std::vector<ui::PolylinePoint> scratch_;
+    std::shared_ptr<std::vector<ui::PolylinePixel>> block_;
+    std::vector<ui::PolylinePixel> scratch_;
 };
 
 } // namespace plotter

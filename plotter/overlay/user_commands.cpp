@@ -187,7 +187,7 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
     SinCosExtended(10 * PiExtendedDegrees, sin_ten, cos_ten);
     double sin_b = static_cast<double>(sin_start), cos_b = static_cast<double>(cos_start);
     const double sin_step = static_cast<double>(sin_ten), cos_step = static_cast<double>(cos_ten);
-    std::vector<ui::PolylinePoint>& run = arcs.Scratch();
+    std::vector<ui::PolylinePixel>& run = arcs.Scratch();
     run.clear();
     const auto flush = [&] {
         if (run.size() > 1) arcs.Add(out, run);
@@ -203,12 +203,12 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
         if (!ctx.projection.ProjectRadians(phi, lambda, next)) break;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (ctx.projection.ClipNearScreen(last, next, ArcNearFactor, x1, y1, x2, y2)) {
-            const ui::PolylinePoint a{static_cast<double>(x1), static_cast<double>(y1)};
+            const ui::PolylinePixel a{x1, y1};
             if (run.empty() || !(run.back() == a)) {
                 flush();
                 run.push_back(a);
             }
-            run.push_back({static_cast<double>(x2), static_cast<double>(y2)});
+            run.push_back({x2, y2});
         } else {
             flush();
         }

@@ -98,4 +98,55 @@ TEST(CanvasPolyline, LongCrossingChainsDrawAsTheirLines) {
     }
 }
 
+// Points kept on whole pixels read back, draw and clip as the same points kept as real numbers,
+// in every style and width, on and far off the surface.
+TEST(CanvasPolyline, PixelPointsAreTheirRealPoints) {
+    qtui_test::app();
+    std::vector<ui::PolylinePixel> pixels;
+    for (int i = 0; i < 90; ++i) pixels.push_back({(i * 41) % 260 - 30, (i * 29) % 150 - 25});
+    pixels.push_back({2000000000, -7});
+    pixels.push_back({60, 60});
+    pixels.push_back({60, 60});
+    pixels.push_back({-2000000000, 2000000000});
+    pixels.push_back({0, 99});
+    auto block = std::make_shared<std::vector<ui::PolylinePixel>>(pixels);
+    std::vector<ui::PolylinePoint> reals;
+    for (const ui::PolylinePixel& p : pixels)
+        reals.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    const ui::PolylinePoints kept(block, block->data() + 1, block->size() - 1);
+    ASSERT_EQ(kept.size(), pixels.size() - 1);
+    EXPECT_EQ(kept[0], reals[1]);
+    EXPECT_EQ(kept.back(), reals.back());
+    EXPECT_EQ(kept.pixels(), block->data() + 1);
+    EXPECT_EQ(kept.reals(), nullptr);
+    for (const int style : {ui::vbSolid, ui::vbDash, ui::vbDot}) {
+        for (const int width : {1, 2}) {
+            ui::Canvas whole(200 * 15, 100 * 15), real(200 * 15, 100 * 15);
+            for (ui::Canvas* c : {&whole, &real}) {
+                c->ScaleMode(ui::vbPixels);
+                c->DrawStyle(style);
+                c->DrawWidth(width);
+                c->ForeColor(ui::RGB(20, 160, 90));
+            }
+            whole.Polyline(kept);
+            real.Polyline(std::make_shared<const std::vector<ui::PolylinePoint>>(reals.begin() + 1,
+                                                                                 reals.end()));
+            EXPECT_EQ(whole.CurrentX(), 0);
+            EXPECT_EQ(whole.CurrentY(), 99);
+            const std::vector<ui::LineItem> a = ui::lines_of(whole.items()),
+                                            b = ui::lines_of(real.items());
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                EXPECT_EQ(a[i].x1, b[i].x1);
+                EXPECT_EQ(a[i].y1, b[i].y1);
+                EXPECT_EQ(a[i].x2, b[i].x2);
+                EXPECT_EQ(a[i].y2, b[i].y2);
+            }
+            const QImage image = qtui::canvas_image(whole);
+            EXPECT_EQ(image, qtui::canvas_image(real)) << style << " " << width;
+            EXPECT_NE(image, qtui::canvas_image(ui::Canvas(200 * 15, 100 * 15)));
+        }
+    }
+}
+
 } // namespace
