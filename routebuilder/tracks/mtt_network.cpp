@@ -1,6 +1,8 @@
 #include "routebuilder/tracks/mtt_network.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <string_view>
 
 #include "platform/fs/door.h"
@@ -47,21 +49,45 @@ bool MttNetwork::new_run() {
     return refresh();
 }
 
-const LegFigures& MttNetwork::Airway::to_end(std::size_t i, const LegEnd& end, int which) const {
-    Legs& legs = to_end_[static_cast<std::size_t>(which)];
-    LegEnd& kept = end_[static_cast<std::size_t>(which)];
-    if (legs.known.size() != ends.size() || kept.lat != end.lat || kept.lon != end.lon) {
-        kept = end;
-        legs.reset(ends.size());
-    }
-    if (!legs.known[i]) {
-        legs.figures[i] = leg_figures(ends[i], end);
-        legs.known[i] = true;
-    }
-    return legs.figures[i];
+std::uint32_t EndLegs::point(const LegEnd& at) {
+    const Key key{std::bit_cast<std::uint64_t>(at.lat), std::bit_cast<std::uint64_t>(at.lon)};
+    const auto [it, added] = ids_.emplace(key, static_cast<std::uint32_t>(at_.size()));
+    if (added) at_.push_back(at);
+    return it->second;
 }
 
-const LegFigures& MttNetwork::Airway::to_neighbour(std::size_t i, int direction) const {
+const LegFigures& EndLegs::to_end(std::uint32_t point, const LegEnd& end, int which) {
+    End& e = ends_[static_cast<std::size_t>(which)];
+    if (!e.set || e.end.lat != end.lat || e.end.lon != end.lon) {
+        e.end = end;
+        e.set = true;
+        // A new end: the figures of every point stand for an earlier one.
+        if (++e.stamp == 0) {
+            std::fill(e.stamps.begin(), e.stamps.end(), 0);
+            e.stamp = 1;
+        }
+    }
+    if (e.stamps.size() < at_.size()) {
+        e.stamps.resize(at_.size(), 0);
+        e.figures.resize(at_.size());
+    }
+    if (e.stamps[point] != e.stamp) {
+        e.figures[point] = leg_figures(at_[point], end);
+        e.stamps[point] = e.stamp;
+    }
+    return e.figures[point];
+}
+
+void EndLegs::clear() {
+    at_.clear();
+    ids_.clear();
+    for (End& e : ends_) {
+        e.stamps.clear();
+        e.figures.clear();
+    }
+}
+
+const LegFigures& Airway::to_neighbour(std::size_t i, int direction) const {
     Legs& legs = to_neighbour_[direction < 0 ? 0 : 1];
     if (legs.known.size() != ends.size()) legs.reset(ends.size());
     if (!legs.known[i]) {
@@ -92,6 +118,7 @@ bool MttNetwork::refresh() {
     files_.clear();
     points_.clear();
     airways_.clear();
+    legs_.clear();
     const auto exists = [this](std::string_view name) {
         return platform::fs::file_exists(path_of(name));
     };
@@ -130,9 +157,11 @@ const std::vector<AirwayRef>& MttNetwork::airways_through(const std::string& way
     const auto pass = [&](std::string_view index, std::string_view records) {
         const navdb::RecordFile& rti = file_of(records, navdb::RtiRecord::Length, false);
         for (const navdb::Hit& hit :
-             navdb::find_airway_points(p_.library().index(), index, waypoint_key, rti))
-            found.push_back({navdb::get(hit.record, navdb::RtiRecord::Descriptor),
-                             navdb::at(hit.record, navdb::RtiRecord::Level.first)});
+             navdb::find_airway_points(p_.library().index(), index, waypoint_key, rti)) {
+            AirwayRef& a = found.emplace_back();
+            a.descriptor = navdb::get(hit.record, navdb::RtiRecord::Descriptor);
+            a.level = navdb::at(hit.record, navdb::RtiRecord::Level.first);
+        }
     };
     pass(files::AwptInd, files::Rti);
     if (user_points_) pass(files::UserAwptInd, files::UserRti);
@@ -162,6 +191,7 @@ const MttNetwork::Airway& MttNetwork::airway(const std::string& descriptor) {
              navdb::read_run(awy, r, navdb::AirwayRecord::AirwayKey, key.substr(14, 11))) {
             records.records.push_back(blanked(hit.record));
             records.ends.push_back(leg_end(records.records.back()));
+            records.points.push_back(legs_.point(records.ends.back()));
             records.limits.push_back(level_limits(records.records.back()));
         }
     }
