@@ -35,18 +35,22 @@ std::string blanked(std::string record) {
 
 } // namespace
 
-void MttNetwork::locate() {
-    if (!paths_.empty() && shared::uwx::stamp_of(paths_.front().parent_path()) == folder_) return;
+void MttNetwork::locate(const Stamp& folder) {
+    if (!paths_.empty() && folder == folder_) return;
     paths_.clear();
     for (const std::string_view f : kNetworkFiles) paths_.push_back(p_.installation().resolve(f));
+    in_folder_.clear();
+    for (const std::filesystem::path& f : paths_)
+        in_folder_.push_back(f.parent_path() == paths_.front().parent_path());
     folder_ = shared::uwx::stamp_of(paths_.front().parent_path());
     // Kept records may have come from a file now found under another name.
     checked_ = false;
 }
 
 bool MttNetwork::new_run() {
-    locate();
-    return refresh();
+    locate(paths_.empty() ? Stamp() : shared::uwx::stamp_of(paths_.front().parent_path()));
+    // The folder's stamp as locate left it: taken now, or found unchanged.
+    return look(folder_);
 }
 
 std::uint32_t EndLegs::point(const LegEnd& at) {
@@ -105,12 +109,27 @@ bool MttNetwork::refresh_if_due() {
 }
 
 bool MttNetwork::refresh() {
-    if (paths_.empty()) locate();
+    if (paths_.empty()) {
+        locate(Stamp());
+        return look(folder_);
+    }
+    return look(shared::uwx::stamp_of(paths_.front().parent_path()));
+}
+
+bool MttNetwork::look(const Stamp& folder) {
     changes_ = platform::fs::change_count();
     looked_ = std::chrono::steady_clock::now();
-    std::vector<std::optional<shared::uwx::FileStamp>> now;
+    // A file comes into a folder or leaves it only with a change of the folder's stamp: while
+    // that stands as at the last look, a file missing then is missing still, and only the files
+    // that were there are looked at.
+    const bool same_folder = checked_ && folder && folder == looked_folder_;
+    looked_folder_ = folder;
+    std::vector<Stamp> now;
     now.reserve(paths_.size());
-    for (const std::filesystem::path& f : paths_) now.push_back(shared::uwx::stamp_of(f));
+    for (std::size_t i = 0; i < paths_.size(); ++i)
+        now.push_back(same_folder && in_folder_[i] && !stamps_[i]
+                          ? Stamp()
+                          : shared::uwx::stamp_of(paths_[i]));
     if (checked_ && now == stamps_) return false;
     checked_ = true;
     stamps_ = std::move(now);

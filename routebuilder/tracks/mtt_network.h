@@ -3,7 +3,8 @@
 // asks for the same points and airways again and again; what was read is kept while the files
 // stand unchanged on disk, also from one run to the next. The files are looked at when a run
 // starts, and when a search starts or returns from a yield once this process changed a file or a
-// quarter of a second passed since the last look; never per point.
+// quarter of a second passed since the last look; never per point. A look stats the folder and
+// the files found at the last look; the files missing then only when the folder changed.
 #pragma once
 
 #include <array>
@@ -138,8 +139,12 @@ public:
     static constexpr std::chrono::milliseconds kLookInterval{250};
 
 private:
-    // Finds the network files' names in their folder when it changed since they were found.
-    void locate();
+    using Stamp = std::optional<shared::uwx::FileStamp>;
+    // Finds the network files' names in their folder unless its stamp, `folder` now, is as it
+    // was when they were found.
+    void locate(const Stamp& folder);
+    // refresh with the folder's stamp taken now.
+    bool look(const Stamp& folder);
     // The file as found by the last look (one of the network files).
     const std::filesystem::path& path_of(std::string_view name);
     // The records of a network file, read once while the files stand unchanged.
@@ -150,9 +155,11 @@ private:
     // The network files as they were found on disk, in the order of kNetworkFiles: resolved again
     // only when their folder changed, so a look is a stat of each and no listing of the folder.
     std::vector<std::filesystem::path> paths_;
-    std::vector<std::optional<shared::uwx::FileStamp>> stamps_;
-    std::optional<shared::uwx::FileStamp> folder_; // of the folder when its names were found
-    std::uint64_t changes_ = 0;                    // the door's change count at the last look
+    std::vector<bool> in_folder_; // the file's path is in the folder of the first
+    std::vector<Stamp> stamps_;
+    Stamp folder_;              // of the folder when its names were found
+    Stamp looked_folder_;       // of the folder at the last look
+    std::uint64_t changes_ = 0; // the door's change count at the last look
     std::chrono::steady_clock::time_point looked_;
     bool user_points_ = false;  // the user pass through a point: uawpt.ind and RTI.dat exist
     bool user_airways_ = false; // the user airway file may be asked: awy.ind and awy.dat exist
