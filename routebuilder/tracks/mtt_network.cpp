@@ -36,13 +36,18 @@ std::string blanked(std::string record) {
 } // namespace
 
 void MttNetwork::locate(const Stamp& folder) {
-    if (!paths_.empty() && folder == folder_) return;
-    paths_.clear();
-    for (const std::string_view f : kNetworkFiles) paths_.push_back(p_.installation().resolve(f));
+    // The names found stand while the folder's stamp does, if it had settled when they were
+    // found: a name made in the same tick leaves an unsettled stamp as it was.
+    if (!paths_.empty() && folder && folder == folder_ && folder_settled_) return;
+    std::vector<std::filesystem::path> found;
+    for (const std::string_view f : kNetworkFiles) found.push_back(p_.installation().resolve(f));
+    folder_ = shared::uwx::stamp_of(found.front().parent_path());
+    folder_settled_ = folder_ && shared::uwx::settled(*folder_);
+    if (found == paths_) return;
+    paths_ = std::move(found);
     in_folder_.clear();
     for (const std::filesystem::path& f : paths_)
         in_folder_.push_back(f.parent_path() == paths_.front().parent_path());
-    folder_ = shared::uwx::stamp_of(paths_.front().parent_path());
     // Kept records may have come from a file now found under another name.
     checked_ = false;
 }
@@ -120,10 +125,11 @@ bool MttNetwork::look(const Stamp& folder) {
     changes_ = platform::fs::change_count();
     looked_ = std::chrono::steady_clock::now();
     // A file comes into a folder or leaves it only with a change of the folder's stamp: while
-    // that stands as at the last look, a file missing then is missing still, and only the files
-    // that were there are looked at.
-    const bool same_folder = checked_ && folder && folder == looked_folder_;
+    // that stands as at the last look, and had settled then, a file missing then is missing
+    // still, and only the files that were there are looked at.
+    const bool same_folder = checked_ && folder && folder == looked_folder_ && looked_settled_;
     looked_folder_ = folder;
+    looked_settled_ = folder && shared::uwx::settled(*folder);
     std::vector<Stamp> now;
     now.reserve(paths_.size());
     for (std::size_t i = 0; i < paths_.size(); ++i)

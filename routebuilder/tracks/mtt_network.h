@@ -157,9 +157,11 @@ private:
     std::vector<std::filesystem::path> paths_;
     std::vector<bool> in_folder_; // the file's path is in the folder of the first
     std::vector<Stamp> stamps_;
-    Stamp folder_;              // of the folder when its names were found
-    Stamp looked_folder_;       // of the folder at the last look
-    std::uint64_t changes_ = 0; // the door's change count at the last look
+    Stamp folder_;                // of the folder when its names were found
+    bool folder_settled_ = false; // folder_ had settled when it was taken
+    Stamp looked_folder_;         // of the folder at the last look
+    bool looked_settled_ = false; // looked_folder_ had settled when it was taken
+    std::uint64_t changes_ = 0;   // the door's change count at the last look
     std::chrono::steady_clock::time_point looked_;
     bool user_points_ = false;  // the user pass through a point: uawpt.ind and RTI.dat exist
     bool user_airways_ = false; // the user airway file may be asked: awy.ind and awy.dat exist

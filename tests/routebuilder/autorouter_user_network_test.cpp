@@ -172,5 +172,23 @@ TEST_F(MttUserNetwork, AMissingFileThatComesBackAndAFileRewrittenAreSeenAtTheNex
     EXPECT_TRUE(host_->boxes().empty());
 }
 
+// A file system that stamps with a coarse clock gives a file made in the same tick as the last
+// look a folder stamp equal to the one seen then: a stamp that had not settled proves nothing.
+// Here the tick is played by setting the folder's time back to what it was at the last look.
+TEST_F(MttUserNetwork, AFileThatComesBackWithinTheFoldersTickIsSeen) {
+    routebuilder::tracks::MttNetwork net(*prg_);
+    const auto users = [&] { return Segments_Through_Beta(net); };
+    const fs::path navdb = root_ / "NAVDB";
+    EXPECT_EQ(users(), 1);
+    fs::remove(navdb / "URTI.DAT");
+    const auto tick = fs::last_write_time(navdb);
+    EXPECT_TRUE(net.new_run());
+    EXPECT_EQ(users(), 0);
+    fs::copy_file(root_ / "URTI.DAT", navdb / "URTI.DAT");
+    fs::last_write_time(navdb, tick);
+    EXPECT_TRUE(net.new_run());
+    EXPECT_EQ(users(), 1);
+}
+
 } // namespace
 } // namespace routebuilder_test
