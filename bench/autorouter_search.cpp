@@ -36,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -80,6 +81,10 @@ public:
                 platform::fs::Place::in_own_folder(root_ / "Weather" / "UWX" / "MANUAL.UWB"), 2,
                 shared::uwx::realistic_field(12)) != shared::uwx::UwxStatus::ok)
             std::abort();
+        // A user's navigation database was installed long before the runs: its folder's stamp
+        // has settled, as the network's look at an unchanged folder asks.
+        fs::last_write_time(root_ / "NAVDB",
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
         ui::ProgramOptions o;
         o.install_dir = root_.string();
         o.host = &host_;

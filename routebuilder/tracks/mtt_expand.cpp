@@ -17,6 +17,7 @@
 #include "routebuilder/tracks/mtt_network.h"
 #include "routebuilder/tracks/wind_distance.h"
 #include "shared/numbers/count.h"
+#include "shared/numbers/decimal.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
@@ -71,11 +72,55 @@ bool PathKeys::contains(std::string_view key) const {
     return count_.find(key) != count_.end();
 }
 
+namespace {
+
+// `n` as `width` digits, zeros in front, at the end of `out`.
+void append_digits(std::string& out, std::uint64_t n, int width) {
+    char digits[8];
+    for (int i = width; i-- > 0; n /= 10) digits[i] = static_cast<char>('0' + n % 10);
+    out.append(digits, static_cast<std::size_t>(width));
+}
+
+} // namespace
+
+double append_prefix_field(std::string& out, double value) {
+    const double v = std::min(value, kMaxEsad);
+    // The quick rounding of Format, its digits put straight into the line.
+    if (const auto units = shared::Quick_Fixed_Units(v, 0); units && *units < 100000) {
+        const bool negative = v < 0 && *units != 0;
+        if (negative) out += '-';
+        append_digits(out, *units, 5);
+        const double read = static_cast<double>(*units);
+        return negative ? -read : read;
+    }
+    const std::string field = prefix_field(v);
+    out += field;
+    return shared::Val(field);
+}
+
+double append_cost_key(std::string& out, double cost) {
+    const double v = std::min(cost, 99999.9);
+    if (const auto units = shared::Quick_Fixed_Units(v, 1); units && *units < 1000000) {
+        const bool negative = v < 0 && *units != 0;
+        if (negative) out += '-';
+        append_digits(out, *units / 10, 5);
+        out += '.';
+        append_digits(out, *units % 10, 1);
+        // As Val reads the text back: its digits as a whole number over ten.
+        const double read = static_cast<double>(*units) / 10;
+        return negative ? -read : read;
+    }
+    const std::string key = cost_key(v);
+    out += key;
+    return shared::Val(key);
+}
+
 } // namespace tracks
 
 namespace {
 
-using Airway = tracks::MttNetwork::Airway;
+using Airway = tracks::Airway;
+using tracks::EndLegs;
 
 // Inside this distance of the goal (NM) the cost is the plain distance.
 constexpr double kGcNear = 800;
@@ -130,6 +175,7 @@ struct Step {
     tracks::LegEnd goal, first;
     bool has_first = false;
     const tracks::PathKeys* path_keys = nullptr;
+    EndLegs* legs = nullptr; // the legs of the airways' points to the goal and the first point
     tracks::ProfileValues profile;
     double flown = 0, node_esad = 0, node_time = 0;
 };
@@ -153,7 +199,8 @@ tracks::LegEnd end_of(std::string_view line, int slot) {
     return k.end;
 }
 
-Step step_of(Program& p, Frm_MTT& m, const std::string& node, const tracks::PathKeys& keys) {
+Step step_of(Program& p, Frm_MTT& m, const std::string& node, const tracks::PathKeys& keys,
+             EndLegs& legs) {
     const Frm_ROUT& w = p.frm_rout();
     const int w23 = p.rout.mtt_prefix;
     Step st;
@@ -161,6 +208,7 @@ Step step_of(Program& p, Frm_MTT& m, const std::string& node, const tracks::Path
     st.has_first = w.LstMAP.ListCount() > 0;
     if (st.has_first) st.first = end_of(w.LstMAP.List(0), 1);
     st.path_keys = &keys;
+    st.legs = &legs;
     st.profile = m.profile.read(m);
     st.flown = shared::Val(shared::Cols(node, w23 - 9, w23 - 5));
     st.node_esad = shared::Val(shared::Cols(node, 14, 18));
@@ -169,9 +217,9 @@ Step step_of(Program& p, Frm_MTT& m, const std::string& node, const tracks::Path
 }
 
 // MTT_Select over an airway as the network holds it: its records, their positions and their
-// legs to the goal as worked out before.
-void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Airway& airway,
-            int direction, int position, double node_key) {
+// points' legs to the goal as worked out before.
+void select(Program& p, Frm_MTT& m, const Step& st, const Airway& airway, int direction,
+            int position, double node_key) {
     MDL_ROUT& s = p.rout;
     Frm_ROUT& w = p.frm_rout();
     Frm_RDBG& t = p.frm_rdbg();
@@ -185,11 +233,13 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
         return;
     const tracks::LegEnd& en = airway.ends[next];
     const tracks::LegEnd& em = airway.ends[at];
-    if (st.has_first &&
-        tracks::leave(s, airway.to_end(next, st.first, Airway::kEndFirst)) > s.gc_ref_dist)
+    if (st.has_first && tracks::leave(s, st.legs->to_end(airway.points[next], st.first,
+                                                         EndLegs::kFirst)) > s.gc_ref_dist)
         return;
-    const double d_n = tracks::leave(s, airway.to_end(next, st.goal, Airway::kEndGoal));
-    const double d_m = tracks::leave(s, airway.to_end(at, st.goal, Airway::kEndGoal));
+    const double d_n =
+        tracks::leave(s, st.legs->to_end(airway.points[next], st.goal, EndLegs::kGoal));
+    const double d_m =
+        tracks::leave(s, st.legs->to_end(airway.points[at], st.goal, EndLegs::kGoal));
     if (d_m < d_n) return;
     // A point already on the path would let two points as far from the goal follow each
     // other without end.
@@ -210,25 +260,25 @@ void select(Program& p, Frm_MTT& m, const Step& st, const tracks::MttNetwork::Ai
 
     double cost = e_goal + e_leg;
     if (d_n < kGcNear || s.mtt_ground_mode == -1) cost = d_n + d_leg;
-    const std::string key = tracks::cost_key(cost);
-    if (!(node_key < shared::Val(key) || d_n == 0)) return;
+    std::string key;
+    if (!(node_key < tracks::append_cost_key(key, cost) || d_n == 0)) return;
 
     const double a = (m.Chk_UWX.Value() != 0 || s.mtt_ground_mode != -1) ? e_leg : d_leg;
     std::string line;
     line.reserve(tracks::kCostPrefix + n.size());
     line += key;
     line += ' ';
-    line += tracks::prefix_field(e_goal);
-    line += tracks::prefix_field(a + st.node_esad);
-    line += tracks::prefix_field(t_leg + st.node_time);
+    const double to_goal = tracks::append_prefix_field(line, e_goal);
+    tracks::append_prefix_field(line, a + st.node_esad);
+    tracks::append_prefix_field(line, t_leg + st.node_time);
     line += n;
 
     ui::ListBox& sel = t.Lst_MTT_SEL;
-    const double to_goal = shared::Val(shared::Cols(line, 9, 13));
+    const std::string_view line_key = shared::Cols(line, 1, 7);
     const int count = sel.ListCount();
     for (int i = 0; i < count; ++i) {
         const std::string& item = sel.List(i);
-        if (shared::Cols(item, 1, 7) == shared::Cols(line, 1, 7) &&
+        if (shared::Cols(item, 1, 7) == line_key &&
             shared::Val(shared::Cols(item, 9, 13)) > to_goal) {
             sel.List(i, std::move(line));
             return;
@@ -258,15 +308,17 @@ void MTT_Select(Program& p, Frm_MTT& m, int direction, int position, const std::
     if (position < 0 || position >= l.ListCount() || position + direction < 0 ||
         position + direction >= l.ListCount())
         return;
-    tracks::MttNetwork::Airway airway;
+    Airway airway;
+    EndLegs legs;
     for (int i = 0; i < l.ListCount(); ++i) {
         airway.records.push_back(l.List(i));
         airway.ends.push_back(tracks::leg_end(airway.records.back()));
+        airway.points.push_back(legs.point(airway.ends.back()));
         airway.limits.push_back(tracks::level_limits(airway.records.back()));
     }
     tracks::PathKeys keys;
     keys.sync(p.frm_rdbg().Lst_MTT_WPT, p.rout.mtt_prefix);
-    select(p, m, step_of(p, m, node, keys), airway, direction, position, node_key);
+    select(p, m, step_of(p, m, node, keys, legs), airway, direction, position, node_key);
 }
 
 std::vector<std::string> MTT_Price_Path(Program& p, Frm_MTT& m, tracks::MttNetwork& net,
@@ -341,12 +393,13 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
     t.Lst_DCT.Clear();
     const bool high = w.Chk_HIGH.Value() == ui::vbChecked, low = w.Chk_LOW.Value() == ui::vbChecked;
     const std::vector<tracks::AirwayRef>& through = net.airways_through(s.awpt_key);
-    std::vector<const std::string*> usable;
+    std::vector<const tracks::AirwayRef*> usable;
     usable.reserve(through.size());
     for (const tracks::AirwayRef& a : through)
-        if (a.level == 'H' ? high : a.level == 'L' ? low : true) usable.push_back(&a.descriptor);
-    t.Lst_MTT_AWY.Assign(usable.size(),
-                         [&usable](std::size_t i) -> const std::string& { return *usable[i]; });
+        if (a.level == 'H' ? high : a.level == 'L' ? low : true) usable.push_back(&a);
+    t.Lst_MTT_AWY.Assign(usable.size(), [&usable](std::size_t i) -> const std::string& {
+        return usable[i]->descriptor;
+    });
     if (t.Lst_MTT_AWY.ListCount() == 0) {
         if (node_key == -1) return;
         Bug_Report(p, "Airway-Index: File " + s.awpt_key + " not available!");
@@ -361,27 +414,33 @@ void MTT_Expand(Program& p, Frm_MTT& m, tracks::MttNetwork& net, std::string& no
         own.sync(t.Lst_MTT_WPT, w23);
         on_path = &own;
     }
-    const Step st = step_of(p, m, node, *on_path);
-    const std::string ident(shared::Cols(node, w23 + 8, w23 + 12));
-    const int airways = t.Lst_MTT_AWY.ListCount();
+    const Step st = step_of(p, m, node, *on_path, net.end_legs());
+    const std::string_view ident = shared::Cols(node, w23 + 8, w23 + 12);
     // Each airway's records pass through Lst_MTT_TO in turn; the selects read them where the
     // network holds them, with their positions, and the list is left as the last airway fills it.
-    const std::vector<std::string>* last = nullptr;
-    for (int i = 0; i < airways; ++i) {
-        const tracks::MttNetwork::Airway& airway = net.airway(t.Lst_MTT_AWY.List(i));
+    const Airway* last = nullptr;
+    for (const tracks::AirwayRef* ref : usable) {
+        const Airway& airway = net.airway(*ref);
         const std::vector<std::string>& records = airway.records;
-        last = &records;
+        last = &airway;
         const int count = static_cast<int>(records.size());
-        int position = -1;
-        for (int r = 0; r < count; ++r)
-            if (shared::Cols(records[static_cast<std::size_t>(r)], 8, 12) == ident) position = r;
+        // The point's last record on the airway, found once for the ident.
+        if (ref->position < -1 || ref->ident != ident) {
+            int position = -1;
+            for (int r = 0; r < count; ++r)
+                if (shared::Cols(records[static_cast<std::size_t>(r)], 8, 12) == ident)
+                    position = r;
+            ref->ident = ident;
+            ref->position = position;
+        }
+        const int position = ref->position;
         if (position > 0) select(p, m, st, airway, -1, position, node_key);
         if (position >= 0 && position < count - 1) select(p, m, st, airway, +1, position, node_key);
         if (s.mtt_abort == -1) break;
     }
     t.Lst_DAT.Clear();
     if (last)
-        t.Lst_MTT_TO.Assign(*last);
+        t.Lst_MTT_TO.Assign(last->records);
     else
         t.Lst_MTT_TO.Clear();
 }

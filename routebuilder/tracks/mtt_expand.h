@@ -26,6 +26,10 @@ class MttNetwork;
 std::string prefix_field(double value);
 // A cost key: "00000.0", held at 99999.9.
 std::string cost_key(double cost);
+// prefix_field and cost_key written at the end of `out`; the figure that Val reads back from
+// what was written.
+double append_prefix_field(std::string& out, double value);
+double append_cost_key(std::string& out, double cost);
 // The flight level of an altitude text: "FL" and three digits, or feet; 0 (no limit) for a
 // text that is neither.
 int altitude_level(std::string_view text);

@@ -3,19 +3,6 @@
 #include <chrono>
 
 namespace shared::uwx {
-namespace {
-
-// A time stamp this close to the check may still change within the same tick.
-constexpr std::int64_t kUnsettledNs = 2'000'000'000;
-
-bool settled(const FileStamp& stamp) {
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
-    return stamp.modified_ns + kUnsettledNs <= now;
-}
-
-} // namespace
 
 void UwxFileCache::keep_whole(Entry& e) {
     if (!e.whole.empty() || !settled(e.file.stamp())) return;

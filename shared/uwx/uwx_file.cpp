@@ -1,6 +1,7 @@
 #include "shared/uwx/uwx_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +52,14 @@ std::optional<FileStamp> stamp_of(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
     return stamp_from(st);
+}
+
+bool settled(const FileStamp& stamp) {
+    constexpr std::int64_t kUnsettledNs = 2'000'000'000;
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    return stamp.modified_ns + kUnsettledNs <= now;
 }
 
 UwxFile::~UwxFile() {

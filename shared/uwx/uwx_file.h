@@ -26,6 +26,12 @@ struct FileStamp {
 // The stamp of the file now; empty when it does not exist.
 std::optional<FileStamp> stamp_of(const std::filesystem::path& path);
 
+// True when the stamp's time lies more than two seconds back: a file or folder changed after
+// that gets another time. A newer one may still change within the same tick of the clock the
+// file system stamps with (coarse on many kernels and file systems), so an equal stamp proves
+// nothing.
+bool settled(const FileStamp& stamp);
+
 class UwxFile {
 public:
     enum class Mode { read_only, read_write };

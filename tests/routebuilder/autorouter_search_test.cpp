@@ -2,10 +2,16 @@
 // goal off the airways, continuations, and the mends of the search.
 #include "autorouter_fixture.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "routebuilder/tracks/mtt_expand.h"
 #include "routebuilder/tracks/mtt_items.h"
 #include "routebuilder/tracks/mtt_network.h"
 #include "routebuilder/tracks/wind_distance.h"
+#include "shared/numbers/val.h"
 
 namespace routebuilder_test {
 namespace {
@@ -486,6 +492,68 @@ TEST(CostPrefix, FiguresBeyondFiveDigitsAreHeld) {
     EXPECT_EQ(prefix_field(99999.4), "99999");
     EXPECT_EQ(prefix_field(250000), "99999");
     EXPECT_EQ(prefix_field(42.5), "00043");
+}
+
+// A line's fields are written as prefix_field and cost_key format them, and the figure given back
+// is what Val reads from the text written: halves, the held figures, signs and what is no number.
+TEST(CostPrefix, TheLineTakesTheFieldsAsFormattedAndReadBack) {
+    using routebuilder::tracks::append_cost_key;
+    using routebuilder::tracks::append_prefix_field;
+    using routebuilder::tracks::cost_key;
+    using routebuilder::tracks::prefix_field;
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double v :
+         {0.0,     -0.0,    0.04,     0.05,     0.5,      1.5,    2.5,         42.5,
+          42.45,   42.55,   123.44,   123.45,   2.675,    999.95, 1234.5678,   9999.95,
+          99999.4, 99999.5, 99999.9,  99999.96, 123456.7, 1e300,  -0.4,        -0.5,
+          -0.6,    -3.25,   -99999.5, -1e6,     inf,      -inf,   std::nan("")}) {
+        SCOPED_TRACE(v);
+        std::string line = "x";
+        const double field = append_prefix_field(line, v);
+        EXPECT_EQ(line, "x" + prefix_field(v));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(field),
+                  std::bit_cast<std::uint64_t>(shared::Val(prefix_field(v))));
+        line = "y";
+        const double key = append_cost_key(line, v);
+        EXPECT_EQ(line, "y" + cost_key(v));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(key),
+                  std::bit_cast<std::uint64_t>(shared::Val(cost_key(v))));
+    }
+}
+
+// The legs to the two ends are kept per position: a record on another airway at the same
+// position is the same point, and each end's figures are those of the end asked last.
+TEST(EndLegs, EachPointsLegToTheEndAskedLast) {
+    using routebuilder::tracks::EndLegs;
+    using routebuilder::tracks::leg_end;
+    using routebuilder::tracks::leg_figures;
+    const auto at = [](const char* lat, const char* lon) {
+        return leg_end(std::string(49, ' ') + lat + lon);
+    };
+    const auto a = at("+5000000", "-01000000"), b = at("+5100000", "-00900000"),
+               g1 = at("+5300000", "+00100000"), g2 = at("+4500000", "-00500000");
+    EndLegs legs;
+    const std::uint32_t pa = legs.point(a), pb = legs.point(b);
+    EXPECT_NE(pa, pb);
+    EXPECT_EQ(legs.point(at("+5000000", "-01000000")), pa);
+    const auto same = [](const routebuilder::tracks::LegFigures& x,
+                         const routebuilder::tracks::LegFigures& y) {
+        return x.nm == y.nm && x.work == y.work && x.has_work == y.has_work;
+    };
+    EXPECT_TRUE(same(legs.to_end(pa, g1, EndLegs::kGoal), leg_figures(a, g1)));
+    EXPECT_TRUE(same(legs.to_end(pb, g2, EndLegs::kFirst), leg_figures(b, g2)));
+    // A new goal: what was worked out for the old one is not given for it, and the first
+    // point's legs stand apart.
+    EXPECT_TRUE(same(legs.to_end(pb, g2, EndLegs::kGoal), leg_figures(b, g2)));
+    EXPECT_TRUE(same(legs.to_end(pa, g2, EndLegs::kGoal), leg_figures(a, g2)));
+    EXPECT_TRUE(same(legs.to_end(pa, g1, EndLegs::kGoal), leg_figures(a, g1)));
+    EXPECT_TRUE(same(legs.to_end(pb, g2, EndLegs::kFirst), leg_figures(b, g2)));
+    // A point at its end leaves the central angle as it was.
+    EXPECT_FALSE(legs.to_end(pa, a, EndLegs::kGoal).has_work);
+    // A point added after an end was asked for.
+    const std::uint32_t pc = legs.point(g1);
+    EXPECT_TRUE(same(legs.to_end(pc, a, EndLegs::kGoal), leg_figures(g1, a)));
+    EXPECT_FALSE(legs.to_end(pc, g1, EndLegs::kFirst).has_work);
 }
 
 } // namespace

@@ -164,6 +164,36 @@ TEST_F(AutorouterTracks, AcrossTheMesh) {
     Expect({ground, "MTT Done: ESAD=2625NM, WC=T99.5KTS, EET=05.58H", 0x0442da4189428003ull});
 }
 
+// The goal changed at every run, as a user tries one exit after another: each run finds what a
+// run to its goal finds on a network that knew no other goal.
+TEST_F(AutorouterTracks, AGoalChangedAtEveryRunFindsTheSameTracks) {
+    navindex::gen::NavdbLines lines;
+    std::string error;
+    ASSERT_TRUE(navindex::gen::compose(navindex::gen::world_mesh({}), lines, error)) << error;
+    Install(lines);
+    const std::string from = navindex::gen::mesh_ident(7, 14);
+    const std::vector<std::string> goals = {navindex::gen::mesh_ident(10, 36),
+                                            navindex::gen::mesh_ident(9, 34),
+                                            navindex::gen::mesh_ident(12, 38)};
+    // Each goal's run on a program just started.
+    std::vector<Found> first;
+    for (const std::string& to : goals) {
+        Start();
+        Run(from, to, true);
+        first.push_back(Result());
+        EXPECT_EQ(first.back().route.back(), to);
+    }
+    // The first goal's track as pinned for a single run in AcrossTheMesh.
+    EXPECT_EQ(first[0].rows, 0x7b49af2965b7fc0dull) << std::hex << first[0].rows;
+    Start();
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t g : {2u, 0u, 1u, 0u}) {
+            SCOPED_TRACE(goals[g]);
+            Run(from, goals[g], true);
+            Expect(first[g]);
+        }
+}
+
 TEST_F(AutorouterTracks, OverTheDemoAirways) {
     navindex::gen::SourceData src;
     navindex::gen::NavdbLines lines;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/fs/door.h"
@@ -147,6 +148,45 @@ TEST_F(MttUserNetwork, AfterAYieldTheFilesAreLookedAtWhenChangedHereOrAfterTheIn
     std::this_thread::sleep_for(routebuilder::tracks::MttNetwork::kLookInterval +
                                 std::chrono::milliseconds(20));
     EXPECT_TRUE(net.refresh_if_due());
+    EXPECT_EQ(users(), 1);
+}
+
+// A look at an unchanged folder stats only the files found at the last look: a missing file that
+// comes back, at once and under its own name, changes the folder and is seen at the next run, as
+// is a file rewritten in place, which leaves the folder as it was.
+TEST_F(MttUserNetwork, AMissingFileThatComesBackAndAFileRewrittenAreSeenAtTheNextRun) {
+    routebuilder::tracks::MttNetwork net(*prg_);
+    const auto users = [&] { return Segments_Through_Beta(net); };
+    EXPECT_EQ(users(), 1);
+    fs::remove(root_ / "NAVDB" / "URTI.DAT");
+    EXPECT_TRUE(net.new_run());
+    EXPECT_EQ(users(), 0);
+    EXPECT_FALSE(net.new_run());
+    Restore();
+    EXPECT_TRUE(net.new_run());
+    EXPECT_EQ(users(), 1);
+    // URTI.DAT emptied in place: the same file, the folder as it was.
+    std::ofstream(root_ / "NAVDB" / "URTI.DAT", std::ios::binary | std::ios::trunc).flush();
+    EXPECT_TRUE(net.new_run());
+    EXPECT_EQ(users(), 0);
+    EXPECT_TRUE(host_->boxes().empty());
+}
+
+// A file system that stamps with a coarse clock gives a file made in the same tick as the last
+// look a folder stamp equal to the one seen then: a stamp that had not settled proves nothing.
+// Here the tick is played by setting the folder's time back to what it was at the last look.
+TEST_F(MttUserNetwork, AFileThatComesBackWithinTheFoldersTickIsSeen) {
+    routebuilder::tracks::MttNetwork net(*prg_);
+    const auto users = [&] { return Segments_Through_Beta(net); };
+    const fs::path navdb = root_ / "NAVDB";
+    EXPECT_EQ(users(), 1);
+    fs::remove(navdb / "URTI.DAT");
+    const auto tick = fs::last_write_time(navdb);
+    EXPECT_TRUE(net.new_run());
+    EXPECT_EQ(users(), 0);
+    fs::copy_file(root_ / "URTI.DAT", navdb / "URTI.DAT");
+    fs::last_write_time(navdb, tick);
+    EXPECT_TRUE(net.new_run());
     EXPECT_EQ(users(), 1);
 }
 
