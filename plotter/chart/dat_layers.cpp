@@ -1,5 +1,6 @@
 #include "plotter/chart/dat_layers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -57,7 +58,9 @@ void DrawDatBoundaries(Context& ctx, DeviceContext& dc, bool colour, int width) 
     }
 }
 
-void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s) {
+void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s, LabelBoxes& labels) {
+    dc.SetTextAlign(AlignLeft | AlignTop);
+    const int text_height = dc.GetTextMetrics().height;
     ctx.dat.OpenDatSection(DatFixSection);
     DatFixRecord r{};
     while (ctx.dat.ReadDatFix16(r)) {
@@ -70,8 +73,12 @@ void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s) {
         if (!ctx.projection.LatLongToScreen(DatFixLatitude(r), DatFixLongitude(r), x, y) ||
             !ctx.projection.IsOnScreen(x, y))
             continue;
+        const std::string name(DatFixName(r));
+        const int width = dc.TextWidth(name);
         if (!s.symbols) {
-            dc.TextOut(x, y, DatFixName(r));
+            // The name stands at the fix itself, or as near as it is free.
+            if (const auto at = labels.Place_Name(name, x, y, 0, width, text_height))
+                dc.TextOut(at->left, at->top, name);
             continue;
         }
         switch (kind) {
@@ -88,8 +95,14 @@ void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s) {
             DrawTriangle(dc, x, y, s.symbol_size, s.colour);
             break;
         }
-        dc.TextOut(x + s.symbol_size * 5 / 4, y + s.symbol_size / 2, DatFixName(r));
+        if (const auto at = labels.Place_Name(name, x, y, s.symbol_size, width, text_height))
+            dc.TextOut(at->left, at->top, name);
     }
+}
+
+void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s) {
+    LabelBoxes labels;
+    DrawDatFixes(ctx, dc, s, labels);
 }
 
 void DrawDatRoutes(Context& ctx, DeviceContext& dc, bool colour, const DatRouteSwitches& s) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "plotter/chart/device_context.h"
+#include "plotter/chart/label_boxes.h"
 
 namespace plotter {
 
@@ -30,7 +31,12 @@ struct DatFixSwitches {
 };
 
 // The fixes on the screen: the name alone, or the symbol of its kind with the name beside it.
-// Text alignment, colour and font are the caller's.
+// A name is put where it covers no name written before it nor an area kept clear in `labels`
+// (right of the symbol, else on its other sides); a name with no free place is left out, its
+// symbol drawn. Text colour and font are the caller's; names are written left-top aligned.
+void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& switches,
+                  LabelBoxes& labels);
+// The same with nothing kept clear but the names it writes.
 void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& switches);
 
 // The published-route options: the switches of route groups 2 to 7 (menu groups 3 to 8), and

@@ -10,6 +10,7 @@
 
 #include "platform/fs/input_file.h"
 #include "plotter/chart/device_context.h"
+#include "plotter/chart/label_boxes.h"
 
 namespace plotter {
 
@@ -67,6 +68,8 @@ struct DafifDrawing {
     const Projection* projection = nullptr;
     double map_range = 0; // NM; above 300 the ORTCA grid of 5-degree quadrangles
     DafifFileOpener open;
+    // The names the chart's drawing has written: the overlay's names cover none of them.
+    LabelBoxes* labels = nullptr;
 };
 
 // `pass` is a bit set of DafifPass1 and DafifPass2.

@@ -35,7 +35,8 @@ void DrawLabel(Context& ctx, DeviceContext& dc, const ChartBand& band, const Pos
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(pos.lat, pos.lon, x, y)) return;
     if (!ctx.projection.IsOnScreen(x, y)) return;
-    dc.TextOut(x, y, label);
+    // Within a chart's drawing the name goes where it covers no name written before it.
+    Write_Name(dc, ctx.chart_labels, x, y, label);
 }
 
 // Reads whole records up to the limit, in blocks of many records; a trailing partial record is
