@@ -49,8 +49,8 @@ struct Context {
     // The angle (tenths of a degree) of the turned font the published routes selected last;
     // 32767: none yet.
     int last_label_angle = 32767;
-    // The names the drawing under way has written, so that the label layers after it put
-    // theirs where they cover none; none outside a drawing.
+    // The names of the drawing under way, kept there by its label layers to be placed
+    // together, stations' first; none outside a drawing.
     LabelBoxes* chart_labels = nullptr;
     // Filled and read by CentreCourse only.
     std::array<CentreCourseMemo, 2> centre_memo;

@@ -60,49 +60,45 @@ void DrawDatBoundaries(Context& ctx, DeviceContext& dc, bool colour, int width) 
 
 void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s, LabelBoxes& labels) {
     dc.SetTextAlign(AlignLeft | AlignTop);
-    const int text_height = dc.GetTextMetrics().height;
     ctx.dat.OpenDatSection(DatFixSection);
     DatFixRecord r{};
     while (ctx.dat.ReadDatFix16(r)) {
         const int kind = DatFixKind(r);
-        const bool shown = ((kind == 0 || kind == 4) && s.waypoints) ||
-                           ((kind == 2 || kind == 3) && s.stations) || (kind == 1 && s.airports) ||
-                           (kind == 5 && s.obsolete);
+        const bool station = kind == 2 || kind == 3;
+        const bool shown = ((kind == 0 || kind == 4) && s.waypoints) || (station && s.stations) ||
+                           (kind == 1 && s.airports) || (kind == 5 && s.obsolete);
         if (!shown) continue;
         int x, y;
         if (!ctx.projection.LatLongToScreen(DatFixLatitude(r), DatFixLongitude(r), x, y) ||
             !ctx.projection.IsOnScreen(x, y))
             continue;
-        const std::string name(DatFixName(r));
-        const int width = dc.TextWidth(name);
-        if (!s.symbols) {
-            // The name stands at the fix itself, or as near as it is free.
-            if (const auto at = labels.Place_Name(name, x, y, 0, width, text_height))
-                dc.TextOut(at->left, at->top, name);
-            continue;
+        if (s.symbols) {
+            switch (kind) {
+            case 1:
+                DrawSquare(dc, x, y, s.symbol_size, s.colour);
+                break;
+            case 2:
+                DrawHexagon(dc, x, y, s.symbol_size, s.colour);
+                break;
+            case 3:
+                DrawDoubleCircle(dc, x, y, s.symbol_size, s.colour);
+                break;
+            default:
+                DrawTriangle(dc, x, y, s.symbol_size, s.colour);
+                break;
+            }
         }
-        switch (kind) {
-        case 1:
-            DrawSquare(dc, x, y, s.symbol_size, s.colour);
-            break;
-        case 2:
-            DrawHexagon(dc, x, y, s.symbol_size, s.colour);
-            break;
-        case 3:
-            DrawDoubleCircle(dc, x, y, s.symbol_size, s.colour);
-            break;
-        default:
-            DrawTriangle(dc, x, y, s.symbol_size, s.colour);
-            break;
-        }
-        if (const auto at = labels.Place_Name(name, x, y, s.symbol_size, width, text_height))
-            dc.TextOut(at->left, at->top, name);
+        // Without symbols the name stands at the fix itself, or as near as it is free.
+        const int size = s.symbols ? s.symbol_size : 0;
+        labels.Keep_Name(dc, station ? NameRank::Station : NameRank::Lesser, DatFixName(r), x, y,
+                         size);
     }
 }
 
 void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s) {
     LabelBoxes labels;
     DrawDatFixes(ctx, dc, s, labels);
+    labels.Write_Names(dc);
 }
 
 void DrawDatRoutes(Context& ctx, DeviceContext& dc, bool colour, const DatRouteSwitches& s) {

@@ -31,12 +31,12 @@ struct DatFixSwitches {
 };
 
 // The fixes on the screen: the name alone, or the symbol of its kind with the name beside it.
-// A name is put where it covers no name written before it nor an area kept clear in `labels`
-// (right of the symbol, else on its other sides); a name with no free place is left out, its
-// symbol drawn. Text colour and font are the caller's; names are written left-top aligned.
+// The names are kept in `labels`, stations' (VOR, NDB) ranked first, for its Write_Names: a
+// waypoint's or airport's name with no free place is left out then, its symbol drawn. Text
+// colour and font are the caller's.
 void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& switches,
                   LabelBoxes& labels);
-// The same with nothing kept clear but the names it writes.
+// The same with the names of this layer alone, written before it returns.
 void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& switches);
 
 // The published-route options: the switches of route groups 2 to 7 (menu groups 3 to 8), and

@@ -162,7 +162,7 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
     if (o.terrain) DrawDatTerrain(ctx, dc, c, D / 40);
     if (data_layers) {
         if (o.grid)
-            DrawLatLongGrid(ctx, dc, c, Pick(c, ui::vbGreen, ui::vbBlack), {}, labels.Taken());
+            DrawLatLongGrid(ctx, dc, c, Pick(c, ui::vbGreen, ui::vbBlack), {}, labels.Kept_Clear());
         if (o.labels) {
             const ui::Color colour = Pick(c, ChartLightGrey, ui::vbBlack);
             DrawLatitudeLabels(ctx, dc, d.view.label_meridian, fonts.large, colour);
@@ -272,6 +272,8 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
     if (o.sta_files) layers.DrawPs1Stations(dc);
     if (o.apt_files) layers.DrawPs1Airports(dc);
     layers.DrawDafif(dc, 2, fonts);
+    // The fix names of every layer, stations' first.
+    labels.Write_Names(dc);
     if (o.show_user) layers.DrawUserTextFile(dc);
     if (d.procedure_view) {
         if (d.route_kind == FlightPlanLoaded) {

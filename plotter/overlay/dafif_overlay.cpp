@@ -128,7 +128,7 @@ void DrawWaypoints(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         std::string_view id(reinterpret_cast<const char*>(r + WaypointId), 5);
         while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
         dc.SetTextColor(color);
-        Write_Name(dc, d.labels, x, y, id);
+        Write_Name(dc, d.labels, x, y, id, NameRank::Lesser);
     });
 }
 
@@ -148,7 +148,8 @@ void DrawAirports(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         if (!band.MayShow(lat, lon)) return;
         if (!Place(*d.projection, lat, lon, x, y) || !LabelReachesSurface(dc, x, y)) return;
         Write_Name(dc, d.labels, x, y,
-                   std::string_view(reinterpret_cast<const char*>(r + AirportId), 4));
+                   std::string_view(reinterpret_cast<const char*>(r + AirportId), 4),
+                   NameRank::Lesser);
     });
 }
 
@@ -176,7 +177,8 @@ void DrawNavaids(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         if (!Place(*d.projection, lat, lon, x, y) || !LabelReachesSurface(dc, x, y)) return;
         dc.SetTextColor(color);
         Write_Name(dc, d.labels, x, y,
-                   std::string_view(reinterpret_cast<const char*>(r + NavaidId), 4));
+                   std::string_view(reinterpret_cast<const char*>(r + NavaidId), 4),
+                   NameRank::Station);
     });
 }
 

@@ -68,7 +68,8 @@ struct DafifDrawing {
     const Projection* projection = nullptr;
     double map_range = 0; // NM; above 300 the ORTCA grid of 5-degree quadrangles
     DafifFileOpener open;
-    // The names the chart's drawing has written: the overlay's names cover none of them.
+    // The names of the chart's drawing: the overlay's names are kept there (navaids' ranked
+    // as stations'), to be placed with the chart's; without, written at their points.
     LabelBoxes* labels = nullptr;
 };
 

@@ -1,12 +1,15 @@
 // The plotter's start chart on the demo installation, drawn by the Qt backend under the
-// offscreen platform: the names of the fixes round Dublin and Shannon stand apart, and no grid
-// line runs through the parameter block. The pictures are kept in the temporary folder.
+// offscreen platform: every station (VOR, NDB) on the chart keeps its name, the names of the
+// fixes round Dublin and Shannon stand apart, and no grid line runs through the parameter
+// block. The pictures are kept in the temporary folder.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -18,8 +21,10 @@
 #include "platform/qt/screenshot.h"
 #include "plotter/app/frame_win.h"
 #include "plotter/app/ortelia_app.h"
+#include "plotter/data/dat_file.h"
 #include "tests/platform/qt/test_app.h"
 #include "tests/support/demo_install.h"
+#include "tests/support/slurp.h"
 
 namespace {
 
@@ -62,15 +67,58 @@ std::vector<Text> Texts(const ui::Canvas& canvas) {
     return out;
 }
 
-class StartChart : public ::testing::TestWithParam<bool> {};
+struct Station {
+    std::string name;
+    int x, y;
+};
 
-TEST_P(StartChart, NamesRoundDublinAndShannonStandApartAndTheGridSparesTheParameters) {
-    const bool colour = GetParam();
+// The stations of the data file whose point lies on the chart: the chart wrote each of their
+// names beside it before names were kept apart, and must still.
+std::vector<Station> StationsOnTheChart(plotter::Context& ctx) {
+    std::vector<Station> out;
+    ctx.dat.OpenDatSection(plotter::DatFixSection);
+    plotter::DatFixRecord r{};
+    while (ctx.dat.ReadDatFix16(r)) {
+        const int kind = plotter::DatFixKind(r);
+        if (kind != 2 && kind != 3) continue;
+        int x = 0, y = 0;
+        if (ctx.projection.LatLongToScreen(plotter::DatFixLatitude(r), plotter::DatFixLongitude(r),
+                                           x, y) &&
+            ctx.projection.IsOnScreen(x, y))
+            out.push_back({std::string(plotter::DatFixName(r)), x, y});
+    }
+    return out;
+}
+
+// The two pictures the plotter starts with: its frame maximised (as the demo's control file
+// has it) or in its own size, each in colour and in black and white.
+struct Layout {
+    bool colour;
+    bool windowed;
+};
+
+void PrintTo(const Layout& l, std::ostream* os) {
+    *os << (l.colour ? "colour" : "black and white") << (l.windowed ? ", windowed" : ", maximised");
+}
+
+class StartChart : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(StartChart, StationsKeepTheirNamesWhichStandApartAndTheGridSparesTheParameters) {
+    const bool colour = GetParam().colour;
     qtui_test::app();
     const fs::path dir = fs::temp_directory_path() / ("start_chart_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     ASSERT_TRUE(
         travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR, TRAVENOR_BUILD_DIR, dir));
+    if (GetParam().windowed) {
+        const fs::path ctl = dir / "ORTELIA" / "ortelia.ctl";
+        std::string text = test_support::Slurp(ctl);
+        const std::size_t at = text.find("RunMaximized");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t end = text.find('\n', at);
+        text.replace(at, end - at, "RunMaximized 0");
+        std::ofstream(ctl, std::ios::binary) << text;
+    }
     qtui::QtHost host;
     ui::ProgramOptions o;
     o.install_dir = (dir / "ORTELIA").string();
@@ -94,6 +142,25 @@ TEST_P(StartChart, NamesRoundDublinAndShannonStandApartAndTheGridSparesTheParame
 
         const ui::Canvas& canvas = win.canvas();
         const std::vector<Text> texts = Texts(canvas);
+
+        // Every station on the chart is named beside its symbol (within two lines and a name's
+        // width of its point), Shannon's and the English ones among them.
+        ASSERT_TRUE(win.Options.ortelia_stations);
+        const std::vector<Station> stations = StationsOnTheChart(app.context());
+        std::set<std::string> station_names;
+        for (const Station& s : stations) station_names.insert(s.name);
+        for (const char* name :
+             {"DUB", "SHA", "SHN", "BNN", "BPK", "CPT", "MID", "DVR", "TNT", "WAL", "NIK", "MTD"})
+            EXPECT_TRUE(station_names.count(name)) << name << " is no station on the chart";
+        for (const Station& s : stations) {
+            const bool named = std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
+                const double reach = (t.box.right - t.box.left) + 2 * (t.box.bottom - t.box.top);
+                return t.text == s.name && t.box.right > s.x - reach && t.box.left < s.x + reach &&
+                       t.box.bottom > s.y - reach && t.box.top < s.y + reach;
+            });
+            EXPECT_TRUE(named) << "the station " << s.name << " at " << s.x << "," << s.y
+                               << " has no name";
+        }
         // The names round the two airports: every text within 60 pixels of either.
         std::set<std::size_t> taken;
         for (const auto& [lat, lon] : {std::pair{5325.3, -616.2}, std::pair{5242.1, -853.1}}) {
@@ -152,9 +219,12 @@ TEST_P(StartChart, NamesRoundDublinAndShannonStandApartAndTheGridSparesTheParame
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plotter, StartChart, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                             return std::string(i.param ? "Colour" : "BlackAndWhite");
+INSTANTIATE_TEST_SUITE_P(Plotter, StartChart,
+                         ::testing::Values(Layout{true, false}, Layout{false, false},
+                                           Layout{true, true}, Layout{false, true}),
+                         [](const ::testing::TestParamInfo<Layout>& i) {
+                             return std::string(i.param.colour ? "Colour" : "BlackAndWhite") +
+                                    (i.param.windowed ? "Windowed" : "Maximised");
                          });
 
 } // namespace
