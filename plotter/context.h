@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/fs/files.h"
+#include "plotter/chart/label_boxes.h"
 #include "plotter/chart/print_clock.h"
 #include "plotter/control_store.h"
 #include "plotter/data/dat_file.h"
@@ -48,6 +49,9 @@ struct Context {
     // The angle (tenths of a degree) of the turned font the published routes selected last;
     // 32767: none yet.
     int last_label_angle = 32767;
+    // The names of the drawing under way, kept there by its label layers to be placed
+    // together, stations' first; none outside a drawing.
+    LabelBoxes* chart_labels = nullptr;
     // Filled and read by CentreCourse only.
     std::array<CentreCourseMemo, 2> centre_memo;
     int centre_memo_next = 0;

@@ -77,6 +77,7 @@ void MainWinLayers::DrawDafif(DeviceContext& dc, int pass, const MapFonts& fonts
     d.fonts = {fonts.small, fonts.medium, fonts.large};
     d.projection = &app_.context().projection;
     d.map_range = win_.GetMapRange();
+    d.labels = app_.context().chart_labels;
     OrteliaApp& app = app_;
     d.open = [&app](platform::fs::InputFile& in, std::string_view name, std::ios::openmode mode,
                     bool& shown) {

@@ -1,5 +1,6 @@
 #include "plotter/chart/dat_layers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -57,39 +58,47 @@ void DrawDatBoundaries(Context& ctx, DeviceContext& dc, bool colour, int width) 
     }
 }
 
-void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s) {
+void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s, LabelBoxes& labels) {
+    dc.SetTextAlign(AlignLeft | AlignTop);
     ctx.dat.OpenDatSection(DatFixSection);
     DatFixRecord r{};
     while (ctx.dat.ReadDatFix16(r)) {
         const int kind = DatFixKind(r);
-        const bool shown = ((kind == 0 || kind == 4) && s.waypoints) ||
-                           ((kind == 2 || kind == 3) && s.stations) || (kind == 1 && s.airports) ||
-                           (kind == 5 && s.obsolete);
+        const bool station = kind == 2 || kind == 3;
+        const bool shown = ((kind == 0 || kind == 4) && s.waypoints) || (station && s.stations) ||
+                           (kind == 1 && s.airports) || (kind == 5 && s.obsolete);
         if (!shown) continue;
         int x, y;
         if (!ctx.projection.LatLongToScreen(DatFixLatitude(r), DatFixLongitude(r), x, y) ||
             !ctx.projection.IsOnScreen(x, y))
             continue;
-        if (!s.symbols) {
-            dc.TextOut(x, y, DatFixName(r));
-            continue;
+        if (s.symbols) {
+            switch (kind) {
+            case 1:
+                DrawSquare(dc, x, y, s.symbol_size, s.colour);
+                break;
+            case 2:
+                DrawHexagon(dc, x, y, s.symbol_size, s.colour);
+                break;
+            case 3:
+                DrawDoubleCircle(dc, x, y, s.symbol_size, s.colour);
+                break;
+            default:
+                DrawTriangle(dc, x, y, s.symbol_size, s.colour);
+                break;
+            }
         }
-        switch (kind) {
-        case 1:
-            DrawSquare(dc, x, y, s.symbol_size, s.colour);
-            break;
-        case 2:
-            DrawHexagon(dc, x, y, s.symbol_size, s.colour);
-            break;
-        case 3:
-            DrawDoubleCircle(dc, x, y, s.symbol_size, s.colour);
-            break;
-        default:
-            DrawTriangle(dc, x, y, s.symbol_size, s.colour);
-            break;
-        }
-        dc.TextOut(x + s.symbol_size * 5 / 4, y + s.symbol_size / 2, DatFixName(r));
+        // Without symbols the name stands at the fix itself, or as near as it is free.
+        const int size = s.symbols ? s.symbol_size : 0;
+        labels.Keep_Name(dc, station ? NameRank::Station : NameRank::Lesser, DatFixName(r), x, y,
+                         size);
     }
+}
+
+void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& s) {
+    LabelBoxes labels;
+    DrawDatFixes(ctx, dc, s, labels);
+    labels.Write_Names(dc);
 }
 
 void DrawDatRoutes(Context& ctx, DeviceContext& dc, bool colour, const DatRouteSwitches& s) {

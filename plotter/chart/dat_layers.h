@@ -6,6 +6,7 @@
 #include <array>
 
 #include "plotter/chart/device_context.h"
+#include "plotter/chart/label_boxes.h"
 
 namespace plotter {
 
@@ -30,7 +31,12 @@ struct DatFixSwitches {
 };
 
 // The fixes on the screen: the name alone, or the symbol of its kind with the name beside it.
-// Text alignment, colour and font are the caller's.
+// The names are kept in `labels`, stations' (VOR, NDB) ranked first, for its Write_Names: a
+// waypoint's or airport's name with no free place is left out then, its symbol drawn. Text
+// colour and font are the caller's.
+void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& switches,
+                  LabelBoxes& labels);
+// The same with the names of this layer alone, written before it returns.
 void DrawDatFixes(Context& ctx, DeviceContext& dc, const DatFixSwitches& switches);
 
 // The published-route options: the switches of route groups 2 to 7 (menu groups 3 to 8), and

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <locale>
@@ -79,6 +80,14 @@ void WriteValidityLines(Context& ctx, DeviceContext& dc, const MapDrawing& d, in
 
 } // namespace
 
+LabelBox ParameterBlockBox(DeviceContext& dc, const std::array<std::string, 4>& lines, int L, int C,
+                           int H) {
+    int width = 0;
+    for (const std::string& l : lines) width = std::max(width, dc.TextWidth(l));
+    // Two pixels round the texts, so that no line touches their ink.
+    return {2 * L - 2, H - 10 * C - 2, 2 * L + width + 2, H - 4 * C + L + 2};
+}
+
 MapFontSizes ComputeMapFontSizes(Context& ctx, bool printing, int d) {
     MapFontSizes s;
     int p = printing ? 6 : 7;
@@ -133,10 +142,27 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
     const int L = tm.height + tm.external_leading;
     const int C = tm.average_char_width;
 
+    // The parameter block's area is kept clear of grid lines and fix names, which would
+    // otherwise run through its lines.
+    const std::array<std::string, 4> parameters = {
+        "CENTER " + FormatLatitude(d.view.centre_lat) + "  " + FormatLongitude(d.view.centre_lon),
+        RangeText(d.view.range, o.kilometres),
+        ProjectionText(d.lambert, d.view.parallel1, d.view.parallel2),
+        "INTENDED FOR SIMULATION USE."};
+    LabelBoxes labels;
+    if (o.show_parameters) labels.Keep_Clear(ParameterBlockBox(dc, parameters, L, C, H));
+    // The label layers of this pass share the names written; none after it, however it ends.
+    struct PassLabels {
+        Context& ctx;
+        ~PassLabels() { ctx.chart_labels = nullptr; }
+    } pass_labels{ctx};
+    ctx.chart_labels = &labels;
+
     const bool data_layers = !d.procedure_view || d.route_kind != NoRouteLoaded;
     if (o.terrain) DrawDatTerrain(ctx, dc, c, D / 40);
     if (data_layers) {
-        if (o.grid) DrawLatLongGrid(ctx, dc, c, Pick(c, ui::vbGreen, ui::vbBlack), {});
+        if (o.grid)
+            DrawLatLongGrid(ctx, dc, c, Pick(c, ui::vbGreen, ui::vbBlack), {}, labels.Kept_Clear());
         if (o.labels) {
             const ui::Color colour = Pick(c, ChartLightGrey, ui::vbBlack);
             DrawLatitudeLabels(ctx, dc, d.view.label_meridian, fonts.large, colour);
@@ -201,12 +227,8 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
 
     if (o.show_parameters) {
         small_text(AlignLeft | AlignTop);
-        dc.TextOut(2 * L, H - 10 * C,
-                   "CENTER " + FormatLatitude(d.view.centre_lat) + "  " +
-                       FormatLongitude(d.view.centre_lon));
-        dc.TextOut(2 * L, H - 8 * C, RangeText(d.view.range, o.kilometres));
-        dc.TextOut(2 * L, H - 6 * C, ProjectionText(d.lambert, d.view.parallel1, d.view.parallel2));
-        dc.TextOut(2 * L, H - 4 * C, "INTENDED FOR SIMULATION USE.");
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            dc.TextOut(2 * L, H - (10 - 2 * static_cast<int>(i)) * C, parameters[i]);
     }
 
     small_text(AlignRight | AlignTop);
@@ -244,12 +266,14 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& d, MapLayers& la
         fs.symbols = o.fix_symbols;
         fs.symbol_size = C;
         fs.colour = Pick(c, ui::vbBlue, ui::vbBlack);
-        DrawDatFixes(ctx, dc, fs);
+        DrawDatFixes(ctx, dc, fs, labels);
     }
     if (o.wpt_dat) layers.DrawPs1Waypoints(dc);
     if (o.sta_files) layers.DrawPs1Stations(dc);
     if (o.apt_files) layers.DrawPs1Airports(dc);
     layers.DrawDafif(dc, 2, fonts);
+    // The fix names of every layer, stations' first.
+    labels.Write_Names(dc);
     if (o.show_user) layers.DrawUserTextFile(dc);
     if (d.procedure_view) {
         if (d.route_kind == FlightPlanLoaded) {

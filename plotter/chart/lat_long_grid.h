@@ -2,7 +2,10 @@
 // the procedure and route layers widen.
 #pragma once
 
+#include <vector>
+
 #include "plotter/chart/device_context.h"
+#include "plotter/chart/label_boxes.h"
 
 namespace plotter {
 
@@ -16,9 +19,10 @@ struct GridDescription {
 
 // Meridians and parallels in a one-pixel pen of the colour, solid on a colour device and
 // dotted on a black one. A segment wholly beyond the horizon that straddles the meridian
-// behind the centre is left out; others are drawn where their ends lie near the screen.
+// behind the centre is left out; others are drawn where their ends lie near the screen, cut
+// where they would run through an area kept clear (the parameter block).
 void DrawLatLongGrid(Context& ctx, DeviceContext& dc, bool colour_device, ui::Color colour,
-                     const GridDescription& grid);
+                     const GridDescription& grid, const std::vector<LabelBox>& keep_clear = {});
 
 // Every 5 degrees from 85S to 85N along the meridian, bottom-centred; none for 19999.9.
 void DrawLatitudeLabels(Context& ctx, DeviceContext& dc, double meridian, const ChartFont& font,

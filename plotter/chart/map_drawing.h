@@ -9,6 +9,7 @@
 #include <string>
 
 #include "plotter/chart/device_context.h"
+#include "plotter/chart/label_boxes.h"
 #include "plotter/chart/print_clock.h"
 
 namespace plotter {
@@ -132,5 +133,9 @@ bool DrawMap(Context& ctx, DeviceContext& dc, const MapDrawing& drawing, MapLaye
 // The parameter block's texts.
 std::string RangeText(double range_nm, bool kilometres);
 std::string ProjectionText(bool lambert, double parallel1, double parallel2);
+// The area the parameter block's four lines take at x = 2L, y = H - 10C .. H - 4C (small font
+// selected; L its line height, C its character width), with a margin round them.
+LabelBox ParameterBlockBox(DeviceContext& dc, const std::array<std::string, 4>& lines, int L, int C,
+                           int H);
 
 } // namespace plotter

@@ -128,7 +128,7 @@ void DrawWaypoints(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         std::string_view id(reinterpret_cast<const char*>(r + WaypointId), 5);
         while (!id.empty() && id.back() == ' ') id.remove_suffix(1);
         dc.SetTextColor(color);
-        dc.TextOut(x, y, id);
+        Write_Name(dc, d.labels, x, y, id, NameRank::Lesser);
     });
 }
 
@@ -147,7 +147,9 @@ void DrawAirports(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         const double lat = Coordinate(r, AirportLat), lon = Coordinate(r, AirportLon);
         if (!band.MayShow(lat, lon)) return;
         if (!Place(*d.projection, lat, lon, x, y) || !LabelReachesSurface(dc, x, y)) return;
-        dc.TextOut(x, y, std::string_view(reinterpret_cast<const char*>(r + AirportId), 4));
+        Write_Name(dc, d.labels, x, y,
+                   std::string_view(reinterpret_cast<const char*>(r + AirportId), 4),
+                   NameRank::Lesser);
     });
 }
 
@@ -174,7 +176,9 @@ void DrawNavaids(DeviceContext& dc, const DafifDrawing& d, std::istream& in) {
         if (!band.MayShow(lat, lon)) return;
         if (!Place(*d.projection, lat, lon, x, y) || !LabelReachesSurface(dc, x, y)) return;
         dc.SetTextColor(color);
-        dc.TextOut(x, y, std::string_view(reinterpret_cast<const char*>(r + NavaidId), 4));
+        Write_Name(dc, d.labels, x, y,
+                   std::string_view(reinterpret_cast<const char*>(r + NavaidId), 4),
+                   NameRank::Station);
     });
 }
 

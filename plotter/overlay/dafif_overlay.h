@@ -10,6 +10,7 @@
 
 #include "platform/fs/input_file.h"
 #include "plotter/chart/device_context.h"
+#include "plotter/chart/label_boxes.h"
 
 namespace plotter {
 
@@ -67,6 +68,9 @@ struct DafifDrawing {
     const Projection* projection = nullptr;
     double map_range = 0; // NM; above 300 the ORTCA grid of 5-degree quadrangles
     DafifFileOpener open;
+    // The names of the chart's drawing: the overlay's names are kept there (navaids' ranked
+    // as stations'), to be placed with the chart's; without, written at their points.
+    LabelBoxes* labels = nullptr;
 };
 
 // `pass` is a bit set of DafifPass1 and DafifPass2.

@@ -30,12 +30,13 @@ std::string Folder(Context& ctx, const char* key) {
 // A record whose position is out of range is left out: in the Lambert view every position
 // projects, so an impossible one would put its label at a wrong place.
 void DrawLabel(Context& ctx, DeviceContext& dc, const ChartBand& band, const Position& pos,
-               std::string_view label) {
+               std::string_view label, NameRank rank) {
     if (IsInvalidPosition(pos) || !band.Holds(pos)) return;
     int x = 0, y = 0;
     if (!ctx.projection.LatLongToScreen(pos.lat, pos.lon, x, y)) return;
     if (!ctx.projection.IsOnScreen(x, y)) return;
-    dc.TextOut(x, y, label);
+    // Within a chart's drawing the name goes where it covers no other name, stations first.
+    Write_Name(dc, ctx.chart_labels, x, y, label, rank);
 }
 
 // Reads whole records up to the limit, in blocks of many records; a trailing partial record is
@@ -70,7 +71,7 @@ void DrawPs1Waypoints(Context& ctx, DeviceContext& dc, ui::Host& host, bool& mes
     ForEachRecord<WptRecordBytes>(in, [&](const unsigned char* r) {
         std::string label;
         for (int i = 7; i < 12 && r[i] != 0; ++i) label += UpperLetter(static_cast<char>(r[i]));
-        DrawLabel(ctx, dc, band, ps1::Ps1Position(r, r + 3), label);
+        DrawLabel(ctx, dc, band, ps1::Ps1Position(r, r + 3), label, NameRank::Lesser);
     });
 }
 
@@ -86,7 +87,7 @@ bool DrawPs1StationFile(Context& ctx, DeviceContext& dc, bool colour,
         if (r[2] == '_') n = r[1] == '_' ? 1 : 2;
         std::string label;
         for (std::size_t i = 0; i < n; ++i) label += UpperLetter(static_cast<char>(r[i]));
-        DrawLabel(ctx, dc, band, ps1::Ps1Position(r + 7, r + 10), label);
+        DrawLabel(ctx, dc, band, ps1::Ps1Position(r + 7, r + 10), label, NameRank::Station);
     });
     return true;
 }
@@ -102,7 +103,7 @@ bool DrawPs1AirportFile(Context& ctx, DeviceContext& dc, bool colour,
         if (r[14] == '_') return;
         std::string label;
         for (int i = 14; i < 18 && r[i] != 0; ++i) label += UpperLetter(static_cast<char>(r[i]));
-        DrawLabel(ctx, dc, band, ps1::Ps1Position(r, r + 3), label);
+        DrawLabel(ctx, dc, band, ps1::Ps1Position(r, r + 3), label, NameRank::Lesser);
     });
     return true;
 }

@@ -2,6 +2,7 @@
 // colours and pens, the missing file shown once, and the ORTCA figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include "plotter/geo/projection.h"
 #include "plotter/overlay/dafif_overlay.h"
 #include "plotter/overlay/dafif_records.h"
+#include "tests/plotter/text_boxes.h"
 
 namespace {
 
@@ -122,6 +124,49 @@ TEST(DafifOverlay, NavaidAndWaypointClasses) {
     const std::map<std::string, ui::Color> only = {{"NMH ", ui::RGB(255, 128, 0)},
                                                    {"VHA ", ui::RGB(0, 0, 224)}};
     EXPECT_EQ(mh.Texts(), only);
+}
+
+TEST(DafifOverlay, WithinAChartNavaidsAreNamedBeforeWaypointsAndAirports) {
+    // The waypoints and the airport at a navaid's point come first in the pass: the navaid's
+    // name takes the point, the others the places left round it, in their own colours and font.
+    Overlay o;
+    std::string waypoints;
+    for (char c : std::string("ABCDEF"))
+        waypoints += WaypointRecordOf(std::string("WPTA") + c, 'B', 5300, -1000);
+    o.Write("DAFW.BIN", waypoints);
+    o.Write("DAFA.BIN", AirportRecordOf("EINN", 7000, 5300, -1000));
+    o.Write("DAFN.BIN", NavaidRecordOf("SHA", "HA", 5300, -1000));
+    o.d.flags.wptB = o.d.flags.airports7000 = o.d.flags.vorHA = 1;
+    plotter::LabelBoxes labels;
+    o.d.labels = &labels;
+    o.Draw(plotter::DafifPass2);
+    labels.Write_Names(o.dc);
+    std::vector<ui::TextItem> texts;
+    for (const ui::DisplayItem& i : o.canvas.items())
+        if (const auto* t = std::get_if<ui::TextItem>(&i.shape)) texts.push_back(*t);
+    const auto sha = std::find_if(texts.begin(), texts.end(),
+                                  [](const ui::TextItem& t) { return t.text == "SHA "; });
+    ASSERT_NE(sha, texts.end());
+    int x = 0, y = 0;
+    ASSERT_TRUE(o.projection.LatLongToScreen(5300, -1000, x, y));
+    EXPECT_EQ(sha->x, x);
+    EXPECT_EQ(sha->y, y);
+    EXPECT_EQ(sha->color, ui::RGB(0, 0, 224));
+    // Each name in the colour and font it has outside a chart's drawing, at its point.
+    Overlay alone(&o);
+    alone.d.flags = o.d.flags;
+    alone.Draw(plotter::DafifPass2);
+    std::map<std::string, ui::TextItem> unplaced;
+    for (const ui::DisplayItem& i : alone.canvas.items())
+        if (const auto* t = std::get_if<ui::TextItem>(&i.shape)) unplaced.emplace(t->text, *t);
+    EXPECT_EQ(unplaced.size(), 8u);
+    EXPECT_GT(texts.size(), 4u); // the others as far as the places round the point go
+    for (const ui::TextItem& t : texts) {
+        ASSERT_TRUE(unplaced.count(t.text)) << t.text;
+        EXPECT_EQ(t.color, unplaced.at(t.text).color) << t.text;
+        EXPECT_TRUE(t.font == unplaced.at(t.text).font) << t.text;
+    }
+    EXPECT_EQ(text_boxes::Overlapping(o.canvas), std::vector<std::string>{});
 }
 
 TEST(DafifOverlay, RouteLevelsAndTheOtherLetterInBlack) {

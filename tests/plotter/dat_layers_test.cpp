@@ -6,6 +6,7 @@
 
 #include "plotter/chart/chart_colours.h"
 #include "tests/plotter/chart_fixture.h"
+#include "tests/plotter/text_boxes.h"
 
 namespace {
 
@@ -106,6 +107,34 @@ TEST_F(ChartTest, FixesByKindAndSwitch) {
     EXPECT_EQ(Texts()[0].y, at.second + 4);
     EXPECT_FALSE(Lines().empty());
     for (const auto& l : Lines()) EXPECT_EQ(l.pen.color, ui::vbBlue);
+}
+
+TEST_F(ChartTest, StationsAreNamedBeforeTheWaypointsRoundThem) {
+    // Twelve waypoints at a station's point, ahead of it in the file, would take every place
+    // round the symbol: the station's name takes its own place right of the symbol first, and
+    // the waypoints the places left. Without symbols the station's name stands at the point.
+    dat_test::DatFile f;
+    const std::string letters = "ABCDEFGHIJKL";
+    for (char c : letters) f.add(Fixes, dat_test::Fix(std::string("WPTA") + c, 0, 5000, -3000));
+    f.add(Fixes, dat_test::Fix("VOR", 2, 5000, -3000));
+    f.add(Fixes, dat_test::Fix("NDB", 3, 5030, -3000));
+    WriteDat(f);
+    const auto at = Screen(5000, -3000);
+    for (const bool symbols : {true, false}) {
+        SCOPED_TRACE(symbols ? "symbols" : "names alone");
+        canvas.Cls();
+        plotter::DatFixSwitches s{true, true, false, false, symbols, 8, ui::vbBlue};
+        plotter::DrawDatFixes(ctx, dc, s);
+        const auto texts = Texts();
+        const auto vor = std::find_if(texts.begin(), texts.end(),
+                                      [](const ui::TextItem& t) { return t.text == "VOR"; });
+        ASSERT_NE(vor, texts.end());
+        EXPECT_EQ(vor->x, at.first + (symbols ? 10 : 0));
+        EXPECT_EQ(vor->y, at.second + (symbols ? 4 : 0));
+        EXPECT_TRUE(HasText("NDB"));
+        EXPECT_TRUE(HasText("WPTAA"));
+        EXPECT_EQ(text_boxes::Overlapping(canvas), std::vector<std::string>{});
+    }
 }
 
 struct RouteTest : ChartTest {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "plotter/ps1/label_layers.h"
 #include "tests/plotter/chart_fixture.h"
 #include "tests/plotter/ps1_files.h"
+#include "tests/plotter/text_boxes.h"
 
 namespace {
 
@@ -30,6 +32,44 @@ TEST_F(Ps1Labels, StationIdentsLoseTheirPadding) {
     plotter::DrawPs1Stations(ctx, dc, true);
     EXPECT_EQ(TextStrings(), (std::vector<std::string>{"A", "AB", "A_B"}));
     EXPECT_EQ(Texts()[0].color, ui::vbRed);
+}
+
+TEST_F(Ps1Labels, WithinAChartStationsAreNamedFirstAndOnce) {
+    // In a chart's drawing the waypoint layers come first: twelve waypoints at a station's
+    // point (the data file's and the waypoint file's) would take every place round it. The
+    // station file's name takes the point, the waypoints the places left, and the data file's
+    // station of the same name at the same point is not named twice.
+    const std::string at = Pos(50, 0, -30, 0);
+    std::string waypoints;
+    dat_test::DatFile f;
+    for (char c : std::string("ABCDEF")) {
+        waypoints += ps1_test::Wpt(at, std::string("wpta") + c);
+        f.add(0, dat_test::Fix(std::string("WPTB") + c, 0, 5000, -3000));
+    }
+    f.add(0, dat_test::Fix("SHA", 2, 5000, -3000));
+    WriteDat(f);
+    ps1_test::WriteBytes(dir / "PS1/PS12/747WPT.DAT", waypoints);
+    ps1_test::WriteBytes(dir / "PS1/PS12/747EUR.STA", ps1_test::Sta("sha", at));
+    plotter::LabelBoxes labels;
+    ctx.chart_labels = &labels;
+    plotter::DrawPs1Waypoints(ctx, dc, host, shown);
+    plotter::DrawPs1Stations(ctx, dc, true);
+    plotter::DatFixSwitches s{true, true, false, false, false, 8, ui::vbBlue};
+    plotter::DrawDatFixes(ctx, dc, s, labels);
+    labels.Write_Names(dc);
+    ctx.chart_labels = nullptr;
+    const auto texts = Texts();
+    const auto sha = std::find_if(texts.begin(), texts.end(),
+                                  [](const ui::TextItem& t) { return t.text == "SHA"; });
+    ASSERT_NE(sha, texts.end());
+    const auto [x, y] = Screen(5000, -3000);
+    EXPECT_EQ(sha->x, x);
+    EXPECT_EQ(sha->y, y);
+    EXPECT_EQ(sha->color, ui::vbRed);
+    const std::vector<std::string> names = TextStrings();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SHA"), 1);
+    EXPECT_TRUE(HasText("WPTAA"));
+    EXPECT_EQ(text_boxes::Overlapping(canvas), std::vector<std::string>{});
 }
 
 TEST_F(Ps1Labels, SouthernWaypointAndImpossiblePositions) {
