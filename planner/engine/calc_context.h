@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -61,7 +62,24 @@ struct Calc_Context {
     // searched once per name and press of the calculation, whose passes (route, alternates,
     // recalculations) all share what it found: the press starts afresh and holds it
     // (`uwx_found_holds`); a backward pass run on its own starts afresh too.
-    std::map<std::string, std::filesystem::path> uwx_found;
+    struct Uwx_Found {
+        std::map<std::string, std::filesystem::path> files;
+        // What follows from the files found, for the rows of one time block after another:
+        // the grid name of the last 6-hour block asked (blocks counted from 1970, with the
+        // default name it would fall back on), and the last path opened with its file.
+        bool block_known = false;
+        std::int64_t block = 0;
+        std::string block_default, block_name;
+        std::string opened_path;
+        const std::filesystem::path* opened_file = nullptr;
+
+        void clear() {
+            files.clear();
+            block_known = false;
+            opened_path.clear();
+            opened_file = nullptr;
+        }
+    } uwx_found;
     int uwx_found_holds = 0;
     // The PBR leg's own burn, and the label its estimate wrote: the second PBR stage flies this
     // burn whatever reserves the calculation carries.

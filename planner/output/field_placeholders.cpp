@@ -1,8 +1,11 @@
 #include "planner/output/field_placeholders.h"
 
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -219,14 +222,43 @@ void Count_Time(Report_Context& cx, std::string_view line, int col) {
     cx.s().time_sum_mm += shared::Val(shared::Mid(line, col + 3, 2));
 }
 
+namespace {
+
+using Token_Set = std::bitset<kTokens.size()>;
+
+// The tokens that stand in a line. Each begins with "*": only those whose second character
+// follows a "*" of the line are compared there.
+Token_Set Tokens_In(std::string_view line) {
+    static const auto by_second = [] {
+        std::array<std::vector<std::size_t>, 256> b;
+        for (std::size_t k = 0; k < kTokens.size(); ++k)
+            b[static_cast<unsigned char>(kTokens[k].token[1])].push_back(k);
+        return b;
+    }();
+    Token_Set in;
+    for (auto at = line.find('*'); at != std::string_view::npos && at + 1 < line.size();
+         at = line.find('*', at + 1))
+        for (const std::size_t k : by_second[static_cast<unsigned char>(line[at + 1])])
+            if (line.substr(at, kTokens[k].token.size()) == kTokens[k].token) in.set(k);
+    return in;
+}
+
+} // namespace
+
 bool Fill_Fields(Report_Context& cx, std::string& line) {
-    for (const Field_Token& t : kTokens) {
+    // The tokens in the table's order, each at its first place in the line as it stands: the
+    // line is looked at again after each fill, which may have changed what stands in it.
+    Token_Set in = Tokens_In(line);
+    for (std::size_t k = 0; k < kTokens.size() && in.any(); ++k) {
+        if (!in[k]) continue;
+        const Field_Token& t = kTokens[k];
         const auto at = line.find(t.token);
         if (at == std::string::npos) continue;
         const int col = static_cast<int>(at) + 1;
         if (col > kLastTokenColumn) return false;
         Put_Field(line, col, t.fill, t.width, t.value(cx));
         if (t.after && !t.after(cx, line, col)) return false;
+        in = Tokens_In(line);
     }
     return true;
 }

@@ -91,10 +91,35 @@ std::string Value(Report_Context& cx, Tok t, std::string& r) {
     return {};
 }
 
+// Where each token stands in a template (0: not in it), found once for all its rows.
+using Log_Columns = std::array<int, kLogTokens.size()>;
+
+Log_Columns Log_Columns_Of(const std::string& tmpl) {
+    Log_Columns cols{};
+    for (std::size_t k = 0; k < kLogTokens.size(); ++k)
+        cols[k] = Token_Column(tmpl, kLogTokens[k].token);
+    return cols;
+}
+
+bool Log_Line(Report_Context& cx, std::string& row, const std::string& tmpl,
+              const Log_Columns& cols) {
+    std::string out(static_cast<std::size_t>(std::max<int>(0, static_cast<int>(tmpl.size()) - 2)),
+                    ' ');
+    for (std::size_t k = 0; k < kLogTokens.size(); ++k) {
+        const int p = cols[k];
+        if (p == 0) continue;
+        if (p > kLastTokenColumn) return false;
+        Put_Value(out, p, kLogTokens[k].width, Value(cx, static_cast<Tok>(k), row));
+    }
+    row = std::move(out);
+    return true;
+}
+
 // The walks of the section over one template.
 class Log_Writer {
 public:
-    Log_Writer(Report_Context& cx, const std::string& tmpl) : cx_(cx), t_(tmpl) {}
+    Log_Writer(Report_Context& cx, const std::string& tmpl)
+        : cx_(cx), t_(tmpl), cols_(Log_Columns_Of(tmpl)) {}
 
     bool Run();
 
@@ -114,6 +139,7 @@ private:
 
     Report_Context& cx_;
     const std::string& t_;
+    const Log_Columns cols_;
     std::string a_; // the row that opens the alternate logs
 };
 
@@ -130,7 +156,7 @@ bool Log_Writer::Opening(const std::string& start, bool inflight) {
     else
         shared::Put_Cols(r, 8, 11, start);
     shared::Put_Cols(r, 57, 61, "00.00");
-    if (!AWY_Line(cx_, r, t_)) return false;
+    if (!Log_Line(cx_, r, t_, cols_)) return false;
     Add(r);
     return true;
 }
@@ -139,7 +165,7 @@ bool Log_Writer::Print(std::string row) {
     // A row without a level is one no pass calculated; a leg ending on the ground has level 0
     // and is printed.
     if (shared::Trim(shared::Cols(row, 21, 23)).empty()) return true;
-    if (!AWY_Line(cx_, row, t_)) return false;
+    if (!Log_Line(cx_, row, t_, cols_)) return false;
     const std::string last = Last();
     // A point repeated in consecutive rows is printed once, but always after a TOC/TOD line.
     if (last.rfind('*', 0) != 0 && shared::Cols(last, 8, 12) == shared::Cols(row, 8, 12))
@@ -178,11 +204,11 @@ bool Log_Writer::Closing(const std::string& ident, double fuel, double rem, bool
         const double minutes = shared::Cols_Val(pbr, 19, 20) * 60 + shared::Cols_Val(pbr, 22, 23);
         shared::Put_Cols(r, 35, 37, shared::Format(minutes, "000"));
     }
-    if (!AWY_Line(cx_, r, t_)) return false;
-    if (const int p = Token_Column(t_, "*EET"); p && eet)
+    if (!Log_Line(cx_, r, t_, cols_)) return false;
+    if (const int p = cols_[kEet]; p && eet)
         Put_Value(r, p, 5, shared::Min_HHMM(cx_.s().trip_time));
-    if (const int p = Token_Column(t_, "*FUEL")) Put_Value(r, p, 5, cx_.Fuel(fuel));
-    if (const int p = Token_Column(t_, "*RFU")) Put_Value(r, p, 5, cx_.Fuel(rem));
+    if (const int p = cols_[kFuel]) Put_Value(r, p, 5, cx_.Fuel(fuel));
+    if (const int p = cols_[kRfu]) Put_Value(r, p, 5, cx_.Fuel(rem));
     Add(r);
     return true;
 }
@@ -249,16 +275,7 @@ bool Log_Writer::Run() {
 } // namespace
 
 bool AWY_Line(Report_Context& cx, std::string& row, const std::string& tmpl) {
-    std::string out(static_cast<std::size_t>(std::max<int>(0, static_cast<int>(tmpl.size()) - 2)),
-                    ' ');
-    for (std::size_t k = 0; k < kLogTokens.size(); ++k) {
-        const int p = Token_Column(tmpl, kLogTokens[k].token);
-        if (p == 0) continue;
-        if (p > kLastTokenColumn) return false;
-        Put_Value(out, p, kLogTokens[k].width, Value(cx, static_cast<Tok>(k), row));
-    }
-    row = std::move(out);
-    return true;
+    return Log_Line(cx, row, tmpl, Log_Columns_Of(tmpl));
 }
 
 bool Dir_AWY(Report_Context& cx, const std::string& tmpl) {

@@ -53,9 +53,22 @@ std::string Name_Of(std::string_view l, int o) {
     return n.substr(0, kNameWidth);
 }
 
+// Where each token stands in a template (0: not in it), found once for all its rows.
+using List_Columns = std::array<int, kListTokens.size()>;
+
+List_Columns List_Columns_Of(const std::string& tmpl) {
+    List_Columns cols{};
+    for (std::size_t k = 0; k < kListTokens.size(); ++k)
+        cols[k] = Token_Column(tmpl, kListTokens[k].token);
+    return cols;
+}
+
+bool List_Line(std::string& line, const List_Columns& cols, int offset);
+
 class List_Writer {
 public:
-    List_Writer(Report_Context& cx, const std::string& tmpl) : cx_(cx), t_(tmpl) {}
+    List_Writer(Report_Context& cx, const std::string& tmpl)
+        : cx_(cx), t_(tmpl), cols_(List_Columns_Of(tmpl)) {}
     bool Run();
 
 private:
@@ -69,6 +82,7 @@ private:
 
     Report_Context& cx_;
     const std::string& t_;
+    const List_Columns cols_;
 };
 
 void List_Writer::Heading(const char* key, const char* title) {
@@ -82,7 +96,7 @@ void List_Writer::Heading(const char* key, const char* title) {
 }
 
 bool List_Writer::Formatted(std::string l, int offset) {
-    if (!ICAO_Line(cx_, l, t_, offset)) return false;
+    if (!List_Line(l, cols_, offset)) return false;
     Add(l);
     return true;
 }
@@ -166,13 +180,11 @@ bool List_Writer::Run() {
     return true;
 }
 
-} // namespace
-
-bool ICAO_Line(Report_Context&, std::string& line, const std::string& tmpl, int offset) {
+bool List_Line(std::string& line, const List_Columns& cols, int offset) {
     const std::string p = shared::Kord_Str(shared::Cols(line, 50 + offset, 71 + offset));
     std::string out(kWindRowWidth, ' ');
     for (std::size_t k = 0; k < kListTokens.size(); ++k) {
-        const int col = Token_Column(tmpl, kListTokens[k].token);
+        const int col = cols[k];
         if (col == 0) continue;
         if (col > kWindRowWidth) return false;
         const Wind_Tok t = static_cast<Wind_Tok>(k);
@@ -216,6 +228,12 @@ bool ICAO_Line(Report_Context&, std::string& line, const std::string& tmpl, int 
     }
     line = std::move(out);
     return true;
+}
+
+} // namespace
+
+bool ICAO_Line(Report_Context&, std::string& line, const std::string& tmpl, int offset) {
+    return List_Line(line, List_Columns_Of(tmpl), offset);
 }
 
 bool Dir_ICAO(Report_Context& cx, const std::string& tmpl) {

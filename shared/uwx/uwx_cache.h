@@ -69,7 +69,7 @@ private:
         std::uint64_t checked = 0; // the hold in which it was last checked on disk
         std::array<Kept, kKeptSlots> kept{};
         // Every record's bytes, read while the file's stamp had settled; empty otherwise.
-        std::vector<unsigned char> whole;
+        Grid_Bytes whole;
     };
 
     Entry* find_fresh(const std::filesystem::path& path, bool writable, UwxStatus& status);

@@ -155,7 +155,7 @@ UwxStatus UwxFile::read_range(std::int32_t first, std::int32_t count,
     return UwxStatus::ok;
 }
 
-UwxStatus UwxFile::read_all(std::vector<unsigned char>& out) const {
+UwxStatus UwxFile::read_all(Grid_Bytes& out) const {
     out.clear();
     if (!is_open()) return UwxStatus::read_failed;
     out.resize(static_cast<std::size_t>(grid_->byte_size()));

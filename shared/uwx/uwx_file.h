@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/fs/door.h"
@@ -31,6 +33,19 @@ std::optional<FileStamp> stamp_of(const std::filesystem::path& path);
 // file system stamps with (coarse on many kernels and file systems), so an equal stamp proves
 // nothing.
 bool settled(const FileStamp& stamp);
+
+// Bytes that a resize leaves as they are instead of setting to zero: a whole grid (megabytes)
+// is read over them at once.
+template <class T> struct Unset_Allocator : std::allocator<T> {
+    template <class U> struct rebind { using other = Unset_Allocator<U>; };
+    Unset_Allocator() = default;
+    template <class U> Unset_Allocator(const Unset_Allocator<U>&) noexcept {}
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... A> void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+using Grid_Bytes = std::vector<unsigned char, Unset_Allocator<unsigned char>>;
 
 class UwxFile {
 public:
@@ -65,7 +80,7 @@ public:
     // `count` records from record `first` into `out` (replaced), in one read.
     UwxStatus read_range(std::int32_t first, std::int32_t count, std::vector<UwxRecord>& out) const;
     // The bytes of every record of the grid (grid().byte_size()), in one read.
-    UwxStatus read_all(std::vector<unsigned char>& out) const;
+    UwxStatus read_all(Grid_Bytes& out) const;
     // The nearest grid point of a position and flight level.
     UwxStatus read_at(double latitude, double longitude, double flight_level, UwxRecord& out) const;
 

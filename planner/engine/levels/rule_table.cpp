@@ -7,19 +7,27 @@
 namespace planner {
 
 const std::vector<Rule_Line>& Rule_Table::get(const ui::ListBox& rules, std::uint64_t fills) {
-    if (read_ && held_ && fills == fills_ && rules.rows().size() == rows_.size()) return lines_;
+    if (!read_.empty() && held_ && fills == fills_ && rules.rows().size() == read_.front().count)
+        return read_.front().lines;
     fills_ = fills;
-    if (read_ && Same_Rows(rules, rows_)) return lines_;
-    read_ = true;
-    Copy_Rows(rules, rows_);
-    lines_.clear();
-    for (std::size_t i = 1; i < rows_.size(); ++i) {
-        const std::string& r = rows_[i];
-        const double level = shared::Cols_Val(r, 12, 15);
-        lines_.push_back({shared::Cols_Val(r, 1, 3), shared::Cols_Val(r, 5, 7), level,
-                          level - shared::Cols_Val(rows_[i - 1], 12, 15)});
+    for (auto it = read_.begin(); it != read_.end(); ++it) {
+        if (!it->rows.same(rules)) continue;
+        if (it != read_.begin()) read_.splice(read_.begin(), read_, it);
+        return read_.front().lines;
     }
-    return lines_;
+    Read r;
+    r.rows.take(rules);
+    const auto& rows = rules.rows();
+    r.count = rows.size();
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::string& t = rows[i].text;
+        const double level = shared::Cols_Val(t, 12, 15);
+        r.lines.push_back({shared::Cols_Val(t, 1, 3), shared::Cols_Val(t, 5, 7), level,
+                           level - shared::Cols_Val(rows[i - 1].text, 12, 15)});
+    }
+    read_.push_front(std::move(r));
+    if (read_.size() > kKept) read_.pop_back();
+    return read_.front().lines;
 }
 
 } // namespace planner

@@ -3,12 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <list>
 #include <vector>
 
-namespace ui {
-class ListBox;
-}
+#include "planner/engine/tables/perf_table.h"
 
 namespace planner {
 
@@ -39,11 +37,18 @@ public:
     };
 
 private:
-    bool read_ = false;
+    // The rule lists read so far, the latest first: a route across several countries loads
+    // their files in turn, leg after leg, and each is read into numbers once.
+    struct Read {
+        Rows_Copy rows;
+        std::size_t count = 0; // rows, the header with them
+        std::vector<Rule_Line> lines;
+    };
+    static constexpr std::size_t kKept = 8;
+
     bool held_ = false;
     std::uint64_t fills_ = 0;
-    std::vector<std::string> rows_;
-    std::vector<Rule_Line> lines_;
+    std::list<Read> read_;
 };
 
 } // namespace planner

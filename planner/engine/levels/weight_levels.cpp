@@ -7,13 +7,13 @@
 namespace planner {
 
 const Weight_Level* Weight_Levels::first_at_least(const ui::ListBox& table, double weight) {
-    if (!read_ || !Same_Rows(table, rows_)) {
-        read_ = true;
-        Copy_Rows(table, rows_);
+    if (!rows_.same(table)) {
+        rows_.take(table);
         lines_.clear();
-        for (std::size_t i = 1; i < rows_.size(); ++i)
+        const auto& rows = table.rows();
+        for (std::size_t i = 1; i < rows.size(); ++i)
             lines_.push_back(
-                {shared::Cols_Val(rows_[i], 1, 6), shared::Cols_Val(rows_[i], 25, 30)});
+                {shared::Cols_Val(rows[i].text, 1, 6), shared::Cols_Val(rows[i].text, 25, 30)});
     }
     for (const Weight_Level& l : lines_)
         if (l.weight >= weight) return &l;

@@ -2,12 +2,9 @@
 // at every leg of every pass, so its rows are read once and again only when they change.
 #pragma once
 
-#include <string>
 #include <vector>
 
-namespace ui {
-class ListBox;
-}
+#include "planner/engine/tables/perf_table.h"
 
 namespace planner {
 
@@ -23,8 +20,7 @@ public:
     const Weight_Level* first_at_least(const ui::ListBox& table, double weight);
 
 private:
-    bool read_ = false;
-    std::vector<std::string> rows_;
+    Rows_Copy rows_;
     std::vector<Weight_Level> lines_;
 };
 

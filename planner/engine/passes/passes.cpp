@@ -13,6 +13,7 @@
 #include "planner/engine/inflight/pbr_leg.h"
 #include "planner/engine/legs/leg_calc.h"
 #include "planner/engine/levels/levels.h"
+#include "planner/engine/passes/row_numbers.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/rounding.h"
 #include "shared/numbers/val.h"
@@ -100,7 +101,7 @@ void Put_Level(const MDL_FMAN& f, std::string& row, double& level) {
         put(row, calc::LevelKind, "F");
         level = Flight_Level_Tens(level);
     }
-    put(row, calc::Level, shared::Format(level, "000"));
+    Put_Zeros(row, calc::Level, level, 3);
 }
 
 // What a pass reads without a change in between: the performance tables, read once, the
@@ -165,10 +166,10 @@ void DES_Calc(Calc_Context& cx) {
         Put_Level(f, prev, to);
         if (get_val(row, calc::Level) == 0) Put_Level(f, row, from);
         put(row, {35, 49}, std::string(15, ' '));
-        put(row, calc::LegTime, shared::Format(f.leg_time, "000"));
-        put(row, calc::LegFuel, shared::Format(f.leg_fuel, "0000"));
-        put(row, calc::GrossWt, shared::Format(f.pass_wt, "000000"));
-        put(row, calc::Elapsed, shared::Format(f.des_time, "00000"));
+        Put_Zeros(row, calc::LegTime, f.leg_time, 3);
+        Put_Zeros(row, calc::LegFuel, f.leg_fuel, 4);
+        Put_Zeros(row, calc::GrossWt, f.pass_wt, 6);
+        Put_Zeros(row, calc::Elapsed, f.des_time, 5);
         calc.List(i - 1, std::move(prev));
         calc.List(i, std::move(row));
         from = to;
@@ -220,12 +221,12 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
             to = Flight_Level_Tens(to);
             level_text = "F" + shared::Format(to, "000");
         }
-        put(row, calc::Level, shared::Format(to, "000"));
-        put(row, calc::LegTime, shared::Format(f.leg_time, "000"));
-        put(row, calc::Elapsed, shared::Min_HHMM(f.trip_time));
-        put(row, calc::LegFuel, shared::Format(f.leg_fuel, "0000"));
-        put(row, calc::GrossWt, shared::Format(weight, "000000"));
-        put(row, calc::TripFuel, shared::Format(f.trip_fuel, "000000"));
+        Put_Zeros(row, calc::Level, to, 3);
+        Put_Zeros(row, calc::LegTime, f.leg_time, 3);
+        Put_HHMM(row, calc::Elapsed, f.trip_time);
+        Put_Zeros(row, calc::LegFuel, f.leg_fuel, 4);
+        Put_Zeros(row, calc::GrossWt, weight, 6);
+        Put_Zeros(row, calc::TripFuel, f.trip_fuel, 6);
         const std::string ident(shared::RTrim(get(row, calc::Ident)));
         calc.List(i, std::move(row));
         if (phase == kPhaseCruise && (level_text[0] != last_letter || from != to)) {
@@ -251,12 +252,12 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
         for (int i = std::max<int>(static_cast<int>(f.tod_idx), 0); i <= iaf; ++i) {
             std::string row = calc.List(i);
             eet += get_val(row, calc::LegTime);
-            put(row, calc::Elapsed, shared::Min_HHMM(eet));
+            Put_HHMM(row, calc::Elapsed, eet);
             f.leg_fuel = get_val(row, calc::LegFuel);
             f.trip_fuel += f.leg_fuel;
-            put(row, calc::TripFuel, shared::Format(f.trip_fuel, "000000"));
+            Put_Zeros(row, calc::TripFuel, f.trip_fuel, 6);
             weight -= f.leg_fuel;
-            put(row, calc::GrossWt, shared::Format(weight, "000000"));
+            Put_Zeros(row, calc::GrossWt, weight, 6);
             calc.List(i, std::move(row));
         }
         f.trip_time += f.des_time;

@@ -8,17 +8,22 @@
 
 namespace planner {
 
-bool Same_Rows(const ui::ListBox& table, const std::vector<std::string>& rows) {
+bool Rows_Copy::same(const ui::ListBox& table) {
+    if (!taken_) return false;
+    if (table.rows_revision() == revision_) return true;
     const auto& now = table.rows();
-    if (now.size() != rows.size()) return false;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (now[i].text != rows[i]) return false;
+    if (now.size() != rows_.size()) return false;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (now[i].text != rows_[i]) return false;
+    revision_ = table.rows_revision();
     return true;
 }
 
-void Copy_Rows(const ui::ListBox& table, std::vector<std::string>& rows) {
-    rows.clear();
-    for (const ui::ListRow& r : table.rows()) rows.push_back(r.text);
+void Rows_Copy::take(const ui::ListBox& table) {
+    rows_.clear();
+    for (const ui::ListRow& r : table.rows()) rows_.push_back(r.text);
+    revision_ = table.rows_revision();
+    taken_ = true;
 }
 
 Perf_Table Read_Perf_Table(const ui::ListBox& table) {
@@ -58,15 +63,15 @@ const Two_Key_Index& Perf_Table::Key_Lines(double key) const {
 const Perf_Table& Perf_Cache::get(const ui::ListBox& table) {
     for (Entry& e : entries_) {
         if (e.table != &table) continue;
-        if (!held_ && !Same_Rows(table, e.rows)) {
-            Copy_Rows(table, e.rows);
+        if (!held_ && !e.rows.same(table)) {
+            e.rows.take(table);
             e.parsed = Read_Perf_Table(table);
         }
         return e.parsed;
     }
     Entry e;
     e.table = &table;
-    Copy_Rows(table, e.rows);
+    e.rows.take(table);
     e.parsed = Read_Perf_Table(table);
     entries_.push_back(std::move(e));
     return entries_.back().parsed;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
@@ -28,6 +29,20 @@ struct Perf_Table {
     const Two_Key_Index& Key_Lines(double key) const;
 };
 
+// A copy of a table's rows, to tell whether they changed since it was taken. A list's revision
+// stands for its rows' texts, so an equal one answers at once; a list filled again compares its
+// texts (the same rules loaded twice are the same rows).
+class Rows_Copy {
+public:
+    bool same(const ui::ListBox& table);
+    void take(const ui::ListBox& table);
+
+private:
+    std::vector<std::string> rows_;
+    std::uint64_t revision_ = 0;
+    bool taken_ = false;
+};
+
 // Reads tables through a copy of their rows: a table whose rows equal the copy is not read again.
 class Perf_Cache {
 public:
@@ -50,7 +65,7 @@ public:
 private:
     struct Entry {
         const ui::ListBox* table = nullptr;
-        std::vector<std::string> rows;
+        Rows_Copy rows;
         Perf_Table parsed;
     };
     std::list<Entry> entries_;
@@ -58,9 +73,5 @@ private:
 };
 
 Perf_Table Read_Perf_Table(const ui::ListBox& table);
-
-// Whether a table's rows equal a copy taken before; the copy taken.
-bool Same_Rows(const ui::ListBox& table, const std::vector<std::string>& rows);
-void Copy_Rows(const ui::ListBox& table, std::vector<std::string>& rows);
 
 } // namespace planner

@@ -1,5 +1,6 @@
 #include "planner/engine/winds/winds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -40,8 +41,9 @@ std::string Name_Of(std::string_view path) {
 // check of the file, which its read needs anyway, tells whether it is there; only a file it
 // cannot open is looked at again (a folder of that name is no file, a damaged file is one).
 const std::filesystem::path* Find_Grid(Calc_Context& cx, const std::string& name) {
-    auto hit = cx.uwx_found.find(name);
-    if (hit == cx.uwx_found.end()) {
+    auto& files = cx.uwx_found.files;
+    auto hit = files.find(name);
+    if (hit == files.end()) {
         const auto file = shared::uwx::uwx_path(cx.prg.install(), name);
         bool found = false;
         if (file) {
@@ -50,14 +52,28 @@ const std::filesystem::path* Find_Grid(Calc_Context& cx, const std::string& name
                 cx.uwx_cache.get(*file, status) != nullptr ||
                 (status != shared::uwx::UwxStatus::not_found && platform::fs::file_exists(*file));
         }
-        hit = cx.uwx_found.emplace(name, found ? *file : std::filesystem::path()).first;
+        hit = files.emplace(name, found ? *file : std::filesystem::path()).first;
     }
     return hit->second.empty() ? nullptr : &hit->second;
 }
 
+// Appends `value` as three_digits writes it: held to 0-999, three digits with leading zeros.
+void Append_Three(std::string& out, int value) {
+    const int v = std::clamp(value, 0, 999);
+    out.push_back(static_cast<char>('0' + v / 100));
+    out.push_back(static_cast<char>('0' + v / 10 % 10));
+    out.push_back(static_cast<char>('0' + v % 10));
+}
+
+void Append_Temperature(std::string& out, std::int16_t stored) {
+    out.push_back(shared::uwx::temperature_below_zero(stored) ? '-' : '0');
+    Append_Three(out, shared::uwx::temperature_magnitude(stored));
+}
+
 std::string Temperature_Part(std::int16_t stored) {
-    return std::string(shared::uwx::temperature_below_zero(stored) ? "-" : "0") +
-           shared::uwx::three_digits(shared::uwx::temperature_magnitude(stored));
+    std::string out;
+    Append_Temperature(out, stored);
+    return out;
 }
 
 // The waypoint rows of the calculation rows but the last two, with the winds of the database
@@ -104,15 +120,27 @@ void Fill_Waypoints(Calc_Context& cx, ui::ListBox& wpt) {
 } // namespace
 
 Grid_File Open_Grid(Calc_Context& cx, const std::string& path) {
-    const std::string name = Name_Of(path);
-    if (name.empty()) Calc_Fail("No upper-wind file is present in Weather\\UWX.");
-    if (!platform::fs::is_plain_name(name))
-        Calc_Fail("The upper-wind file name " + name + " is not a file of Weather\\UWX.");
+    auto& found = cx.uwx_found;
+    // Row after row asks for the same path: its name is checked and looked for once.
+    const std::filesystem::path* file =
+        found.opened_file && path == found.opened_path ? found.opened_file : nullptr;
+    if (!file) {
+        const std::string name = Name_Of(path);
+        if (name.empty()) Calc_Fail("No upper-wind file is present in Weather\\UWX.");
+        if (!platform::fs::is_plain_name(name))
+            Calc_Fail("The upper-wind file name " + name + " is not a file of Weather\\UWX.");
+        file = Find_Grid(cx, name);
+        if (!file)
+            Calc_Fail("Upper-wind file Weather\\UWX\\" + name + ": " +
+                      std::string(shared::uwx::status_text(shared::uwx::UwxStatus::not_found)) +
+                      ".");
+        found.opened_path = path;
+        found.opened_file = file;
+    }
     shared::uwx::UwxStatus status = shared::uwx::UwxStatus::not_found;
-    const std::filesystem::path* file = Find_Grid(cx, name);
-    const shared::uwx::UwxFile* grid = file ? cx.uwx_cache.get(*file, status) : nullptr;
+    const shared::uwx::UwxFile* grid = cx.uwx_cache.get(*file, status);
     if (!grid)
-        Calc_Fail("Upper-wind file Weather\\UWX\\" + name + ": " +
+        Calc_Fail("Upper-wind file Weather\\UWX\\" + Name_Of(path) + ": " +
                   std::string(shared::uwx::status_text(status)) + ".");
     return {*file, grid};
 }
@@ -148,9 +176,21 @@ void UWX_File(Calc_Context& cx, std::string& path) {
     if (cx.prg.frm_manager().Opt_Alias.Value()) {
         name = cx.Lbl_Wsel[block]->Caption();
     } else {
-        const shared::CivilDate d = shared::Civil_Of(t);
-        name = shared::uwx::download_name(static_cast<int>(d.year), d.month, d.day, block * 6);
-        if (!Find_Grid(cx, name)) name = f.uwx_default;
+        // The rows of a block share its name: it is worked out once while the files found
+        // stand (the same default, the same lookups).
+        auto& found = cx.uwx_found;
+        const std::int64_t block_no = (t - in_day) / shared::kSecondsPerDay * 4 + block;
+        if (found.block_known && found.block == block_no && found.block_default == f.uwx_default) {
+            name = found.block_name;
+        } else {
+            const shared::CivilDate d = shared::Civil_Of(t);
+            name = shared::uwx::download_name(static_cast<int>(d.year), d.month, d.day, block * 6);
+            if (!Find_Grid(cx, name)) name = f.uwx_default;
+            found.block_known = true;
+            found.block = block_no;
+            found.block_default = f.uwx_default;
+            found.block_name = name;
+        }
     }
     if (!name.empty() && f.uwx_used.find(name) == std::string::npos) f.uwx_used += name + " / ";
     path = std::string(kUwxPrefix) + name;
@@ -189,17 +229,21 @@ void Get_UWX(Calc_Context& cx, double level, std::string& row) {
                             ? std::string{static_cast<char>('0' + f.uwx_hour / 10),
                                           static_cast<char>('0' + f.uwx_hour % 10)}
                             : shared::Format(f.uwx_hour, "00");
-    block += shared::uwx::three_digits(rec.direction);
+    block.reserve(12);
+    Append_Three(block, rec.direction);
     if (rec.speed > 99 && cx.prg.frm_manager().mnu_ps13.Checked()) {
         block += "099";
     } else if (rec.speed <= 300) {
-        block += shared::uwx::three_digits(rec.speed);
+        Append_Three(block, rec.speed);
     } else {
         // A speed above 300 kt is taken as a fault of the file: 100 kt more than the last one.
         const double s = shared::Cols_Val(f.last_wind, 6, 8) + 100;
-        block += s >= 300 ? "300" : shared::uwx::three_digits(static_cast<int>(s));
+        if (s >= 300)
+            block += "300";
+        else
+            Append_Three(block, static_cast<int>(s));
     }
-    block += Temperature_Part(rec.temperature);
+    Append_Temperature(block, rec.temperature);
     f.last_wind = block;
     put(row, calc::WindBlock, block);
 }

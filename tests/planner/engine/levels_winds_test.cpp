@@ -92,6 +92,33 @@ TEST_F(EngineTest, CruisingLevelRules) {
     EXPECT_EQ(planner::Metric_Tens(350), 1070);
 }
 
+// A route across several countries loads their rules in turn, leg after leg: each load gives
+// that country's levels, and a rule changed in place is read again.
+TEST_F(EngineTest, RulesLoadedInTurnGiveEachTheirLevels) {
+    const std::vector<std::string> odd = {"000 179    0290", "000 179    0330", "000 179    0370",
+                                          "000 179    0410"};
+    const std::vector<std::string> even = {"000 179    0310", "000 179    0350", "000 179    0390",
+                                           "000 179    0430"};
+    struct Case {
+        const std::vector<std::string>* rules;
+        double level;
+    } cases[] = {{&odd, 370}, {&even, 350}, {&odd, 370}, {&even, 350}, {&even, 350}, {&odd, 370}};
+    for (const auto& c : cases) {
+        Fill(dbg().Lst_ODD, *c.rules);
+        double level = 380;
+        planner::Get_CRT_FL(cx(), level, 90, 0);
+        EXPECT_EQ(level, c.level) << (c.rules == &odd ? "odd" : "even");
+    }
+    dbg().Lst_ODD.List(2, "000 179    0360");
+    double level = 380;
+    planner::Get_CRT_FL(cx(), level, 90, 0);
+    EXPECT_EQ(level, 360);
+    dbg().Lst_ODD.List(3, "000 179    0380");
+    level = 380;
+    planner::Get_CRT_FL(cx(), level, 90, 0);
+    EXPECT_EQ(level, 380);
+}
+
 TEST_F(EngineTest, FixedWindComponentAndEsad) {
     std::string row(204, ' ');
     main().Txt_WC.Text("-25");
@@ -225,6 +252,19 @@ TEST_F(EngineTest, WindFileOfTheElapsedTime) {
         EXPECT_EQ(fman().uwx_hour, c.hour) << c.trip;
     }
     EXPECT_EQ(fman().uwx_used, "DEFAULT.12U / 20260614.06U / ");
+    // The same block with another default file takes that one; a file written for the block
+    // is taken once the files are looked for again, as at the next press.
+    fman().uwx_default = "OTHER.18U";
+    fman().trip_time = 59;
+    std::string path;
+    planner::UWX_File(cx(), path);
+    EXPECT_EQ(path, "Weather\\UWX\\OTHER.18U");
+    std::ofstream(dir_ / "Weather" / "UWX" / "20260614.00U") << "x";
+    planner::UWX_File(cx(), path);
+    EXPECT_EQ(path, "Weather\\UWX\\OTHER.18U");
+    cx().uwx_found.clear();
+    planner::UWX_File(cx(), path);
+    EXPECT_EQ(path, "Weather\\UWX\\20260614.00U");
 }
 
 TEST_F(EngineTest, MissingOrShortGridFileEndsTheCalculationAndRestoresTheTables) {

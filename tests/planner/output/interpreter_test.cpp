@@ -90,6 +90,28 @@ TEST_F(Interpreter, OnlyTheFirstOccurrenceIsReplaced) {
     EXPECT_EQ(Filled("*DST *DST"), "EIDW *DST");
 }
 
+// The pass goes through the tokens in its fixed order over the line as it stands: a value that
+// brings the text of a later token is filled in turn, one of an earlier token stays as text.
+TEST_F(Interpreter, AValueFilledInIsReadForTheLaterTokensOnly) {
+    m().Lbl_DESAPT.Caption("EIDW DUBLIN");
+    s().gnd_dist = 2612.4;
+    struct Case {
+        const char* id;
+        const char* line;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"*DST", "*ACFT|", "EIDWT|"},             // *DST comes after *ACFT
+        {"*FLT", "*ACFT|", "*FLTT|"},             // *FLT comes before it
+        {"X*DST", "*DST *ACFT|", "EIDW X*DST|"},  // the first *DST was filled already
+        {"*GD *DST", "*ACFT    |", "2612EIDW |"}, // two later tokens, each in its turn
+    };
+    for (const Case& c : cases) {
+        dbg().Lbl_ACFTID.Caption(c.id);
+        EXPECT_EQ(Filled(c.line), c.want) << c.id << " in " << c.line;
+    }
+}
+
 TEST_F(Interpreter, ValueLengthTokensWriteTheirWholeValue) {
     struct Case {
         const char* id;
