@@ -128,9 +128,7 @@ private:
         T* allocate(std::size_t n) {
             return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{64}));
         }
-        void deallocate(T* p, std::size_t n) {
-            ::operator delete (p, n * sizeof(T), std::align_val_t{64});
-        }
+        void deallocate(T* p, std::size_t) { ::operator delete (p, std::align_val_t{64}); }
         bool operator==(const Line_Allocator&) const = default;
     };
     struct Entry {
