@@ -498,8 +498,9 @@ std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
     const std::size_t w = d.width, stride = w + kRowTail;
     const std::size_t len = std::min(key.size(), w);
     const int below = key.size() > w ? 1 : 0;
-    // Down the tree: right of each row below the key, left of the others. The rows four
-    // steps down lie side by side and are fetched while the steps between are compared.
+    // Down the tree: right of each row below the key, left of the others. The rows four steps
+    // down (five, for keys of 5-8 bytes) lie side by side and are fetched while the steps
+    // between are compared.
     std::size_t row = 1;
     if (!d.small.empty()) {
         // Eight rows to a cache line: the rows four steps down fill two.
@@ -517,13 +518,17 @@ std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
     }
     if (!d.mid.empty()) {
         // The same with the keys whole: bytes beyond the key's are NULs in its number, so the
-        // row's number is below it just when the row's key is.
+        // row's number is below it just when the row's key is. In the last five steps, the
+        // row's record number is fetched too: the row the search ends at is one of them mostly,
+        // and its number is then at hand.
         const std::uint64_t* mid = d.mid.data();
+        const std::int32_t* recnos = d.mid_recnos.data();
         const std::uint64_t wanted = key64(key.data(), len);
         while (row <= n) {
-            const std::size_t ahead = std::min(16 * row, n);
-            __builtin_prefetch(mid + ahead);
-            __builtin_prefetch(mid + std::min(ahead + 8, n));
+            const std::size_t ahead = std::min(32 * row, n);
+            for (std::size_t line = 0; line < 32; line += 8)
+                __builtin_prefetch(mid + std::min(ahead + line, n));
+            if (ahead == n) __builtin_prefetch(recnos + row);
             const std::uint64_t at = mid[row];
             row = 2 * row + ((below ? at <= wanted : at < wanted) ? 1 : 0);
         }

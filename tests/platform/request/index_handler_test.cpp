@@ -278,7 +278,8 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
         // A key of this many bytes among them (0: none): one that would make the rows mostly
         // padding, so that none are made.
         std::size_t one_long = 0;
-        // Keys in the index: around the sizes of the search's blocks of 8 and their levels.
+        // Keys in the index: none, one, and around the 8 search rows of a cache line and the
+        // 16 slots of the smallest hash.
         int count = 3000;
     } cases[] = {{3, "", 0, 0},
                  {3, "", 0, 1},
@@ -297,6 +298,8 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
                  {20, "ABZABZAB\xC4ZABZABZA"},
                  {20, "ABZABZAB\xC4ZABZAB"},
                  {16, "ABZABZAB\xC4ZABZABZ"},
+                 {16, "ABZABZAB\xC4ZABZABZA"},
+                 {14, "ABZABZAB\xC4ZAB"},
                  {9, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"},
                  {18, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"},
                  {3, ""},
