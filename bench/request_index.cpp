@@ -5,7 +5,8 @@
 // std::lower_bound over a sorted std::vector<std::string> and one over a flat block of
 // fixed-width keys; the counters give the handler's time as a multiple of each (goal: at most
 // 0.8 of the flat block at each width; the handler and the flat block take turns at going
-// first, and each is timed on the thread's processor time).
+// first, and each is timed on the thread's processor time). The first lookup, which makes the
+// handler's search, is timed on its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -216,6 +217,12 @@ void BM_Lookup1M(benchmark::State& state) {
         if (i % 2 == 1) p[width - 1] = '~'; // a byte no key holds
         probes.push_back(std::move(p));
     }
+    // The first lookup after a reading of the file makes the handler's search, as the sorting
+    // and the block make the references: that is timed apart (`first_lookup_ms`), the lookups
+    // after it beside the references'.
+    std::int32_t first_recno = 0;
+    const double first =
+        bench_time::Thread_Seconds([&] { h.lookup_record(0, probes.front(), first_recno); });
     double handler = 0, strings = 0, flat = 0;
     std::int64_t found = 0, in_strings = 0, in_flat = 0;
     const auto timed = [](auto&& f) { return bench_time::Thread_Seconds(f); };
@@ -253,6 +260,7 @@ void BM_Lookup1M(benchmark::State& state) {
     state.counters["width"] = static_cast<double>(width);
     state.counters["x_flat_block"] = flat > 0 ? handler / flat : 0;
     state.counters["x_sorted_strings"] = strings > 0 ? handler / strings : 0;
+    state.counters["first_lookup_ms"] = first * 1e3;
 }
 BENCHMARK(BM_Lookup1M)
     ->ArgName("width")

@@ -18,6 +18,8 @@ constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kRowTail = 2 * sizeof(std::int32_t);
 // The widest key the search numbers hold.
 constexpr std::size_t kNodeBytes = 12;
+// The longest keys an exact lookup finds in the short keys' slots.
+constexpr std::size_t kShortBytes = 16;
 // Searches for a first key not below made on an index's entries before its rows are made.
 constexpr std::size_t kPlainSearches = 16;
 
@@ -37,6 +39,15 @@ constexpr std::size_t kSmallBytes = 4;
 std::uint32_t key32(const char* p, std::size_t len) {
     std::uint32_t v = 0;
     for (std::size_t i = 0; i < kSmallBytes; ++i)
+        v = (v << 8) | (i < len ? static_cast<unsigned char>(p[i]) : 0u);
+    return v;
+}
+
+// Keys of at most 8 bytes.
+constexpr std::size_t kMidBytes = 8;
+std::uint64_t key64(const char* p, std::size_t len) {
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < kMidBytes; ++i)
         v = (v << 8) | (i < len ? static_cast<unsigned char>(p[i]) : 0u);
     return v;
 }
@@ -65,6 +76,28 @@ int compare(const char* a, std::size_t alen, const char* b, std::size_t blen) {
     }
     if (alen == blen) return 0;
     return alen < blen ? -1 : 1;
+}
+
+// Bytes `at` to `at` + 8 of a key (NULs for those it lacks) as a number that orders as they do.
+std::uint64_t word_at(const char* key, std::size_t len, std::size_t at) {
+    std::uint64_t w = 0;
+    if (len >= at + 8)
+        std::memcpy(&w, key + at, 8);
+    else if (len > at)
+        std::memcpy(&w, key + at, len - at);
+    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+    return w;
+}
+
+// A hash of a short key's two numbers and its length.
+std::uint64_t short_hash(std::uint64_t head, std::uint64_t second, std::size_t len) {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = (head ^ len) * kMul;
+    h ^= h >> 29;
+    h = (h ^ second) * kMul;
+    h ^= h >> 32;
+    h *= kMul;
+    return h ^ (h >> 29);
 }
 
 // A hash of a key's bytes, eight at a time: the low bits choose the slot, the high 32 are kept
@@ -294,16 +327,25 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     d.flat.clear();
     d.nodes.clear();
     d.small.clear();
+    d.mid.clear();
+    d.mid_recnos.clear();
     d.key_slots.clear();
+    d.short_slots.clear();
     d.width = 0;
     std::size_t width = 0, total = 0;
+    d.nul_in_keys = false;
     for (const Entry& e : d.entries) {
         width = std::max<std::size_t>(width, e.length);
         total += e.length;
+        if (e.length > 0 && std::memchr(d.keys.data() + e.offset, '\0', e.length) != nullptr)
+            d.nul_in_keys = true;
     }
     // A few long keys among many short ones would make the block mostly padding.
     if (width == 0 || width * d.entries.size() > 4 * total + 65536) {
-        make_slots(d, {});
+        if (width <= kShortBytes)
+            make_short_slots(d);
+        else
+            make_slots(d, {});
         return d;
     }
     d.width = width;
@@ -337,6 +379,16 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
         }
         return d;
     }
+    if (width <= kMidBytes) {
+        d.mid.resize(d.entries.size() + 1);
+        d.mid_recnos.resize(d.entries.size() + 1);
+        for (std::size_t row = 1; row <= d.entries.size(); ++row) {
+            const char* at = d.flat.data() + row * stride;
+            d.mid[row] = key64(at, width);
+            std::memcpy(&d.mid_recnos[row], at + width, sizeof(std::int32_t));
+        }
+        return d;
+    }
     // Wider keys keep their first bytes here too: the search compares those, and reads the rest
     // of a row only where they tie.
     d.nodes.resize(d.entries.size() + 1);
@@ -348,9 +400,33 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
         node.low = static_cast<std::uint32_t>(k);
         std::memcpy(&node.recno, at + width, sizeof node.recno);
     }
-    if (width <= kNodeBytes) return d;
-    make_slots(d, row_of);
+    if (width > kShortBytes)
+        make_slots(d, row_of);
+    else if (width > kNodeBytes)
+        make_short_slots(d);
     return d;
+}
+
+void IndexHandler::make_short_slots(Data& d) {
+    const std::size_t n = d.entries.size();
+    std::size_t size = 16;
+    while (size < 2 * n) size *= 2;
+    d.short_slots.assign(size, Data::Short_Slot{0, 0, 0, 0});
+    const std::size_t mask = size - 1;
+    const char* k = d.keys.data();
+    for (std::size_t pos = 0; pos < n; ++pos) {
+        const Entry& e = d.entries[pos];
+        // Of equal keys the first in order is the one a lookup finds.
+        if (pos > 0) {
+            const Entry& before = d.entries[pos - 1];
+            if (compare(k + before.offset, before.length, k + e.offset, e.length) == 0) continue;
+        }
+        const std::uint64_t head = word_at(k + e.offset, e.length, 0);
+        const std::uint64_t second = word_at(k + e.offset, e.length, 8);
+        std::size_t i = short_hash(head, second, e.length) & mask;
+        while (d.short_slots[i].length != 0) i = (i + 1) & mask;
+        d.short_slots[i] = {head, second, e.recno, e.length + 1};
+    }
 }
 
 void IndexHandler::make_slots(Data& d, const std::vector<std::uint32_t>& row_of) {
@@ -422,8 +498,9 @@ std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
     const std::size_t w = d.width, stride = w + kRowTail;
     const std::size_t len = std::min(key.size(), w);
     const int below = key.size() > w ? 1 : 0;
-    // Down the tree: right of each row below the key, left of the others. The rows four
-    // steps down lie side by side and are fetched while the steps between are compared.
+    // Down the tree: right of each row below the key, left of the others. The rows four steps
+    // down (five, for keys of 5-8 bytes) lie side by side and are fetched while the steps
+    // between are compared.
     std::size_t row = 1;
     if (!d.small.empty()) {
         // Eight rows to a cache line: the rows four steps down fill two.
@@ -435,6 +512,24 @@ std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
             __builtin_prefetch(small + ahead);
             __builtin_prefetch(small + std::min(ahead + 8, n));
             const std::uint32_t at = small[row].key & mask;
+            row = 2 * row + ((below ? at <= wanted : at < wanted) ? 1 : 0);
+        }
+        return row >> (std::countr_one(row) + 1);
+    }
+    if (!d.mid.empty()) {
+        // The same with the keys whole: bytes beyond the key's are NULs in its number, so the
+        // row's number is below it just when the row's key is. In the last five steps, the
+        // row's record number is fetched too: the row the search ends at is one of them mostly,
+        // and its number is then at hand.
+        const std::uint64_t* mid = d.mid.data();
+        const std::int32_t* recnos = d.mid_recnos.data();
+        const std::uint64_t wanted = key64(key.data(), len);
+        while (row <= n) {
+            const std::size_t ahead = std::min(32 * row, n);
+            for (std::size_t line = 0; line < 32; line += 8)
+                __builtin_prefetch(mid + std::min(ahead + line, n));
+            if (ahead == n) __builtin_prefetch(recnos + row);
+            const std::uint64_t at = mid[row];
             row = 2 * row + ((below ? at <= wanted : at < wanted) ? 1 : 0);
         }
         return row >> (std::countr_one(row) + 1);
@@ -472,24 +567,54 @@ std::size_t IndexHandler::lower_row(const Data& d, std::string_view key) {
     return row >> (std::countr_one(row) + 1);
 }
 
+bool IndexHandler::row_length_is(const Data& d, std::size_t row, std::size_t len) {
+    std::uint32_t place = 0;
+    std::memcpy(&place, d.flat.data() + row * (d.width + kRowTail) + d.width + sizeof(std::int32_t),
+                sizeof place);
+    return d.entries[place].length == len;
+}
+
 std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, std::int32_t& recno) {
     Slot* s = slot_at(slot);
     if (s == nullptr || !s->open) return -1;
     const Data& d = ready(*s);
     const std::string_view key = index_key(key_text);
+    if (!d.short_slots.empty()) {
+        // The two numbers and the length tell the key whole, NULs in it or not.
+        if (key.size() > kShortBytes) return -1;
+        const std::uint64_t head = word_at(key.data(), key.size(), 0);
+        const std::uint64_t second = word_at(key.data(), key.size(), 8);
+        const Data::Short_Slot* slots = d.short_slots.data();
+        const std::size_t mask = d.short_slots.size() - 1;
+        const auto length = static_cast<std::uint32_t>(key.size() + 1);
+        for (std::size_t i = short_hash(head, second, key.size()) & mask;; i = (i + 1) & mask) {
+            const Data::Short_Slot& t = slots[i];
+            if (t.length == 0) return -1;
+            if (t.head == head && t.second == second && t.length == length) {
+                recno = t.recno;
+                return 0;
+            }
+        }
+    }
     if (d.width > 0 && d.width <= kNodeBytes) {
         // Keys this short lie whole in the search's numbers: the row the search ends at has
-        // the key when its number is the key's.
+        // the key when its number is the key's (and, where a key holds a NUL, its length).
         const std::size_t r = lower_row(d, key);
         if (r == 0 || key.size() > d.width) return -1;
+        std::int32_t at = 0;
         if (!d.small.empty()) {
             if (d.small[r].key != key32(key.data(), key.size())) return -1;
-            recno = d.small[r].recno;
-            return 0;
+            at = d.small[r].recno;
+        } else if (!d.mid.empty()) {
+            if (d.mid[r] != key64(key.data(), key.size())) return -1;
+            at = d.mid_recnos[r];
+        } else {
+            const Data::Node& node = d.nodes[r];
+            if (node_key(node.high, node.low) != key96(key.data(), key.size())) return -1;
+            at = node.recno;
         }
-        const Data::Node& node = d.nodes[r];
-        if (node_key(node.high, node.low) != key96(key.data(), key.size())) return -1;
-        recno = node.recno;
+        if (d.nul_in_keys && !row_length_is(d, r, key.size())) return -1;
+        recno = at;
         return 0;
     }
     // Wider keys: an exact lookup goes straight to the key's slot; the slots of equal high hash
@@ -510,6 +635,7 @@ std::int32_t IndexHandler::lookup_record(int slot, std::string_view key_text, st
                 (!key.empty() && std::memcmp(row, key.data(), key.size())) ||
                 (key.size() < d.width && row[key.size()] != '\0'))
                 continue;
+            if (d.nul_in_keys && !row_length_is(d, at, key.size())) continue;
             std::memcpy(&recno, row + d.width, sizeof recno);
             return 0;
         }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,18 @@ public:
     std::shared_ptr<const void> contents(int slot) const;
 
 private:
+    // Allocates on cache-line boundaries, so that the rows a search fetches ahead fill whole
+    // lines.
+    template <class T> struct Line_Allocator {
+        using value_type = T;
+        Line_Allocator() = default;
+        template <class U> Line_Allocator(const Line_Allocator<U>&) {}
+        T* allocate(std::size_t n) {
+            return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{64}));
+        }
+        void deallocate(T* p, std::size_t) { ::operator delete (p, std::align_val_t{64}); }
+        bool operator==(const Line_Allocator&) const = default;
+    };
     struct Entry {
         std::uint32_t offset; // into keys
         std::uint32_t length;
@@ -156,12 +169,31 @@ private:
             std::uint32_t key;
             std::int32_t recno;
         };
-        std::vector<Small_Node> small;
-        // The distinct keys of more than 12 bytes (or without rows) by hash, for exact
-        // lookups: each slot the hash's high 32 bits and the key's row (or, without rows, its
-        // entry's place + 1); 0 an empty slot. Twice as many slots as keys at least, a power
-        // of two. Empty for shorter keys, which the search numbers hold whole.
+        std::vector<Small_Node, Line_Allocator<Small_Node>> small;
+        // Keys of 5 to 8 bytes: the keys whole as numbers that compare as their bytes do (NULs
+        // for the bytes they lack), eight rows to a cache line, in place of `nodes`; the record
+        // numbers by row beside them, read once a search has ended.
+        std::vector<std::uint64_t, Line_Allocator<std::uint64_t>> mid;
+        std::vector<std::int32_t> mid_recnos;
+        // A key holding a NUL (from a file made elsewhere) pads as its start does: the row an
+        // exact lookup ends at is then checked against its entry's length too.
+        bool nul_in_keys = false;
+        // Where a key is longer than 16 bytes, the distinct keys by hash, for exact lookups:
+        // each slot the hash's high 32 bits and the key's row (or, without rows, its entry's
+        // place + 1); 0 an empty slot. Twice as many slots as keys at least, a power of two.
         std::vector<std::uint64_t> key_slots;
+        // Where no key is longer than 16 bytes but the search numbers do not hold them whole
+        // (or no rows are made), for exact lookups: the distinct keys by hash, each slot its key's
+        // bytes 1-8 and 9-16 as two numbers (NULs for the bytes it lacks), its length + 1 (0: an
+        // empty slot) and the record number of the first entry with the key, so that a lookup
+        // reads one slot and no row. Twice as many slots as keys at least, a power of two.
+        struct Short_Slot {
+            std::uint64_t head;
+            std::uint64_t second;
+            std::int32_t recno;
+            std::uint32_t length;
+        };
+        std::vector<Short_Slot> short_slots;
         // Handed out by contents(): a change then goes to a copy, so the owner a caller keeps
         // never stands for other keys.
         bool handed_out = false;
@@ -198,11 +230,15 @@ private:
     static const Data& ready(Slot& s);
     // The exact-lookup slots of sorted data; `row_of`: the row of each entry, empty without rows.
     static void make_slots(Data& d, const std::vector<std::uint32_t>& row_of);
+    // The short keys' slots of sorted data.
+    static void make_short_slots(Data& d);
     static std::size_t lower_bound(const Data& d, std::string_view key);
     // The same by a binary search over the sorted entries, which needs no rows.
     static std::size_t entry_lower_bound(const Data& d, std::string_view key);
     // The search row of the first entry not below `key` (0: none), for data with rows.
     static std::size_t lower_row(const Data& d, std::string_view key);
+    // Whether the key of search row `row` is `len` bytes long.
+    static bool row_length_is(const Data& d, std::size_t row, std::size_t len);
     std::int32_t found(Slot& s, std::size_t pos, std::string& key_buffer, std::int32_t& recno);
     static bool load(Data& d, const std::string& data);
     static std::string serialise(const Data& d);

@@ -278,7 +278,31 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
         // A key of this many bytes among them (0: none): one that would make the rows mostly
         // padding, so that none are made.
         std::size_t one_long = 0;
-    } cases[] = {{3, ""},
+        // Keys in the index: none, one, and around the 8 search rows of a cache line and the
+        // 16 slots of the smallest hash.
+        int count = 3000;
+    } cases[] = {{3, "", 0, 0},
+                 {3, "", 0, 1},
+                 {9, "", 0, 7},
+                 {9, "", 0, 8},
+                 {17, "", 0, 9},
+                 {17, "", 0, 64},
+                 {5, "", 0, 65},
+                 {20, "", 0, 513},
+                 {5, "ABZ"},
+                 {8, "ABZABZAB"},
+                 {12, "ABZABZA"},
+                 {12, "ABZABZAB"},
+                 {12, "ABZABZABA"},
+                 {20, "ABZABZAB\xC4ZABZABZ"},
+                 {20, "ABZABZAB\xC4ZABZABZA"},
+                 {20, "ABZABZAB\xC4ZABZAB"},
+                 {16, "ABZABZAB\xC4ZABZABZ"},
+                 {16, "ABZABZAB\xC4ZABZABZA"},
+                 {14, "ABZABZAB\xC4ZAB"},
+                 {9, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"},
+                 {18, "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"},
+                 {3, ""},
                  {3, "", 100000},
                  {20, "ABZAB", 100000},
                  {4, ""},
@@ -310,7 +334,7 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
             return k;
         };
         std::vector<std::pair<std::string, int>> sorted;
-        for (int n = 1; n <= 3000; ++n) {
+        for (int n = 1; n <= tc.count; ++n) {
             const std::string k =
                 n == 1000 && tc.one_long > 0 ? std::string(tc.one_long, 'B') : random_key(longest);
             h.insert(0, form(k), n);
@@ -331,8 +355,14 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
         };
         // Random probes; stored keys; stored keys one byte shorter, one longer, and with their
         // last byte changed.
-        std::vector<std::string> probes;
-        for (int i = 0; i < 3000; ++i) {
+        // Below and above every key, and the first and last key.
+        std::vector<std::string> probes = {"", "\x01", std::string(longest + 2, '\xFF')};
+        if (!sorted.empty()) {
+            probes.push_back(sorted.front().first);
+            probes.push_back(sorted.back().first);
+            probes.push_back(sorted.back().first + "A");
+        }
+        for (int i = 0; i < 3000 && !sorted.empty(); ++i) {
             probes.push_back(random_key(longest + 2));
             std::string k = sorted[static_cast<std::size_t>(i * 7) % sorted.size()].first;
             probes.push_back(k);
@@ -360,7 +390,8 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
         };
         // Range searches alone first: the first few are made before the search rows exist,
         // the ones after them with the rows.
-        for (std::size_t i = 0; i < 64; ++i) check_first_not_below(probes[i]);
+        for (std::size_t i = 0; i < std::min<std::size_t>(64, probes.size()); ++i)
+            check_first_not_below(probes[i]);
         for (const std::string& probe : probes) {
             const auto it = std::lower_bound(sorted.begin(), sorted.end(), probe, below);
             std::int32_t recno = kKeep;
@@ -373,6 +404,46 @@ TEST_F(IndexHandlerTest, SearchesFindWhatASortedListFinds) {
             }
             check_first_not_below(probe);
         }
+        h.close(0);
+    }
+}
+
+// An index file made elsewhere may hold keys with NULs in them. A lookup's key ends at its NUL,
+// so such a key is never the key looked up, though it begins with it: at every width of key the
+// search compares whole, and above it.
+TEST_F(IndexHandlerTest, AKeyWithANulInItIsNotTheKeyBeforeTheNul) {
+    const struct {
+        std::string stored; // the key with a NUL, record 1; "Q", record 2, beside it
+        std::string probe;
+    } cases[] = {{std::string("AB\0", 3), "AB"},
+                 {std::string("ABCDEFG\0", 8), "ABCDEFG"},
+                 {std::string("ABCDEFG\0X", 9), "ABCDEFG"},
+                 {std::string("ABCDEFGHIJ\0\0", 12), "ABCDEFGHIJ"},
+                 {std::string("ABCDEFGHIJKLMNO\0", 16), "ABCDEFGHIJKLMNO"},
+                 {std::string("ABCDEFGHIJKLMNOPQRS\0", 20), "ABCDEFGHIJKLMNOPQRS"}};
+    for (const auto& tc : cases) {
+        std::string file = "TRVNIDX1";
+        const auto put = [&file](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) file.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        };
+        put(2);
+        for (const auto& [key, recno] :
+             {std::pair{tc.stored, 1u}, std::pair{std::string("Q"), 2u}}) {
+            put(recno);
+            put(static_cast<std::uint32_t>(key.size()));
+            file += key;
+        }
+        std::ofstream(dir_ / "NAVDB/nul.ind", std::ios::binary | std::ios::trunc) << file;
+        IndexHandler h{fs::Installation(dir_)};
+        ASSERT_EQ(h.open(0, "NAVDB\\nul.ind"), 0) << tc.probe;
+        std::int32_t recno = kKeep;
+        EXPECT_EQ(h.lookup_record(0, form(tc.probe), recno), -1) << tc.probe;
+        EXPECT_EQ(recno, kKeep) << tc.probe;
+        // The range search finds it, as the first key not below.
+        std::string buffer = form(tc.probe);
+        ASSERT_EQ(h.first_not_below(0, buffer, recno), 0) << tc.probe;
+        EXPECT_EQ(buffer.substr(0, tc.stored.size()), tc.stored) << tc.probe;
+        EXPECT_EQ(recno, 1) << tc.probe;
         h.close(0);
     }
 }
