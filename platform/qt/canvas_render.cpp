@@ -3,6 +3,7 @@
 #include "platform/qt/colors.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/fonts.h"
+#include "platform/ui/segment_clip.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -39,21 +40,9 @@ bool clip_segment(const QRectF& box, QPointF& a, QPointF& b, double& cut) {
         return false;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
-                         box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
+    if (!ui::clip_fractions(a.x(), a.y(), dx, dy, box.left(), box.top(), box.right(), box.bottom(),
+                            t0, t1))
+        return false;
     const QPointF from = a;
     a = QPointF(from.x() + t0 * dx, from.y() + t0 * dy);
     b = QPointF(from.x() + t1 * dx, from.y() + t1 * dy);

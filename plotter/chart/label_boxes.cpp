@@ -1,5 +1,7 @@
 #include "plotter/chart/label_boxes.h"
 
+#include "platform/ui/segment_clip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -192,25 +194,11 @@ void Write_Name(DeviceContext& dc, LabelBoxes* labels, int x, int y, std::string
 }
 
 std::vector<ScreenSegment> Outside_Box(const ScreenSegment& s, const LabelBox& b) {
-    // The part inside, as fractions t0 .. t1 of the segment (Liang-Barsky).
+    // The part inside, as fractions t0 .. t1 of the segment.
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {static_cast<double>(s.x1 - b.left),
-                         static_cast<double>(b.right - 1 - s.x1), static_cast<double>(s.y1 - b.top),
-                         static_cast<double>(b.bottom - 1 - s.y1)};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return {s};
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return {s};
-    }
+    if (!ui::clip_fractions(s.x1, s.y1, dx, dy, b.left, b.top, b.right - 1, b.bottom - 1, t0, t1))
+        return {s};
     // The cut ends lie one pixel outside the box, so that no drawn pixel falls within it.
     const double length = std::hypot(dx, dy);
     const double pad = length > 0 ? 1.5 / length : 0;

@@ -1,5 +1,6 @@
 #include "plotter/geo/projection.h"
 
+#include "platform/ui/segment_clip.h"
 #include "plotter/geo/angles.h"
 #include "plotter/geo/fast_trig.h"
 #include "plotter/geo/isometric_latitude.h"
@@ -228,24 +229,10 @@ bool Projection::ClipNearScreen(const DevicePoint& a, const DevicePoint& b, int 
     const double w = static_cast<double>(right_) - left_, h = static_cast<double>(bottom_) - top_;
     const double lo_x = left_ - k * w, hi_x = right_ + k * w;
     const double lo_y = top_ - k * h, hi_y = bottom_ + k * h;
-    // Liang and Barsky: the segment a + t (b - a), t in 0..1, against the four edges.
+    // The segment a + t (b - a), t in 0..1, against the four edges.
     const double dx = bx - ax, dy = by - ay;
     double t0 = 0, t1 = 1;
-    const auto edge = [&](double p, double q) {
-        if (p == 0) return q >= 0;
-        const double r = q / p;
-        if (p < 0) {
-            if (r > t1) return false;
-            if (r > t0) t0 = r;
-        } else {
-            if (r < t0) return false;
-            if (r < t1) t1 = r;
-        }
-        return true;
-    };
-    if (!edge(-dx, ax - lo_x) || !edge(dx, hi_x - ax) || !edge(-dy, ay - lo_y) ||
-        !edge(dy, hi_y - ay))
-        return false;
+    if (!ui::clip_fractions(ax, ay, dx, dy, lo_x, lo_y, hi_x, hi_y, t0, t1)) return false;
     const auto pixel = [](double v, double lo, double hi) {
         return static_cast<int>(std::lround(std::clamp(v, lo, hi)));
     };

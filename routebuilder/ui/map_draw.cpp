@@ -1,5 +1,7 @@
 #include "routebuilder/ui/map_draw.h"
 
+#include "platform/ui/segment_clip.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,20 +23,7 @@ bool clip(double& x1, double& y1, double& x2, double& y2, double lo_x, double lo
           double hi_y) {
     const double dx = x2 - x1, dy = y2 - y1;
     double t0 = 0, t1 = 1;
-    const std::pair<double, double> edges[4] = {
-        {-dx, x1 - lo_x}, {dx, hi_x - x1}, {-dy, y1 - lo_y}, {dy, hi_y - y1}};
-    for (const auto& [p, q] : edges) {
-        if (p == 0) {
-            if (q < 0) return false;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
+    if (!ui::clip_fractions(x1, y1, dx, dy, lo_x, lo_y, hi_x, hi_y, t0, t1)) return false;
     const double ox = x1, oy = y1;
     if (t1 < 1) {
         x2 = ox + t1 * dx;
