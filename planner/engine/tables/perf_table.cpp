@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/ui/list_control.h"
+#include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 
 namespace planner {
@@ -26,14 +29,35 @@ void Rows_Copy::take(const ui::ListBox& table) {
     taken_ = true;
 }
 
+namespace {
+
+// A field of the table's columns: read as Val reads it. The tables write their figures as
+// digits only, zero-filled ("000050"), which make the whole number they spell; anything else
+// goes through Val.
+double Field_Val(std::string_view row, int first, int last) {
+    const std::string_view text = shared::Cols(row, first, last);
+    std::uint64_t whole = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const unsigned d = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+        if (d > 9) break;
+        whole = whole * 10 + d;
+    }
+    if (i == text.size() && i > 0 && i <= 15) return static_cast<double>(whole);
+    return shared::Val(text);
+}
+
+} // namespace
+
 Perf_Table Read_Perf_Table(const ui::ListBox& table) {
     Perf_Table t;
     const auto& rows = table.rows();
     if (rows.empty()) return t;
     t.factor = shared::Cols_Val(rows[0].text, 32, 32);
+    t.lines.reserve(rows.size() - 1);
     for (std::size_t i = 1; i < rows.size(); ++i) {
         Perf_Line line{};
-        for (int f = 0; f < 6; ++f) line[f] = shared::Cols_Val(rows[i].text, 1 + 8 * f, 6 + 8 * f);
+        for (int f = 0; f < 6; ++f) line[f] = Field_Val(rows[i].text, 1 + 8 * f, 6 + 8 * f);
         t.lines.push_back(line);
         t.top_level = std::max(t.top_level, line[0]);
     }

@@ -80,6 +80,13 @@ Two_Key_Index Two_Key_Index::Build(const std::vector<Perf_Line>& all, bool by_ke
     Two_Key_Index index;
     index.by_key = by_key;
     index.key = key;
+    const std::size_t considered =
+        by_key ? static_cast<std::size_t>(std::count_if(
+                     all.begin(), all.end(), [key](const Perf_Line& l) { return l[kF3] == key; }))
+               : all.size();
+    index.lines.reserve(considered);
+    index.highest.reserve(considered);
+    index.spans.reserve(considered);
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (by_key && all[i][kF3] != key) continue;
         const double lv = all[i][kF1];
@@ -90,10 +97,15 @@ Two_Key_Index Two_Key_Index::Build(const std::vector<Perf_Line>& all, bool by_ke
         index.spans.push_back({lv, pos, pos});
     }
     if (!index.usable) return index;
-    // One span per level: the first and the last position it holds.
-    std::stable_sort(index.spans.begin(), index.spans.end(),
-                     [](const Level_Span& a, const Level_Span& b) { return a.level < b.level; });
+    // One span per level: the first and the last position it holds. Tables mostly list their
+    // levels in order already, and a sort of sorted spans leaves them as they are.
+    const auto by_level = [](const Level_Span& a, const Level_Span& b) {
+        return a.level < b.level;
+    };
+    if (!std::is_sorted(index.spans.begin(), index.spans.end(), by_level))
+        std::stable_sort(index.spans.begin(), index.spans.end(), by_level);
     std::vector<Level_Span> merged;
+    merged.reserve(index.spans.size());
     for (const Level_Span& s : index.spans) {
         if (!merged.empty() && merged.back().level == s.level)
             merged.back().last = s.last;
