@@ -15,16 +15,28 @@ bool Rows_Copy::same(const ui::ListBox& table) {
     if (!taken_) return false;
     if (table.rows_revision() == revision_) return true;
     const auto& now = table.rows();
-    if (now.size() != rows_.size()) return false;
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (now[i].text != rows_[i]) return false;
+    if (now.size() != ends_.size()) return false;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < ends_.size(); ++i) {
+        if (std::string_view(text_).substr(begin, ends_[i] - begin) != now[i].text) return false;
+        begin = ends_[i];
+    }
     revision_ = table.rows_revision();
     return true;
 }
 
 void Rows_Copy::take(const ui::ListBox& table) {
-    rows_.clear();
-    for (const ui::ListRow& r : table.rows()) rows_.push_back(r.text);
+    const auto& rows = table.rows();
+    std::size_t size = 0;
+    for (const ui::ListRow& r : rows) size += r.text.size();
+    text_.clear();
+    text_.reserve(size);
+    ends_.clear();
+    ends_.reserve(rows.size());
+    for (const ui::ListRow& r : rows) {
+        text_ += r.text;
+        ends_.push_back(text_.size());
+    }
     revision_ = table.rows_revision();
     taken_ = true;
 }
