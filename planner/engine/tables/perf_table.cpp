@@ -47,7 +47,11 @@ namespace {
 // digits only, zero-filled ("000050"), which make the whole number they spell; anything else
 // goes through Val.
 double Field_Val(std::string_view row, int first, int last) {
-    const std::string_view text = shared::Cols(row, first, last);
+    // The columns as Cols gives them (first at least 1, last not before it).
+    const auto begin = static_cast<std::size_t>(first - 1);
+    const std::string_view text =
+        begin < row.size() ? row.substr(begin, static_cast<std::size_t>(last - first + 1))
+                           : std::string_view();
     std::uint64_t whole = 0;
     std::size_t i = 0;
     for (; i < text.size(); ++i) {
@@ -75,12 +79,25 @@ Perf_Table Read_Perf_Table(const ui::ListBox& table) {
     }
     if (rows.size() > 1) t.first_line = rows[1].text;
     t.all_lines = Two_Key_Index::Build(t.lines, false, 0);
+    // The distinct keys, ascending, and the lines of each in table order, in one walk: a table
+    // has a few keys. No key equals a key that is not a number.
     std::vector<double> keys;
-    for (const Perf_Line& l : t.lines)
-        if (std::isfinite(l[2])) keys.push_back(l[2]); // no key equals a key that is not a number
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    for (double k : keys) t.keys.push_back(Two_Key_Index::Build(t.lines, true, k));
+    std::vector<std::vector<std::uint32_t>> members;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        const double k = t.lines[i][2];
+        if (!std::isfinite(k)) continue;
+        auto at = std::lower_bound(keys.begin(), keys.end(), k);
+        const auto n = static_cast<std::size_t>(at - keys.begin());
+        if (at == keys.end() || *at != k) {
+            keys.insert(at, k);
+            members.insert(members.begin() + static_cast<std::ptrdiff_t>(n),
+                           std::vector<std::uint32_t>());
+        }
+        members[n].push_back(static_cast<std::uint32_t>(i));
+    }
+    t.keys.reserve(keys.size());
+    for (std::size_t n = 0; n < keys.size(); ++n)
+        t.keys.push_back(Two_Key_Index::Build_Lines(t.lines, true, keys[n], members[n]));
     return t;
 }
 

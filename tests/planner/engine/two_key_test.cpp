@@ -149,6 +149,20 @@ TEST(PerfTable, FieldsAreReadAsTheColumnsReadThem) {
     }
     EXPECT_EQ(t.lines[0][0], 50);
     EXPECT_EQ(t.lines.back()[1], 45);
+    // One index per distinct key that is a number, ascending, each with that key's lines.
+    std::vector<double> keys;
+    for (const Perf_Line& l : t.lines)
+        if (std::isfinite(l[2])) keys.push_back(l[2]);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    ASSERT_EQ(t.keys.size(), keys.size());
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        const Two_Key_Index want = Two_Key_Index::Build(t.lines, true, keys[n]);
+        EXPECT_EQ(t.keys[n].key, keys[n]);
+        EXPECT_EQ(t.keys[n].lines, want.lines) << "key " << keys[n];
+        EXPECT_EQ(t.keys[n].highest, want.highest) << "key " << keys[n];
+        EXPECT_EQ(t.keys[n].spans.size(), want.spans.size()) << "key " << keys[n];
+    }
 }
 
 } // namespace
