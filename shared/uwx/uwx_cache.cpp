@@ -1,19 +1,42 @@
 #include "shared/uwx/uwx_cache.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace shared::uwx {
 
 void UwxFileCache::keep_whole(Entry& e) {
     if (!e.whole.empty() || !settled(e.file.stamp())) return;
-    // Taken after the stamp was checked: a change made while it reads shows at the next check.
-    if (e.file.read_all(e.whole) != UwxStatus::ok) e.whole.clear();
+    // A settled file changes only with a new stamp, which the next check sees: a block read
+    // later holds the bytes a read at the check would have given.
+    e.whole.resize(static_cast<std::size_t>(e.file.grid().byte_size()));
+    e.blocks.assign((e.whole.size() + kBlockBytes - 1) / kBlockBytes, kUnread);
+}
+
+void UwxFileCache::read_whole(Entry& e) {
+    if (e.file.read_all(e.whole) == UwxStatus::ok) {
+        e.blocks.assign((e.whole.size() + kBlockBytes - 1) / kBlockBytes, kRead);
+    } else {
+        e.whole.clear();
+        e.blocks.clear();
+    }
 }
 
 UwxStatus UwxFileCache::read_entry(Entry& e, std::int32_t number, UwxRecord& out) {
     if (e.whole.empty()) return e.file.read(number, out);
     if (number < 1 || number > e.file.grid().record_count()) return UwxStatus::bad_record_number;
-    out = from_bytes(&e.whole[static_cast<std::size_t>(number - 1) * kRecordBytes]);
+    const std::size_t at = static_cast<std::size_t>(number - 1) * kRecordBytes;
+    unsigned char& block = e.blocks[at / kBlockBytes];
+    if (block == kUnread) {
+        const std::size_t first = at / kBlockBytes * kBlockBytes;
+        const std::size_t size = std::min(kBlockBytes, e.whole.size() - first);
+        block = e.file.read_bytes(static_cast<std::int64_t>(first), size, &e.whole[first]) ==
+                        UwxStatus::ok
+                    ? kRead
+                    : kFailed;
+    }
+    if (block != kRead) return e.file.read(number, out);
+    out = from_bytes(&e.whole[at]);
     return UwxStatus::ok;
 }
 
@@ -32,7 +55,8 @@ UwxFileCache::Entry* UwxFileCache::find_fresh(const std::filesystem::path& path,
     const auto keep = [this](Entry& e) {
         if (!settled(e.file.stamp())) {
             e.whole.clear();
-            if (held() && e.file.read_all(e.whole) != UwxStatus::ok) e.whole.clear();
+            e.blocks.clear();
+            if (held()) read_whole(e);
             return;
         }
         keep_whole(e);
@@ -112,6 +136,7 @@ UwxStatus UwxFileCache::write(const std::filesystem::path& path, std::int32_t nu
     status = e->file.write(number, rec);
     // The file's stamp is new now: its records are read from it again until it settles.
     e->whole.clear();
+    e->blocks.clear();
     Kept& k = e->kept[static_cast<std::uint32_t>(number) % kKeptSlots];
     if (k.number == number) k = Kept{};
     if (status == UwxStatus::ok && held()) k = Kept{hold_, number, rec};

@@ -1,7 +1,9 @@
 // Keeps upper-wind grid files open between lookups: the calculation reads one record per row
 // from the same few files. A file replaced or changed on disk by anyone else is opened again.
-// A file whose time stamp has settled (written more than two seconds before it is checked) is
-// read whole once and its records served from memory until its size or time stamp changes; a
+// A file whose time stamp has settled (written more than two seconds before it is checked) has
+// its records read once, a block of bytes at the first look at any record in it (a route reads
+// a few rows of a few levels of the grid), and served from memory until its size or time stamp
+// changes; a
 // file written since may still change within the same time stamp: a hold reads it whole at its
 // check and the next hold again, and outside a hold it is read record by record.
 #pragma once
@@ -70,11 +72,19 @@ private:
         std::array<Kept, kKeptSlots> kept{};
         // Every record's bytes, read while the file's stamp had settled; empty otherwise.
         Grid_Bytes whole;
+        // Per block of kBlockBytes of `whole`: kUnread, kRead or kFailed (read record by
+        // record from the file, which reports the failure).
+        std::vector<unsigned char> blocks;
     };
+    static constexpr std::size_t kBlockBytes = 16384; // whole records: a multiple of 8
+    enum : unsigned char { kUnread, kRead, kFailed };
 
     Entry* find_fresh(const std::filesystem::path& path, bool writable, UwxStatus& status);
-    // Reads the whole file into `e.whole` when its stamp has settled and it is not yet there.
+    // Makes room for the whole file in `e.whole` when its stamp has settled and it is not yet
+    // there; its blocks are read at their first use.
     static void keep_whole(Entry& e);
+    // Reads the whole file into `e.whole` at once, every block read; cleared on failure.
+    static void read_whole(Entry& e);
     UwxStatus read_entry(Entry& e, std::int32_t number, UwxRecord& out);
     bool held() const { return holds_ > 0; }
 

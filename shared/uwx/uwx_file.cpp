@@ -166,6 +166,16 @@ UwxStatus UwxFile::read_all(Grid_Bytes& out) const {
     return UwxStatus::ok;
 }
 
+UwxStatus UwxFile::read_bytes(std::int64_t offset, std::size_t size, unsigned char* out) const {
+    if (!is_open()) return UwxStatus::read_failed;
+    if (offset < 0 || static_cast<std::uint64_t>(offset) + size >
+                          static_cast<std::uint64_t>(grid_->byte_size())) {
+        return UwxStatus::bad_record_number;
+    }
+    if (!read_exact(fd_, out, size, static_cast<off_t>(offset))) return UwxStatus::read_failed;
+    return UwxStatus::ok;
+}
+
 UwxStatus UwxFile::read_at(double latitude, double longitude, double flight_level,
                            UwxRecord& out) const {
     if (!is_open()) return UwxStatus::read_failed;

@@ -81,6 +81,9 @@ public:
     UwxStatus read_range(std::int32_t first, std::int32_t count, std::vector<UwxRecord>& out) const;
     // The bytes of every record of the grid (grid().byte_size()), in one read.
     UwxStatus read_all(Grid_Bytes& out) const;
+    // `size` bytes from byte `offset` into `out`, in one read; the span must lie within the
+    // grid's bytes.
+    UwxStatus read_bytes(std::int64_t offset, std::size_t size, unsigned char* out) const;
     // The nearest grid point of a position and flight level.
     UwxStatus read_at(double latitude, double longitude, double flight_level, UwxRecord& out) const;
 

@@ -38,7 +38,9 @@ public:
     void take(const ui::ListBox& table);
 
 private:
-    std::vector<std::string> rows_;
+    // The texts one after another, and where each ends: one block for the whole table.
+    std::string text_;
+    std::vector<std::size_t> ends_;
     std::uint64_t revision_ = 0;
     bool taken_ = false;
 };

@@ -77,23 +77,38 @@ const Two_Key_Index::Level_Span* Span_Of(const Two_Key_Index& index, double leve
 } // namespace
 
 Two_Key_Index Two_Key_Index::Build(const std::vector<Perf_Line>& all, bool by_key, double key) {
+    std::vector<std::uint32_t> considered;
+    considered.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!by_key || all[i][kF3] == key) considered.push_back(static_cast<std::uint32_t>(i));
+    return Build_Lines(all, by_key, key, considered);
+}
+
+Two_Key_Index Two_Key_Index::Build_Lines(const std::vector<Perf_Line>& all, bool by_key, double key,
+                                         const std::vector<std::uint32_t>& considered) {
     Two_Key_Index index;
     index.by_key = by_key;
     index.key = key;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (by_key && all[i][kF3] != key) continue;
-        const double lv = all[i][kF1];
+    index.lines = considered;
+    index.highest.reserve(considered.size());
+    index.spans.reserve(considered.size());
+    for (std::size_t pos = 0; pos < considered.size(); ++pos) {
+        const double lv = all[considered[pos]][kF1];
         if (!std::isfinite(lv)) index.usable = false;
-        const auto pos = static_cast<std::uint32_t>(index.lines.size());
-        index.lines.push_back(static_cast<std::uint32_t>(i));
         index.highest.push_back(index.highest.empty() ? lv : std::max(index.highest.back(), lv));
-        index.spans.push_back({lv, pos, pos});
+        const auto at = static_cast<std::uint32_t>(pos);
+        index.spans.push_back({lv, at, at});
     }
     if (!index.usable) return index;
-    // One span per level: the first and the last position it holds.
-    std::stable_sort(index.spans.begin(), index.spans.end(),
-                     [](const Level_Span& a, const Level_Span& b) { return a.level < b.level; });
+    // One span per level: the first and the last position it holds. Tables mostly list their
+    // levels in order already, and a sort of sorted spans leaves them as they are.
+    const auto by_level = [](const Level_Span& a, const Level_Span& b) {
+        return a.level < b.level;
+    };
+    if (!std::is_sorted(index.spans.begin(), index.spans.end(), by_level))
+        std::stable_sort(index.spans.begin(), index.spans.end(), by_level);
     std::vector<Level_Span> merged;
+    merged.reserve(index.spans.size());
     for (const Level_Span& s : index.spans) {
         if (!merged.empty() && merged.back().level == s.level)
             merged.back().last = s.last;

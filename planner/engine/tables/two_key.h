@@ -28,6 +28,9 @@ struct Two_Key_Index {
     double key = 0;
 
     static Two_Key_Index Build(const std::vector<Perf_Line>& all, bool by_key, double key);
+    // The same from the indexes of the considered lines, in table order, found by the caller.
+    static Two_Key_Index Build_Lines(const std::vector<Perf_Line>& all, bool by_key, double key,
+                                     const std::vector<std::uint32_t>& considered);
 };
 
 struct Three {

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "planner/engine/tables/perf_table.h"
 #include "planner/engine/tables/two_key.h"
+#include "platform/ui/list_control.h"
+#include "shared/text/columns.h"
 
 namespace {
 
@@ -116,6 +120,49 @@ TEST(TwoKey, LevelsThatAreNoNumberAreWalked) {
         EXPECT_DOUBLE_EQ(planner::Two_Key(t, index, c.level, 50, cols).v[0], c.want) << c.level;
     // Between 100 and 200 the line that is no number is the lower block: nothing to interpolate.
     EXPECT_TRUE(std::isnan(planner::Two_Key(t, index, 150, 50, cols).v[0]));
+}
+
+// Each field of a table's rows is the number the suite's reading of the column gives, whatever
+// the text: zero-filled digits, blanks, signs, points, letters, too many digits, a short row.
+TEST(PerfTable, FieldsAreReadAsTheColumnsReadThem) {
+    const std::vector<std::string> fields = {"000050", "044000", "000000", "   250", "250   ",
+                                             "-00040", "+00040", "0012.5", "  -3.5", "1 2 3 ",
+                                             "12AB  ", "1E3   ", "      ", "99999 ", "9.9999"};
+    ui::ListBox table;
+    table.AddItem("CLIMB TEST               NCR.CLI 1 TOC");
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string row;
+        for (std::size_t f = 0; f < 6; ++f) row += fields[(i + f) % fields.size()] + "  ";
+        table.AddItem(row);
+    }
+    table.AddItem("000123  00045");
+    const planner::Perf_Table t = planner::Read_Perf_Table(table);
+    ASSERT_EQ(t.lines.size(), fields.size() + 1);
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        for (int f = 0; f < 6; ++f) {
+            const double want =
+                shared::Cols_Val(table.List(static_cast<int>(i + 1)), 1 + 8 * f, 6 + 8 * f);
+            EXPECT_EQ(t.lines[i][static_cast<std::size_t>(f)], want)
+                << "row " << i << " field " << f;
+            EXPECT_EQ(std::signbit(t.lines[i][static_cast<std::size_t>(f)]), std::signbit(want));
+        }
+    }
+    EXPECT_EQ(t.lines[0][0], 50);
+    EXPECT_EQ(t.lines.back()[1], 45);
+    // One index per distinct key that is a number, ascending, each with that key's lines.
+    std::vector<double> keys;
+    for (const Perf_Line& l : t.lines)
+        if (std::isfinite(l[2])) keys.push_back(l[2]);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    ASSERT_EQ(t.keys.size(), keys.size());
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        const Two_Key_Index want = Two_Key_Index::Build(t.lines, true, keys[n]);
+        EXPECT_EQ(t.keys[n].key, keys[n]);
+        EXPECT_EQ(t.keys[n].lines, want.lines) << "key " << keys[n];
+        EXPECT_EQ(t.keys[n].highest, want.highest) << "key " << keys[n];
+        EXPECT_EQ(t.keys[n].spans.size(), want.spans.size()) << "key " << keys[n];
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "shared/uwx/uwx_cache.h"
 #include "shared/uwx/uwx_create.h"
@@ -170,6 +172,38 @@ TEST_F(UwxCacheHoldTest, ASettledFileIsReadOnceUntilItsStampChanges) {
     fs::last_write_time(file_, past + std::chrono::minutes(2));
     EXPECT_EQ(Speed(cache, 11423), 33);
     EXPECT_EQ(Speed(cache, 100), 50);
+}
+
+// A settled file's records come from memory in blocks read at their first use: every record
+// is the file's own, at either side of each block edge, in the last part-block, in any order,
+// in a pass and outside one.
+TEST_F(UwxCacheHoldTest, ASettledFileGivesEveryRecordAsTheFileHoldsIt) {
+    ASSERT_EQ(write_grid(platform::fs::Place::in_own_folder(file_), 5, realistic_field(12)),
+              UwxStatus::ok);
+    fs::last_write_time(file_, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    UwxFile direct;
+    ASSERT_EQ(direct.open(file_), UwxStatus::ok);
+    const std::int32_t last = direct.grid().record_count();
+    std::vector<std::int32_t> numbers = {last, 1, last - 1, 2};
+    for (std::int32_t edge = 2048; edge < last; edge += 2048)
+        for (const std::int32_t n : {edge + 1, edge, edge + 2, edge - 1}) numbers.push_back(n);
+    for (std::int32_t n = 7; n <= last; n += 997) numbers.push_back(n);
+    UwxFileCache cache;
+    for (const bool in_pass : {true, false}) {
+        std::optional<UwxFileCache::Hold> pass;
+        if (in_pass) pass.emplace(cache);
+        for (const std::int32_t n : numbers) {
+            UwxRecord want, got;
+            ASSERT_EQ(direct.read(n, want), UwxStatus::ok);
+            ASSERT_EQ(cache.read(file_, n, got), UwxStatus::ok) << n;
+            EXPECT_EQ(got.direction, want.direction) << n;
+            EXPECT_EQ(got.speed, want.speed) << n;
+            EXPECT_EQ(got.temperature, want.temperature) << n;
+            EXPECT_EQ(got.grid_step, want.grid_step) << n;
+        }
+    }
+    UwxRecord rec;
+    EXPECT_EQ(cache.read(file_, last + 1, rec), UwxStatus::bad_record_number);
 }
 
 } // namespace
