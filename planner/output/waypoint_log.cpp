@@ -91,14 +91,10 @@ std::string Value(Report_Context& cx, Tok t, std::string& r) {
     return {};
 }
 
-// Where each token stands in a template (0: not in it), found once for all its rows.
 using Log_Columns = std::array<int, kLogTokens.size()>;
 
 Log_Columns Log_Columns_Of(const std::string& tmpl) {
-    Log_Columns cols{};
-    for (std::size_t k = 0; k < kLogTokens.size(); ++k)
-        cols[k] = Token_Column(tmpl, kLogTokens[k].token);
-    return cols;
+    return Token_Columns(tmpl, kLogTokens);
 }
 
 bool Log_Line(Report_Context& cx, std::string& row, const std::string& tmpl,

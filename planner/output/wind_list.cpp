@@ -53,14 +53,10 @@ std::string Name_Of(std::string_view l, int o) {
     return n.substr(0, kNameWidth);
 }
 
-// Where each token stands in a template (0: not in it), found once for all its rows.
 using List_Columns = std::array<int, kListTokens.size()>;
 
 List_Columns List_Columns_Of(const std::string& tmpl) {
-    List_Columns cols{};
-    for (std::size_t k = 0; k < kListTokens.size(); ++k)
-        cols[k] = Token_Column(tmpl, kListTokens[k].token);
-    return cols;
+    return Token_Columns(tmpl, kListTokens);
 }
 
 bool List_Line(std::string& line, const List_Columns& cols, int offset);

@@ -342,9 +342,8 @@ std::optional<Path> spelt_now(const Installation& inst, std::string_view p) {
 bool Installation::read_file(std::string_view p, std::string& data) const {
     // A file spelt as on disk is opened at once: the open's own check settles what a lookup of
     // the name beforehand would, and one call fewer is made. Any other is looked for first.
-    if (const auto spelt = spelt_now(*this, p)) {
-        const Place at = place_of(*spelt);
-        auto read = memo_->get(
+    const auto read_at = [this](const Place& at) {
+        return memo_->get(
             &InstallMemo::files, at.native().string(),
             [&]() -> std::optional<std::string> {
                 std::string d;
@@ -352,20 +351,14 @@ bool Installation::read_file(std::string_view p, std::string& data) const {
                 return d;
             },
             [](const std::optional<std::string>& d) { return d.has_value(); });
-        if (read) {
+    };
+    if (const auto spelt = spelt_now(*this, p)) {
+        if (auto read = read_at(place_of(*spelt))) {
             data = std::move(*read);
             return true;
         }
     }
-    const Place at = place(p);
-    auto read = memo_->get(
-        &InstallMemo::files, at.native().string(),
-        [&]() -> std::optional<std::string> {
-            std::string d;
-            if (!at.read(d)) return std::nullopt;
-            return d;
-        },
-        [](const std::optional<std::string>& d) { return d.has_value(); });
+    auto read = read_at(place(p));
     if (!read) {
         data.clear();
         return false;
@@ -376,17 +369,14 @@ bool Installation::read_file(std::string_view p, std::string& data) const {
 
 std::optional<text::Lines> Installation::read_lines(std::string_view p) const {
     // As read_file: a file spelt as on disk is opened at once.
-    if (const auto spelt = spelt_now(*this, p)) {
-        const Place at = place_of(*spelt);
-        auto lines = memo_->get(
+    const auto read_at = [this](const Place& at) {
+        return memo_->get(
             &InstallMemo::lines, at.native().string(), [&] { return at.read_lines(); },
             [](const std::optional<text::Lines>& l) { return l.has_value(); });
-        if (lines) return lines;
-    }
-    const Place at = place(p);
-    return memo_->get(
-        &InstallMemo::lines, at.native().string(), [&] { return at.read_lines(); },
-        [](const std::optional<text::Lines>& l) { return l.has_value(); });
+    };
+    if (const auto spelt = spelt_now(*this, p))
+        if (auto lines = read_at(place_of(*spelt))) return lines;
+    return read_at(place(p));
 }
 
 bool Installation::make_folder(std::string_view p) const {
