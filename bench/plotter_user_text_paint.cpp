@@ -129,7 +129,8 @@ BENCHMARK(BM_UserTextLinesPaintApart)->Arg(20000)->Unit(benchmark::kMillisecond)
 
 // A view change and the repaint it brings, alternating between two views so that each repaint
 // is of a view other than the last: `zoom` changes the range, else the centre moves a degree
-// east and back.
+// east and back. `placed`: the arcs a view change places from their outlines (the rest are
+// worked out in full); `unsure`: the points of those worked out in full, a view change.
 void ViewChanges(benchmark::State& st, bool zoom) {
     const ArcsFolder arcs(zoom ? "bench-zoom-" : "bench-pan-", static_cast<int>(st.range(0)));
     MapWindow map(arcs);
@@ -137,6 +138,8 @@ void ViewChanges(benchmark::State& st, bool zoom) {
     const double lat = w.GetMapCentreLatitude(), lon = w.GetMapCentreLongitude();
     const double range = w.GetMapRange();
     bool other = false;
+    const plotter::ArcOutlines& outlines = w.user_text.arcs.Outlines();
+    const std::size_t placed = outlines.placed(), unsure = outlines.unsure();
     for (auto _ : st) {
         other = !other;
         if (zoom)
@@ -147,6 +150,9 @@ void ViewChanges(benchmark::State& st, bool zoom) {
         benchmark::DoNotOptimize(w.canvas().items().size());
     }
     st.counters["items"] = static_cast<double>(w.canvas().items().size());
+    const double changes = static_cast<double>(st.iterations());
+    st.counters["placed"] = static_cast<double>(outlines.placed() - placed) / changes;
+    st.counters["unsure"] = static_cast<double>(outlines.unsure() - unsure) / changes;
     st.counters["peak_MB"] = PeakResidentMb();
 }
 void BM_MapWindowUserTextPan(benchmark::State& st) {
@@ -155,7 +161,7 @@ void BM_MapWindowUserTextPan(benchmark::State& st) {
 void BM_MapWindowUserTextZoom(benchmark::State& st) {
     ViewChanges(st, true);
 }
-BENCHMARK(BM_MapWindowUserTextPan)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapWindowUserTextPan)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapWindowUserTextZoom)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -140,18 +140,36 @@ struct ItemPainter {
             return;
         }
         if (it.points.size() < 2) return;
-        if (const ui::PolylinePixel* pixels = it.points.pixels())
-            solid_chain(pen, pixels, it.points.size());
+        const ui::PolylinePoints& points = it.points;
+        const std::size_t n = points.size();
+        if (const ui::PolylinePixel* pixels = points.pixels())
+            solid_chain(
+                pen, [pixels](std::size_t i) { return pixels[i]; }, n);
+        else if (const ui::PolylineStep* steps = points.steps())
+            solid_chain(
+                pen,
+                [steps, base = points.base()](std::size_t i) {
+                    return ui::PolylinePixel{base.x + steps[i].dx, base.y + steps[i].dy};
+                },
+                n);
+        else if (const ui::PolylinePoint* reals = points.reals())
+            solid_chain(
+                pen, [reals](std::size_t i) { return reals[i]; }, n);
         else
-            solid_chain(pen, it.points.reals(), it.points.size());
+            solid_chain(
+                pen, [&points](std::size_t i) { return points[i]; }, n);
     }
-    template <class Point>
-    void solid_chain(const QPen& pen, const Point* points, std::size_t n) const {
+    template <class PointAt>
+    void solid_chain(const QPen& pen, const PointAt& points, std::size_t n) const {
         const QRectF box = reach(s, pen.widthF() + 2);
         bool pen_set = false;
-        QPointF from = device(s, r, points[0].x, points[0].y);
+        const auto at = [&](std::size_t i) {
+            const auto p = points(i);
+            return device(s, r, p.x, p.y);
+        };
+        QPointF from = at(0);
         for (std::size_t i = 1; i < n; ++i) {
-            const QPointF to = device(s, r, points[i].x, points[i].y);
+            const QPointF to = at(i);
             QPointF a = from, b = to;
             from = to;
             if (inside(box, a) && inside(box, b)) {

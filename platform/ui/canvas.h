@@ -64,10 +64,16 @@ struct PolylinePixel {
     std::int32_t x, y;
     bool operator==(const PolylinePixel&) const = default;
 };
+// A whole pixel as its step from the first point of its run, in half the room again: for the
+// runs of a drawing of millions of short runs that stay within 32767 pixels of where they start.
+struct PolylineStep {
+    std::int16_t dx, dy;
+    bool operator==(const PolylineStep&) const = default;
+};
 // Points of a polyline: a run of a block they share with other runs (a drawing of many short
 // runs keeps them in a few large blocks, not one allocation each), or a whole vector; the
-// points are PolylinePoints or PolylinePixels. Equal when they are the very same points of the
-// same block.
+// points are PolylinePoints, PolylinePixels or PolylineSteps from a base pixel. Equal when they
+// are the very same points of the same block.
 class PolylinePoints {
 public:
     PolylinePoints() = default;
@@ -79,34 +85,52 @@ public:
     PolylinePoints(std::shared_ptr<const void> owner, const PolylinePoint* first, std::size_t size)
         : first_(first), size_(size), owner_(std::move(owner)) {}
     PolylinePoints(std::shared_ptr<const void> owner, const PolylinePixel* first, std::size_t size)
-        : first_(first), size_(size), pixels_(true), owner_(std::move(owner)) {}
+        : first_(first), size_(size), form_(Form::Pixels), owner_(std::move(owner)) {}
+    PolylinePoints(std::shared_ptr<const void> owner, PolylinePixel base, const PolylineStep* first,
+                   std::size_t size)
+        : first_(first), size_(size), form_(Form::Steps), base_(base), owner_(std::move(owner)) {}
 
     explicit operator bool() const { return owner_ != nullptr; }
     std::size_t size() const { return size_; }
     PolylinePoint operator[](std::size_t i) const {
-        if (pixels_) {
+        switch (form_) {
+        case Form::Pixels: {
             const PolylinePixel& p = static_cast<const PolylinePixel*>(first_)[i];
             return {static_cast<double>(p.x), static_cast<double>(p.y)};
+        }
+        case Form::Steps: {
+            const PolylineStep& p = static_cast<const PolylineStep*>(first_)[i];
+            return {static_cast<double>(base_.x + p.dx), static_cast<double>(base_.y + p.dy)};
+        }
+        case Form::Reals:
+            break;
         }
         return static_cast<const PolylinePoint*>(first_)[i];
     }
     PolylinePoint back() const { return (*this)[size_ - 1]; }
-    // The points in their own form: the other form's is null (both are without points).
+    // The points in their own form: the other forms' are null (all are without points).
     const PolylinePoint* reals() const {
-        return pixels_ ? nullptr : static_cast<const PolylinePoint*>(first_);
+        return form_ == Form::Reals ? static_cast<const PolylinePoint*>(first_) : nullptr;
     }
     const PolylinePixel* pixels() const {
-        return pixels_ ? static_cast<const PolylinePixel*>(first_) : nullptr;
+        return form_ == Form::Pixels ? static_cast<const PolylinePixel*>(first_) : nullptr;
     }
+    const PolylineStep* steps() const {
+        return form_ == Form::Steps ? static_cast<const PolylineStep*>(first_) : nullptr;
+    }
+    // The pixel the steps are taken from.
+    PolylinePixel base() const { return base_; }
     friend bool operator==(const PolylinePoints& a, const PolylinePoints& b) {
         return a.owner_ == b.owner_ && a.first_ == b.first_ && a.size_ == b.size_ &&
-               a.pixels_ == b.pixels_;
+               a.form_ == b.form_ && a.base_ == b.base_;
     }
 
 private:
+    enum class Form : std::uint8_t { Reals, Pixels, Steps };
     const void* first_ = nullptr;
     std::size_t size_ = 0;
-    bool pixels_ = false;
+    Form form_ = Form::Reals;
+    PolylinePixel base_{0, 0};
     std::shared_ptr<const void> owner_;
 };
 struct PolylineItem {

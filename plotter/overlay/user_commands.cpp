@@ -1,5 +1,6 @@
 #include "plotter/overlay/user_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -163,9 +164,68 @@ void DrawCommandLine(Context& ctx, UserCommandState& st, DeviceContext& dc, cons
 // a chord off its course.
 constexpr int ArcNearFactor = 100;
 
+// The bearings of an arc's points: the start bearing's sine and cosine, then each turned by 10
+// degrees. The points stay those of the bearings to far below a pixel at any range (36 steps of
+// double rounding), without a sine per point.
+struct ArcTurns {
+    explicit ArcTurns(double from) {
+        long double sin_start = 0, cos_start = 0;
+        SinCosExtended(from * PiExtendedDegrees, sin_start, cos_start);
+        sin_b = static_cast<double>(sin_start);
+        cos_b = static_cast<double>(cos_start);
+        static const Ten ten;
+        sin_step = ten.sin;
+        cos_step = ten.cos;
+    }
+    void Next() {
+        const double s = sin_b * cos_step + cos_b * sin_step;
+        cos_b = cos_b * cos_step - sin_b * sin_step;
+        sin_b = s;
+    }
+    double sin_b, cos_b, sin_step, cos_step;
+
+private:
+    struct Ten {
+        Ten() {
+            long double s = 0, c = 0;
+            SinCosExtended(10 * PiExtendedDegrees, s, c);
+            sin = static_cast<double>(s);
+            cos = static_cast<double>(c);
+        }
+        double sin, cos;
+    };
+};
+
+// Point `i` of an arc (0: on the start bearing) on the device, as the chords' walk takes it.
+bool ArcPoint(const Projection& projection, const UserCommand& c, const DestinationsFrom& around,
+              std::size_t i, Projection::DevicePoint& p) {
+    if (i == 0) {
+        double lat = 0, lon = 0;
+        around.Point(c.from, lat, lon);
+        return projection.Project(lat, lon, p);
+    }
+    ArcTurns turns(c.from);
+    for (std::size_t step = 0; step < i; ++step) turns.Next();
+    double phi = 0, lambda = 0;
+    around.RadiansFromSinCos(turns.sin_b, turns.cos_b, phi, lambda);
+    return projection.ProjectRadians(phi, lambda, p);
+}
+
+// A longitude from the Lambert cone's centre meridian, as the cone takes it.
+double FromCentreMeridian(double lambda, double lambda0) {
+    double dl = lambda - lambda0;
+    if (dl > Pi)
+        dl -= 2 * Pi;
+    else if (dl < -Pi)
+        dl += 2 * Pi;
+    return dl;
+}
+
 // Works out the chords of an arc: the points from its start bearing in steps of 10 degrees, the
-// chords between them clipped, joined chords in one run.
-void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& out) {
+// chords between them clipped, joined chords in one run. An arc whose every point lies near the
+// screen in a Lambert view is given to the outlines (when there are any) for the views to come.
+void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& out,
+               ArcOutlines* outlines, std::size_t index) {
     arcs.Start(out);
     out.centre_projects = false;
     const Position& centre = c.at;
@@ -178,15 +238,17 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
     around.Point(from, lat, lon);
     Projection::DevicePoint last;
     if (!ctx.projection.Project(lat, lon, last)) return;
-    // Each step turns the bearing's sine and cosine by 10 degrees: the points stay those of the
-    // bearings to far below a pixel at any range (36 steps of double rounding), without a sine
-    // per point.
-    long double sin_start = 0, cos_start = 0;
-    SinCosExtended(from * PiExtendedDegrees, sin_start, cos_start);
-    long double sin_ten = 0, cos_ten = 0;
-    SinCosExtended(10 * PiExtendedDegrees, sin_ten, cos_ten);
-    double sin_b = static_cast<double>(sin_start), cos_b = static_cast<double>(cos_start);
-    const double sin_step = static_cast<double>(sin_ten), cos_step = static_cast<double>(cos_ten);
+    const auto in = [&ctx](const Projection::DevicePoint& p) {
+        return !p.clamped && ctx.projection.IsNearScreen(p.x, p.y, ArcNearFactor);
+    };
+    const double lambda0 = DdmmToRadians(ctx.projection.view().centre_lon);
+    bool whole = outlines && ctx.projection.type() == Lambert && in(last);
+    std::vector<double>& xs = arcs.RealX();
+    std::vector<double>& ys = arcs.RealY();
+    xs.assign(1, last.real_x);
+    ys.assign(1, last.real_y);
+    double dl_lo = FromCentreMeridian(DdmmToRadians(lon), lambda0), dl_hi = dl_lo;
+    ArcTurns turns(from);
     std::vector<ui::PolylinePixel>& run = arcs.Scratch();
     run.clear();
     const auto flush = [&] {
@@ -194,13 +256,22 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
         run.clear();
     };
     for (double bearing = from + 10; bearing <= to; bearing += 10) {
-        const double s = sin_b * cos_step + cos_b * sin_step;
-        cos_b = cos_b * cos_step - sin_b * sin_step;
-        sin_b = s;
+        turns.Next();
         double phi = 0, lambda = 0;
-        around.RadiansFromSinCos(sin_b, cos_b, phi, lambda);
+        around.RadiansFromSinCos(turns.sin_b, turns.cos_b, phi, lambda);
         Projection::DevicePoint next;
-        if (!ctx.projection.ProjectRadians(phi, lambda, next)) break;
+        if (!ctx.projection.ProjectRadians(phi, lambda, next)) {
+            whole = false;
+            break;
+        }
+        if (whole) {
+            whole = in(next);
+            xs.push_back(next.real_x);
+            ys.push_back(next.real_y);
+            const double dl = FromCentreMeridian(lambda, lambda0);
+            dl_lo = std::min(dl_lo, dl);
+            dl_hi = std::max(dl_hi, dl);
+        }
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (ctx.projection.ClipNearScreen(last, next, ArcNearFactor, x1, y1, x2, y2)) {
             const ui::PolylinePixel a{x1, y1};
@@ -215,6 +286,32 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
         last = next;
     }
     flush();
+    // An arc that goes off the screen here keeps the outline of a view it did not.
+    if (outlines && whole) outlines->Record(index, ctx.projection.view(), xs, ys, dl_lo, dl_hi);
+}
+
+// The arc in this view from its outline: false when it has none here or a pixel of it could not
+// be told, and the arc is to be worked out in full. Each point the outline leaves unsure is
+// worked out by itself.
+bool PlaceArc(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& out,
+              std::size_t index) {
+    std::vector<ui::PolylinePixel>& pixels = arcs.Scratch();
+    std::vector<std::uint16_t>& unsure = arcs.Unsure();
+    if (!arcs.Outlines().Place(index, ArcNearFactor, pixels, unsure)) return false;
+    if (!unsure.empty()) {
+        const DestinationsFrom around(c.at.lat, c.at.lon, c.radius);
+        for (const std::uint16_t i : unsure) {
+            Projection::DevicePoint p;
+            if (!ArcPoint(ctx.projection, c, around, i, p) || p.clamped ||
+                !ctx.projection.IsNearScreen(p.x, p.y, ArcNearFactor))
+                return false;
+            pixels[i] = {p.x, p.y};
+        }
+    }
+    arcs.Start(out);
+    out.centre_projects = true;
+    arcs.Add(out, pixels);
+    return true;
 }
 
 void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCommand& c,
@@ -224,7 +321,8 @@ void DrawArc(Context& ctx, UserCommandState& st, DeviceContext& dc, const UserCo
     if (!kept) fresh.Begin(0, 1, ctx.projection.view());
     ArcGeometry& arcs = kept ? *kept : fresh;
     ArcRuns& arc = arcs.At(kept ? index : 0);
-    if (!arc.known) ArcChords(ctx, c, arcs, arc);
+    if (!arc.known && !(kept && PlaceArc(ctx, c, arcs, arc, index)))
+        ArcChords(ctx, c, arcs, arc, kept ? &arcs.Outlines() : nullptr, index);
     arc.known = kept != nullptr;
     if (!arc.centre_projects) return;
     dc.SelectPen({st.color, 1, PenSolid});

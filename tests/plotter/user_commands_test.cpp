@@ -6,8 +6,11 @@
 #include "tests/plotter/overlay_fixture.h"
 #include "tests/plotter/reference_projection.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -533,3 +536,105 @@ TEST_F(KeptUserText, FileOfTheMomentIsReadAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// The display list's polylines as their points, item by item.
+std::vector<std::vector<std::pair<double, double>>> Runs(const ui::Canvas& canvas) {
+    std::vector<std::vector<std::pair<double, double>>> out;
+    for (const ui::DisplayItem& item : canvas.items()) {
+        const auto* p = std::get_if<ui::PolylineItem>(&item.shape);
+        if (!p) continue;
+        out.emplace_back();
+        for (std::size_t i = 0; i < p->points.size(); ++i)
+            out.back().emplace_back(p->points[i].x, p->points[i].y);
+    }
+    return out;
+}
+
+// Arcs of every size and span, seeded: centres round the chart and beyond it, near the pole
+// and across the cone's cut, radii from a mile to a quarter of the earth.
+std::string ManyArcs(int count) {
+    std::string text = "COLOR 0 120 255\r\n";
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % range;
+    };
+    for (int i = 0; i < count; ++i) {
+        const int lat = 1000 + static_cast<int>(next(79)) * 100 + static_cast<int>(next(60));
+        const int lon = static_cast<int>(next(360)) - 180;
+        const int radius =
+            i % 10 == 0 ? 1 + static_cast<int>(next(5400)) : 1 + static_cast<int>(next(400));
+        const int from = static_cast<int>(next(360));
+        const int span = i % 3 == 0 ? 360 : 10 + static_cast<int>(next(350));
+        char line[96];
+        std::snprintf(line, sizeof line, "ARC N%04d.%02u/%c%03d%02u.00 %d %d %d\r\n", lat,
+                      next(100), lon < 0 ? 'W' : 'E', std::abs(lon), next(60), radius, from,
+                      std::min(from + span, 360));
+        text += line;
+    }
+    return text;
+}
+
+} // namespace
+
+// A view of the same cone places the arcs from the outlines of the view they were worked out
+// in: moved east, west (across the cut), north and south, zoomed in and out, resized; another
+// pair of parallels, the globe and the deepest zooms work them out in full. Every point is the
+// one a reading afresh puts there, those an outline cannot tell included.
+TEST_F(KeptUserText, ArcsPlacedInAnotherViewAreThoseWorkedOutAfresh) {
+    Put(ManyArcs(2000));
+    const auto afresh = [this](int width, int height) {
+        plotter::UserCommandState s;
+        ui::Canvas c{width * 15, height * 15};
+        plotter::DeviceContext d{c};
+        plotter::DrawUserTextFile(ctx, s, d, file, 1000);
+        return c;
+    };
+    const struct {
+        double lat, lon, parallel2;
+        std::uint32_t k;
+        int width, height, type;
+        bool placed; // most arcs placed from their outlines
+    } views[] = {
+        {5000, -3500, 6000, 800, 800, 600, plotter::Lambert, false},
+        {5000, -3400, 6000, 800, 800, 600, plotter::Lambert, true},    // a degree east
+        {5000, -3500, 6000, 800, 800, 600, plotter::Lambert, true},    // and back
+        {5000, -2800, 6000, 800, 800, 600, plotter::Lambert, true},    // seven degrees
+        {5000, 14500, 6000, 800, 800, 600, plotter::Lambert, true},    // the cut across the chart
+        {5000, -8000, 6000, 800, 800, 600, plotter::Lambert, true},    // far west
+        {5600, -3500, 6000, 800, 800, 600, plotter::Lambert, true},    // north
+        {4200, -3500, 6000, 800, 800, 600, plotter::Lambert, true},    // south
+        {5000, -3500, 6000, 640, 800, 600, plotter::Lambert, true},    // out
+        {5000, -3500, 6000, 1000, 800, 600, plotter::Lambert, true},   // in
+        {5000, -3510, 6000, 3200, 800, 600, plotter::Lambert, true},   // in, moved a little
+        {5000, -3500, 6000, 100, 800, 600, plotter::Lambert, true},    // far out
+        {5000, -3500, 6000, 51200, 800, 600, plotter::Lambert, false}, // deep in
+        {5000, -3500, 6000, 800, 1000, 700, plotter::Lambert, true},   // resized
+        {5000, -3500, 6000, 800, 800, 600, plotter::Orthographic, false},
+        {5030, -3530, 6000, 800, 800, 600, plotter::Lambert, true},
+        {5000, -3500, 5500, 800, 800, 600, plotter::Lambert, false}, // another cone
+        {5000, -3400, 5500, 800, 800, 600, plotter::Lambert, true},
+    };
+    std::size_t placed = 0;
+    for (const auto& v : views) {
+        ctx.projection.SetProjection(v.lat, v.lon, 1, 3000, v.parallel2, 0, 0, v.width, v.height,
+                                     v.k, v.type);
+        canvas.Cls();
+        plotter::DrawUserTextFile(ctx, state, dc, cache, file, 1000);
+        const ui::Canvas fresh = afresh(v.width, v.height);
+        const auto runs = Runs(canvas);
+        EXPECT_EQ(runs, Runs(fresh)) << v.lat << " " << v.lon << " " << v.k << " " << v.type;
+        EXPECT_EQ(Drawn(canvas), Drawn(fresh));
+        EXPECT_GT(runs.size(), 300u);
+        const std::size_t now = cache.arcs.Outlines().placed();
+        if (v.placed) {
+            EXPECT_GT(now - placed, 400u) << v.lat << " " << v.lon << " " << v.k;
+        }
+        placed = now;
+    }
+    // Some points were left unsure and worked out by themselves.
+    EXPECT_GT(cache.arcs.Outlines().unsure(), 100u);
+    EXPECT_EQ(cache.reads(), 1u);
+}
