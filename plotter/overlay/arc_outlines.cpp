@@ -42,10 +42,15 @@ const std::int16_t* ArcOutlines::Steps(std::uint32_t first) const {
 ArcOutlines::ViewMap ArcOutlines::MapBetween(const Projection::View& from,
                                              const Projection::View& to) {
     ViewMap m;
+    // Centre meridians within a half turn keep every point's longitude from them within one:
+    // the cone's cut then lies where the longitudes say.
     if (from.type != Lambert || to.type != Lambert || from.n != to.n || from.f != to.f ||
-        from.radius != to.radius || from.k == 0)
+        from.radius != to.radius || from.k == 0 || !(std::abs(from.centre_lon) <= 18000) ||
+        !(std::abs(to.centre_lon) <= 18000))
         return m;
-    const double shift = DdmmToRadians(from.centre_lon) - DdmmToRadians(to.centre_lon);
+    // A longitude's change within a half turn either way: across the date line too.
+    const double shift =
+        std::remainder(DdmmToRadians(from.centre_lon) - DdmmToRadians(to.centre_lon), 2 * Pi);
     const double c = std::cos(from.n * shift), s = std::sin(from.n * shift);
     const double k = from.k, k2 = to.k, g = k2 / k;
     m.m11 = g * c;
@@ -58,8 +63,8 @@ ArcOutlines::ViewMap ArcOutlines::MapBetween(const Projection::View& from,
     m.shift = shift;
     m.size = std::abs(to.cx) + std::abs(to.cy) + k2 * (std::abs(to.rho0) + std::abs(from.rho0)) +
              g * (std::abs(from.cx) + std::abs(from.cy));
-    m.usable = std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(m.size) &&
-               std::isfinite(g) && std::abs(shift) < 2 * Pi;
+    m.usable =
+        std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(m.size) && std::isfinite(g);
     return m;
 }
 

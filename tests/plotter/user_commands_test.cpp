@@ -616,6 +616,9 @@ TEST_F(KeptUserText, ArcsPlacedInAnotherViewAreThoseWorkedOutAfresh) {
         {5030, -3530, 6000, 800, 800, 600, plotter::Lambert, true},
         {5000, -3500, 5500, 800, 800, 600, plotter::Lambert, false}, // another cone
         {5000, -3400, 5500, 800, 800, 600, plotter::Lambert, true},
+        {5000, 17930, 5500, 800, 800, 600, plotter::Lambert, false}, // the date line
+        {5000, -17930, 5500, 800, 800, 600, plotter::Lambert, true}, // across it
+        {5000, 18000, 5500, 800, 800, 600, plotter::Lambert, true},
     };
     std::size_t placed = 0;
     for (const auto& v : views) {
