@@ -42,6 +42,27 @@ const std::int16_t* ArcOutlines::Steps(std::uint32_t first) const {
 ArcOutlines::ViewMap ArcOutlines::MapBetween(const Projection::View& from,
                                              const Projection::View& to) {
     ViewMap m;
+    if (from.type == Orthographic && to.type == Orthographic) {
+        // The same globe larger or smaller: a point's whole-pixel offset from the origin is
+        // taken from its offset scaled.
+        if (from.centre_lat != to.centre_lat || from.centre_lon != to.centre_lon ||
+            from.radius != to.radius || from.sin_phi0 != to.sin_phi0 ||
+            from.cos_phi0 != to.cos_phi0 || from.k == 0)
+            return m;
+        const double g = static_cast<double>(to.k) / from.k;
+        m.m11 = g;
+        m.m22 = -g;
+        m.tx = -g * from.cx;
+        m.ty = g * from.cy;
+        m.from_origin = true;
+        m.origin_x = to.cx;
+        m.origin_y = to.cy;
+        m.gain = g;
+        m.size = std::abs(to.cx) + std::abs(to.cy) + g * (std::abs(from.cx) + std::abs(from.cy)) +
+                 2 * static_cast<double>(to.k) * std::abs(to.radius);
+        m.usable = std::isfinite(m.tx) && std::isfinite(m.ty) && std::isfinite(m.size);
+        return m;
+    }
     // Centre meridians within a half turn keep every point's longitude from them within one:
     // the cone's cut then lies where the longitudes say.
     if (from.type != Lambert || to.type != Lambert || from.n != to.n || from.f != to.f ||
@@ -167,7 +188,8 @@ bool ArcOutlines::Place(std::size_t arc, int near, std::vector<ui::PolylinePixel
         const double sx = steps[2 * i], sy = steps[2 * i + 1];
         const double x = ax + a11 * sx + a12 * sy;
         const double y = ay + a21 * sx + a22 * sy;
-        // Beyond the clamp, or a point that is not a number: the full work cuts the chords.
+        // Beyond the Lambert clamp (far beyond the screen in either projection), or a point
+        // that is not a number: the full work cuts the chords.
         if (!(x - error > -32768 && x + error < 32767 && y - error > -32768 && y + error < 32767))
             return false;
         const int x0 = static_cast<int>(x - error), x1 = static_cast<int>(x + error);
@@ -176,8 +198,10 @@ bool ArcOutlines::Place(std::size_t arc, int near, std::vector<ui::PolylinePixel
             unsure.push_back(static_cast<std::uint16_t>(i));
             continue;
         }
-        if (!(left <= x0 && x0 <= right && top <= y0 && y0 <= bottom)) return false;
-        pixels[i] = {x0, y0};
+        const int px = m.from_origin ? m.origin_x + x0 : x0;
+        const int py = m.from_origin ? m.origin_y - y0 : y0;
+        if (!(left <= px && px <= right && top <= py && py <= bottom)) return false;
+        pixels[i] = {px, py};
     }
     ++placed_;
     unsure_ += unsure.size();

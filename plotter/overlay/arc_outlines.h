@@ -1,10 +1,11 @@
 // The outlines of the ARC commands as last worked out in full, kept from one view to the next
-// of the same Lambert cone. Between two such views a point's device position moves by one
-// similarity: the cone turns about its apex (a move east or west), shifts (north or south) and
-// scales (a zoom). An outline keeps its points' real device positions as 16-bit steps of a
-// power of two from an anchor, and places them in another view through that map. A pixel is
-// taken from the outline only when the outline's error bound cannot reach across a pixel edge:
-// a point that could fall either side is worked out in full by the caller, so every pixel is
+// of the same Lambert cone or the same globe. Between two views of a cone a point's device
+// position moves by one similarity: the cone turns about its apex (a move east or west), shifts
+// (north or south) and scales (a zoom); the globe only scales (a zoom: a move turns the globe,
+// and its arcs are worked out in full). An outline keeps its points' real device positions as
+// 16-bit steps of a power of two from an anchor, and places them in another view through that map.
+// A pixel is taken from the outline only when the outline's error bound cannot reach across a pixel
+// edge: a point that could fall either side is worked out in full by the caller, so every pixel is
 // the one the full work gives.
 #pragma once
 
@@ -24,10 +25,10 @@ public:
     // Forgets every outline (another reading of the file), with room for `arcs`.
     void Reset(std::size_t arcs);
 
-    // Keeps arc `arc`'s points as worked out in `view` (a Lambert view), in place of the
+    // Keeps arc `arc`'s points as worked out in `view`, in place of the
     // outline it had: their real device positions, all within the clamp and near the screen,
     // and the least and greatest of their longitudes from the view's centre meridian as the
-    // cone takes them (radians).
+    // cone takes them (radians; 0 on the globe).
     void Record(std::size_t arc, const Projection::View& view, std::span<const double> xs,
                 std::span<const double> ys, double dl_lo, double dl_hi);
 
@@ -55,9 +56,13 @@ private:
         std::int8_t exponent = 0;
         std::uint8_t view = 0; // the view it was kept in
     };
-    // A view's device positions in another's: x' = tx + m11 x + m12 y, y' = ty + m21 x + m22 y.
+    // A view's device positions in another's: x' = tx + m11 x + m12 y, y' = ty + m21 x + m22 y;
+    // `from_origin` (the globe): those are the whole-pixel offsets across and up from the
+    // origin, as the globe's pixels are taken.
     struct ViewMap {
         bool usable = false;
+        bool from_origin = false;
+        int origin_x = 0, origin_y = 0;
         double m11 = 0, m12 = 0, m21 = 0, m22 = 0, tx = 0, ty = 0;
         double gain = 1;  // the new scale over the old
         double shift = 0; // added to a longitude from the old centre meridian

@@ -223,7 +223,7 @@ double FromCentreMeridian(double lambda, double lambda0) {
 
 // Works out the chords of an arc: the points from its start bearing in steps of 10 degrees, the
 // chords between them clipped, joined chords in one run. An arc whose every point lies near the
-// screen in a Lambert view is given to the outlines (when there are any) for the views to come.
+// screen is given to the outlines (when there are any) for the views to come.
 void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& out,
                ArcOutlines* outlines, std::size_t index) {
     arcs.Start(out);
@@ -242,12 +242,13 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
         return !p.clamped && ctx.projection.IsNearScreen(p.x, p.y, ArcNearFactor);
     };
     const double lambda0 = DdmmToRadians(ctx.projection.view().centre_lon);
-    bool whole = outlines && ctx.projection.type() == Lambert && in(last);
+    const bool cone = ctx.projection.type() == Lambert;
+    bool whole = outlines && (cone || ctx.projection.type() == Orthographic) && in(last);
     std::vector<double>& xs = arcs.RealX();
     std::vector<double>& ys = arcs.RealY();
     xs.assign(1, last.real_x);
     ys.assign(1, last.real_y);
-    double dl_lo = FromCentreMeridian(DdmmToRadians(lon), lambda0), dl_hi = dl_lo;
+    double dl_lo = cone ? FromCentreMeridian(DdmmToRadians(lon), lambda0) : 0, dl_hi = dl_lo;
     ArcTurns turns(from);
     std::vector<ui::PolylinePixel>& run = arcs.Scratch();
     run.clear();
@@ -268,7 +269,7 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
             whole = in(next);
             xs.push_back(next.real_x);
             ys.push_back(next.real_y);
-            const double dl = FromCentreMeridian(lambda, lambda0);
+            const double dl = cone ? FromCentreMeridian(lambda, lambda0) : 0;
             dl_lo = std::min(dl_lo, dl);
             dl_hi = std::max(dl_hi, dl);
         }

@@ -581,7 +581,8 @@ std::string ManyArcs(int count) {
 
 // A view of the same cone places the arcs from the outlines of the view they were worked out
 // in: moved east, west (across the cut), north and south, zoomed in and out, resized; another
-// pair of parallels, the globe and the deepest zooms work them out in full. Every point is the
+// pair of parallels, the deepest zooms, a turn of the globe and the change from one projection
+// to the other work them out in full; the globe zoomed places them too. Every point is the
 // one a reading afresh puts there, those an outline cannot tell included.
 TEST_F(KeptUserText, ArcsPlacedInAnotherViewAreThoseWorkedOutAfresh) {
     Put(ManyArcs(2000));
@@ -613,7 +614,11 @@ TEST_F(KeptUserText, ArcsPlacedInAnotherViewAreThoseWorkedOutAfresh) {
         {5000, -3500, 6000, 51200, 800, 600, plotter::Lambert, false}, // deep in
         {5000, -3500, 6000, 800, 1000, 700, plotter::Lambert, true},   // resized
         {5000, -3500, 6000, 800, 800, 600, plotter::Orthographic, false},
-        {5030, -3530, 6000, 800, 800, 600, plotter::Lambert, true},
+        {5000, -3500, 6000, 640, 800, 600, plotter::Orthographic, true},   // the globe smaller
+        {5000, -3500, 6000, 2400, 900, 500, plotter::Orthographic, true},  // larger, resized
+        {5000, -3400, 6000, 2400, 900, 500, plotter::Orthographic, false}, // turned
+        {5030, -3530, 6000, 800, 800, 600, plotter::Lambert, false},       // the cone again
+        {5030, -3430, 6000, 800, 800, 600, plotter::Lambert, true},
         {5000, -3500, 5500, 800, 800, 600, plotter::Lambert, false}, // another cone
         {5000, -3400, 5500, 800, 800, 600, plotter::Lambert, true},
         {5000, 17930, 5500, 800, 800, 600, plotter::Lambert, false}, // the date line
