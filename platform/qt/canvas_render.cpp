@@ -3,6 +3,7 @@
 #include "platform/qt/colors.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/line_stamp.h"
 #include "platform/ui/segment_clip.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <QPen>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <variant>
 
 namespace qtui {
@@ -60,7 +62,7 @@ double safe(double v) {
     return v == 0 ? 1 : v;
 }
 
-QPointF device(const Surface& s, const ui::ScaleRect& r, double x, double y) {
+inline QPointF device(const Surface& s, const ui::ScaleRect& r, double x, double y) {
     const double tx = (x - r.left) / safe(r.width) * s.width_twips;
     const double ty = (y - r.top) / safe(r.height) * s.height_twips;
     return {s.ox + tx * s.kx, s.oy + ty * s.ky};
@@ -119,6 +121,7 @@ struct ItemPainter {
     QPainter& p;
     const Surface& s;
     const ui::ScaleRect& r;
+    const LineStamp& stamp; // thin solid lines written without drawLine where that is exact
 
     void operator()(const ui::LineItem& it) const {
         QPen pen = make_pen(s, it.pen);
@@ -128,6 +131,8 @@ struct ItemPainter {
         // A dashed line cut at its start goes on with the pattern where it was (in pen widths).
         if (cut > 0 && pen.style() != Qt::SolidLine)
             pen.setDashOffset(pen.dashOffset() + cut / std::max(1.0, pen.widthF()));
+        if (const std::optional<std::uint32_t> ink = stamp.ink(pen))
+            if (stamp.draw(*ink, a, b)) return;
         p.setPen(pen);
         p.drawLine(a, b);
     }
@@ -139,24 +144,33 @@ struct ItemPainter {
             for (std::size_t i = 0; i < it.lines(); ++i) (*this)(it.line(i));
             return;
         }
-        if (it.points.size() < 2) return;
+        const std::size_t n = it.points.size();
+        if (n < 2) return;
+        // Each form of the points read where it lies; any other through the generic reader.
         if (const ui::PolylinePixel* pixels = it.points.pixels())
-            solid_chain(pen, pixels, it.points.size());
+            solid_chain(pen, n, [pixels](std::size_t i) { return pixels[i]; });
+        else if (const ui::PolylinePoint* reals = it.points.reals())
+            solid_chain(pen, n, [reals](std::size_t i) { return reals[i]; });
         else
-            solid_chain(pen, it.points.reals(), it.points.size());
+            solid_chain(pen, n, [&points = it.points](std::size_t i) { return points[i]; });
     }
-    template <class Point>
-    void solid_chain(const QPen& pen, const Point* points, std::size_t n) const {
+    // `point_at(i)` gives the chain's point i (anything with an x and a y).
+    template <class PointAt>
+    void solid_chain(const QPen& pen, std::size_t n, const PointAt& point_at) const {
         const QRectF box = reach(s, pen.widthF() + 2);
+        const std::optional<std::uint32_t> ink = stamp.ink(pen);
         bool pen_set = false;
-        QPointF from = device(s, r, points[0].x, points[0].y);
+        const auto first = point_at(0);
+        QPointF from = device(s, r, first.x, first.y);
         for (std::size_t i = 1; i < n; ++i) {
-            const QPointF to = device(s, r, points[i].x, points[i].y);
+            const auto next = point_at(i);
+            const QPointF to = device(s, r, next.x, next.y);
             QPointF a = from, b = to;
             from = to;
             if (inside(box, a) && inside(box, b)) {
                 // What the clipping makes of a line it does not cut.
                 b = QPointF(a.x() + (b.x() - a.x()), a.y() + (b.y() - a.y()));
+                if (ink && stamp.draw(*ink, a, b)) continue;
             } else {
                 double cut = 0;
                 if (!clip_segment(box, a, b, cut)) continue;
@@ -279,8 +293,10 @@ struct ItemPainter {
 };
 
 void render_items(QPainter& painter, const std::vector<ui::DisplayItem>& items, const Surface& s) {
+    // The painter's device, transform and clip stay as they are for these items.
+    const LineStamp stamp(painter);
     for (const ui::DisplayItem& item : items) {
-        std::visit(ItemPainter{painter, s, item.scale}, item.shape);
+        std::visit(ItemPainter{painter, s, item.scale, stamp}, item.shape);
     }
 }
 

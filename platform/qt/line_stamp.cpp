@@ -1,0 +1,208 @@
+#include "platform/qt/line_stamp.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QRegion>
+#include <QTransform>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace qtui {
+namespace {
+
+// Qt's stroker places a thin line's ends in 1/64 pixels, cut towards zero from the device
+// coordinate, and draws the same pixels for the same ends moved by whole pixels. A shape is
+// learnt for each whole-pixel step across and down and for each end's coordinate being on its
+// pixel or a step of 1/64 below it (where device arithmetic leaves a coordinate a hair under
+// its pixel).
+constexpr int kStampSpan = 2 * LineStamp::kReach + 1;
+constexpr int kStampSides = 16; // each of the four coordinates on its pixel or just below
+// Pixels kept clear of the clip's and the image's edges, where the stroker cuts lines.
+constexpr int kStampMargin = 2;
+
+// The most pixels a shape keeps (a line of kReach draws one or two more than kReach); one
+// with more is left to drawLine. A shape fills one cache line.
+constexpr int kStampPixels = 29;
+
+struct StampShape {
+    std::uint8_t count = 0;                               // kStampPixels + 1: too many to keep
+    std::int8_t left = 0, top = 0, right = 0, bottom = 0; // its pixels' extent from the start
+    std::int8_t xy[2 * kStampPixels + 1] = {};            // each pixel from the line's start
+};
+static_assert(sizeof(StampShape) == 64);
+
+} // namespace
+
+// Most lines' ends differ from their pixels in ways that leave the same pixels: each shape
+// is kept once, so that the shapes in use stay in the cache.
+struct StampBook {
+    // 1 + where the shape of each step and sides is kept, 0 until it is learnt.
+    std::vector<std::uint16_t> where =
+        std::vector<std::uint16_t>(std::size_t{kStampSpan} * kStampSpan * kStampSides);
+    std::vector<StampShape> shapes;
+    std::unordered_map<std::string, std::uint16_t> known; // each shape's bytes: its place
+};
+
+namespace {
+
+// Painting may go on in more than one thread (images are painted off the GUI thread too).
+StampBook& stamp_book() {
+    thread_local StampBook book;
+    return book;
+}
+
+// Draws the shape with Qt into a clear image, its start at a whole pixel well inside, and
+// keeps the pixels that changed.
+// Out of line: rare, and kept out of the stamping's way.
+[[gnu::noinline]] std::uint16_t learn_shape(StampBook& book, int dx, int dy, int sides,
+                                            bool point) {
+    StampShape shape;
+    constexpr int centre = LineStamp::kReach + 4;
+    QImage scratch(2 * centre + 1, 2 * centre + 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(0);
+    {
+        QPainter p(&scratch);
+        p.setPen(QPen(QColor(255, 255, 255), 1, Qt::SolidLine, Qt::FlatCap));
+        const auto at = [](int pixel, int side, int bit) {
+            return pixel - ((side >> bit) & 1) / 64.0;
+        };
+        const QPointF a(at(centre, sides, 3), at(centre, sides, 2));
+        const QPointF b = point ? a : QPointF(at(centre + dx, sides, 1), at(centre + dy, sides, 0));
+        p.drawLine(a, b);
+    }
+    int left = 0, top = 0, right = 0, bottom = 0, count = 0;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (row[x] == 0) continue;
+            const int ox = x - centre, oy = y - centre;
+            if (count < kStampPixels) {
+                shape.xy[2 * count] = static_cast<std::int8_t>(ox);
+                shape.xy[2 * count + 1] = static_cast<std::int8_t>(oy);
+            }
+            left = count ? std::min(left, ox) : ox;
+            right = count ? std::max(right, ox) : ox;
+            top = count ? std::min(top, oy) : oy;
+            bottom = count ? std::max(bottom, oy) : oy;
+            ++count;
+        }
+    }
+    shape.count = static_cast<std::uint8_t>(std::min(count, kStampPixels + 1));
+    shape.left = static_cast<std::int8_t>(left);
+    shape.top = static_cast<std::int8_t>(top);
+    shape.right = static_cast<std::int8_t>(right);
+    shape.bottom = static_cast<std::int8_t>(bottom);
+    const std::string bytes(reinterpret_cast<const char*>(&shape), sizeof shape);
+    const auto [at, added] =
+        book.known.emplace(bytes, static_cast<std::uint16_t>(book.shapes.size()));
+    if (added) book.shapes.push_back(shape);
+    return at->second;
+}
+
+// The coordinate in the stroker's 1/64 pixels, when it lies within [low, high] (never for a
+// coordinate that is not a finite number).
+bool sixty_fourths(double v, double low, double high, int& out) {
+    if (!(v >= low && v <= high)) return false;
+    out = static_cast<int>(v * 64.);
+    return true;
+}
+
+} // namespace
+
+LineStamp::LineStamp(QPainter& painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) return;
+    // The device Qt paints: for a widget, the window's backing store it is redirected to.
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return;
+    // Shared, bits() would copy the image away from under the painter.
+    if (!image->isDetached()) return;
+    if (painter.renderHints() & QPainter::Antialiasing) return;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) return;
+    if (painter.opacity() != 1.0) return;
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy()) || std::abs(t.dx()) > 1e6 || std::abs(t.dy()) > 1e6)
+        return;
+    QRect open = image->rect();
+    if (painter.hasClipping()) {
+        const QRegion clip = painter.clipRegion();
+        if (clip.rectCount() != 1) return;
+        open &= t.mapRect(clip.boundingRect());
+    }
+    // What the window system asked to be painted (a widget's exposed part), in device pixels.
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() != 1) return;
+        open &= system.boundingRect();
+    }
+    open.adjust(kStampMargin, kStampMargin, -kStampMargin, -kStampMargin);
+    if (open.isEmpty()) return;
+    book_ = &stamp_book();
+    bits_ = image->bits();
+    stride_ = image->bytesPerLine();
+    dx_ = t.dx();
+    dy_ = t.dy();
+    left_ = open.left();
+    top_ = open.top();
+    right_ = open.right();
+    bottom_ = open.bottom();
+    open_ = open;
+}
+
+std::optional<std::uint32_t> LineStamp::ink(const QPen& pen) const {
+    if (!bits_ || pen.style() != Qt::SolidLine || pen.widthF() != 1.0 || pen.isCosmetic() ||
+        pen.capStyle() != Qt::FlatCap || pen.brush().style() != Qt::SolidPattern)
+        return std::nullopt;
+    const QColor c = pen.color();
+    if (c.spec() != QColor::Rgb || c.alpha() != 255) return std::nullopt;
+    // Opaque, the colour is stored alike in all three formats.
+    return qRgb(c.red(), c.green(), c.blue());
+}
+
+bool LineStamp::draw(std::uint32_t ink, QPointF a, QPointF b) const {
+    // Where Qt's stroker puts the ends: the painter's translation added, then in 1/64 pixels.
+    int x1, y1, x2, y2;
+    if (!sixty_fourths(a.x() + dx_, left_, right_, x1) ||
+        !sixty_fourths(a.y() + dy_, top_, bottom_, y1) ||
+        !sixty_fourths(b.x() + dx_, left_, right_, x2) ||
+        !sixty_fourths(b.y() + dy_, top_, bottom_, y2))
+        return false;
+    const int px1 = (x1 + 32) >> 6, py1 = (y1 + 32) >> 6;
+    const int px2 = (x2 + 32) >> 6, py2 = (y2 + 32) >> 6;
+    const int sx1 = px1 * 64 - x1, sy1 = py1 * 64 - y1, sx2 = px2 * 64 - x2, sy2 = py2 * 64 - y2;
+    if ((sx1 | sy1 | sx2 | sy2) & ~1) return false; // an end off its pixel
+    const bool point = a == b;
+    // Shorter than a pixel between two ends that differ: Qt draws such a line otherwise.
+    if (!point && std::abs(x2 - x1) < 64 && std::abs(y2 - y1) < 64) return false;
+    const int dx = px2 - px1, dy = py2 - py1;
+    if (dx < -kReach || dx > kReach || dy < -kReach || dy > kReach) return false;
+    const int sides = sx1 << 3 | sy1 << 2 | sx2 << 1 | sy2;
+    std::uint16_t& where =
+        book_->where[(static_cast<std::size_t>(dy + kReach) * kStampSpan + (dx + kReach)) *
+                         kStampSides +
+                     sides];
+    if (where == 0) where = 1 + learn_shape(*book_, dx, dy, sides, point);
+    const StampShape& shape = book_->shapes[where - 1];
+    const int count = shape.count;
+    if (count > kStampPixels || px1 + shape.left < open_.left() ||
+        px1 + shape.right > open_.right() || py1 + shape.top < open_.top() ||
+        py1 + shape.bottom > open_.bottom())
+        return false;
+    const qsizetype stride = stride_;
+    std::uint8_t* start = bits_ + py1 * stride + px1 * qsizetype{4};
+    const std::int8_t* o = shape.xy;
+    for (int i = 0; i < count; ++i, o += 2)
+        std::memcpy(start + o[1] * stride + o[0] * 4, &ink, sizeof ink);
+    return true;
+}
+
+} // namespace qtui
