@@ -44,6 +44,10 @@ struct StampBook {
         std::vector<std::uint16_t>(std::size_t{kStampSpan} * kStampSpan * kStampSides);
     std::vector<StampShape> shapes;
     std::unordered_map<std::string, std::uint16_t> known; // each shape's bytes: its place
+    // Each shape's pixels as byte offsets from its start in an image whose rows lie `stride`
+    // bytes apart (made again when an image of another width is painted): kStampPixels each.
+    qsizetype stride = 0;
+    std::vector<std::int32_t> offsets;
 };
 
 namespace {
@@ -52,6 +56,18 @@ namespace {
 StampBook& stamp_book() {
     thread_local StampBook book;
     return book;
+}
+
+void place_shape(StampBook& book, std::size_t i) {
+    const StampShape& shape = book.shapes[i];
+    std::int32_t* out = book.offsets.data() + i * kStampPixels;
+    for (int k = 0; k < std::min<int>(shape.count, kStampPixels); ++k)
+        out[k] = static_cast<std::int32_t>(shape.xy[2 * k + 1] * book.stride + shape.xy[2 * k] * 4);
+}
+
+void restride(StampBook& book, qsizetype stride) {
+    book.stride = stride;
+    for (std::size_t i = 0; i < book.shapes.size(); ++i) place_shape(book, i);
 }
 
 // Draws the shape with Qt into a clear image, its start at a whole pixel well inside, and
@@ -98,16 +114,12 @@ StampBook& stamp_book() {
     const std::string bytes(reinterpret_cast<const char*>(&shape), sizeof shape);
     const auto [at, added] =
         book.known.emplace(bytes, static_cast<std::uint16_t>(book.shapes.size()));
-    if (added) book.shapes.push_back(shape);
+    if (added) {
+        book.shapes.push_back(shape);
+        book.offsets.resize(book.shapes.size() * kStampPixels);
+        place_shape(book, book.shapes.size() - 1);
+    }
     return at->second;
-}
-
-// The coordinate in the stroker's 1/64 pixels, when it lies within [low, high] (never for a
-// coordinate that is not a finite number).
-bool sixty_fourths(double v, double low, double high, int& out) {
-    if (!(v >= low && v <= high)) return false;
-    out = static_cast<int>(v * 64.);
-    return true;
 }
 
 } // namespace
@@ -145,7 +157,8 @@ LineStamp::LineStamp(QPainter& painter) {
         open &= system.boundingRect();
     }
     open.adjust(kStampMargin, kStampMargin, -kStampMargin, -kStampMargin);
-    if (open.isEmpty()) return;
+    // Rows far apart would take offsets beyond 32 bits.
+    if (open.isEmpty() || image->bytesPerLine() > (qsizetype{1} << 24)) return;
     book_ = &stamp_book();
     bits_ = image->bits();
     stride_ = image->bytesPerLine();
@@ -168,40 +181,41 @@ std::optional<std::uint32_t> LineStamp::ink(const QPen& pen) const {
     return qRgb(c.red(), c.green(), c.blue());
 }
 
-bool LineStamp::draw(std::uint32_t ink, QPointF a, QPointF b) const {
-    // Where Qt's stroker puts the ends: the painter's translation added, then in 1/64 pixels.
-    int x1, y1, x2, y2;
-    if (!sixty_fourths(a.x() + dx_, left_, right_, x1) ||
-        !sixty_fourths(a.y() + dy_, top_, bottom_, y1) ||
-        !sixty_fourths(b.x() + dx_, left_, right_, x2) ||
-        !sixty_fourths(b.y() + dy_, top_, bottom_, y2))
-        return false;
-    const int px1 = (x1 + 32) >> 6, py1 = (y1 + 32) >> 6;
-    const int px2 = (x2 + 32) >> 6, py2 = (y2 + 32) >> 6;
-    const int sx1 = px1 * 64 - x1, sy1 = py1 * 64 - y1, sx2 = px2 * 64 - x2, sy2 = py2 * 64 - y2;
-    if ((sx1 | sy1 | sx2 | sy2) & ~1) return false; // an end off its pixel
-    const bool point = a == b;
-    // Shorter than a pixel between two ends that differ: Qt draws such a line otherwise.
-    if (!point && std::abs(x2 - x1) < 64 && std::abs(y2 - y1) < 64) return false;
+int LineStamp::place(double v, double low, double high) {
+    // In 1/64 pixels, the way Qt's stroker takes a line's end (never for a coordinate that is
+    // not a finite number, nor one outside the pixels that may be written).
+    if (!(v >= low && v <= high)) return kOff;
+    const int f = static_cast<int>(v * 64.);
+    const int pixel = (f + 32) >> 6;
+    const int below = pixel * 64 - f;
+    return below & ~1 ? kOff : pixel * 2 + below;
+}
+
+bool LineStamp::draw(std::uint32_t ink, int ax, int ay, int bx, int by, bool dot) const {
+    if ((ax | ay | bx | by) < 0) return false; // an end off its pixel
+    const int px1 = ax >> 1, py1 = ay >> 1, px2 = bx >> 1, py2 = by >> 1;
+    const int sx1 = ax & 1, sy1 = ay & 1, sx2 = bx & 1, sy2 = by & 1;
     const int dx = px2 - px1, dy = py2 - py1;
+    // Shorter than a pixel between two ends that differ: Qt draws such a line otherwise.
+    if (!dot && std::abs(dx * 64 - sx2 + sx1) < 64 && std::abs(dy * 64 - sy2 + sy1) < 64)
+        return false;
     if (dx < -kReach || dx > kReach || dy < -kReach || dy > kReach) return false;
     const int sides = sx1 << 3 | sy1 << 2 | sx2 << 1 | sy2;
     std::uint16_t& where =
         book_->where[(static_cast<std::size_t>(dy + kReach) * kStampSpan + (dx + kReach)) *
                          kStampSides +
                      sides];
-    if (where == 0) where = 1 + learn_shape(*book_, dx, dy, sides, point);
+    if (book_->stride != stride_) restride(*book_, stride_);
+    if (where == 0) where = 1 + learn_shape(*book_, dx, dy, sides, dot);
     const StampShape& shape = book_->shapes[where - 1];
     const int count = shape.count;
     if (count > kStampPixels || px1 + shape.left < open_.left() ||
         px1 + shape.right > open_.right() || py1 + shape.top < open_.top() ||
         py1 + shape.bottom > open_.bottom())
         return false;
-    const qsizetype stride = stride_;
-    std::uint8_t* start = bits_ + py1 * stride + px1 * qsizetype{4};
-    const std::int8_t* o = shape.xy;
-    for (int i = 0; i < count; ++i, o += 2)
-        std::memcpy(start + o[1] * stride + o[0] * 4, &ink, sizeof ink);
+    std::uint8_t* start = bits_ + py1 * stride_ + px1 * qsizetype{4};
+    const std::int32_t* offset = book_->offsets.data() + std::size_t{where - 1u} * kStampPixels;
+    for (int i = 0; i < count; ++i) std::memcpy(start + offset[i], &ink, sizeof ink);
     return true;
 }
 

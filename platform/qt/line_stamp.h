@@ -31,12 +31,25 @@ public:
     // on whole device pixels (to within what the arithmetic that placed them leaves), the line
     // is no longer than the learnt shapes, and all its pixels lie well inside the clip and the
     // image; else draws nothing and says false.
-    bool draw(std::uint32_t ink, QPointF a, QPointF b) const;
+    bool draw(std::uint32_t ink, QPointF a, QPointF b) const {
+        return draw(ink, across(a.x()), down(a.y()), across(b.x()), down(b.y()), a == b);
+    }
+
+    // Where Qt's stroker puts an end at x (or y) on the painter: twice its device pixel, plus 1
+    // when the coordinate lies a 1/64 pixel below it; kOff when it lies off its pixel or not
+    // well inside the clip and the image. A chain places each of its points once.
+    static constexpr int kOff = -1;
+    int across(double x) const { return place(x + dx_, left_, right_); }
+    int down(double y) const { return place(y + dy_, top_, bottom_); }
+    // draw() for ends so placed; `dot` when the two ends are the very same point.
+    bool draw(std::uint32_t ink, int ax, int ay, int bx, int by, bool dot) const;
 
     // The longest line across or down that is stamped.
     static constexpr int kReach = 16;
 
 private:
+    static int place(double v, double low, double high);
+
     StampBook* book_ = nullptr; // the shapes learnt so far in this thread
     std::uint8_t* bits_ = nullptr;
     qsizetype stride_ = 0;

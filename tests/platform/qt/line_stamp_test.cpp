@@ -54,8 +54,8 @@ std::vector<Line> random_lines(std::mt19937& rng, int width, int height, int cou
         const int dx = static_cast<int>(rng() % (2 * reach + 1)) - reach;
         const int dy = static_cast<int>(rng() % (2 * reach + 1)) - reach;
         const QPointF a(near_pixel(rng, x), near_pixel(rng, y));
-        if (rng() % 10 == 0) { // a dot: both ends the very same point
-            lines.push_back({a, a});
+        if (rng() % 10 == 0) { // a dot: both ends the very same point, or as good as
+            lines.push_back({a, rng() % 2 ? a : a + QPointF(std::ldexp(1.0, -42), 0)});
             continue;
         }
         lines.push_back({a, QPointF(near_pixel(rng, x + dx), near_pixel(rng, y + dy))});
