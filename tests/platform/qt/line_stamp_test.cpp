@@ -10,6 +10,9 @@
 
 #include <QPainterPath>
 #include <QRegion>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -289,6 +292,72 @@ TEST(LineStamp, CanvasPaintsAsQtPaintsIt) {
     EXPECT_EQ(image, drawn);
     EXPECT_NE(image, qtui::canvas_image(ui::Canvas(320 * 15, 200 * 15))
                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+} // namespace
+
+namespace {
+
+// A widget's paint, as a picture box paints its canvas on the screen; `qt_only` paints it
+// clipped to all but its corner pixel (a clip the stamp leaves to Qt).
+class StampedWidget : public QWidget {
+public:
+    explicit StampedWidget(bool qt_only) : qt_only_(qt_only) {
+        canvas.ScaleMode(ui::vbPixels);
+        for (int i = 0; i < 400; ++i) {
+            const int x = 5 + (i * 37) % 190, y = 5 + (i * 23) % 110;
+            canvas.Line(x, y, x + i % 13 - 6, y + i % 11 - 5, ui::RGB(i % 256, 90, 200));
+        }
+    }
+    ui::Canvas canvas{200 * 15, 120 * 15};
+    bool stampable = false;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (qt_only_) p.setClipRegion(QRegion(rect()) - QRegion(0, 0, 1, 1));
+        stampable =
+            qtui::LineStamp(p).ink(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap)).has_value();
+        qtui::render_canvas(p, canvas, qtui::Placement{});
+        ++paints;
+    }
+
+private:
+    bool qt_only_;
+};
+
+// On the screen a widget paints into its window's backing store, an image, where it stands in
+// the window: its lines are stamped there too, pixel for pixel as Qt draws them there.
+TEST(LineStamp, AWidgetsPaintIsStampedOnItsWindowsImage) {
+    qtui_test::app();
+    QImage shown[2];
+    bool stampable[2] = {};
+    for (const bool qt_only : {false, true}) {
+        QWidget window;
+        window.resize(260, 180);
+        auto* widget = new StampedWidget(qt_only);
+        widget->setParent(&window);
+        widget->setGeometry(30, 20, 200, 120);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        widget->repaint();
+        ASSERT_GT(widget->paints, 0);
+        stampable[qt_only] = widget->stampable;
+        // What the window shows: its backing store's pixels.
+        shown[qt_only] = window.screen()
+                             ->grabWindow(window.winId(), 30, 20, 200, 120)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+        shown[qt_only].setPixel(0, 0, 0);
+    }
+    EXPECT_TRUE(stampable[0]);
+    EXPECT_FALSE(stampable[1]);
+    EXPECT_EQ(shown[0], shown[1]);
+    QImage blank(200, 120, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    blank.setPixel(0, 0, 0);
+    EXPECT_NE(shown[0], blank);
 }
 
 } // namespace
