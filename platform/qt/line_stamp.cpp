@@ -34,6 +34,15 @@ struct StampShape {
 };
 static_assert(sizeof(StampShape) == 64);
 
+// A shape as it is stamped on an image whose rows lie the book's stride apart: its extent, and
+// its pixels as byte offsets from the start, the last repeated up to a multiple of four so that
+// they are written four at a time (a pixel written twice takes the same colour).
+struct StampMarks {
+    std::int8_t left = 0, top = 0, right = 0, bottom = 0;
+    int count = 0; // -1: too many pixels to stamp
+    std::int32_t offset[kStampPixels + 3] = {};
+};
+
 } // namespace
 
 // Most lines' ends differ from their pixels in ways that leave the same pixels: each shape
@@ -44,10 +53,10 @@ struct StampBook {
         std::vector<std::uint16_t>(std::size_t{kStampSpan} * kStampSpan * kStampSides);
     std::vector<StampShape> shapes;
     std::unordered_map<std::string, std::uint16_t> known; // each shape's bytes: its place
-    // Each shape's pixels as byte offsets from its start in an image whose rows lie `stride`
-    // bytes apart (made again when an image of another width is painted): kStampPixels each.
+    // Each shape as it is stamped on an image whose rows lie `stride` bytes apart (made again
+    // when an image of another width is painted).
     qsizetype stride = 0;
-    std::vector<std::int32_t> offsets;
+    std::vector<StampMarks> marks;
 };
 
 namespace {
@@ -60,9 +69,21 @@ StampBook& stamp_book() {
 
 void place_shape(StampBook& book, std::size_t i) {
     const StampShape& shape = book.shapes[i];
-    std::int32_t* out = book.offsets.data() + i * kStampPixels;
-    for (int k = 0; k < std::min<int>(shape.count, kStampPixels); ++k)
-        out[k] = static_cast<std::int32_t>(shape.xy[2 * k + 1] * book.stride + shape.xy[2 * k] * 4);
+    StampMarks& marks = book.marks[i];
+    marks.left = shape.left;
+    marks.top = shape.top;
+    marks.right = shape.right;
+    marks.bottom = shape.bottom;
+    if (shape.count > kStampPixels) {
+        marks.count = -1;
+        return;
+    }
+    marks.count = (shape.count + 3) / 4 * 4;
+    for (int k = 0; k < marks.count; ++k) {
+        const int pixel = std::min<int>(k, shape.count - 1);
+        marks.offset[k] = static_cast<std::int32_t>(shape.xy[2 * pixel + 1] * book.stride +
+                                                    shape.xy[2 * pixel] * 4);
+    }
 }
 
 void restride(StampBook& book, qsizetype stride) {
@@ -116,7 +137,7 @@ void restride(StampBook& book, qsizetype stride) {
         book.known.emplace(bytes, static_cast<std::uint16_t>(book.shapes.size()));
     if (added) {
         book.shapes.push_back(shape);
-        book.offsets.resize(book.shapes.size() * kStampPixels);
+        book.marks.resize(book.shapes.size());
         place_shape(book, book.shapes.size() - 1);
     }
     return at->second;
@@ -207,15 +228,17 @@ bool LineStamp::draw(std::uint32_t ink, int ax, int ay, int bx, int by, bool dot
                      sides];
     if (book_->stride != stride_) restride(*book_, stride_);
     if (where == 0) where = 1 + learn_shape(*book_, dx, dy, sides, dot);
-    const StampShape& shape = book_->shapes[where - 1];
-    const int count = shape.count;
-    if (count > kStampPixels || px1 + shape.left < open_.left() ||
-        px1 + shape.right > open_.right() || py1 + shape.top < open_.top() ||
-        py1 + shape.bottom > open_.bottom())
+    const StampMarks& marks = book_->marks[where - 1];
+    if (marks.count < 0 || px1 + marks.left < open_.left() || px1 + marks.right > open_.right() ||
+        py1 + marks.top < open_.top() || py1 + marks.bottom > open_.bottom())
         return false;
     std::uint8_t* start = bits_ + py1 * stride_ + px1 * qsizetype{4};
-    const std::int32_t* offset = book_->offsets.data() + std::size_t{where - 1u} * kStampPixels;
-    for (int i = 0; i < count; ++i) std::memcpy(start + offset[i], &ink, sizeof ink);
+    for (int i = 0; i < marks.count; i += 4) {
+        std::memcpy(start + marks.offset[i], &ink, sizeof ink);
+        std::memcpy(start + marks.offset[i + 1], &ink, sizeof ink);
+        std::memcpy(start + marks.offset[i + 2], &ink, sizeof ink);
+        std::memcpy(start + marks.offset[i + 3], &ink, sizeof ink);
+    }
     return true;
 }
 
