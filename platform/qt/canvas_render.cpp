@@ -133,6 +133,14 @@ private:
     std::vector<Axis> xs_, ys_;
 };
 
+// The pen made for the last chain and its stamp ink: chains mostly come in runs of one pen.
+struct ChainPen {
+    bool made = false;
+    ui::Pen of;
+    QPen pen;
+    std::optional<std::uint32_t> ink;
+};
+
 // User units along x and y as twips.
 double twips_x(const Surface& s, const ui::ScaleRect& r, double d) {
     return std::abs(d / safe(r.width) * s.width_twips);
@@ -188,6 +196,7 @@ struct ItemPainter {
     const ui::ScaleRect& r;
     const LineStamp& stamp; // thin solid lines written without drawLine where that is exact
     PixelPlaces& places;
+    ChainPen& chain_pen;
 
     void operator()(const ui::LineItem& it) const {
         QPen pen = make_pen(s, it.pen);
@@ -203,7 +212,11 @@ struct ItemPainter {
         p.drawLine(a, b);
     }
     void operator()(const ui::PolylineItem& it) const {
-        const QPen pen = make_pen(s, it.pen);
+        if (!chain_pen.made || !(chain_pen.of == it.pen)) {
+            chain_pen = {true, it.pen, make_pen(s, it.pen), {}};
+            chain_pen.ink = stamp.ink(chain_pen.pen);
+        }
+        const QPen& pen = chain_pen.pen;
         // A solid line is drawn as its LineItem draws it, with the pen made and set once for
         // the whole chain; a dash pattern goes on from where each line's cut left it.
         if (pen.style() != Qt::SolidLine) {
@@ -230,7 +243,7 @@ struct ItemPainter {
     template <class PlacedAt>
     void solid_chain(const QPen& pen, std::size_t n, const PlacedAt& placed_at) const {
         const QRectF box = reach(s, pen.widthF() + 2);
-        const std::optional<std::uint32_t> ink = stamp.ink(pen);
+        const std::optional<std::uint32_t> ink = chain_pen.ink;
         bool pen_set = false;
         Placed from = placed_at(0);
         for (std::size_t i = 1; i < n; ++i) {
@@ -374,8 +387,9 @@ void render_items(QPainter& painter, const std::vector<ui::DisplayItem>& items, 
     // The painter's device, transform and clip stay as they are for these items.
     const LineStamp stamp(painter);
     PixelPlaces places(stamp);
+    ChainPen chain_pen;
     for (const ui::DisplayItem& item : items) {
-        std::visit(ItemPainter{painter, s, item.scale, stamp, places}, item.shape);
+        std::visit(ItemPainter{painter, s, item.scale, stamp, places, chain_pen}, item.shape);
     }
 }
 
