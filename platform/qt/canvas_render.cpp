@@ -3,6 +3,7 @@
 #include "platform/qt/colors.h"
 #include "platform/qt/cp1252.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/line_stamp.h"
 #include "platform/ui/segment_clip.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <QPen>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <variant>
 
 namespace qtui {
@@ -60,11 +62,84 @@ double safe(double v) {
     return v == 0 ? 1 : v;
 }
 
-QPointF device(const Surface& s, const ui::ScaleRect& r, double x, double y) {
+inline QPointF device(const Surface& s, const ui::ScaleRect& r, double x, double y) {
     const double tx = (x - r.left) / safe(r.width) * s.width_twips;
     const double ty = (y - r.top) / safe(r.height) * s.height_twips;
     return {s.ox + tx * s.kx, s.oy + ty * s.ky};
 }
+
+// A chain's point on the device, and where the stamp puts it.
+struct Placed {
+    QPointF at;
+    int across, down;
+};
+
+Placed placed(const LineStamp& stamp, QPointF at) {
+    return {at, stamp.across(at.x()), stamp.down(at.y())};
+}
+
+// device() of every whole user unit across and down near a scale's rectangle, and where the
+// stamp puts it, worked out once for the items of that scale: a chain of pixel points reads its
+// points here instead of dividing twice a point. Each is device()'s own value, bit for bit.
+class PixelPlaces {
+public:
+    explicit PixelPlaces(const LineStamp& stamp) : stamp_(stamp) {}
+    // Readies the table for points of this scale.
+    void use(const Surface& s, const ui::ScaleRect& r) {
+        s_ = &s;
+        r_ = &r;
+        if (made_ && r == scale_) return;
+        made_ = true;
+        scale_ = r;
+        xs_.clear();
+        ys_.clear();
+        if (!(std::abs(r.width) <= kMost && std::abs(r.height) <= kMost &&
+              std::abs(r.left) <= 1e9 && std::abs(r.top) <= 1e9))
+            return; // nothing kept: every point worked out
+        x0_ = static_cast<std::int64_t>(std::floor(std::min(r.left, r.left + r.width))) - kPad;
+        y0_ = static_cast<std::int64_t>(std::floor(std::min(r.top, r.top + r.height))) - kPad;
+        const int nx = static_cast<int>(std::ceil(std::abs(r.width))) + 2 * kPad + 2;
+        const int ny = static_cast<int>(std::ceil(std::abs(r.height))) + 2 * kPad + 2;
+        for (int i = 0; i < nx; ++i) {
+            const double x = device(s, r, static_cast<double>(x0_ + i), 0).x();
+            xs_.push_back({x, stamp_.across(x)});
+        }
+        for (int j = 0; j < ny; ++j) {
+            const double y = device(s, r, 0, static_cast<double>(y0_ + j)).y();
+            ys_.push_back({y, stamp_.down(y)});
+        }
+    }
+    Placed at(const ui::PolylinePixel& p) const {
+        const auto i = static_cast<std::uint64_t>(std::int64_t{p.x} - x0_);
+        const auto j = static_cast<std::uint64_t>(std::int64_t{p.y} - y0_);
+        if (i < xs_.size() && j < ys_.size())
+            return {{xs_[i].at, ys_[j].at}, xs_[i].placed, ys_[j].placed};
+        return placed(stamp_, device(*s_, *r_, p.x, p.y));
+    }
+
+private:
+    static constexpr double kMost = 8192; // units along an axis kept at most
+    static constexpr int kPad = 64;       // units kept beyond the rectangle
+    struct Axis {
+        double at;
+        int placed;
+    };
+    const LineStamp& stamp_;
+    const Surface* s_ = nullptr;
+    const ui::ScaleRect* r_ = nullptr;
+    bool made_ = false;
+    ui::ScaleRect scale_{};
+    std::int64_t x0_ = 0, y0_ = 0;
+    std::vector<Axis> xs_, ys_;
+};
+
+// The pen made for the last chain and its stamp ink: chains mostly come in runs of one pen.
+struct ChainPen {
+    bool made = false;
+    ui::Pen of;
+    QPen pen;
+    std::optional<std::uint32_t> ink;
+};
 
 // User units along x and y as twips.
 double twips_x(const Surface& s, const ui::ScaleRect& r, double d) {
@@ -119,6 +194,9 @@ struct ItemPainter {
     QPainter& p;
     const Surface& s;
     const ui::ScaleRect& r;
+    const LineStamp& stamp; // thin solid lines written without drawLine where that is exact
+    PixelPlaces& places;
+    ChainPen& chain_pen;
 
     void operator()(const ui::LineItem& it) const {
         QPen pen = make_pen(s, it.pen);
@@ -128,53 +206,67 @@ struct ItemPainter {
         // A dashed line cut at its start goes on with the pattern where it was (in pen widths).
         if (cut > 0 && pen.style() != Qt::SolidLine)
             pen.setDashOffset(pen.dashOffset() + cut / std::max(1.0, pen.widthF()));
+        if (const std::optional<std::uint32_t> ink = stamp.ink(pen))
+            if (stamp.draw(*ink, a, b)) return;
         p.setPen(pen);
         p.drawLine(a, b);
     }
     void operator()(const ui::PolylineItem& it) const {
-        const QPen pen = make_pen(s, it.pen);
+        if (!chain_pen.made || !(chain_pen.of == it.pen)) {
+            chain_pen = {true, it.pen, make_pen(s, it.pen), {}};
+            chain_pen.ink = stamp.ink(chain_pen.pen);
+        }
+        const QPen& pen = chain_pen.pen;
         // A solid line is drawn as its LineItem draws it, with the pen made and set once for
         // the whole chain; a dash pattern goes on from where each line's cut left it.
         if (pen.style() != Qt::SolidLine) {
             for (std::size_t i = 0; i < it.lines(); ++i) (*this)(it.line(i));
             return;
         }
-        if (it.points.size() < 2) return;
-        const ui::PolylinePoints& points = it.points;
-        const std::size_t n = points.size();
-        if (const ui::PolylinePixel* pixels = points.pixels())
-            solid_chain(
-                pen, [pixels](std::size_t i) { return pixels[i]; }, n);
-        else if (const ui::PolylineStep* steps = points.steps())
-            solid_chain(
-                pen,
-                [steps, base = points.base()](std::size_t i) {
-                    return ui::PolylinePixel{base.x + steps[i].dx, base.y + steps[i].dy};
-                },
-                n);
-        else if (const ui::PolylinePoint* reals = points.reals())
-            solid_chain(
-                pen, [reals](std::size_t i) { return reals[i]; }, n);
-        else
-            solid_chain(
-                pen, [&points](std::size_t i) { return points[i]; }, n);
+        const std::size_t n = it.points.size();
+        if (n < 2) return;
+        // Each form of the points read where it lies; any other through the generic reader.
+        const auto place = [this](double x, double y) { return placed(stamp, device(s, r, x, y)); };
+        if (const ui::PolylinePixel* pixels = it.points.pixels()) {
+            places.use(s, r);
+            solid_chain(pen, n, [&](std::size_t i) { return places.at(pixels[i]); });
+        } else if (const ui::PolylineStep* steps = it.points.steps()) {
+            places.use(s, r);
+            solid_chain(pen, n, [&, steps, base = it.points.base()](std::size_t i) {
+                return places.at(ui::PolylinePixel{base.x + steps[i].dx, base.y + steps[i].dy});
+            });
+        } else if (const ui::PolylinePoint* reals = it.points.reals()) {
+            solid_chain(pen, n, [&](std::size_t i) { return place(reals[i].x, reals[i].y); });
+        } else {
+            solid_chain(pen, n, [&](std::size_t i) {
+                const ui::PolylinePoint p = it.points[i];
+                return place(p.x, p.y);
+            });
+        }
     }
-    template <class PointAt>
-    void solid_chain(const QPen& pen, const PointAt& points, std::size_t n) const {
+    // `placed_at(i)` gives the chain's point i on the device (a Placed).
+    template <class PlacedAt>
+    void solid_chain(const QPen& pen, std::size_t n, const PlacedAt& placed_at) const {
         const QRectF box = reach(s, pen.widthF() + 2);
+        const std::optional<std::uint32_t> ink = chain_pen.ink;
         bool pen_set = false;
-        const auto at = [&](std::size_t i) {
-            const auto p = points(i);
-            return device(s, r, p.x, p.y);
-        };
-        QPointF from = at(0);
+        Placed from = placed_at(0);
         for (std::size_t i = 1; i < n; ++i) {
-            const QPointF to = at(i);
-            QPointF a = from, b = to;
+            const Placed start = from, to = placed_at(i);
+            QPointF a = from.at, b = to.at;
             from = to;
             if (inside(box, a) && inside(box, b)) {
                 // What the clipping makes of a line it does not cut.
                 b = QPointF(a.x() + (b.x() - a.x()), a.y() + (b.y() - a.y()));
+                if (ink) {
+                    // Mostly the end as it was, and placed already.
+                    const int bx = b.x() == to.at.x() ? to.across : stamp.across(b.x());
+                    const int by = b.y() == to.at.y() ? to.down : stamp.down(b.y());
+                    // A dot, to Qt, when its ends are as good as equal (then on one pixel).
+                    const bool dot =
+                        start.across >> 1 == bx >> 1 && start.down >> 1 == by >> 1 && a == b;
+                    if (stamp.draw(*ink, start.across, start.down, bx, by, dot)) continue;
+                }
             } else {
                 double cut = 0;
                 if (!clip_segment(box, a, b, cut)) continue;
@@ -297,8 +389,12 @@ struct ItemPainter {
 };
 
 void render_items(QPainter& painter, const std::vector<ui::DisplayItem>& items, const Surface& s) {
+    // The painter's device, transform and clip stay as they are for these items.
+    const LineStamp stamp(painter);
+    PixelPlaces places(stamp);
+    ChainPen chain_pen;
     for (const ui::DisplayItem& item : items) {
-        std::visit(ItemPainter{painter, s, item.scale}, item.shape);
+        std::visit(ItemPainter{painter, s, item.scale, stamp, places, chain_pen}, item.shape);
     }
 }
 
