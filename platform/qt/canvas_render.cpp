@@ -93,6 +93,7 @@ public:
         scale_ = r;
         xs_.clear();
         ys_.clear();
+        nx_ = ny_ = 0;
         if (!(std::abs(r.width) <= kMost && std::abs(r.height) <= kMost &&
               std::abs(r.left) <= 1e9 && std::abs(r.top) <= 1e9))
             return; // nothing kept: every point worked out
@@ -108,12 +109,17 @@ public:
             const double y = device(s, r, 0, static_cast<double>(y0_ + j)).y();
             ys_.push_back({y, stamp_.down(y)});
         }
+        nx_ = xs_.size();
+        ny_ = ys_.size();
     }
     Placed at(const ui::PolylinePixel& p) const {
         const auto i = static_cast<std::uint64_t>(std::int64_t{p.x} - x0_);
         const auto j = static_cast<std::uint64_t>(std::int64_t{p.y} - y0_);
-        if (i < xs_.size() && j < ys_.size())
-            return {{xs_[i].at, ys_[j].at}, xs_[i].placed, ys_[j].placed};
+        if (i < nx_ && j < ny_) {
+            const Axis& x = xs_[i];
+            const Axis& y = ys_[j];
+            return {{x.at, y.at}, x.placed, y.placed};
+        }
         return placed(stamp_, device(*s_, *r_, p.x, p.y));
     }
 
@@ -131,6 +137,7 @@ private:
     ui::ScaleRect scale_{};
     std::int64_t x0_ = 0, y0_ = 0;
     std::vector<Axis> xs_, ys_;
+    std::uint64_t nx_ = 0, ny_ = 0; // their sizes, read at every point
 };
 
 // The pen made for the last chain and its stamp ink: chains mostly come in runs of one pen.
@@ -249,13 +256,16 @@ struct ItemPainter {
     void solid_chain(const QPen& pen, std::size_t n, const PlacedAt& placed_at) const {
         const QRectF box = reach(s, pen.widthF() + 2);
         const std::optional<std::uint32_t> ink = chain_pen.ink;
+        // Ends the stamp places lie in the box: the box need not be asked of them again.
+        const bool placed_inside = ink && stamp.places_within(box);
         bool pen_set = false;
         Placed from = placed_at(0);
         for (std::size_t i = 1; i < n; ++i) {
             const Placed start = from, to = placed_at(i);
             QPointF a = from.at, b = to.at;
             from = to;
-            if (inside(box, a) && inside(box, b)) {
+            if ((placed_inside && (start.across | start.down | to.across | to.down) >= 0) ||
+                (inside(box, a) && inside(box, b))) {
                 // What the clipping makes of a line it does not cut.
                 b = QPointF(a.x() + (b.x() - a.x()), a.y() + (b.y() - a.y()));
                 if (ink) {

@@ -18,14 +18,14 @@ namespace {
 // learnt for each whole-pixel step across and down and for each end's coordinate being on its
 // pixel or a step of 1/64 below it (where device arithmetic leaves a coordinate a hair under
 // its pixel).
-constexpr int kStampSpan = 2 * LineStamp::kReach + 1;
-constexpr int kStampSides = 16; // each of the four coordinates on its pixel or just below
+constexpr int kStampSpan = LineStamp::kSpan;
+constexpr int kStampSides = LineStamp::kSides;
 // Pixels kept clear of the clip's and the image's edges, where the stroker cuts lines.
 constexpr int kStampMargin = 2;
 
 // The most pixels a shape keeps (a line of kReach draws one or two more than kReach); one
 // with more is left to drawLine. A shape fills one cache line.
-constexpr int kStampPixels = 29;
+constexpr int kStampPixels = StampMarks::kPixels;
 
 struct StampShape {
     std::uint8_t count = 0;                               // kStampPixels + 1: too many to keep
@@ -33,15 +33,6 @@ struct StampShape {
     std::int8_t xy[2 * kStampPixels + 1] = {};            // each pixel from the line's start
 };
 static_assert(sizeof(StampShape) == 64);
-
-// A shape as it is stamped on an image whose rows lie the book's stride apart: its extent, and
-// its pixels as byte offsets from the start, the last repeated up to a multiple of four so that
-// they are written four at a time (a pixel written twice takes the same colour).
-struct StampMarks {
-    std::int8_t left = 0, top = 0, right = 0, bottom = 0;
-    int count = 0; // -1: too many pixels to stamp
-    std::int32_t offset[kStampPixels + 3] = {};
-};
 
 } // namespace
 
@@ -181,6 +172,9 @@ LineStamp::LineStamp(QPainter& painter) {
     // Rows far apart would take offsets beyond 32 bits.
     if (open.isEmpty() || image->bytesPerLine() > (qsizetype{1} << 24)) return;
     book_ = &stamp_book();
+    where_ = book_->where.data();
+    marks_ = &book_->marks;
+    book_stride_ = &book_->stride;
     bits_ = image->bits();
     stride_ = image->bytesPerLine();
     dx_ = t.dx();
@@ -212,34 +206,11 @@ int LineStamp::place(double v, double low, double high) {
     return below & ~1 ? kOff : pixel * 2 + below;
 }
 
-bool LineStamp::draw(std::uint32_t ink, int ax, int ay, int bx, int by, bool dot) const {
-    if ((ax | ay | bx | by) < 0) return false; // an end off its pixel
-    const int px1 = ax >> 1, py1 = ay >> 1, px2 = bx >> 1, py2 = by >> 1;
-    const int sx1 = ax & 1, sy1 = ay & 1, sx2 = bx & 1, sy2 = by & 1;
-    const int dx = px2 - px1, dy = py2 - py1;
-    // Shorter than a pixel between two ends that differ: Qt draws such a line otherwise.
-    if (!dot && std::abs(dx * 64 - sx2 + sx1) < 64 && std::abs(dy * 64 - sy2 + sy1) < 64)
-        return false;
-    if (dx < -kReach || dx > kReach || dy < -kReach || dy > kReach) return false;
-    const int sides = sx1 << 3 | sy1 << 2 | sx2 << 1 | sy2;
-    std::uint16_t& where =
-        book_->where[(static_cast<std::size_t>(dy + kReach) * kStampSpan + (dx + kReach)) *
-                         kStampSides +
-                     sides];
+const StampMarks& LineStamp::learn(std::size_t key, int dx, int dy, bool dot) const {
     if (book_->stride != stride_) restride(*book_, stride_);
-    if (where == 0) where = 1 + learn_shape(*book_, dx, dy, sides, dot);
-    const StampMarks& marks = book_->marks[where - 1];
-    if (marks.count < 0 || px1 + marks.left < open_.left() || px1 + marks.right > open_.right() ||
-        py1 + marks.top < open_.top() || py1 + marks.bottom > open_.bottom())
-        return false;
-    std::uint8_t* start = bits_ + py1 * stride_ + px1 * qsizetype{4};
-    for (int i = 0; i < marks.count; i += 4) {
-        std::memcpy(start + marks.offset[i], &ink, sizeof ink);
-        std::memcpy(start + marks.offset[i + 1], &ink, sizeof ink);
-        std::memcpy(start + marks.offset[i + 2], &ink, sizeof ink);
-        std::memcpy(start + marks.offset[i + 3], &ink, sizeof ink);
-    }
-    return true;
+    std::uint16_t& where = book_->where[key];
+    if (where == 0) where = 1 + learn_shape(*book_, dx, dy, static_cast<int>(key % kSides), dot);
+    return book_->marks[where - 1u];
 }
 
 } // namespace qtui
