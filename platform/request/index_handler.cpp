@@ -407,48 +407,55 @@ const IndexHandler::Data& IndexHandler::ready(Slot& s) {
     return d;
 }
 
-void IndexHandler::make_short_slots(Data& d) {
-    const std::size_t n = d.entries.size();
+namespace {
+
+// A slot table's size for n keys: a power of two at least twice n, so that probes stay short.
+std::size_t slot_table_size(std::size_t n) {
     std::size_t size = 16;
     while (size < 2 * n) size *= 2;
-    d.short_slots.assign(size, Data::Short_Slot{0, 0, 0, 0});
-    const std::size_t mask = size - 1;
+    return size;
+}
+
+// Each entry in order whose key differs from the one before: of equal keys the first in order
+// is the one a lookup finds.
+template <class Data, class Visit> void each_distinct_key(const Data& d, Visit visit) {
     const char* k = d.keys.data();
-    for (std::size_t pos = 0; pos < n; ++pos) {
-        const Entry& e = d.entries[pos];
-        // Of equal keys the first in order is the one a lookup finds.
+    for (std::size_t pos = 0; pos < d.entries.size(); ++pos) {
+        const auto& e = d.entries[pos];
         if (pos > 0) {
-            const Entry& before = d.entries[pos - 1];
+            const auto& before = d.entries[pos - 1];
             if (compare(k + before.offset, before.length, k + e.offset, e.length) == 0) continue;
         }
-        const std::uint64_t head = word_at(k + e.offset, e.length, 0);
-        const std::uint64_t second = word_at(k + e.offset, e.length, 8);
-        std::size_t i = short_hash(head, second, e.length) & mask;
-        while (d.short_slots[i].length != 0) i = (i + 1) & mask;
-        d.short_slots[i] = {head, second, e.recno, e.length + 1};
+        visit(pos, e, k + e.offset);
     }
 }
 
+} // namespace
+
+void IndexHandler::make_short_slots(Data& d) {
+    const std::size_t size = slot_table_size(d.entries.size());
+    d.short_slots.assign(size, Data::Short_Slot{0, 0, 0, 0});
+    const std::size_t mask = size - 1;
+    each_distinct_key(d, [&](std::size_t, const Entry& e, const char* key) {
+        const std::uint64_t head = word_at(key, e.length, 0);
+        const std::uint64_t second = word_at(key, e.length, 8);
+        std::size_t i = short_hash(head, second, e.length) & mask;
+        while (d.short_slots[i].length != 0) i = (i + 1) & mask;
+        d.short_slots[i] = {head, second, e.recno, e.length + 1};
+    });
+}
+
 void IndexHandler::make_slots(Data& d, const std::vector<std::uint32_t>& row_of) {
-    const std::size_t n = d.entries.size();
-    std::size_t size = 16;
-    while (size < 2 * n) size *= 2;
+    const std::size_t size = slot_table_size(d.entries.size());
     d.key_slots.assign(size, 0);
     const std::size_t mask = size - 1;
-    const char* k = d.keys.data();
-    for (std::size_t pos = 0; pos < n; ++pos) {
-        const Entry& e = d.entries[pos];
-        // Of equal keys the first in order is the one a lookup finds.
-        if (pos > 0) {
-            const Entry& before = d.entries[pos - 1];
-            if (compare(k + before.offset, before.length, k + e.offset, e.length) == 0) continue;
-        }
-        const std::uint64_t h = key_hash(k + e.offset, e.length);
+    each_distinct_key(d, [&](std::size_t pos, const Entry& e, const char* key) {
+        const std::uint64_t h = key_hash(key, e.length);
         std::size_t i = h & mask;
         while (d.key_slots[i] != 0) i = (i + 1) & mask;
         const std::uint64_t at = row_of.empty() ? pos + 1 : row_of[pos];
         d.key_slots[i] = (h & 0xFFFFFFFF00000000ull) | at;
-    }
+    });
 }
 
 std::int32_t IndexHandler::close(int slot) {

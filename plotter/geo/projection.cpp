@@ -116,11 +116,7 @@ void Projection::Plane(double lat, double lon, double& x, double& y) const {
 void Projection::PlaneRadians(double phi, double lambda, double& x, double& y) const {
     if (type_ == Lambert) {
         const double rho = ConeRadius(phi);
-        double dl = lambda - lambda0_;
-        if (dl > Pi)
-            dl -= 2 * Pi;
-        else if (dl < -Pi)
-            dl += 2 * Pi;
+        const double dl = FromCentreMeridian(lambda);
         double sin_theta = 0, cos_theta = 0;
         SinCosFast(n_ * dl, sin_theta, cos_theta);
         x = rho * sin_theta;
@@ -140,6 +136,15 @@ void Projection::PlaneRadians(double phi, double lambda, double& x, double& y) c
         return;
     }
     x = y = 2.0;
+}
+
+double Projection::FromCentreMeridian(double lambda) const {
+    double dl = lambda - lambda0_;
+    if (dl > Pi)
+        dl -= 2 * Pi;
+    else if (dl < -Pi)
+        dl += 2 * Pi;
+    return dl;
 }
 
 bool Projection::ProjectRadians(double phi, double lambda, DevicePoint& p) const {

@@ -61,6 +61,10 @@ public:
     // than 180 - half_width degrees (always true in other projections).
     bool IsLongitudeVisible(double lon1, double lon2, double half_width) const;
 
+    // A longitude (radians) from the centre meridian, within a half turn either way as the
+    // Lambert cone takes it.
+    double FromCentreMeridian(double lambda) const;
+
     // The centre given to the last SetProjection.
     void GetProjectionCentre(double& lat, double& lon) const;
 

@@ -211,16 +211,6 @@ bool ArcPoint(const Projection& projection, const UserCommand& c, const Destinat
     return projection.ProjectRadians(phi, lambda, p);
 }
 
-// A longitude from the Lambert cone's centre meridian, as the cone takes it.
-double FromCentreMeridian(double lambda, double lambda0) {
-    double dl = lambda - lambda0;
-    if (dl > Pi)
-        dl -= 2 * Pi;
-    else if (dl < -Pi)
-        dl += 2 * Pi;
-    return dl;
-}
-
 // Works out the chords of an arc: the points from its start bearing in steps of 10 degrees, the
 // chords between them clipped, joined chords in one run. An arc whose every point lies near the
 // screen is given to the outlines (when there are any) for the views to come.
@@ -241,14 +231,13 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
     const auto in = [&ctx](const Projection::DevicePoint& p) {
         return !p.clamped && ctx.projection.IsNearScreen(p.x, p.y, ArcNearFactor);
     };
-    const double lambda0 = DdmmToRadians(ctx.projection.view().centre_lon);
     const bool cone = ctx.projection.type() == Lambert;
     bool whole = outlines && (cone || ctx.projection.type() == Orthographic) && in(last);
     std::vector<double>& xs = arcs.RealX();
     std::vector<double>& ys = arcs.RealY();
     xs.assign(1, last.real_x);
     ys.assign(1, last.real_y);
-    double dl_lo = cone ? FromCentreMeridian(DdmmToRadians(lon), lambda0) : 0, dl_hi = dl_lo;
+    double dl_lo = cone ? ctx.projection.FromCentreMeridian(DdmmToRadians(lon)) : 0, dl_hi = dl_lo;
     ArcTurns turns(from);
     std::vector<ui::PolylinePixel>& run = arcs.Scratch();
     run.clear();
@@ -269,7 +258,7 @@ void ArcChords(Context& ctx, const UserCommand& c, ArcGeometry& arcs, ArcRuns& o
             whole = in(next);
             xs.push_back(next.real_x);
             ys.push_back(next.real_y);
-            const double dl = cone ? FromCentreMeridian(lambda, lambda0) : 0;
+            const double dl = cone ? ctx.projection.FromCentreMeridian(lambda) : 0;
             dl_lo = std::min(dl_lo, dl);
             dl_hi = std::max(dl_hi, dl);
         }

@@ -23,6 +23,7 @@
 #include "plotter/app/ortelia_app.h"
 #include "plotter/data/dat_file.h"
 #include "tests/platform/qt/test_app.h"
+#include "tests/plotter/text_boxes.h"
 #include "tests/support/demo_install.h"
 #include "tests/support/slurp.h"
 
@@ -30,16 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Box {
-    double left, top, right, bottom;
-    bool Overlaps(const Box& b) const {
-        return left < b.right && b.left < right && top < b.bottom && b.top < bottom;
-    }
-};
+using text_boxes::TextBox;
 
 // Whether the segment has a point inside the box (its edges included), in steps of a tenth
 // of a pixel.
-bool Crosses(const ui::LineItem& l, const Box& b) {
+bool Crosses(const ui::LineItem& l, const TextBox& b) {
     const double length = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1));
     const int steps = static_cast<int>(length * 10) + 1;
     for (int i = 0; i <= steps; ++i) {
@@ -48,23 +44,6 @@ bool Crosses(const ui::LineItem& l, const Box& b) {
         if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) return true;
     }
     return false;
-}
-
-struct Text {
-    std::string text;
-    Box box;
-};
-
-std::vector<Text> Texts(const ui::Canvas& canvas) {
-    std::vector<Text> out;
-    const double tpp = canvas.twips_per_pixel();
-    for (const ui::DisplayItem& item : canvas.items())
-        if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
-            const double w = canvas.metrics().text_width(t->font, t->text) / tpp;
-            const double h = canvas.metrics().text_height(t->font) / tpp;
-            out.push_back({t->text, {t->x, t->y, t->x + w, t->y + h}});
-        }
-    return out;
 }
 
 struct Station {
@@ -141,7 +120,7 @@ TEST_P(StartChart, StationsKeepTheirNamesWhichStandApartAndTheGridSparesTheParam
             (shots / (colour ? "start_chart.png" : "start_chart_black.png")).string())));
 
         const ui::Canvas& canvas = win.canvas();
-        const std::vector<Text> texts = Texts(canvas);
+        const std::vector<TextBox> texts = text_boxes::TextBoxes(canvas);
 
         // Every station on the chart is named beside its symbol (within two lines and a name's
         // width of its point), Shannon's and the English ones among them.
@@ -153,10 +132,10 @@ TEST_P(StartChart, StationsKeepTheirNamesWhichStandApartAndTheGridSparesTheParam
              {"DUB", "SHA", "SHN", "BNN", "BPK", "CPT", "MID", "DVR", "TNT", "WAL", "NIK", "MTD"})
             EXPECT_TRUE(station_names.count(name)) << name << " is no station on the chart";
         for (const Station& s : stations) {
-            const bool named = std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
-                const double reach = (t.box.right - t.box.left) + 2 * (t.box.bottom - t.box.top);
-                return t.text == s.name && t.box.right > s.x - reach && t.box.left < s.x + reach &&
-                       t.box.bottom > s.y - reach && t.box.top < s.y + reach;
+            const bool named = std::any_of(texts.begin(), texts.end(), [&](const TextBox& t) {
+                const double reach = (t.right - t.left) + 2 * (t.bottom - t.top);
+                return t.text == s.name && t.right > s.x - reach && t.left < s.x + reach &&
+                       t.bottom > s.y - reach && t.top < s.y + reach;
             });
             EXPECT_TRUE(named) << "the station " << s.name << " at " << s.x << "," << s.y
                                << " has no name";
@@ -167,37 +146,36 @@ TEST_P(StartChart, StationsKeepTheirNamesWhichStandApartAndTheGridSparesTheParam
             int x = 0, y = 0;
             ASSERT_TRUE(app.context().projection.LatLongToScreen(lat, lon, x, y));
             for (std::size_t i = 0; i < texts.size(); ++i) {
-                const Box& b = texts[i].box;
+                const TextBox& b = texts[i];
                 if (b.right > x - 60 && b.left < x + 60 && b.bottom > y - 60 && b.top < y + 60)
                     taken.insert(i);
             }
         }
-        std::vector<Text> near;
+        std::vector<TextBox> near;
         int found = 0;
         for (std::size_t i : taken) {
             near.push_back(texts[i]);
             if (texts[i].text == "DUB" || texts[i].text == "SHA" || texts[i].text == "SHN") ++found;
         }
         std::string names;
-        for (const Text& t : near) names += " " + t.text;
+        for (const TextBox& t : near) names += " " + t.text;
         EXPECT_GE(found, 1) << "no name of the Dublin and Shannon stations is drawn:" << names;
         for (std::size_t i = 0; i < near.size(); ++i)
             for (std::size_t j = i + 1; j < near.size(); ++j)
-                EXPECT_FALSE(near[i].box.Overlaps(near[j].box))
-                    << near[i].text << " at " << near[i].box.left << "," << near[i].box.top
-                    << " over " << near[j].text << " at " << near[j].box.left << ","
-                    << near[j].box.top;
+                EXPECT_FALSE(near[i].Overlaps(near[j]))
+                    << near[i].text << " at " << near[i].left << "," << near[i].top << " over "
+                    << near[j].text << " at " << near[j].left << "," << near[j].top;
 
         // The parameter block: its four lines.
-        std::vector<Box> block;
-        for (const Text& t : texts)
+        std::vector<TextBox> block;
+        for (const TextBox& t : texts)
             for (const char* head :
                  {"CENTER ", "APPROXIMATE RANGE ", "INTENDED FOR SIMULATION USE.",
                   "LAMBERT PROJECTION", "ORTHOGRAPHIC PROJECTION"})
-                if (t.text.rfind(head, 0) == 0) block.push_back(t.box);
+                if (t.text.rfind(head, 0) == 0) block.push_back(t);
         ASSERT_EQ(block.size(), 4u);
-        Box area = block[0];
-        for (const Box& b : block) {
+        TextBox area = block[0];
+        for (const TextBox& b : block) {
             area.left = std::min(area.left, b.left);
             area.top = std::min(area.top, b.top);
             area.right = std::max(area.right, b.right);
