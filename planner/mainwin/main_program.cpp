@@ -1,7 +1,5 @@
 #include "planner/mainwin/main_program.h"
 
-#include <ctime>
-
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loaders.h"
@@ -18,6 +16,8 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/host.h"
 #include "shared/settings/registry_path.h"
+#include "shared/time/dates.h"
+#include "shared/time/local_clock.h"
 #include "shared/windows/frm_about.h"
 #include "shared/windows/frm_xvkhello.h"
 #include "shared/windows/setup_completion.h"
@@ -45,7 +45,9 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
         std::string missing;
         Load_APT(*ld_, missing);
     });
-    hello_ = std::make_unique<shared::Frm_XvkHello>(host(), shared::Current_Year);
+    // The year the windows print is the program's own clock's, as a driven run fixes it.
+    const auto year = [this] { return static_cast<int>(local_clock.today().year); };
+    hello_ = std::make_unique<shared::Frm_XvkHello>(host(), year);
     wind_ = std::make_unique<frm_Wind>(*this);
     metar_ = std::make_unique<Frm_METAR>(*this, *ld_);
     sched_ = std::make_unique<Frm_SCHEDULE>(*this, ld_->cboAPT);
@@ -59,7 +61,7 @@ MainProgram::MainProgram(const ui::ProgramOptions& options) : Program(options) {
             value = registry->read_string(platform::registry::Root::LocalMachine, key, name);
             return !value.empty();
         },
-        shared::Current_Year);
+        year);
     for (ui::Form* f : std::initializer_list<ui::Form*>{
              apt_.get(), hello_.get(), wind_.get(), metar_.get(), sched_.get(), mailer_.get(),
              about_.get(), pref_.get(), &mailer_->Address_Book(), &mailer_->Preferences()})
@@ -307,10 +309,11 @@ void MainProgram::Timer1_Timer() {
     Clock_UTC(*this);
     if (small_screen()) return;
     frm_MANAGER& m = frm_manager();
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    const shared::UtcSeconds local = static_cast<shared::UtcSeconds>(now) + tm.tm_gmtoff;
+    const shared::LocalTime now = local_clock.now();
+    const shared::UtcSeconds local =
+        shared::Days_From_Civil(now.date.year, now.date.month, now.date.day) *
+            shared::kSecondsPerDay +
+        now.hour * 3600 + now.minute * 60 + now.second;
     m.Lbl_LOCTM.Caption("System Time: " + Clock_Text(local));
     m.Lbl_UTCTM.Caption("UTC (GMT) : " + Clock_Text(fman.utc_now));
 }

@@ -191,7 +191,7 @@ void Frm_OTS::T_Edit(const std::string& name) {
     const shared::UtcSeconds now = Get_UTC();
     const tracks::TrackRead r = tracks::Read_Track(
         lines, name, static_cast<int>(shared::Val_Whole(Txt_DayOY.Text(), 0, 999).value_or(0)),
-        shared::Day_Of_Year(now));
+        shared::Civil_Of(now));
     Txt_OTS_ID.Text(r.id);
     Txt_OTS_Date.Text(r.date ? Get_MonDay(*r.date) : "");
     Txt_OTS_DateTo.Text(r.date ? shared::Date_Str(*r.date, 4) : "");

@@ -83,7 +83,7 @@ SaveResult O_Save(const platform::fs::Installation& inst, std::string_view folde
 }
 
 TrackRead Read_Track(const std::vector<std::string>& lines, std::string_view name, int shown_day,
-                     int today_day_of_year) {
+                     const shared::CivilDate& today) {
     TrackRead r;
     if (lines.empty()) return r;
     const std::string& h = lines[0];
@@ -93,7 +93,7 @@ TrackRead Read_Track(const std::vector<std::string>& lines, std::string_view nam
         return v > -1e9 && v < 1e9 ? static_cast<std::int64_t>(v) : 0;
     };
     std::int64_t year = number(10, 13);
-    if (shown_day > today_day_of_year) --year;
+    if (year > today.year || (year == today.year && shown_day > Day_Of_Year(today))) --year;
     shared::CivilDate date;
     if (h.size() >= 17 && Serial_Date(year, number(14, 15), number(16, 17), date)) r.date = date;
     if (h.size() >= 30)

@@ -63,9 +63,10 @@ struct TrackRead {
 };
 
 // Reads the lines of a track file named `name`. The header's year is the year of import; it is
-// moved back one year when `shown_day` (the day of year or TMI the window shows) lies ahead of
-// `today_day_of_year`.
+// moved back one year when day `shown_day` (the day of year or TMI the window shows) of that year
+// lies after `today`: a message's day is never ahead of its import, and a file read in a later
+// year keeps its own year.
 TrackRead Read_Track(const std::vector<std::string>& lines, std::string_view name, int shown_day,
-                     int today_day_of_year);
+                     const shared::CivilDate& today);
 
 } // namespace routebuilder::tracks

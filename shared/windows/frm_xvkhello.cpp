@@ -1,7 +1,6 @@
 #include "shared/windows/frm_xvkhello.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "platform/ui/host.h"
 
@@ -11,13 +10,6 @@ std::string Year_Label(int year) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04d", year);
     return std::string(kYearText) + digits;
-}
-
-int Current_Year() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return tm.tm_year + 1900;
 }
 
 Frm_XvkHello::Frm_XvkHello(ui::Host& host, std::function<int()> year)

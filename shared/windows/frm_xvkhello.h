@@ -35,7 +35,5 @@ private:
 
 // "(c) Travenor 2003-" followed by the year in four digits.
 std::string Year_Label(int year);
-// The current year of the system's local calendar.
-int Current_Year();
 
 } // namespace shared

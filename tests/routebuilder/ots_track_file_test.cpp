@@ -132,25 +132,42 @@ TEST_F(TrackFile, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST(TrackRead, TheReaderMovesTheYearBackWhenTheDayLiesAhead) {
-    TrackFields f = East_Track();
+    TrackFields f = East_Track(); // imported in 2003
     const std::vector<std::string> lines = {
         Track_Header(f, "A"), f.wpt, "NIL", "310 320", "NIL", "N1"};
-    auto r = Read_Track(lines, "NAT_A.E341", 341, 5);
-    ASSERT_TRUE(r.date);
-    EXPECT_EQ(r.date->year, 2002);
+    struct Case {
+        int shown_day;
+        shared::CivilDate today;
+        std::int64_t year;
+    } cases[] = {
+        {341, {2003, 1, 5}, 2002},   // TMI 341 read on day 5 of the import's year: last year's
+        {341, {2003, 12, 7}, 2003},  // on its own day
+        {341, {2003, 12, 31}, 2003}, // later that year
+        {341, {2004, 7, 1}, 2003},   // read in a later year, before day 341: still of 2003
+        {341, {2005, 12, 31}, 2003}, // and after it
+        {1, {2003, 1, 1}, 2003},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shown_day) + " on " + std::to_string(c.today.year) + "." +
+                     std::to_string(c.today.month) + "." + std::to_string(c.today.day));
+        const auto r = Read_Track(lines, "NAT_A.E341", c.shown_day, c.today);
+        ASSERT_TRUE(r.date);
+        EXPECT_EQ(r.date->year, c.year);
+        EXPECT_EQ(r.date->month, 12);
+        EXPECT_EQ(r.date->day, 7);
+    }
+    auto r = Read_Track(lines, "NAT_A.E341", 341, {2003, 12, 7});
     EXPECT_EQ(r.id, "A");
     EXPECT_EQ(r.fr, "11.30");
     EXPECT_EQ(r.to, "19.00");
     EXPECT_EQ(r.nar.value_or("?"), "N1");
-    r = Read_Track(lines, "NAT_A.E341", 341, 341);
-    EXPECT_EQ(r.date->year, 2003);
     // Short files fill what they hold; other names read no level lines.
-    r = Read_Track({"NAT_B"}, "NAT_B.W001", 1, 1);
+    r = Read_Track({"NAT_B"}, "NAT_B.W001", 1, {2003, 1, 1});
     EXPECT_EQ(r.id, "B");
     EXPECT_FALSE(r.date);
     EXPECT_EQ(r.fr, "");
     EXPECT_FALSE(r.wpt);
-    r = Read_Track(lines, "XYZ_A.E341", 1, 1);
+    r = Read_Track(lines, "XYZ_A.E341", 1, {2003, 1, 1});
     EXPECT_FALSE(r.nat);
     EXPECT_FALSE(r.wls);
     EXPECT_TRUE(r.wpt);

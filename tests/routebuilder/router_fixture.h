@@ -22,6 +22,7 @@
 #include "routebuilder/core/frm_rdbg.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/ui/router_program.h"
+#include "shared/time/dates.h"
 #include "tools/navgen/source_variation.h"
 
 namespace routebuilder_test {
@@ -100,6 +101,8 @@ protected:
         ui::ProgramOptions o;
         o.install_dir = root_.string();
         o.host = host_.get();
+        // The day of the tests' track files, at noon: no result follows the day they run on.
+        o.local_time = shared::Days_From_Civil(2026, 12, 15) * shared::kSecondsPerDay + 12 * 3600;
         prg_ = std::make_unique<routebuilder::RouterProgram>(o);
         prg_->library().set_user_name("Dispatch Owner");
     }

@@ -9,7 +9,9 @@
 //   # status: N               the expected exit status (default 0)
 //   # copy: FILE DIR            copies a file of the repository into a folder of the
 //                             installation (after the installation is laid out); repeatable
-//   # today: YYYY-MM-DD       runs xvk-drive with --today, for output that follows the clock
+//   # today: YYYY-MM-DD       the day xvk-drive runs the program on (--today); without it the
+//                             demo installation's day (demo/day), so that no output follows
+//                             the day or the hour the suite runs at
 //   # folder: DIR             runs xvk-drive on that folder of the installation (a program
 //                             whose working folder lies below it, as ORTELIA)
 //   # run-starts: yes         runs xvk-drive with --run-starts: each started command with
@@ -76,6 +78,13 @@ const fs::path& script_dir() {
     return dir;
 }
 
+// The day the demo installation's data are for (its winds, reports and segment files).
+std::string demo_day() {
+    std::string day = Slurp(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "day");
+    while (!day.empty() && (day.back() == '\n' || day.back() == '\r')) day.pop_back();
+    return day;
+}
+
 // The names of the scripts (NAME of NAME.xvk), sorted.
 std::vector<std::string> script_names() {
     std::vector<std::string> names;
@@ -115,7 +124,7 @@ TEST_P(Scripts, PrintsItsExpectedEvents) {
         fs::copy_file(from, install / folder / from.filename(),
                       fs::copy_options::overwrite_existing);
     }
-    const std::string today = h.today.empty() ? "" : " --today " + h.today;
+    const std::string today = " --today " + (h.today.empty() ? demo_day() : h.today);
     const std::string run_starts = h.run_starts ? " --run-starts" : "";
     const fs::path run_in = h.folder.empty() ? install : install / h.folder;
     // Each picture's items, one a line: what a chart drew is what these scripts check.

@@ -107,6 +107,52 @@ TEST(XvkDrive, OptionsComeInAnyOrder) {
     fs::remove_all(dir);
 }
 
+// A run that names no day stands on the day of XVK_DRIVE_TODAY when that is set (the suite's
+// day); --today goes first, and a variable that is no date is named.
+TEST(XvkDrive, TheEnvironmentsDayStandsInForToday) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("xvk_drive_env_day_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string inst = "--install '" + dir.string() + "' ortelia";
+    struct Case {
+        const char* env; // nullptr: unset
+        std::string args;
+        int status;
+        std::string found; // in the output, or at the start of the error output
+    };
+    const std::vector<Case> cases = {
+        {"2026-12-16", inst, 0, "PRINTED 16/1200  16 DEC 2026/1200Z"},
+        {"2027-03-01", inst, 0, "PRINTED 01/1200  01 MAR 2027/1200Z"},
+        {"2027-03-01", "--today 2026-12-20 " + inst, 0, "PRINTED 20/1200  20 DEC 2026/1200Z"},
+        {nullptr, "--today 2026-12-20 " + inst, 0, "PRINTED 20/1200  20 DEC 2026/1200Z"},
+        {"2026-13-01", inst, 2, "xvk-drive: XVK_DRIVE_TODAY=2026-13-01 is no date (YYYY-MM-DD)"},
+        {"15.12.2026", inst, 2, "xvk-drive: XVK_DRIVE_TODAY=15.12.2026 is no date (YYYY-MM-DD)"},
+    };
+    const char* before = std::getenv("XVK_DRIVE_TODAY");
+    const std::string kept = before ? before : "";
+    for (const Case& c : cases) {
+        if (c.env) {
+            ::setenv("XVK_DRIVE_TODAY", c.env, 1);
+        } else {
+            ::unsetenv("XVK_DRIVE_TODAY");
+        }
+        const Result r = drive(c.args, "dump-texts FrameWin.MainWin\n");
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+        if (c.status == 0) {
+            EXPECT_NE(r.out.find(c.found), std::string::npos) << c.args << ": " << r.out;
+        } else {
+            EXPECT_EQ(r.err.rfind(c.found, 0), 0u) << c.args << ": " << r.err;
+        }
+    }
+    if (before) {
+        ::setenv("XVK_DRIVE_TODAY", kept.c_str(), 1);
+    } else {
+        ::unsetenv("XVK_DRIVE_TODAY");
+    }
+    fs::remove_all(dir);
+}
+
 // Files directly in `dir`.
 std::vector<std::string> names_in(const fs::path& dir) {
     std::vector<std::string> names;

@@ -3,7 +3,8 @@
 // runs a program of the suite under the test host and plays a script of user actions (from SCRIPT
 // or standard input), printing one line per event. --today fixes the local date (noon) that windows
 // working by the local calendar read, and --user the user name that files carrying their owner get,
-// so a script's output does not depend on the day it runs or on the account running it.
+// so a script's output does not depend on the day it runs or on the account running it; without
+// --today, the environment's XVK_DRIVE_TODAY (a test suite's day) stands in for it.
 // --run-starts also runs each recorded start of a command with arguments (the adventure
 // compilers) and waits for it to end, so that the script's next step finds what it left.
 // --verbose lists a picture box's drawn items under its dump (by default only their count).
@@ -14,6 +15,7 @@
 // script error, 3 the program ended before the script.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -35,7 +37,8 @@ void print_usage(std::ostream& out) {
     out << "usage: xvk-drive [--install DIR] [--today YYYY-MM-DD] [--user NAME] "
            "[--run-starts] [--verbose] PROGRAM [SCRIPT]\n";
     out << "  --install  the installation folder (default: the folder of PROGRAM)\n";
-    out << "  --today  the local date (at noon) and the UTC clock (12:00 UTC)\n";
+    out << "  --today  the local date (at noon) and the UTC clock (12:00 UTC); without it,\n"
+           "           the date in XVK_DRIVE_TODAY when that is set\n";
     out << "  --user   the user name that files carrying their owner get\n";
     out << "  --run-starts  runs each started command with arguments to its end\n";
     out << "  --verbose  a picture box's dump lists its drawn items, one a line\n";
@@ -138,6 +141,13 @@ int main(int argc, char** argv) {
         }
         if (arg.size() > 1 && arg[0] == '-') return usage("unknown option " + arg);
         positional.push_back(arg);
+    }
+    // A test suite names one day for every run that gives none (XVK_DRIVE_TODAY), so that no
+    // driven output follows the day or the hour the suite runs at.
+    if (const char* env = std::getenv("XVK_DRIVE_TODAY"); !today && env && *env) {
+        const std::optional<std::int64_t> day = parse_day(env);
+        if (!day) return usage(std::string("XVK_DRIVE_TODAY=") + env + " is no date (YYYY-MM-DD)");
+        today = *day * shared::kSecondsPerDay + 12 * 3600;
     }
     if (positional.empty()) return usage(argc > 1 ? "no PROGRAM given" : "");
     if (positional.size() > 2) return usage("one PROGRAM and one SCRIPT at most: " + positional[2]);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -31,6 +32,7 @@ struct Started {
     fs::path dir;
     ui::TestHost host;
     std::unique_ptr<planner::MainProgram> prg;
+    std::optional<std::int64_t> local_time; // the program's fixed clock, when set
 
     explicit Started(const std::string& name) : dir(Fresh_Install(name)) {}
     planner::MainProgram& make(bool small = false) {
@@ -38,6 +40,7 @@ struct Started {
         o.install_dir = dir.string();
         o.small_screen = small;
         o.host = &host;
+        o.local_time = local_time;
         prg = std::make_unique<planner::MainProgram>(o);
         return *prg;
     }

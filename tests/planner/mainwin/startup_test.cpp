@@ -8,6 +8,7 @@
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
 #include "platform/ui/types.h"
+#include "shared/time/dates.h"
 #include "shared/windows/frm_xvkhello.h"
 
 namespace {
@@ -192,6 +193,22 @@ TEST(Startup, SmallBuildDifferences) {
     EXPECT_EQ(m.mnu_MESS.Caption(), "MESSAGES     ");
     EXPECT_TRUE(m.Lbl_UTCTM.Caption().empty());
     EXPECT_TRUE(mainwin_test::fs::exists(s.dir / "XVL_debug.log"));
+}
+
+// A fixed clock (a driven run's day) is the one the windows show: the splash's year and the
+// main window's system time and UTC.
+TEST(Clock, TheWindowsShowTheProgramsOwnClock) {
+    Started s("fixed_clock");
+    s.local_time = shared::Days_From_Civil(2003, 5, 1) * shared::kSecondsPerDay + 12 * 3600;
+    planner::MainProgram& p = s.make();
+    p.start();
+    ASSERT_FALSE(p.host().ended());
+    p.splash().Load();
+    EXPECT_EQ(p.splash().Lbl_CR.Caption(), "(c) Travenor 2003-2003");
+    p.splash().Unload();
+    p.Timer1_Timer();
+    EXPECT_EQ(p.frm_manager().Lbl_LOCTM.Caption(), "System Time: 2003.05.01 - 12:00");
+    EXPECT_EQ(p.frm_manager().Lbl_UTCTM.Caption(), "UTC (GMT) : 2003.05.01 - 12:00");
 }
 
 TEST(Clock, LabelTextOfAKnownInstant) {
