@@ -10,6 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const platform::text::Lines lines = platform::text::split_lines(fuzz::as_text(data, size));
     for (const char* name : {"NAT_A.E123", "OTS_A.E123", ""})
-        for (int shown : {0, 366}) routebuilder::tracks::Read_Track(lines.lines, name, shown, 100);
+        for (int shown : {0, 366})
+            routebuilder::tracks::Read_Track(lines.lines, name, shown,
+                                             shared::CivilDate{2003, 4, 10});
     return 0;
 }
