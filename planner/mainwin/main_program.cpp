@@ -16,7 +16,6 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/host.h"
 #include "shared/settings/registry_path.h"
-#include "shared/time/dates.h"
 #include "shared/time/local_clock.h"
 #include "shared/windows/frm_about.h"
 #include "shared/windows/frm_xvkhello.h"
@@ -309,12 +308,8 @@ void MainProgram::Timer1_Timer() {
     Clock_UTC(*this);
     if (small_screen()) return;
     frm_MANAGER& m = frm_manager();
-    const shared::LocalTime now = local_clock.now();
-    const shared::UtcSeconds local =
-        shared::Days_From_Civil(now.date.year, now.date.month, now.date.day) *
-            shared::kSecondsPerDay +
-        now.hour * 3600 + now.minute * 60 + now.second;
-    m.Lbl_LOCTM.Caption("System Time: " + Clock_Text(local));
+    m.Lbl_LOCTM.Caption("System Time: " +
+                        Clock_Text(shared::Calendar_Seconds_Of(local_clock.now())));
     m.Lbl_UTCTM.Caption("UTC (GMT) : " + Clock_Text(fman.utc_now));
 }
 

@@ -25,7 +25,6 @@
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
-#include "shared/time/dates.h"
 #include "shared/time/local_clock.h"
 
 namespace routebuilder {
@@ -57,9 +56,7 @@ std::int64_t departure(Program& p, const std::string& text) {
             minute = mi;
         }
     }
-    const shared::CivilDate today = p.local_clock.today();
-    return shared::Days_From_Civil(today.year, today.month, today.day) * shared::kSecondsPerDay +
-           hour * 3600 + minute * 60;
+    return shared::Calendar_Seconds_Of({p.local_clock.today(), hour, minute, 0});
 }
 
 // What the last show_path left in LstMAP: its rows' revision then and how many rows it held,

@@ -30,6 +30,11 @@ LocalTime Local_Of_Calendar_Seconds(std::int64_t s) {
     return l;
 }
 
+std::int64_t Calendar_Seconds_Of(const LocalTime& t) {
+    return Days_From_Civil(t.date.year, t.date.month, t.date.day) * kSecondsPerDay + t.hour * 3600 +
+           t.minute * 60 + t.second;
+}
+
 UtcSeconds Utc_Of_Local(const LocalTime& t) {
     std::tm tm{};
     tm.tm_year = static_cast<int>(t.date.year - 1900);

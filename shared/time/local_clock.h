@@ -19,6 +19,8 @@ struct LocalTime {
 LocalTime Local_Of(UtcSeconds t);
 // A local date and time given as seconds since 1970-01-01 00:00 of the local calendar.
 LocalTime Local_Of_Calendar_Seconds(std::int64_t s);
+// Its inverse: the seconds since 1970-01-01 00:00 of the local calendar of a local date and time.
+std::int64_t Calendar_Seconds_Of(const LocalTime& t);
 // The UTC seconds of a local date and time of this system (the inverse of Local_Of).
 UtcSeconds Utc_Of_Local(const LocalTime& t);
 
