@@ -7,6 +7,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using mailer_test::MailerTest;
 using mailer_test::Record;
 
