@@ -10,7 +10,9 @@
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/aircraft_records.h"
 #include "shared/aircraft/record_items.h"
+#include "shared/numbers/val.h"
 
 namespace aircraft_editor {
 
@@ -40,9 +42,17 @@ std::optional<std::string> frm_ACFTED::Item_Value(const aircraft::ItemDefinition
                                                   const std::string& typed) {
     if (item.type == 'V' || item.type == 'W') {
         std::optional<std::string> v = Number_Value(typed, item.type, item.length);
-        if (!v)
+        if (!v) {
             host().MsgBox("VALUE to long :  Max. Length = " + std::to_string(item.length) + " !   ",
                           ui::vbCritical, "STRING TO LONG!");
+        } else if (item.kind == 'M' && aircraft::Positive_Main_Item(item.start) &&
+                   !(shared::Val(*v) > 0)) {
+            // The main program plans with the figure as it stands: a speed it divides by, the
+            // weight and the fuel it adds.
+            host().MsgBox("VALUE to small :  Min. Value = 1 !   ", ui::vbCritical,
+                          "VALUE TO SMALL!");
+            v.reset();
+        }
         return v;
     }
     std::string v = Text_Value(typed, item.length);

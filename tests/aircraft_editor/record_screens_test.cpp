@@ -141,6 +141,42 @@ TEST_F(ScreenTest, ANumberThatDoesNotFitIsRefusedAndKept) {
     EXPECT_EQ(w().Lbl_MAIN.Caption(), before);
 }
 
+// The speeds the main program divides by, the take-off weight and the taxi fuel it plans with
+// are refused blank, 0 or negative where they are typed; the item keeps what the record holds.
+TEST_F(ScreenTest, ASpeedWeightOrTaxiFuelOfZeroOrLessIsRefusedAndKept) {
+    Open_Demo();
+    const struct {
+        int item;
+        const char* label;
+        const char* kept;
+    } items[] = {{10, "MAX TAKE-OFF WEIGHT", "078000"},
+                 {13, "BLOCK SPEED [KTS]", "430"},
+                 {14, "ALTERNATE CRUISE SPEED [KTS]", "360"},
+                 {15, "TAXI FUEL", "00200"}};
+    const std::string before = w().Lbl_MAIN.Caption();
+    for (const auto& it : items) {
+        ASSERT_EQ(w().Lbl_ITEMS(it.item).Caption(), it.label);
+        for (const char* typed : {"", "0", "-50", "  ", "-0"}) {
+            SCOPED_TRACE(std::string(it.label) + " typed [" + typed + "]");
+            host.clear_boxes();
+            Type(it.item, typed);
+            ASSERT_EQ(host.boxes().size(), 1u);
+            EXPECT_EQ(host.boxes()[0].text, "VALUE to small :  Min. Value = 1 !   ");
+            EXPECT_EQ(host.boxes()[0].title, "VALUE TO SMALL!");
+            EXPECT_EQ(host.boxes()[0].style & 0x70, ui::vbCritical);
+            EXPECT_EQ(w().Txt_ITEMS(it.item).Text(), it.kept);
+            EXPECT_EQ(w().Lbl_MAIN.Caption(), before);
+        }
+    }
+    // A figure above 0 goes in; another item may hold 0.
+    host.clear_boxes();
+    Type(13, "1");
+    EXPECT_EQ(w().Txt_ITEMS(13).Text(), "001");
+    Type(11, "0"); // MAX LANDING WEIGHT
+    EXPECT_EQ(w().Txt_ITEMS(11).Text(), "000000");
+    EXPECT_TRUE(host.boxes().empty());
+}
+
 TEST_F(ScreenTest, TheFocusWrapsFromTheLastItemAndGetFileFollowsCruiseItems) {
     Open_Demo();
     Leave(22);
