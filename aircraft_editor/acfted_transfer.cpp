@@ -12,6 +12,7 @@
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/carried_file.h"
 #include "shared/container/container_reader.h"
 #include "shared/container/container_writer.h"
 
@@ -30,33 +31,50 @@ std::vector<std::string> Names_Ending(const platform::fs::Installation& inst,
     return names;
 }
 
-// One file into the export file as `relative`: empty when it went in, else why not. A link
-// that leads out of the installation is not the aircraft's to pack.
-std::string Add_File(const platform::fs::Installation& inst,
-                     shared::container::ContainerWriter& out, const std::string& relative,
-                     const platform::fs::Path& source) {
-    const platform::fs::Place file = inst.place_of(source);
-    if (file.leads_out()) return relative + " is a link that leads out of the installation";
-    if (out.add_file(relative, file)) return {};
-    if (out.holds_header_line()) return relative + " holds a line beginning with XVX= or XVP=";
-    return relative + " cannot be read or is empty";
-}
+// One file of the export: its path in the export file and where it lies.
+struct Export_Entry {
+    std::string relative;
+    platform::fs::Place file;
+};
 
 // The export file of the aircraft: empty when written, else why not, and then the older export
-// file stays as it was.
+// file stays as it was. A link that leads out of the installation is not the aircraft's to pack.
+// Its first entry lists every file with its line count and check, so that
+// an import tells a cut or changed export from a whole one; a file the programs would not read
+// back whole is not exported.
 std::string Write_Export(const platform::fs::Installation& inst, const std::string& id) {
     const std::string p = "\\" + aircraft::Aircraft_Folder(id);
     const platform::fs::Path folder = inst.resolve(aircraft::Aircraft_Folder(id));
     if (!platform::fs::folder_exists(folder)) return "folder " + p + " missing";
-    shared::container::ContainerWriter out;
-    if (!out.open(inst.place(aircraft::Aircraft_Folder(id) + ".XVX"), false) || !out.add_folder(p))
-        return p + ".XVX cannot be written";
-    std::string why = Add_File(inst, out, p + ".AIR", inst.resolve(aircraft::Aircraft_File(id)));
-    for (const std::string& name : platform::fs::list(folder, "*")) {
-        if (!why.empty()) return why;
-        why = Add_File(inst, out, p + "\\" + name, folder / name);
+    std::vector<Export_Entry> entries;
+    entries.push_back({p + ".AIR", inst.place(aircraft::Aircraft_File(id))});
+    for (const std::string& name : platform::fs::list(folder, "*"))
+        if (name != shared::container::kContentsName)
+            entries.push_back(
+                {p + "\\" + name, inst.place(aircraft::Aircraft_Folder(id) + "\\" + name)});
+    std::vector<shared::container::ContentsRow> rows;
+    for (const Export_Entry& e : entries) {
+        if (e.file.leads_out()) return e.relative + " is a link that leads out of the installation";
+        const auto count = shared::container::count_file(e.file);
+        if (!count) return e.relative + " cannot be read";
+        if (std::string why = aircraft::Carried_File_Problem(e.relative, e.file.native());
+            !why.empty())
+            return why;
+        rows.push_back({e.relative, *count});
     }
-    if (!why.empty()) return why;
+    shared::container::ContainerWriter out;
+    if (!out.open(inst.place(aircraft::Aircraft_Folder(id) + ".XVX"), false) ||
+        !out.add_folder(p) ||
+        !out.add_contents(p + "\\" + std::string(shared::container::kContentsName), rows))
+        return p + ".XVX cannot be written";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string& relative = entries[i].relative;
+        // The format has no escape for a line that would read as an entry of its own.
+        if (!out.add_file(relative, entries[i].file))
+            return relative + (out.holds_header_line() ? " holds a line beginning with XVX= or XVP="
+                                                       : " cannot be read");
+        if (!(out.last_count() == rows[i].count)) return relative + " changed during the export";
+    }
     return out.commit() ? "" : p + ".XVX cannot be written";
 }
 
@@ -105,19 +123,21 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
     const auto given = std::make_shared<std::vector<std::string>>();
     std::string why;
     if (!platform::fs::is_plain_name(name)) {
-        why = name + ".XVX cannot be read";
+        why = "it cannot be read";
     } else {
         const shared::container::ImportReport report = shared::container::import_container(
             inst, inst.resolve("Aircraft\\" + name + ".XVX"), Import_Password_Check(given),
-            [&entries](std::string_view path, bool folder) { return entries.Check(path, folder); });
+            [&entries](std::string_view path, bool folder) { return entries.Check(path, folder); },
+            aircraft::Carried_File_Problem);
         if (report.outcome != shared::container::ImportOutcome::Completed)
             why = report.outcome == shared::container::ImportOutcome::Stopped
                       ? "the password of the aircraft was not given"
                       : report.reason;
     }
     if (!why.empty()) {
-        host().MsgBox("Import Error! Please remove incomplete Aircraft..!  \r\r" + why +
-                          " - nothing was imported.",
+        // The box names the export file and, where one inside it is at fault, that one.
+        host().MsgBox("Import Error! Please remove incomplete Aircraft..!  \r\r\\Aircraft\\" +
+                          name + ".XVX : " + why + " - nothing was imported.",
                       ui::vbCritical, "FILE ERROR...");
         return;
     }

@@ -1,6 +1,7 @@
 #include "shared/container/container_writer.h"
 
 #include "platform/fs/line_stream.h"
+#include "shared/container/container_contents.h"
 #include "shared/container/container_lines.h"
 
 namespace shared::container {
@@ -24,7 +25,7 @@ bool ContainerWriter::open(const platform::fs::Place& container, bool keep_old) 
 
 bool ContainerWriter::add(std::string_view relative, std::size_t name_length,
                           const platform::fs::Place& source) {
-    return add_entry(folder_line(relative, name_length) + "\r\n", relative, source);
+    return add_entry(folder_line(relative, name_length) + "\r\n", relative, source, false);
 }
 
 bool ContainerWriter::add_folder(std::string_view folder) {
@@ -35,21 +36,38 @@ bool ContainerWriter::add_folder(std::string_view folder) {
 }
 
 bool ContainerWriter::add_file(std::string_view relative, const platform::fs::Place& source) {
-    return add_entry(std::string(), relative, source);
+    return add_entry(std::string(), relative, source, true);
+}
+
+bool ContainerWriter::add_contents(std::string_view relative,
+                                   const std::vector<ContentsRow>& rows) {
+    if (!out_.is_open()) return false;
+    std::string block = std::string(kFilePrefix).append(relative).append("\r\n");
+    for (const std::string& line : contents_lines(rows)) block.append(line).append("\r\n");
+    if (out_.write(block)) return true;
+    out_.abandon();
+    return false;
 }
 
 bool ContainerWriter::add_entry(std::string block, std::string_view relative,
-                                const platform::fs::Place& source) {
+                                const platform::fs::Place& source, bool empty_ok) {
     header_line_ = false;
+    count_ = {};
     if (!out_.is_open()) return false;
     platform::fs::LineStream in(platform::fs::LineEnds::carried);
     std::string piece;
     bool more = false;
-    if (!in.open(source) || !in.next_piece(piece, kWritePiece, more)) {
+    if (!in.open(source)) {
         out_.abandon();
         return false;
     }
     block.append(kFilePrefix).append(relative).append("\r\n");
+    // A file line followed by the next entry's line carries an empty file.
+    if (!in.next_piece(piece, kWritePiece, more)) {
+        if (empty_ok && !in.failed() && out_.write(block)) return true;
+        out_.abandon();
+        return false;
+    }
     bool line_start = true;
     do {
         if (line_start && line_kind(piece) != LineKind::Content) {
@@ -58,6 +76,7 @@ bool ContainerWriter::add_entry(std::string block, std::string_view relative,
             return false;
         }
         line_start = !more;
+        count_.add(piece, !more);
         block += piece;
         if (!more) block += "\r\n";
         if (block.size() >= kWritePiece) {

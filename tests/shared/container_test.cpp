@@ -417,16 +417,18 @@ TEST_F(Installations, AFolderLineOnceThenFileEntriesOnly) {
     const auto r = import_container(*to, container());
     ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
     EXPECT_EQ(slurp(to_root / "Aircraft/B1/NCR.CRS"), "HEAD\r\nROW\r\n");
-    // An empty file abandons the container: the older one stays.
-    const std::string older = slurp(container());
+    // An empty file goes in as its file line alone, and comes out empty.
     ContainerWriter again;
     ASSERT_TRUE(again.open(platform::fs::Place::in_own_folder(container()), false));
     ASSERT_TRUE(again.add_folder("\\Aircraft\\B1"));
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         again.add_file("\\Aircraft\\B1\\EMPTY.TXT",
                        platform::fs::Place::in_own_folder(from_root / "Aircraft/B1/EMPTY.TXT")));
-    EXPECT_FALSE(again.commit());
-    EXPECT_EQ(slurp(container()), older);
+    EXPECT_TRUE(again.commit());
+    EXPECT_EQ(slurp(container()), "XVP=\\Aircraft\\B1\r\nXVX=\\Aircraft\\B1\\EMPTY.TXT\r\n");
+    put(to_root, "Aircraft/B1/EMPTY.TXT", "OLD\r\n");
+    ASSERT_EQ(import_container(*to, container()).outcome, ImportOutcome::Completed);
+    EXPECT_EQ(slurp(to_root / "Aircraft/B1/EMPTY.TXT"), "");
 }
 
 namespace {
