@@ -388,6 +388,27 @@ TEST_F(FileOpsTest, TheEncodeToggleAndThePasswordBox) {
 // A password typed while the encode mark is off protects the aircraft: the mark goes on with
 // it, and whatever writes the aircraft file next writes it encoded with that password; declined,
 // the aircraft stays as it was.
+// The mark a typed password set goes off again when the password is cleared; one the user set
+// stays. Cleared letter by letter as a user does.
+TEST_F(FileOpsTest, APasswordTypedAndClearedWithTheMarkOffLeavesItOff) {
+    for (const bool set_by_user : {false, true}) {
+        SCOPED_TRACE(set_by_user ? "mark set by the user" : "mark set by the password");
+        Fresh_Demo();
+        Open(kDemoId);
+        ASSERT_FALSE(w().mnu_ENC.Checked());
+        if (set_by_user) {
+            host.queue_input("");
+            w().mnu_ENC.user_click();
+        }
+        w().Txt_PW.SetFocus();
+        for (const char* typed : {"a", "ab", "a", ""}) w().Txt_PW.user_edit(typed);
+        EXPECT_EQ(w().UPASSW, "");
+        EXPECT_EQ(w().mnu_ENC.Checked(), set_by_user);
+        w().Txt_PW.user_edit("x");
+        EXPECT_TRUE(w().mnu_ENC.Checked());
+    }
+}
+
 TEST_F(FileOpsTest, APasswordTypedWithTheMarkOffProtectsTheAircraft) {
     const struct {
         const char* what;
