@@ -55,6 +55,16 @@ protected:
         fs::remove_all(t.root() / "Aircraft" / kDemoId);
         fs::remove(t.root() / "Aircraft" / (kDemoId + ".AIR"));
     }
+    // The aircraft removed and imported again comes back as `before` was.
+    void Expect_Back(const std::map<std::string, std::string>& before) {
+        Remove_Demo();
+        Import();
+        EXPECT_EQ(Last_Box(), "File import completed!   ");
+        EXPECT_EQ(host.boxes().back().title, "IMPORT FILE ..");
+        auto after = Aircraft_Files();
+        after.erase("Aircraft/" + kDemoId + ".XVX");
+        EXPECT_EQ(after, before);
+    }
     std::vector<std::string> offered;
 };
 
@@ -75,13 +85,7 @@ TEST_F(TransferTest, TheDemoAircraftGoesOutAndComesBackByteForByte) {
     // One folder line only, the files by name.
     EXPECT_EQ(x.find("XVP=", 1), std::string::npos);
     EXPECT_LT(x.find("\\LRC.CRS\r\n"), x.find("\\NCR.CLI\r\n"));
-    Remove_Demo();
-    Import();
-    EXPECT_EQ(Last_Box(), "File import completed!   ");
-    EXPECT_EQ(host.boxes().back().title, "IMPORT FILE ..");
-    auto after = Aircraft_Files();
-    after.erase("Aircraft/" + kDemoId + ".XVX");
-    EXPECT_EQ(after, before);
+    Expect_Back(before);
 }
 
 TEST_F(TransferTest, AnEncodedAircraftStaysEncodedThroughTheRoundTrip) {
@@ -91,12 +95,7 @@ TEST_F(TransferTest, AnEncodedAircraftStaysEncodedThroughTheRoundTrip) {
     ASSERT_GE(static_cast<unsigned char>(Read(kFolder + "NCR.CRS")[0]), 128u);
     const auto before = Aircraft_Files();
     Export();
-    Remove_Demo();
-    Import();
-    EXPECT_EQ(Last_Box(), "File import completed!   ");
-    auto after = Aircraft_Files();
-    after.erase("Aircraft/" + kDemoId + ".XVX");
-    EXPECT_EQ(after, before);
+    Expect_Back(before);
 }
 
 TEST_F(TransferTest, ALastLineWithoutBreakGetsOneAndLowerCaseNamesAreNotOffered) {
@@ -140,12 +139,7 @@ TEST_F(TransferTest, AnEmptyFileGoesOutAndComesBackEmpty) {
     Export();
     ASSERT_EQ(Last_Box(), "File \\Aircraft\\" + kDemoId + ".XVX export completed!   ");
     EXPECT_NE(Read(kExport).find("\\EMPTY.TXT\r\nXVX="), std::string::npos);
-    Remove_Demo();
-    Import();
-    EXPECT_EQ(Last_Box(), "File import completed!   ");
-    auto after = Aircraft_Files();
-    after.erase("Aircraft/" + kDemoId + ".XVX");
-    EXPECT_EQ(after, before);
+    Expect_Back(before);
 }
 
 // An aircraft the programs would not read back whole is not exported.

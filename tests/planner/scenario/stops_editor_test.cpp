@@ -333,7 +333,8 @@ TEST_F(StopsEditor, ANameNoFileCanBearIsRefusedAndSaid) {
         ed().Cmd_SAVE.user_click();
         EXPECT_FALSE(fs::exists(Scenario(bad))) << bad;
         ASSERT_FALSE(s.host.boxes().empty());
-        EXPECT_EQ(s.host.boxes().back().text, "Scenario File could not be written : " + bad + "   ");
+        EXPECT_EQ(s.host.boxes().back().text,
+                  "Scenario File could not be written : " + bad + "   ");
     }
 }
 
