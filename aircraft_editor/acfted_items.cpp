@@ -5,6 +5,7 @@
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/item_values.h"
 #include "aircraft_editor/program.h"
+#include "platform/fs/name_rule.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
@@ -57,6 +58,13 @@ std::optional<std::string> frm_ACFTED::Item_Value(const aircraft::ItemDefinition
     }
     std::string v = Text_Value(typed, item.length);
     if (item.type != 'F' || v.empty()) return v;
+    // The one rule for a name that becomes a file's: one no file could rightly bear is not
+    // kept for later either.
+    if (!platform::fs::is_fit_file_name(v)) {
+        host().MsgBox("   Illegal File-Name: " + v + " can name no file !   ", ui::vbCritical,
+                      "DATA ERROR!");
+        return std::nullopt;
+    }
     // The name is a pattern of the aircraft folder; a name that reaches elsewhere matches none.
     const bool found = platform::fs::is_plain_name(v) && !open_id_.empty() &&
                        !prg_.installation().list(aircraft::Aircraft_Folder(open_id_), v).empty();

@@ -126,6 +126,36 @@ TEST_F(FileOpsTest, ANameBeginningWithACodeOf128OrMoreIsRefusedWhereItIsTyped) {
     EXPECT_EQ(w().Lbl_MAIN.Caption().substr(0, 13), "CAF\xC9 AIRCRAFT");
 }
 
+// The one name rule: a control character typed into an ID part is refused where it is typed.
+TEST_F(FileOpsTest, AControlCharacterIsRefusedInTheIdParts) {
+    const struct {
+        const char* part;
+        const char* opr;
+    } cases[] = {{"A3\t0", "TVT"}, {"A\x01", "TVU"}, {"A3\x7f", "TVV"}};
+    for (const auto& [part, opr] : cases) {
+        SCOPED_TRACE(part);
+        host.clear_boxes();
+        Next_Dialog([part = part, opr = std::string(opr)](aircraft_editor::Frm_New& d) {
+            d.Txt_ACNAME.user_edit("NAME");
+            d.Txt_ICAO.SetFocus();
+            d.Txt_ICAO.user_edit(part);
+            EXPECT_EQ(d.Txt_ICAO.Text(), "");
+            d.Txt_ICAO.user_edit("A320");
+            d.Txt_DSC.SetFocus();
+            d.Txt_DSC.user_edit("X1");
+            d.Txt_OPR.SetFocus();
+            d.Txt_OPR.user_edit(opr);
+            d.Txt_ACNAME.SetFocus();
+        });
+        w().mnu_New.user_click();
+        ASSERT_FALSE(Box_Texts().empty());
+        EXPECT_EQ(Box_Texts().front(), "   Illegal ID: no control character !   ");
+        EXPECT_TRUE(Exists("Aircraft\\A320-X1-" + std::string(opr) + ".AIR"));
+    }
+    for (const std::string& name : Files("Aircraft"))
+        for (const char c : name) EXPECT_GE(static_cast<unsigned char>(c), 32u) << name;
+}
+
 // The main program finds an aircraft file by a pattern of its ID, and the installation's files
 // stay valid Windows file names: "*", "?", "|", "<", ">" and '"' are refused in the part where
 // they are typed, and never reach a file name.

@@ -253,7 +253,7 @@ TEST_F(ScreenTest, FileItemsAreUpperCasedAndAMissingFileIsAsked) {
     EXPECT_TRUE(host.boxes().empty());
     EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "LRC.CRS");
 
-    for (const char* name : {"NONE.CRS", "..\\NCR.CRS", "A320-DEM-TVA/NCR.CRS", "C:NCR.CRS"}) {
+    for (const char* name : {"NONE.CRS", "A320-DEM-TVA/NCR.CRS"}) {
         host.clear_boxes();
         host.queue_answer(ui::vbOK);
         Type(2, name);
@@ -263,11 +263,22 @@ TEST_F(ScreenTest, FileItemsAreUpperCasedAndAMissingFileIsAsked) {
         EXPECT_EQ(host.boxes()[0].title, "FILE ERROR!");
         EXPECT_EQ(w().Txt_ITEMS(2).Text(), std::string(name).substr(0, 7));
     }
+    // The one name rule: a name no file could bear is not kept for later; the item keeps what
+    // the record holds.
+    for (const char* name : {"..\\NCR.CRS", "C:NCR.CRS", "A\tB.CRS", "OEI.CR "}) {
+        host.clear_boxes();
+        Type(2, name);
+        ASSERT_EQ(host.boxes().size(), 1u) << name;
+        EXPECT_EQ(host.boxes()[0].text, "   Illegal File-Name: " + std::string(name).substr(0, 7) +
+                                            " can name no file !   ");
+        EXPECT_EQ(host.boxes()[0].title, "DATA ERROR!");
+        EXPECT_EQ(w().Txt_ITEMS(2).Text(), "A320-DE") << name;
+    }
     // Cancel takes the typed name back: the item keeps what the record holds.
     host.queue_answer(ui::vbCancel);
     Type(2, "none.crs");
-    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "C:NCR.C");
-    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "C:NCR.C");
+    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "A320-DE");
+    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "A320-DE");
 }
 
 TEST_F(ScreenTest, GetCruiseListsTheCruiseFilesAndWritesTheChoiceIntoTheItem) {
