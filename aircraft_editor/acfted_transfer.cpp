@@ -31,51 +31,47 @@ std::vector<std::string> Names_Ending(const platform::fs::Installation& inst,
     return names;
 }
 
-// One file of the export: its path in the export file and where it lies.
-struct Export_Entry {
-    std::string relative;
-    platform::fs::Place file;
-};
-
 // The export file of the aircraft: empty when written, else why not, and then the older export
-// file stays as it was. A link that leads out of the installation is not the aircraft's to pack.
-// Its first entry lists every file with its line count and check, so that
-// an import tells a cut or changed export from a whole one; a file the programs would not read
-// back whole is not exported.
+// file stays as it was. A link that leads out of the installation is not the aircraft's to pack,
+// and a file the programs would not read back whole is not exported. Its first entry lists
+// every file with its line count and check, so that an import tells a cut or changed export
+// from a whole one.
 std::string Write_Export(const platform::fs::Installation& inst, const std::string& id) {
     const std::string p = "\\" + aircraft::Aircraft_Folder(id);
     const platform::fs::Path folder = inst.resolve(aircraft::Aircraft_Folder(id));
     if (!platform::fs::folder_exists(folder)) return "folder " + p + " missing";
-    std::vector<Export_Entry> entries;
-    entries.push_back({p + ".AIR", inst.place(aircraft::Aircraft_File(id))});
+    std::vector<shared::container::ListedEntry> entries;
+    entries.push_back({p + ".AIR", 0, inst.place(aircraft::Aircraft_File(id))});
+    // By the name on disk: a name beyond ASCII is opened as it lies there.
     for (const std::string& name : platform::fs::list(folder, "*"))
         if (name != shared::container::kContentsName)
             entries.push_back(
-                {p + "\\" + name, inst.place(aircraft::Aircraft_Folder(id) + "\\" + name)});
-    std::vector<shared::container::ContentsRow> rows;
-    for (const Export_Entry& e : entries) {
-        if (e.file.leads_out()) return e.relative + " is a link that leads out of the installation";
-        const auto count = shared::container::count_file(e.file);
-        if (!count) return e.relative + " cannot be read";
-        if (std::string why = aircraft::Carried_File_Problem(e.relative, e.file.native());
+                {p + "\\" + name, 0, inst.place(aircraft::Aircraft_Folder(id) + "\\" + name)});
+    for (const shared::container::ListedEntry& e : entries) {
+        if (e.source.leads_out())
+            return e.relative + " is a link that leads out of the installation";
+        if (std::string why = aircraft::Carried_File_Problem(e.relative, e.source.native());
             !why.empty())
             return why;
-        rows.push_back({e.relative, *count});
     }
-    shared::container::ContainerWriter out;
-    if (!out.open(inst.place(aircraft::Aircraft_Folder(id) + ".XVX"), false) ||
-        !out.add_folder(p) ||
-        !out.add_contents(p + "\\" + std::string(shared::container::kContentsName), rows))
-        return p + ".XVX cannot be written";
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string& relative = entries[i].relative;
-        // The format has no escape for a line that would read as an entry of its own.
-        if (!out.add_file(relative, entries[i].file))
-            return relative + (out.holds_header_line() ? " holds a line beginning with XVX= or XVP="
-                                                       : " cannot be read");
-        if (!(out.last_count() == rows[i].count)) return relative + " changed during the export";
+    using shared::container::ListedResult;
+    const shared::container::ListedReport r = shared::container::write_listed(
+        inst.place(aircraft::Aircraft_Folder(id) + ".XVX"), p,
+        p + "\\" + std::string(shared::container::kContentsName), entries);
+    switch (r.result) {
+    case ListedResult::Written:
+        return {};
+    case ListedResult::Unreadable:
+        return r.relative + " cannot be read";
+    // The format has no escape for a line that would read as an entry of its own.
+    case ListedResult::HeaderLine:
+        return r.relative + " holds a line beginning with XVX= or XVP=";
+    case ListedResult::Changed:
+        return r.relative + " changed during the export";
+    case ListedResult::NotWritten:
+        break;
     }
-    return out.commit() ? "" : p + ".XVX cannot be written";
+    return p + ".XVX cannot be written";
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 namespace shared::container {
 namespace {
 
-constexpr std::string_view kContentsTitle = "XVX CONTENTS 1 FILES ";
-
 // The CRC-32 of IEEE 802.3 (reflected, polynomial EDB88320), table built once.
 const std::array<std::uint32_t, 256>& crc_table() {
     static const std::array<std::uint32_t, 256> table = [] {

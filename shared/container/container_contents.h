@@ -23,6 +23,8 @@
 namespace shared::container {
 
 inline constexpr std::string_view kContentsName = "XVX-CONTENTS.TXT";
+// The list's first line begins so; the number of files follows.
+inline constexpr std::string_view kContentsTitle = "XVX CONTENTS 1 FILES ";
 
 // What one file entry carries, counted over its lines as they are read or written.
 struct EntryCount {
@@ -44,7 +46,9 @@ struct ContentsRow {
 // The file `source` as a container would carry it: none when it cannot be read.
 std::optional<EntryCount> count_file(const platform::fs::Place& source);
 
-// Whether a file line's path names the list of contents (its last name is kContentsName).
+// Whether a file line's path names the list of contents (its last name is kContentsName). The
+// first file entry is the list when it is so named or its first line begins with
+// kContentsTitle: a list whose name or title was damaged is damage, not a file.
 bool names_contents(std::string_view path);
 
 // The lines of the list, without line ends.

@@ -54,32 +54,47 @@ struct Plan {
 // begins with one: each file entry is counted as it is read and compared when it ends.
 class ContentsCheck {
 public:
-    // At a file line, `first` when it is the container's first: whether it is the list.
-    bool file_line(std::string_view path, long long n, bool first) {
-        reading_ = first && names_contents(path);
-        counting_ = !reading_ && rows_.has_value();
+    // At a file line, `first` when it is the container's first.
+    void file_line(std::string_view path, long long n, bool first) {
+        first_ = first;
+        named_ = first && names_contents(path);
+        reading_ = false;
+        counting_ = !first && rows_.has_value();
         path_ = std::string(path);
         line_ = n;
         count_ = {};
-        return reading_;
     }
-    // A piece of a content line of the entry open.
-    void content(std::string_view piece, bool starts, bool more) {
+    // A piece of a content line of the entry open; true when it shows the entry is the list.
+    bool content(std::string_view piece, bool starts, bool more) {
+        if (first_ && starts) {
+            // The first entry's first line tells whether it is the list.
+            first_ = false;
+            reading_ = named_ || piece.substr(0, kContentsTitle.size()) == kContentsTitle;
+            if (reading_) {
+                if (more)
+                    reader_.too_long();
+                else
+                    reader_.line(piece);
+            }
+            return reading_;
+        }
         if (reading_) {
             if (starts && !more) reader_.line(piece);
             if (starts && more) reader_.too_long();
         } else if (counting_) {
             count_.add(piece, !more);
         }
+        return false;
     }
     // The entry open ends (at the next file line or the end): empty when it agrees.
     std::string entry_end() {
-        if (reading_) {
-            reading_ = false;
+        if (reading_ || named_) {
+            reading_ = named_ = first_ = false;
             if (!reader_.ok()) return at_line(line_) + "the export's contents are damaged";
             rows_ = reader_.rows();
             return {};
         }
+        first_ = false;
         if (!counting_) return {};
         counting_ = false;
         if (next_ >= rows_->size())
@@ -101,7 +116,7 @@ private:
     ContentsReader reader_;
     std::optional<std::vector<ContentsRow>> rows_;
     std::size_t next_ = 0;
-    bool reading_ = false, counting_ = false;
+    bool first_ = false, named_ = false, reading_ = false, counting_ = false;
     std::string path_;
     long long line_ = 0;
     EntryCount count_;
@@ -175,8 +190,7 @@ std::string check(platform::fs::ListingCache& cache, platform::fs::LineStream& i
             if (more) return at_line(n) + "name too long";
             const std::string shown(line_path(piece));
             if (std::string why = contents.entry_end(); !why.empty()) return why;
-            if (contents.file_line(shown, n, plan.files.empty()))
-                plan.contents_file = plan.files.size();
+            contents.file_line(shown, n, plan.files.empty());
             if (entry_check) {
                 const std::string why = entry_check(shown, false);
                 if (!why.empty()) return at_line(n) + shown + " " + why;
@@ -213,7 +227,7 @@ std::string check(platform::fs::ListingCache& cache, platform::fs::LineStream& i
             if (first_content && starts_like_program(piece))
                 return at_line(n) + file_shown + " holds a program";
             first_content = false;
-            contents.content(piece, true, more);
+            if (contents.content(piece, true, more)) plan.contents_file = plan.files.size() - 1;
             break;
         }
     }
@@ -223,6 +237,8 @@ std::string check(platform::fs::ListingCache& cache, platform::fs::LineStream& i
         return in_file ? "cut short: the last line of " + file_shown + " has no line end"
                        : "cut short: the last line has no line end";
     if (std::string why = contents.entry_end(); !why.empty()) return why;
+    // Folder lines alone are what is left of a container cut after them: nothing would land.
+    if (plan.files.empty()) return "holds no file";
     return contents.finish();
 }
 

@@ -1,5 +1,6 @@
 // Unpacks a container into an installation, all or nothing. The whole container is checked
-// first and refused before anything is written when the write could fail on any entry: empty,
+// first and refused before anything is written when the write could fail on any entry: empty or
+// holding folder lines only,
 // cut short (its last line has no line end), a content line before the first file line, a
 // path that may not be used (container_lines.h), a program (a file that begins as one, or an
 // existing file that may be run), a folder whose parent is missing and not made

@@ -91,6 +91,30 @@ bool ContainerWriter::add_entry(std::string block, std::string_view relative,
     return true;
 }
 
+ListedReport write_listed(const platform::fs::Place& container, std::string_view folder,
+                          std::string_view contents, const std::vector<ListedEntry>& entries) {
+    std::vector<ContentsRow> rows;
+    for (const ListedEntry& e : entries) {
+        const auto count = count_file(e.source);
+        if (!count) return {ListedResult::Unreadable, e.relative};
+        rows.push_back({e.relative, *count});
+    }
+    ContainerWriter out;
+    if (!out.open(container, false) || !out.add_folder(folder) || !out.add_contents(contents, rows))
+        return {ListedResult::NotWritten, {}};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ListedEntry& e = entries[i];
+        const bool added = e.name_length > 0 ? out.add(e.relative, e.name_length, e.source)
+                                             : out.add_file(e.relative, e.source);
+        if (!added)
+            return {out.holds_header_line() ? ListedResult::HeaderLine : ListedResult::Unreadable,
+                    e.relative};
+        if (!(out.last_count() == rows[i].count)) return {ListedResult::Changed, e.relative};
+    }
+    if (!out.commit()) return {ListedResult::NotWritten, {}};
+    return {ListedResult::Written, {}};
+}
+
 AppendResult append_entry(const platform::fs::Place& container, std::string_view relative,
                           std::size_t name_length, const platform::fs::Place& source) {
     ContainerWriter writer;

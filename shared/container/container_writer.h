@@ -54,6 +54,33 @@ private:
 // for "\Flplan\Company\ABC.CPY" and "XVP=\" for "\ABC.CPY".
 std::string folder_line(std::string_view relative, std::size_t name_length);
 
+// One file of a container written with its list of contents: its path behind "XVX=", and the
+// length of its name for a folder line of its own (add()), or 0 when it follows the folder
+// named first (add_file()).
+struct ListedEntry {
+    std::string relative;
+    std::size_t name_length = 0;
+    platform::fs::Place source;
+};
+
+enum class ListedResult {
+    Written,
+    Unreadable, // `relative` cannot be read (or, with a folder line of its own, is empty)
+    HeaderLine, // `relative` holds a line beginning with "XVX=" or "XVP="
+    Changed,    // `relative` changed between its count and its copy
+    NotWritten, // the container cannot be written
+};
+struct ListedReport {
+    ListedResult result = ListedResult::NotWritten;
+    std::string relative; // the entry at fault
+};
+
+// A container whose first file entry is its list of contents (container_contents.h), as the
+// path `contents`: the folder line `folder`, the list, then every entry. Each file is counted
+// first and checked again as it is copied; anything but Written leaves `container` as it was.
+ListedReport write_listed(const platform::fs::Place& container, std::string_view folder,
+                          std::string_view contents, const std::vector<ListedEntry>& entries);
+
 enum class AppendResult {
     Appended,
     Failed,     // the file cannot be read or is empty, or the container cannot be written
