@@ -126,46 +126,20 @@ TEST_F(FileOpsTest, ANameBeginningWithACodeOf128OrMoreIsRefusedWhereItIsTyped) {
     EXPECT_EQ(w().Lbl_MAIN.Caption().substr(0, 13), "CAF\xC9 AIRCRAFT");
 }
 
-// The one name rule: a control character typed into an ID part is refused where it is typed.
-TEST_F(FileOpsTest, AControlCharacterIsRefusedInTheIdParts) {
-    const struct {
-        const char* part;
-        const char* opr;
-    } cases[] = {{"A3\t0", "TVT"}, {"A\x01", "TVU"}, {"A3\x7f", "TVV"}};
-    for (const auto& [part, opr] : cases) {
-        SCOPED_TRACE(part);
-        host.clear_boxes();
-        Next_Dialog([part = part, opr = std::string(opr)](aircraft_editor::Frm_New& d) {
-            d.Txt_ACNAME.user_edit("NAME");
-            d.Txt_ICAO.SetFocus();
-            d.Txt_ICAO.user_edit(part);
-            EXPECT_EQ(d.Txt_ICAO.Text(), "");
-            d.Txt_ICAO.user_edit("A320");
-            d.Txt_DSC.SetFocus();
-            d.Txt_DSC.user_edit("X1");
-            d.Txt_OPR.SetFocus();
-            d.Txt_OPR.user_edit(opr);
-            d.Txt_ACNAME.SetFocus();
-        });
-        w().mnu_New.user_click();
-        ASSERT_FALSE(Box_Texts().empty());
-        EXPECT_EQ(Box_Texts().front(), "   Illegal ID: no control character !   ");
-        EXPECT_TRUE(Exists("Aircraft\\A320-X1-" + std::string(opr) + ".AIR"));
-    }
-    for (const std::string& name : Files("Aircraft"))
-        for (const char c : name) EXPECT_GE(static_cast<unsigned char>(c), 32u) << name;
-}
-
 // The main program finds an aircraft file by a pattern of its ID, and the installation's files
 // stay valid Windows file names: "*", "?", "|", "<", ">" and '"' are refused in the part where
-// they are typed, and never reach a file name.
+// they are typed, and never reach a file name; so is a control character (the one name rule).
 TEST_F(FileOpsTest, PatternCharactersAreRefusedInTheIdParts) {
+    const std::string pattern = "   Illegal ID: no \\ / : * ? | < > or \" !   ";
+    const std::string control = "   Illegal ID: no control character !   ";
     const struct {
         const char* part;
         const char* opr;
-    } cases[] = {{"A3*0", "TVA"}, {"A32?", "TVB"}, {"A3|0", "TVC"},
-                 {"A<20", "TVD"}, {"A3>0", "TVE"}, {"A3\"0", "TVF"}};
-    for (const auto& [part, opr] : cases) {
+        const std::string& first; // the box for the part
+    } cases[] = {{"A3*0", "TVA", pattern},  {"A32?", "TVB", pattern},  {"A3|0", "TVC", pattern},
+                 {"A<20", "TVD", pattern},  {"A3>0", "TVE", pattern},  {"A3\"0", "TVF", pattern},
+                 {"A3\t0", "TVG", control}, {"A\x01", "TVH", control}, {"A3\x7f", "TVI", control}};
+    for (const auto& [part, opr, first] : cases) {
         SCOPED_TRACE(part);
         host.clear_boxes();
         Next_Dialog([part = part, opr = std::string(opr)](aircraft_editor::Frm_New& d) {
@@ -188,15 +162,16 @@ TEST_F(FileOpsTest, PatternCharactersAreRefusedInTheIdParts) {
         w().mnu_New.user_click();
         const std::string id = "A320-X1-" + std::string(opr);
         EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
-                                   "   Illegal ID: no \\ / : * ? | < > or \" !   ",
-                                   "   Illegal ID: no \\ / : * ? | < > or \" !   ",
+                                   first, pattern,
                                    "CREATED NEW AIRCTAFT FOLDER, MAIN- AND PERFORMANCE RECORDS "
                                    "FOR \r" +
                                        id + "\r\rOpen this Aircraft in Menu to enter Data now!"}));
         EXPECT_TRUE(Exists("Aircraft\\" + id + ".AIR"));
     }
-    for (const std::string& name : Files("Aircraft"))
+    for (const std::string& name : Files("Aircraft")) {
         EXPECT_EQ(name.find_first_of("*?|<>\""), std::string::npos) << name;
+        for (const char c : name) EXPECT_GE(static_cast<unsigned char>(c), 32u) << name;
+    }
 }
 
 // The copy keeps the aircraft's protection: encoded with its password in the author record, so

@@ -197,18 +197,12 @@ TEST(AcedShot, ThePerformanceTable) {
 TEST(AcedShot, AZeroBlockSpeedTypedWithKeysIsRefusedWhereItIsTyped) {
     aced_qt::DemoEditor editor("shots_acspeed");
     qtui::QtHost& host = editor.host();
-    aircraft_editor::Program& p = editor.p();
     host.set_screenshot_mode(60000);
     {
         qtui_test::WindowsClosed<qtui::QtHost> closed{host};
-        aircraft_editor::frm_ACFTED& w = p.frm_acfted();
-        aircraft_editor::Frm_New& d = p.frm_new();
+        aircraft_editor::frm_ACFTED& w = editor.p().frm_acfted();
         editor.program().start();
-        QTimer::singleShot(0, [&d] {
-            d.Lst_ACFT.user_choose(0);
-            d.Cmd_OK.user_click();
-        });
-        w.mnu_load.user_click();
+        editor.Open_First();
         ASSERT_EQ(w.open_id(), "A320-DEM-TVA");
         ui::TextBox& speed = w.Txt_ITEMS(13); // BLOCK SPEED [KTS], columns 95-97
         ASSERT_EQ(w.Lbl_ITEMS(13).Caption(), "BLOCK SPEED [KTS]");
