@@ -133,6 +133,7 @@ void frm_ACFTED::mnu_Acft_del_Click() {
 
 void frm_ACFTED::mnu_ENC_Click() {
     mnu_ENC.Checked(!mnu_ENC.Checked());
+    enc_by_password_ = false;
     // A change after SAVE ACTUAL LIST is asked about before it is written.
     reced = 0;
     // The aircraft file changes form whatever list is shown, also with none (a new aircraft,
@@ -160,8 +161,14 @@ void frm_ACFTED::Txt_PW_Change() {
     // A change after SAVE ACTUAL LIST is asked about before it is written.
     reced = 0;
     // Only an encoded file holds a password: one typed while the mark is off would never be
-    // written, so the mark goes on with it.
-    if (!UPASSW.empty() && !open_id_.empty()) mnu_ENC.Checked(true);
+    // written, so the mark goes on with it, and off again when the password is cleared.
+    if (!UPASSW.empty() && !open_id_.empty() && !mnu_ENC.Checked()) {
+        mnu_ENC.Checked(true);
+        enc_by_password_ = true;
+    } else if (UPASSW.empty() && enc_by_password_) {
+        mnu_ENC.Checked(false);
+        enc_by_password_ = false;
+    }
 }
 
 } // namespace aircraft_editor

@@ -5,12 +5,15 @@
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/item_values.h"
 #include "aircraft_editor/program.h"
+#include "platform/fs/name_rule.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/aircraft_records.h"
 #include "shared/aircraft/record_items.h"
+#include "shared/numbers/val.h"
 
 namespace aircraft_editor {
 
@@ -40,13 +43,28 @@ std::optional<std::string> frm_ACFTED::Item_Value(const aircraft::ItemDefinition
                                                   const std::string& typed) {
     if (item.type == 'V' || item.type == 'W') {
         std::optional<std::string> v = Number_Value(typed, item.type, item.length);
-        if (!v)
+        if (!v) {
             host().MsgBox("VALUE to long :  Max. Length = " + std::to_string(item.length) + " !   ",
                           ui::vbCritical, "STRING TO LONG!");
+        } else if (item.kind == 'M' && aircraft::Positive_Main_Item(item.start) &&
+                   !(shared::Val(*v) > 0)) {
+            // The main program plans with the figure as it stands: a speed it divides by, the
+            // weight and the fuel it adds.
+            host().MsgBox("VALUE to small :  Min. Value = 1 !   ", ui::vbCritical,
+                          "VALUE TO SMALL!");
+            v.reset();
+        }
         return v;
     }
     std::string v = Text_Value(typed, item.length);
     if (item.type != 'F' || v.empty()) return v;
+    // The one rule for a name that becomes a file's: one no file could rightly bear is not
+    // kept for later either.
+    if (!platform::fs::is_fit_file_name(v)) {
+        host().MsgBox("   Illegal File-Name: " + v + " can name no file !   ", ui::vbCritical,
+                      "DATA ERROR!");
+        return std::nullopt;
+    }
     // The name is a pattern of the aircraft folder; a name that reaches elsewhere matches none.
     const bool found = platform::fs::is_plain_name(v) && !open_id_.empty() &&
                        !prg_.installation().list(aircraft::Aircraft_Folder(open_id_), v).empty();

@@ -85,6 +85,7 @@ bool frm_ACFTED::Read_Into_Stores(const std::string& id, const std::vector<std::
     // The protection is the aircraft's: the encode mark follows its aircraft file, whatever
     // form a list of its folder has.
     mnu_ENC.Checked(a.encoded);
+    enc_by_password_ = false;
     saved_encoded_ = a.encoded;
     saved_password_ = password;
     UPASSW = password;

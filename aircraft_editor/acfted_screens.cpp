@@ -130,6 +130,7 @@ void frm_ACFTED::Restore_From_Files() {
     if (dchanged == 2 && List_Shown() && list_row_ >= 0 && Lst_PERFED.ListIndex() == list_row_)
         Open_Selected_List();
     mnu_ENC.Checked(saved_encoded_);
+    enc_by_password_ = false;
     UPASSW = saved_password_;
     Txt_PW.Text(UPASSW);
 }

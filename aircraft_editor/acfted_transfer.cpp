@@ -12,6 +12,7 @@
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/carried_file.h"
 #include "shared/container/container_reader.h"
 #include "shared/container/container_writer.h"
 
@@ -30,34 +31,47 @@ std::vector<std::string> Names_Ending(const platform::fs::Installation& inst,
     return names;
 }
 
-// One file into the export file as `relative`: empty when it went in, else why not. A link
-// that leads out of the installation is not the aircraft's to pack.
-std::string Add_File(const platform::fs::Installation& inst,
-                     shared::container::ContainerWriter& out, const std::string& relative,
-                     const platform::fs::Path& source) {
-    const platform::fs::Place file = inst.place_of(source);
-    if (file.leads_out()) return relative + " is a link that leads out of the installation";
-    if (out.add_file(relative, file)) return {};
-    if (out.holds_header_line()) return relative + " holds a line beginning with XVX= or XVP=";
-    return relative + " cannot be read or is empty";
-}
-
 // The export file of the aircraft: empty when written, else why not, and then the older export
-// file stays as it was.
+// file stays as it was. A link that leads out of the installation is not the aircraft's to pack,
+// and a file the programs would not read back whole is not exported. Its first entry lists
+// every file with its line count and check, so that an import tells a cut or changed export
+// from a whole one.
 std::string Write_Export(const platform::fs::Installation& inst, const std::string& id) {
     const std::string p = "\\" + aircraft::Aircraft_Folder(id);
     const platform::fs::Path folder = inst.resolve(aircraft::Aircraft_Folder(id));
     if (!platform::fs::folder_exists(folder)) return "folder " + p + " missing";
-    shared::container::ContainerWriter out;
-    if (!out.open(inst.place(aircraft::Aircraft_Folder(id) + ".XVX"), false) || !out.add_folder(p))
-        return p + ".XVX cannot be written";
-    std::string why = Add_File(inst, out, p + ".AIR", inst.resolve(aircraft::Aircraft_File(id)));
-    for (const std::string& name : platform::fs::list(folder, "*")) {
-        if (!why.empty()) return why;
-        why = Add_File(inst, out, p + "\\" + name, folder / name);
+    std::vector<shared::container::ListedEntry> entries;
+    entries.push_back({p + ".AIR", 0, inst.place(aircraft::Aircraft_File(id))});
+    // By the name on disk: a name beyond ASCII is opened as it lies there.
+    for (const std::string& name : platform::fs::list(folder, "*"))
+        if (name != shared::container::kContentsName)
+            entries.push_back(
+                {p + "\\" + name, 0, inst.place(aircraft::Aircraft_Folder(id) + "\\" + name)});
+    for (const shared::container::ListedEntry& e : entries) {
+        if (e.source.leads_out())
+            return e.relative + " is a link that leads out of the installation";
+        if (std::string why = aircraft::Carried_File_Problem(e.relative, e.source.native());
+            !why.empty())
+            return why;
     }
-    if (!why.empty()) return why;
-    return out.commit() ? "" : p + ".XVX cannot be written";
+    using shared::container::ListedResult;
+    const shared::container::ListedReport r = shared::container::write_listed(
+        inst.place(aircraft::Aircraft_Folder(id) + ".XVX"), p,
+        p + "\\" + std::string(shared::container::kContentsName), entries);
+    switch (r.result) {
+    case ListedResult::Written:
+        return {};
+    case ListedResult::Unreadable:
+        return r.relative + " cannot be read";
+    // The format has no escape for a line that would read as an entry of its own.
+    case ListedResult::HeaderLine:
+        return r.relative + " holds a line beginning with XVX= or XVP=";
+    case ListedResult::Changed:
+        return r.relative + " changed during the export";
+    case ListedResult::NotWritten:
+        break;
+    }
+    return p + ".XVX cannot be written";
 }
 
 } // namespace
@@ -105,19 +119,21 @@ void frm_ACFTED::mnu_ACFTImp_Click() {
     const auto given = std::make_shared<std::vector<std::string>>();
     std::string why;
     if (!platform::fs::is_plain_name(name)) {
-        why = name + ".XVX cannot be read";
+        why = "it cannot be read";
     } else {
         const shared::container::ImportReport report = shared::container::import_container(
             inst, inst.resolve("Aircraft\\" + name + ".XVX"), Import_Password_Check(given),
-            [&entries](std::string_view path, bool folder) { return entries.Check(path, folder); });
+            [&entries](std::string_view path, bool folder) { return entries.Check(path, folder); },
+            aircraft::Carried_File_Problem);
         if (report.outcome != shared::container::ImportOutcome::Completed)
             why = report.outcome == shared::container::ImportOutcome::Stopped
                       ? "the password of the aircraft was not given"
                       : report.reason;
     }
     if (!why.empty()) {
-        host().MsgBox("Import Error! Please remove incomplete Aircraft..!  \r\r" + why +
-                          " - nothing was imported.",
+        // The box names the export file and, where one inside it is at fault, that one.
+        host().MsgBox("Import Error! Please remove incomplete Aircraft..!  \r\r\\Aircraft\\" +
+                          name + ".XVX : " + why + " - nothing was imported.",
                       ui::vbCritical, "FILE ERROR...");
         return;
     }

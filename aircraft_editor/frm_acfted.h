@@ -244,6 +244,9 @@ private:
     std::string open_id_;
     // The protection of the aircraft file as it lies on disk.
     bool saved_encoded_ = false;
+    // The encode mark was set by a password typed while it was off: clearing the password takes
+    // it off again.
+    bool enc_by_password_ = false;
     std::string saved_password_;
     // A selection put back in code after a refused switch raises no switch of its own.
     bool reselecting_ = false;

@@ -1,6 +1,9 @@
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/first_character.h"
 
+#include <algorithm>
+
+#include "platform/fs/name_rule.h"
 #include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
@@ -291,12 +294,19 @@ void Frm_New::Description_Check() {
 bool Frm_New::Refused_Characters(ui::TextBox& box, std::string_view what, std::string_view also) {
     const std::string refused =
         std::string(aircraft::kIdRefusedInNewCharacters) + std::string(also);
-    if (box.Text().find_first_of(refused) == std::string::npos) return false;
+    // The one rule for a name that becomes a file's: a control character (a TAB) is as unfit
+    // as the characters named.
+    const std::string& text = box.Text();
+    const bool control = std::any_of(text.begin(), text.end(), [&refused](char c) {
+        return platform::fs::is_unfit_name_char(c) && refused.find(c) == std::string::npos;
+    });
+    if (!control && text.find_first_of(refused) == std::string::npos) return false;
     std::string named;
-    for (std::size_t i = 0; i < refused.size(); ++i) {
+    for (std::size_t i = 0; i < refused.size() && !control; ++i) {
         if (i > 0) named += i + 1 == refused.size() ? " or " : " ";
         named += refused[i] == ' ' ? std::string("blank") : std::string(1, refused[i]);
     }
+    if (control) named = "control character";
     host().MsgBox("   Illegal " + std::string(what) + ": no " + named + " !   ", ui::vbCritical,
                   "DATA ERROR!");
     box.Text("");

@@ -8,6 +8,7 @@
 #include "platform/ui/host.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/aircraft_paths.h"
+#include "shared/aircraft/carried_file.h"
 #include "shared/container/container_reader.h"
 #include "shared/container/container_writer.h"
 
@@ -87,6 +88,7 @@ void Frm_DataSet::Append_File(const std::string& full_path, const std::string& n
 
 void Frm_DataSet::Import_File(int& result, const std::string& container_path) {
     result = 1;
+    import_error_.clear();
     const platform::fs::Path container = inst().resolve(container_path);
     std::string refused;
     std::map<std::string, bool> is_protected; // per aircraft ID, upper case
@@ -108,13 +110,15 @@ void Frm_DataSet::Import_File(int& result, const std::string& container_path) {
             status("Proceeding " + output_path);
             host().do_events();
             return !host().ended() && Loaded();
-        });
+        },
+        nullptr, aircraft::Carried_File_Problem);
     if (report.outcome != shared::container::ImportOutcome::Completed) {
-        // Nothing was written; the status line says why.
-        if (!refused.empty() && Loaded())
-            status("Import Error: " + refused);
-        else if (report.outcome == shared::container::ImportOutcome::Failed && Loaded())
-            status("Import Error: " + report.reason);
+        // Nothing was written; the status line and the box say why.
+        if (!refused.empty())
+            import_error_ = refused;
+        else if (report.outcome == shared::container::ImportOutcome::Failed)
+            import_error_ = report.reason;
+        if (!import_error_.empty() && Loaded()) status("Import Error: " + import_error_);
         return;
     }
     if (Opt_IMP.Enabled()) {
@@ -139,7 +143,12 @@ void Frm_DataSet::Import_From_Dialog() {
     Import_File(result, name);
     if (host().ended()) return;
     if (result == 1)
-        host().MsgBox("Import Error!   ", ui::vbOKOnly | ui::vbCritical, "FILE ERROR...");
+        host().MsgBox(
+            "Import Error!   " +
+                (import_error_.empty()
+                     ? std::string()
+                     : "\r\r" + name.substr(name.find_last_of("\\/") + 1) + " : " + import_error_),
+            ui::vbOKOnly | ui::vbCritical, "FILE ERROR...");
     else
         host().MsgBox("File import completed!   ", ui::vbOKOnly | ui::vbExclamation,
                       "IMPORT FILE ..");

@@ -67,8 +67,10 @@ public:
     void Cmd_New_Click();
     void Cmd_ADD_Click();
     void Append_File(const std::string& full_path, const std::string& name);
-    // result 0: the whole container was unpacked; 1: an error stopped it.
+    // result 0: the whole container was unpacked; 1: an error stopped it, and import_error()
+    // says why when it is known.
     void Import_File(int& result, const std::string& container_path);
+    const std::string& import_error() const { return import_error_; }
 
     // Navigation cycles (cycles.cpp).
     void Refresh_Cycles();
@@ -98,6 +100,7 @@ private:
 
     Program& program_;
     std::string export_file_;
+    std::string import_error_;
     bool activated_ = false;
 };
 

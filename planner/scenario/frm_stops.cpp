@@ -5,6 +5,7 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/program.h"
 #include "planner/scenario/scenario_file.h"
+#include "platform/fs/name_rule.h"
 #include "platform/text/compare.h"
 #include "platform/ui/host.h"
 #include "shared/text/columns.h"
@@ -333,8 +334,10 @@ void Frm_STOPS::Cmd_SAVE_Click() {
     ScenarioFile file;
     file.title = title;
     for (int i = 0; i < n; ++i) file.lines.push_back(Lst_EAPT.List(i));
-    // Written whole or not at all: a failed write keeps the old file, and says so.
-    if (!Write_Scenario(prg_.install().place(*chosen), file, prg_.fman.enc_flag)) {
+    // Written whole or not at all: a failed write keeps the old file, and says so. The name the
+    // user typed is refused when no file could rightly bear it.
+    if (!platform::fs::is_fit_file_name(title) ||
+        !Write_Scenario(prg_.install().place(*chosen), file, prg_.fman.enc_flag)) {
         host().MsgBox("Scenario File could not be written : " + title + "   ",
                       ui::vbOKOnly | ui::vbCritical, "FILE ERROR ..");
         return;

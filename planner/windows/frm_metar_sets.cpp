@@ -5,6 +5,7 @@
 #include "planner/data/program.h"
 #include "planner/windows/frm_metar.h"
 #include "platform/fs/files.h"
+#include "platform/fs/name_rule.h"
 #include "platform/process/launcher.h"
 #include "platform/text/compare.h"
 
@@ -103,6 +104,12 @@ void Frm_METAR::Cmd_SAVE_Set_Click() {
         Wind_Set_Dialog(ui::DialogKind::Save, "Save User Wind-Set Configuration File ..");
     if (!name) return;
     const auto path = prg_.install().resolve_inside(kWeatherFolder, *name);
+    // The name the user typed is refused when no file could rightly bear it.
+    if (!platform::fs::is_fit_file_name(*name)) {
+        host().MsgBox("Wind-Set File could not be written : " + *name + "   ",
+                      ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+        return;
+    }
     if (!path || !prg_.install().place_of(*path).write_lines_atomic(Wind_Set_Lines(Slots())))
         return;
     Lbl_SetFile.Caption(*name);
@@ -187,6 +194,12 @@ void Frm_METAR::Cmd_SETADD_Click() {
     set.remark = Txt_REMARKS.Text();
     for (int i = 0; i < Lst_APTSET.ListCount(); ++i) set.entries.push_back(Lst_APTSET.List(i));
     const std::string file_name = Metar_Set_Name(*chosen);
+    // The name the user typed is refused when no file could rightly bear it.
+    if (!platform::fs::is_fit_file_name(file_name)) {
+        host().MsgBox("Metar-Set File could not be written : " + file_name + "   ",
+                      ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+        return;
+    }
     if (!prg_.install().place_of(path).write_lines_atomic(Airport_Set_Lines(set, file_name)))
         return;
     File2.Refresh();

@@ -3,6 +3,7 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/program.h"
 #include "planner/windows/frm_schedule.h"
+#include "platform/fs/name_rule.h"
 #include "platform/process/launcher.h"
 #include "platform/ui/host.h"
 #include "shared/schedule/schedule_file.h"
@@ -40,7 +41,9 @@ std::optional<std::vector<std::string>> Frm_SCHEDULE::Read_Schedule_File(const s
 }
 
 bool Frm_SCHEDULE::Write_Schedule_File(const std::string& path) {
-    if (sch::write_schedule(prg_.install().place(path), Lines()) == sch::ScheduleStatus::ok)
+    // The name the user typed is refused when no file could rightly bear it.
+    if (platform::fs::is_fit_file_name(Schedule_File_Name(path)) &&
+        sch::write_schedule(prg_.install().place(path), Lines()) == sch::ScheduleStatus::ok)
         return true;
     // Not saved: closing the planner still asks.
     changed = true;

@@ -101,6 +101,25 @@ double MainRecord::max_landing_weight() const {
 double MainRecord::max_fuel() const {
     return shared::Cols_Val(text, 84, 89);
 }
+std::optional<PositiveItem> Positive_Main_Item(int start) {
+    for (const PositiveItem& item : kPositiveMainItems)
+        if (item.start == start) return item;
+    return std::nullopt;
+}
+
+std::optional<PositiveItem> Unfit_Main_Item(std::string_view main_record) {
+    // A blank item reads as 0.
+    for (const PositiveItem& item : kPositiveMainItems)
+        if (!(shared::Cols_Val(main_record, item.start, item.start + item.length - 1) > 0))
+            return item;
+    return std::nullopt;
+}
+
+std::string Unfit_Item_Text(const PositiveItem& item) {
+    return std::string(item.label) + " (columns " + std::to_string(item.start) + "-" +
+           std::to_string(item.start + item.length - 1) + ") is not above 0";
+}
+
 double MainRecord::speed() const {
     return shared::Cols_Val(text, 95, 97);
 }

@@ -3,6 +3,7 @@
 // the line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,27 @@ struct MainRecord {
     char completeness_mark() const;        // 140
     void set_completeness_mark(char mark); // in place; a record short of column 140 is unchanged
 };
+
+// The main record's items that the main program plans with as they stand and that only a figure
+// above 0 makes sense of: the weight the take-off is limited by, the speeds it divides
+// distances by, the fuel it adds for the taxi.
+struct PositiveItem {
+    int start;
+    int length;
+    std::string_view label;
+};
+inline constexpr PositiveItem kPositiveMainItems[] = {
+    {72, 6, "MAX TAKE-OFF WEIGHT"},
+    {95, 3, "BLOCK SPEED"},
+    {100, 3, "ALTERNATE CRUISE SPEED"},
+    {105, 5, "TAXI FUEL"},
+};
+// The item of the main record starting at `start` that must be above 0, if it is one.
+std::optional<PositiveItem> Positive_Main_Item(int start);
+// The first of them that a main record holds blank, 0 or negative; none when all are above 0.
+std::optional<PositiveItem> Unfit_Main_Item(std::string_view main_record);
+// What the main program and an import say of it: "BLOCK SPEED (columns 95-97) is not above 0".
+std::string Unfit_Item_Text(const PositiveItem& item);
 
 // Fleet record: every line that carries none of the other marks.
 struct FleetRecord {

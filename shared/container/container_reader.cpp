@@ -10,6 +10,7 @@
 #include "platform/fs/line_stream.h"
 #include "platform/fs/stale_temporaries.h"
 #include "platform/text/compare.h"
+#include "shared/container/container_contents.h"
 #include "shared/container/container_lines.h"
 #include "shared/container/staged_files.h"
 
@@ -45,6 +46,80 @@ struct Plan {
     std::vector<platform::fs::Place> folders; // folder lines, in order; none where it exists
     std::vector<platform::fs::Place> files;
     std::vector<std::string> targets; // each file's target as the suite names it
+    // The file line of the export's list of contents, which is checked and not unpacked.
+    std::size_t contents_file = static_cast<std::size_t>(-1);
+};
+
+// The entries against the export's list of contents (container_contents.h), when the container
+// begins with one: each file entry is counted as it is read and compared when it ends.
+class ContentsCheck {
+public:
+    // At a file line, `first` when it is the container's first.
+    void file_line(std::string_view path, long long n, bool first) {
+        first_ = first;
+        named_ = first && names_contents(path);
+        reading_ = false;
+        counting_ = !first && rows_.has_value();
+        path_ = std::string(path);
+        line_ = n;
+        count_ = {};
+    }
+    // A piece of a content line of the entry open; true when it shows the entry is the list.
+    bool content(std::string_view piece, bool starts, bool more) {
+        if (first_ && starts) {
+            // The first entry's first line tells whether it is the list.
+            first_ = false;
+            reading_ = named_ || piece.substr(0, kContentsTitle.size()) == kContentsTitle;
+            if (reading_) {
+                if (more)
+                    reader_.too_long();
+                else
+                    reader_.line(piece);
+            }
+            return reading_;
+        }
+        if (reading_) {
+            if (starts && !more) reader_.line(piece);
+            if (starts && more) reader_.too_long();
+        } else if (counting_) {
+            count_.add(piece, !more);
+        }
+        return false;
+    }
+    // The entry open ends (at the next file line or the end): empty when it agrees.
+    std::string entry_end() {
+        if (reading_ || named_) {
+            reading_ = named_ = first_ = false;
+            if (!reader_.ok()) return at_line(line_) + "the export's contents are damaged";
+            rows_ = reader_.rows();
+            return {};
+        }
+        first_ = false;
+        if (!counting_) return {};
+        counting_ = false;
+        if (next_ >= rows_->size())
+            return at_line(line_) + path_ + " is not in the export's contents";
+        const ContentsRow& row = (*rows_)[next_++];
+        if (row.path != path_)
+            return at_line(line_) + path_ + " comes where the export's contents name " + row.path;
+        const std::string diff = count_difference(count_, row.count);
+        return diff.empty() ? diff : at_line(line_) + path_ + " " + diff;
+    }
+    // At the end of the container, after the last entry ended.
+    std::string finish() const {
+        if (!rows_ || next_ == rows_->size()) return {};
+        return "cut short: the export's contents name " + std::to_string(rows_->size()) +
+               " files, it holds " + std::to_string(next_);
+    }
+
+private:
+    ContentsReader reader_;
+    std::optional<std::vector<ContentsRow>> rows_;
+    std::size_t next_ = 0;
+    bool first_ = false, named_ = false, reading_ = false, counting_ = false;
+    std::string path_;
+    long long line_ = 0;
+    EntryCount count_;
 };
 
 // `target` below the installation as the suite names it ("\Aircraft\A320-DEM-TVA.AIR", the
@@ -75,13 +150,19 @@ std::string check(platform::fs::ListingCache& cache, platform::fs::LineStream& i
     auto is_folder = [&](const platform::fs::Path& p) {
         return made.count(p.string()) || platform::fs::folder_exists(p);
     };
+    ContentsCheck contents;
+    LineKind kind = LineKind::Content;
     while (in.next_piece(piece, kPiece, more)) {
         const bool starts = line_start;
         line_start = !more;
-        if (!starts) continue;
+        if (!starts) {
+            if (kind == LineKind::Content) contents.content(piece, false, more);
+            continue;
+        }
         ++n;
         any = true;
-        switch (line_kind(piece)) {
+        kind = line_kind(piece);
+        switch (kind) {
         case LineKind::Folder: {
             if (more) return at_line(n) + "name too long";
             const std::string shown(line_path(piece));
@@ -108,6 +189,8 @@ std::string check(platform::fs::ListingCache& cache, platform::fs::LineStream& i
         case LineKind::File: {
             if (more) return at_line(n) + "name too long";
             const std::string shown(line_path(piece));
+            if (std::string why = contents.entry_end(); !why.empty()) return why;
+            contents.file_line(shown, n, plan.files.empty());
             if (entry_check) {
                 const std::string why = entry_check(shown, false);
                 if (!why.empty()) return at_line(n) + shown + " " + why;
@@ -144,13 +227,19 @@ std::string check(platform::fs::ListingCache& cache, platform::fs::LineStream& i
             if (first_content && starts_like_program(piece))
                 return at_line(n) + file_shown + " holds a program";
             first_content = false;
+            if (contents.content(piece, true, more)) plan.contents_file = plan.files.size() - 1;
             break;
         }
     }
     if (in.failed()) return "the container cannot be read";
     if (!any) return "empty container";
-    if (!in.line_ended()) return "cut short: the last line has no line end";
-    return {};
+    if (!in.line_ended())
+        return in_file ? "cut short: the last line of " + file_shown + " has no line end"
+                       : "cut short: the last line has no line end";
+    if (std::string why = contents.entry_end(); !why.empty()) return why;
+    // Folder lines alone are what is left of a container cut after them: nothing would land.
+    if (plan.files.empty()) return "holds no file";
+    return contents.finish();
 }
 
 // The container is the user's choice of what to read, wherever it lies: read beneath its own
@@ -172,7 +261,7 @@ std::string check_container(const platform::fs::Installation& inst,
 
 ImportReport import_container(const platform::fs::Installation& inst,
                               const platform::fs::Path& container, const BeforeFile& before_file,
-                              const EntryCheck& entry_check) {
+                              const EntryCheck& entry_check, const FileCheck& file_check) {
     ImportReport report;
     platform::fs::ListingCache cache(inst);
     Plan plan;
@@ -200,8 +289,9 @@ ImportReport import_container(const platform::fs::Installation& inst,
         return report;
     };
     std::string piece, target_text;
-    bool more = false, line_start = true, content = false;
+    bool more = false, line_start = true, content = false, skipping = false;
     std::size_t folder_no = 0, file_no = 0;
+    std::vector<std::string> staged_targets; // the target of each staged file
     while (in.next_piece(piece, kPiece, more)) {
         const bool starts = line_start;
         line_start = !more;
@@ -220,19 +310,35 @@ ImportReport import_container(const platform::fs::Installation& inst,
                 if (!staged.finish())
                     return undo(ImportOutcome::Failed,
                                 "file " + target_text + " cannot be written");
+                // The export's list of contents was checked: it is no file of the installation.
+                skipping = file_no == plan.contents_file;
+                if (skipping) {
+                    ++file_no;
+                    continue;
+                }
                 target_text = inst.folder() + std::string(line_path(piece));
                 if (before_file && !before_file(target_text, plan.targets.at(file_no)))
                     return undo(ImportOutcome::Stopped, "stopped");
+                staged_targets.push_back(plan.targets.at(file_no));
                 if (!staged.start(plan.files.at(file_no++)))
                     return undo(ImportOutcome::Failed,
                                 "file " + target_text + " cannot be written");
             }
         }
-        if (!content) continue;
+        if (!content || skipping) continue;
         if (!staged.write(piece) || (!more && !staged.write("\r\n")))
             return undo(ImportOutcome::Failed, "file " + target_text + " cannot be written");
     }
     if (in.failed()) return undo(ImportOutcome::Failed, "the container cannot be read");
+    if (!staged.finish())
+        return undo(ImportOutcome::Failed, "file " + target_text + " cannot be written");
+    // Each file as written is read back by the caller's judge before any is put in place.
+    if (file_check) {
+        for (std::size_t i = 0; i < staged_targets.size(); ++i) {
+            std::string why = file_check(staged_targets[i], staged.written(i));
+            if (!why.empty()) return undo(ImportOutcome::Failed, std::move(why));
+        }
+    }
     const int files = staged.count();
     std::string failed;
     if (!staged.put_all_in_place(failed))

@@ -1,5 +1,6 @@
 // Unpacks a container into an installation, all or nothing. The whole container is checked
-// first and refused before anything is written when the write could fail on any entry: empty,
+// first and refused before anything is written when the write could fail on any entry: empty or
+// holding folder lines only,
 // cut short (its last line has no line end), a content line before the first file line, a
 // path that may not be used (container_lines.h), a program (a file that begins as one, or an
 // existing file that may be run), a folder whose parent is missing and not made
@@ -8,7 +9,9 @@
 // file goes to a temporary sibling of its target, and only when all were written do they
 // replace their targets; any failure, or a stop asked for by the caller, removes them and the
 // folders the import made. A line ends at CR LF or CR only: a bare LF, like every other byte,
-// is carried into the file as it stands. Both passes stream the container in pieces: memory does
+// is carried into the file as it stands. A container that begins with the export's list of
+// contents (container_contents.h) is refused when an entry differs from it or one is missing;
+// the list itself is not unpacked. Both passes stream the container in pieces: memory does
 // not grow with its size nor with the length of its lines, and each folder is listed once.
 #pragma once
 
@@ -44,6 +47,12 @@ using BeforeFile = std::function<bool(const std::string& output_path, const std:
 // else why not ("is not part of aircraft B744"), and then the whole container is refused.
 using EntryCheck = std::function<std::string(std::string_view path, bool folder)>;
 
+// Asked after every file was written, before any is put in place, with the target as BeforeFile
+// has it and the file as written: empty when it may land, else why not (naming the file), and
+// then nothing lands.
+using FileCheck =
+    std::function<std::string(const std::string& target, const platform::fs::Path& written)>;
+
 // The check pass alone: empty when the container may be unpacked, else what is wrong.
 std::string check_container(const platform::fs::Installation& inst,
                             const platform::fs::Path& container,
@@ -52,6 +61,7 @@ std::string check_container(const platform::fs::Installation& inst,
 ImportReport import_container(const platform::fs::Installation& inst,
                               const platform::fs::Path& container,
                               const BeforeFile& before_file = nullptr,
-                              const EntryCheck& entry_check = nullptr);
+                              const EntryCheck& entry_check = nullptr,
+                              const FileCheck& file_check = nullptr);
 
 } // namespace shared::container

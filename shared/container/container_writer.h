@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/fs/atomic_writer.h"
+#include "shared/container/container_contents.h"
 
 namespace shared::container {
 
@@ -26,24 +27,59 @@ public:
     // with "XVX=" or "XVP=" (then holds_header_line()); the container then cannot be committed.
     bool add(std::string_view relative, std::size_t name_length, const platform::fs::Place& source);
     // The form that names a folder once and then lists its files: a folder line as given
-    // ("XVP=" + folder), and a file entry without a folder line of its own (otherwise as add()).
+    // ("XVP=" + folder), and a file entry without a folder line of its own (otherwise as add(),
+    // but an empty file goes in as a file line alone).
     bool add_folder(std::string_view folder);
     bool add_file(std::string_view relative, const platform::fs::Place& source);
+    // The export's list of contents as the entry `relative` (container_contents.h): written
+    // before the entries it lists, which are counted first with count_file().
+    bool add_contents(std::string_view relative, const std::vector<ContentsRow>& rows);
+    // What the last add() or add_file() carried.
+    const EntryCount& last_count() const { return count_; }
     bool commit() { return out_.commit(); }
     // Whether the last add() refused its file for a line that would read as a folder or file line.
     bool holds_header_line() const { return header_line_; }
 
 private:
     // Writes `block` (a folder line or nothing), the file line and the file's lines.
-    bool add_entry(std::string block, std::string_view relative, const platform::fs::Place& source);
+    bool add_entry(std::string block, std::string_view relative, const platform::fs::Place& source,
+                   bool empty_ok);
 
     platform::fs::AtomicWriter out_;
     bool header_line_ = false;
+    EntryCount count_;
 };
 
 // The folder line of a relative file path: the path without its name, so "XVP=\Flplan\Company\"
 // for "\Flplan\Company\ABC.CPY" and "XVP=\" for "\ABC.CPY".
 std::string folder_line(std::string_view relative, std::size_t name_length);
+
+// One file of a container written with its list of contents: its path behind "XVX=", and the
+// length of its name for a folder line of its own (add()), or 0 when it follows the folder
+// named first (add_file()).
+struct ListedEntry {
+    std::string relative;
+    std::size_t name_length = 0;
+    platform::fs::Place source;
+};
+
+enum class ListedResult {
+    Written,
+    Unreadable, // `relative` cannot be read (or, with a folder line of its own, is empty)
+    HeaderLine, // `relative` holds a line beginning with "XVX=" or "XVP="
+    Changed,    // `relative` changed between its count and its copy
+    NotWritten, // the container cannot be written
+};
+struct ListedReport {
+    ListedResult result = ListedResult::NotWritten;
+    std::string relative; // the entry at fault
+};
+
+// A container whose first file entry is its list of contents (container_contents.h), as the
+// path `contents`: the folder line `folder`, the list, then every entry. Each file is counted
+// first and checked again as it is copied; anything but Written leaves `container` as it was.
+ListedReport write_listed(const platform::fs::Place& container, std::string_view folder,
+                          std::string_view contents, const std::vector<ListedEntry>& entries);
 
 enum class AppendResult {
     Appended,

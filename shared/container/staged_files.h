@@ -34,6 +34,10 @@ public:
     bool put_all_in_place(std::string& failed);
     void drop_all();
     int count() const { return static_cast<int>(staged_.size()); }
+    // Where the i-th file was written, to be read back before it is put in place.
+    platform::fs::Path written(std::size_t i) const {
+        return staged_.at(i).target.native().parent_path() / staged_.at(i).temp;
+    }
 
 private:
     struct Staged {

@@ -128,14 +128,18 @@ TEST_F(FileOpsTest, ANameBeginningWithACodeOf128OrMoreIsRefusedWhereItIsTyped) {
 
 // The main program finds an aircraft file by a pattern of its ID, and the installation's files
 // stay valid Windows file names: "*", "?", "|", "<", ">" and '"' are refused in the part where
-// they are typed, and never reach a file name.
+// they are typed, and never reach a file name; so is a control character (the one name rule).
 TEST_F(FileOpsTest, PatternCharactersAreRefusedInTheIdParts) {
+    const std::string pattern = "   Illegal ID: no \\ / : * ? | < > or \" !   ";
+    const std::string control = "   Illegal ID: no control character !   ";
     const struct {
         const char* part;
         const char* opr;
-    } cases[] = {{"A3*0", "TVA"}, {"A32?", "TVB"}, {"A3|0", "TVC"},
-                 {"A<20", "TVD"}, {"A3>0", "TVE"}, {"A3\"0", "TVF"}};
-    for (const auto& [part, opr] : cases) {
+        const std::string& first; // the box for the part
+    } cases[] = {{"A3*0", "TVA", pattern},  {"A32?", "TVB", pattern},  {"A3|0", "TVC", pattern},
+                 {"A<20", "TVD", pattern},  {"A3>0", "TVE", pattern},  {"A3\"0", "TVF", pattern},
+                 {"A3\t0", "TVG", control}, {"A\x01", "TVH", control}, {"A3\x7f", "TVI", control}};
+    for (const auto& [part, opr, first] : cases) {
         SCOPED_TRACE(part);
         host.clear_boxes();
         Next_Dialog([part = part, opr = std::string(opr)](aircraft_editor::Frm_New& d) {
@@ -158,15 +162,16 @@ TEST_F(FileOpsTest, PatternCharactersAreRefusedInTheIdParts) {
         w().mnu_New.user_click();
         const std::string id = "A320-X1-" + std::string(opr);
         EXPECT_EQ(Box_Texts(), (std::vector<std::string>{
-                                   "   Illegal ID: no \\ / : * ? | < > or \" !   ",
-                                   "   Illegal ID: no \\ / : * ? | < > or \" !   ",
+                                   first, pattern,
                                    "CREATED NEW AIRCTAFT FOLDER, MAIN- AND PERFORMANCE RECORDS "
                                    "FOR \r" +
                                        id + "\r\rOpen this Aircraft in Menu to enter Data now!"}));
         EXPECT_TRUE(Exists("Aircraft\\" + id + ".AIR"));
     }
-    for (const std::string& name : Files("Aircraft"))
+    for (const std::string& name : Files("Aircraft")) {
         EXPECT_EQ(name.find_first_of("*?|<>\""), std::string::npos) << name;
+        for (const char c : name) EXPECT_GE(static_cast<unsigned char>(c), 32u) << name;
+    }
 }
 
 // The copy keeps the aircraft's protection: encoded with its password in the author record, so
@@ -388,6 +393,27 @@ TEST_F(FileOpsTest, TheEncodeToggleAndThePasswordBox) {
 // A password typed while the encode mark is off protects the aircraft: the mark goes on with
 // it, and whatever writes the aircraft file next writes it encoded with that password; declined,
 // the aircraft stays as it was.
+// The mark a typed password set goes off again when the password is cleared; one the user set
+// stays. Cleared letter by letter as a user does.
+TEST_F(FileOpsTest, APasswordTypedAndClearedWithTheMarkOffLeavesItOff) {
+    for (const bool set_by_user : {false, true}) {
+        SCOPED_TRACE(set_by_user ? "mark set by the user" : "mark set by the password");
+        Fresh_Demo();
+        Open(kDemoId);
+        ASSERT_FALSE(w().mnu_ENC.Checked());
+        if (set_by_user) {
+            host.queue_input("");
+            w().mnu_ENC.user_click();
+        }
+        w().Txt_PW.SetFocus();
+        for (const char* typed : {"a", "ab", "a", ""}) w().Txt_PW.user_edit(typed);
+        EXPECT_EQ(w().UPASSW, "");
+        EXPECT_EQ(w().mnu_ENC.Checked(), set_by_user);
+        w().Txt_PW.user_edit("x");
+        EXPECT_TRUE(w().mnu_ENC.Checked());
+    }
+}
+
 TEST_F(FileOpsTest, APasswordTypedWithTheMarkOffProtectsTheAircraft) {
     const struct {
         const char* what;

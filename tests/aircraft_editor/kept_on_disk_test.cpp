@@ -142,14 +142,16 @@ TEST_F(KeptTest, APlainListOfAProtectedAircraftIsSavedEncodedWithItsPassword) {
 // IMPORT over the open aircraft: the window shows what was imported, and the next kept edit
 // writes it, not the records from before.
 TEST_F(KeptTest, AnImportOverTheOpenAircraftIsWhatTheNextSaveKeeps) {
-    Choose_In_List(kDemoId);
-    w().mnu_AcftEXP.user_click();
-    const std::string xvx = "Aircraft\\" + kDemoId + ".XVX";
-    std::string data = Read(xvx);
+    // The export is made of another take-off weight; the aircraft file then goes back as it was.
+    const std::string air = Read(kAirFile);
+    std::string data = air;
     const std::size_t at = data.find("042000062500078000");
     ASSERT_NE(at, std::string::npos);
     data.replace(at, 18, "042000062500070000");
-    t.write(xvx, data);
+    t.write(kAirFile, data);
+    Choose_In_List(kDemoId);
+    w().mnu_AcftEXP.user_click();
+    t.write(kAirFile, air);
     host.clear_boxes();
     Choose_In_List(kDemoId);
     w().mnu_ACFTImp.user_click();

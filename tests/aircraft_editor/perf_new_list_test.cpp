@@ -94,7 +94,7 @@ TEST_F(PerfNewListTest, TheHeaderCarriesCodeDescriptionMarkersAndRemark) {
 
 TEST_F(PerfNewListTest, TheDialogRefusesCodesThatCannotNameTheFile) {
     for (const char* code : {"NCR", "HC", "..\\", "A/B", "A:B", "A.B", "A B", "H", "A*B", "A?B",
-                             "A|B", "A<B", "A>B", "A\"B"}) {
+                             "A|B", "A<B", "A>B", "A\"B", "A\tB", "\x01", "A\x7f"}) {
         host.clear_boxes();
         const int n = w().Lst_PERFED.ListCount();
         Fill({"BAD", code, ""});
@@ -102,6 +102,10 @@ TEST_F(PerfNewListTest, TheDialogRefusesCodesThatCannotNameTheFile) {
         EXPECT_EQ(w().Lst_PERFED.ListCount(), n) << code;
         ASSERT_FALSE(host.boxes().empty()) << code;
         EXPECT_NE(host.boxes()[0].text.find("Illegal Set-Name"), std::string::npos) << code;
+        // The one name rule: a control character names no file either.
+        if (std::string(code) == "A\tB") {
+            EXPECT_EQ(host.boxes()[0].text, "   Illegal Set-Name: no control character !   ");
+        }
         if (std::string(code) == "A*B") {
             EXPECT_EQ(host.boxes()[0].text,
                       "   Illegal Set-Name: no \\ / : * ? | < > \" . or blank !   ");

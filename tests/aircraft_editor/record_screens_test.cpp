@@ -141,6 +141,42 @@ TEST_F(ScreenTest, ANumberThatDoesNotFitIsRefusedAndKept) {
     EXPECT_EQ(w().Lbl_MAIN.Caption(), before);
 }
 
+// The speeds the main program divides by, the take-off weight and the taxi fuel it plans with
+// are refused blank, 0 or negative where they are typed; the item keeps what the record holds.
+TEST_F(ScreenTest, ASpeedWeightOrTaxiFuelOfZeroOrLessIsRefusedAndKept) {
+    Open_Demo();
+    const struct {
+        int item;
+        const char* label;
+        const char* kept;
+    } items[] = {{10, "MAX TAKE-OFF WEIGHT", "078000"},
+                 {13, "BLOCK SPEED [KTS]", "430"},
+                 {14, "ALTERNATE CRUISE SPEED [KTS]", "360"},
+                 {15, "TAXI FUEL", "00200"}};
+    const std::string before = w().Lbl_MAIN.Caption();
+    for (const auto& it : items) {
+        ASSERT_EQ(w().Lbl_ITEMS(it.item).Caption(), it.label);
+        for (const char* typed : {"", "0", "-50", "  ", "-0"}) {
+            SCOPED_TRACE(std::string(it.label) + " typed [" + typed + "]");
+            host.clear_boxes();
+            Type(it.item, typed);
+            ASSERT_EQ(host.boxes().size(), 1u);
+            EXPECT_EQ(host.boxes()[0].text, "VALUE to small :  Min. Value = 1 !   ");
+            EXPECT_EQ(host.boxes()[0].title, "VALUE TO SMALL!");
+            EXPECT_EQ(host.boxes()[0].style & 0x70, ui::vbCritical);
+            EXPECT_EQ(w().Txt_ITEMS(it.item).Text(), it.kept);
+            EXPECT_EQ(w().Lbl_MAIN.Caption(), before);
+        }
+    }
+    // A figure above 0 goes in; another item may hold 0.
+    host.clear_boxes();
+    Type(13, "1");
+    EXPECT_EQ(w().Txt_ITEMS(13).Text(), "001");
+    Type(11, "0"); // MAX LANDING WEIGHT
+    EXPECT_EQ(w().Txt_ITEMS(11).Text(), "000000");
+    EXPECT_TRUE(host.boxes().empty());
+}
+
 TEST_F(ScreenTest, TheFocusWrapsFromTheLastItemAndGetFileFollowsCruiseItems) {
     Open_Demo();
     Leave(22);
@@ -217,7 +253,7 @@ TEST_F(ScreenTest, FileItemsAreUpperCasedAndAMissingFileIsAsked) {
     EXPECT_TRUE(host.boxes().empty());
     EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "LRC.CRS");
 
-    for (const char* name : {"NONE.CRS", "..\\NCR.CRS", "A320-DEM-TVA/NCR.CRS", "C:NCR.CRS"}) {
+    for (const char* name : {"NONE.CRS", "A320-DEM-TVA/NCR.CRS"}) {
         host.clear_boxes();
         host.queue_answer(ui::vbOK);
         Type(2, name);
@@ -227,11 +263,22 @@ TEST_F(ScreenTest, FileItemsAreUpperCasedAndAMissingFileIsAsked) {
         EXPECT_EQ(host.boxes()[0].title, "FILE ERROR!");
         EXPECT_EQ(w().Txt_ITEMS(2).Text(), std::string(name).substr(0, 7));
     }
+    // The one name rule: a name no file could bear is not kept for later; the item keeps what
+    // the record holds.
+    for (const char* name : {"..\\NCR.CRS", "C:NCR.CRS", "A\tB.CRS", "OEI.CR "}) {
+        host.clear_boxes();
+        Type(2, name);
+        ASSERT_EQ(host.boxes().size(), 1u) << name;
+        EXPECT_EQ(host.boxes()[0].text, "   Illegal File-Name: " + std::string(name).substr(0, 7) +
+                                            " can name no file !   ");
+        EXPECT_EQ(host.boxes()[0].title, "DATA ERROR!");
+        EXPECT_EQ(w().Txt_ITEMS(2).Text(), "A320-DE") << name;
+    }
     // Cancel takes the typed name back: the item keeps what the record holds.
     host.queue_answer(ui::vbCancel);
     Type(2, "none.crs");
-    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "C:NCR.C");
-    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "C:NCR.C");
+    EXPECT_EQ(w().Txt_ITEMS(2).Text(), "A320-DE");
+    EXPECT_EQ(aircraft::StopsRecord{w().Lbl_EROP.Caption()}.stops_table(), "A320-DE");
 }
 
 TEST_F(ScreenTest, GetCruiseListsTheCruiseFilesAndWritesTheChoiceIntoTheItem) {

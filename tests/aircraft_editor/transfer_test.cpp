@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 
 namespace aced_test {
 
@@ -54,6 +55,16 @@ protected:
         fs::remove_all(t.root() / "Aircraft" / kDemoId);
         fs::remove(t.root() / "Aircraft" / (kDemoId + ".AIR"));
     }
+    // The aircraft removed and imported again comes back as `before` was.
+    void Expect_Back(const std::map<std::string, std::string>& before) {
+        Remove_Demo();
+        Import();
+        EXPECT_EQ(Last_Box(), "File import completed!   ");
+        EXPECT_EQ(host.boxes().back().title, "IMPORT FILE ..");
+        auto after = Aircraft_Files();
+        after.erase("Aircraft/" + kDemoId + ".XVX");
+        EXPECT_EQ(after, before);
+    }
     std::vector<std::string> offered;
 };
 
@@ -65,19 +76,16 @@ TEST_F(TransferTest, TheDemoAircraftGoesOutAndComesBackByteForByte) {
     ASSERT_EQ(Last_Box(), "File \\Aircraft\\" + kDemoId + ".XVX export completed!   ");
     EXPECT_EQ(host.boxes().back().title, "EXPORT FILE ..");
     const std::string x = Read(kExport);
-    EXPECT_EQ(
-        x.rfind("XVP=\\Aircraft\\" + kDemoId + "\r\nXVX=\\Aircraft\\" + kDemoId + ".AIR\r\n", 0),
-        0u);
+    // The folder line, then the list of contents, then the aircraft file.
+    EXPECT_EQ(x.rfind("XVP=\\Aircraft\\" + kDemoId + "\r\nXVX=\\Aircraft\\" + kDemoId +
+                          "\\XVX-CONTENTS.TXT\r\nXVX CONTENTS 1 FILES 9\r\n",
+                      0),
+              0u);
+    EXPECT_NE(x.find("\r\nXVX=\\Aircraft\\" + kDemoId + ".AIR\r\n"), std::string::npos);
     // One folder line only, the files by name.
     EXPECT_EQ(x.find("XVP=", 1), std::string::npos);
     EXPECT_LT(x.find("\\LRC.CRS\r\n"), x.find("\\NCR.CLI\r\n"));
-    Remove_Demo();
-    Import();
-    EXPECT_EQ(Last_Box(), "File import completed!   ");
-    EXPECT_EQ(host.boxes().back().title, "IMPORT FILE ..");
-    auto after = Aircraft_Files();
-    after.erase("Aircraft/" + kDemoId + ".XVX");
-    EXPECT_EQ(after, before);
+    Expect_Back(before);
 }
 
 TEST_F(TransferTest, AnEncodedAircraftStaysEncodedThroughTheRoundTrip) {
@@ -87,12 +95,7 @@ TEST_F(TransferTest, AnEncodedAircraftStaysEncodedThroughTheRoundTrip) {
     ASSERT_GE(static_cast<unsigned char>(Read(kFolder + "NCR.CRS")[0]), 128u);
     const auto before = Aircraft_Files();
     Export();
-    Remove_Demo();
-    Import();
-    EXPECT_EQ(Last_Box(), "File import completed!   ");
-    auto after = Aircraft_Files();
-    after.erase("Aircraft/" + kDemoId + ".XVX");
-    EXPECT_EQ(after, before);
+    Expect_Back(before);
 }
 
 TEST_F(TransferTest, ALastLineWithoutBreakGetsOneAndLowerCaseNamesAreNotOffered) {
@@ -129,14 +132,30 @@ TEST_F(TransferTest, ExportingTwiceReplacesTheFile) {
     EXPECT_NE(x.find("\\NOTE.TXT\r\nSECOND\r\n"), std::string::npos);
 }
 
+// The format carries an empty file as a file line alone.
+TEST_F(TransferTest, AnEmptyFileGoesOutAndComesBackEmpty) {
+    t.write(kFolder + "EMPTY.TXT", "");
+    const auto before = Aircraft_Files();
+    Export();
+    ASSERT_EQ(Last_Box(), "File \\Aircraft\\" + kDemoId + ".XVX export completed!   ");
+    EXPECT_NE(Read(kExport).find("\\EMPTY.TXT\r\nXVX="), std::string::npos);
+    Expect_Back(before);
+}
+
+// An aircraft the programs would not read back whole is not exported.
 TEST_F(TransferTest, AFailedExportKeepsTheOlderFileAndSaysSo) {
     Export();
     const std::string older = Read(kExport);
-    t.write(kFolder + "EMPTY.TXT", "");
+    const std::string crs = Read(kFolder + "NCR.CRS");
+    // Line 6 cut to 20 characters, the lines after it whole.
+    std::size_t end = 0;
+    for (int i = 0; i < 5; ++i) end = crs.find("\r\n", end) + 2;
+    t.write(kFolder + "NCR.CRS",
+            crs.substr(0, end) + crs.substr(end, 20) + crs.substr(crs.find("\r\n", end)));
     Export();
     EXPECT_EQ(Last_Box(), "Export Error! File \\Aircraft\\" + kDemoId +
                               ".XVX not written, older file kept ..!  \r\r\\" + kFolder +
-                              "EMPTY.TXT cannot be read or is empty");
+                              "NCR.CRS, line 6 is cut short");
     EXPECT_EQ(host.boxes().back().title, "FILE ERROR...");
     EXPECT_EQ(Read(kExport), older);
     fs::remove_all(t.root() / "Aircraft" / kDemoId);
@@ -156,16 +175,19 @@ TEST_F(TransferTest, AnImportReplacesTheNamedFilesAndKeepsTheOthers) {
     EXPECT_EQ(Read(kFolder + "EXTRA.TXT"), "MINE\r\n");
 }
 
+// An export without a list of contents, made elsewhere, is read as before.
 TEST_F(TransferTest, AForeignExportCreatesItsFolders) {
+    const std::string air = Read("Aircraft\\" + kDemoId + ".AIR");
+    const std::string crs = Read(kFolder + "NCR.CRS");
     t.write("Aircraft\\FOREIGN.XVX", "XVP=\\Aircraft\\B737-X\r\n"
-                                     "XVX=\\Aircraft\\B737-X.AIR\r\nMAIN\r\n"
-                                     "XVX=\\Aircraft\\B737-X\\NCR.CRS\r\nHEAD\r\n"
-                                     "XVP=\\Aircraft\\B737-X\\OLD\r\n"
-                                     "XVX=\\Aircraft\\B737-X\\OLD\\A.TXT\r\n\xE9\xFF\r\n");
+                                     "XVX=\\Aircraft\\B737-X.AIR\r\n" +
+                                         air + "XVX=\\Aircraft\\B737-X\\NCR.CRS\r\n" + crs +
+                                         "XVP=\\Aircraft\\B737-X\\OLD\r\n"
+                                         "XVX=\\Aircraft\\B737-X\\OLD\\A.TXT\r\n\xE9\xFF\r\n");
     Import("FOREIGN");
     EXPECT_EQ(Last_Box(), "File import completed!   ");
-    EXPECT_EQ(Read("Aircraft\\B737-X.AIR"), "MAIN\r\n");
-    EXPECT_EQ(Read("Aircraft\\B737-X\\NCR.CRS"), "HEAD\r\n");
+    EXPECT_EQ(Read("Aircraft\\B737-X.AIR"), air);
+    EXPECT_EQ(Read("Aircraft\\B737-X\\NCR.CRS"), crs);
     EXPECT_EQ(Read("Aircraft\\B737-X\\OLD\\A.TXT"), "\xE9\xFF\r\n");
 }
 
@@ -218,13 +240,14 @@ TEST_F(TransferTest, AHostileExportFileWritesNothing) {
          "XVP=\\Aircraft\\" + kDemoId + "\r\nXVP=\\Aircraft\\" + kDemoId + "\\NCR.CLI\r\n" + good,
          "line 2: folder \\Aircraft\\" + kDemoId + "\\NCR.CLI is a file"},
         {"cut", head + "XVX=\\Aircraft\\" + kDemoId + "\\NEW.TXT\r\nHALF",
-         "cut short: the last line has no line end"},
+         "cut short: the last line of \\Aircraft\\" + kDemoId + "\\NEW.TXT has no line end"},
     };
     for (const auto& c : cases) {
         t.write("Aircraft\\BAD.XVX", c.text);
         const auto before = Tree();
         Import("BAD");
-        EXPECT_EQ(Last_Box(), "Import Error! Please remove incomplete Aircraft..!  \r\r" +
+        EXPECT_EQ(Last_Box(), "Import Error! Please remove incomplete Aircraft..!  "
+                              "\r\r\\Aircraft\\BAD.XVX : " +
                                   c.reason + " - nothing was imported.")
             << c.what;
         EXPECT_EQ(host.boxes().back().title, "FILE ERROR...") << c.what;
@@ -233,15 +256,138 @@ TEST_F(TransferTest, AHostileExportFileWritesNothing) {
     }
 }
 
+// Whatever damage an export file suffers on its way, the import names the export file and the
+// file at fault and lands nothing. The export's list of contents catches what still parses (a cut
+// at a line end, a NUL, a line made longer, more lines); an export without it is judged by what
+// the programs read back.
+TEST_F(TransferTest, ADamagedExportIsNamedAndLandsNothing) {
+    Export();
+    const std::string x = Read(kExport);
+    const std::string p = "\\Aircraft\\" + kDemoId;
+    // Where the content of a file entry begins.
+    const auto body = [&x](const std::string& file_line) {
+        return x.find(file_line + "\r\n") + file_line.size() + 2;
+    };
+    const auto after_lines = [](const std::string& y, std::size_t from, int lines) {
+        for (int i = 0; i < lines; ++i) from = y.find("\r\n", from) + 2;
+        return from;
+    };
+    const std::size_t crs = body("XVX=" + p + "\\NCR.CRS");
+    const auto replaced = [&x](std::size_t at, const std::string& with) {
+        std::string y = x;
+        return y.replace(at, with.size(), with);
+    };
+    const auto inserted = [&x](std::size_t at, const std::string& what) {
+        std::string y = x;
+        return y.insert(at, what);
+    };
+    std::string random(x.size(), ' ');
+    std::mt19937 gen(7);
+    for (char& c : random) c = static_cast<char>(gen());
+    std::string text_mode;
+    for (const char c : x) text_mode += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::string big = x;
+    for (int i = 0; big.size() < 20u << 20; ++i)
+        big += "000100  044000  000488  000311  002377  002%    002%    \r\n";
+    // The same export without its list of contents, as a reader of old wrote it.
+    const std::size_t list = x.find("XVX=" + p + "\\XVX-CONTENTS.TXT");
+    const std::size_t air = x.find("XVX=" + p + ".AIR");
+    const std::string old = x.substr(0, list) + x.substr(air);
+    const std::size_t old_air = body("XVX=" + p + ".AIR") - (air - list);
+    std::string no_main = old;
+    no_main.erase(old_air, old.find("\r\n", old_air) + 2 - old_air);
+    std::string no_taxi = old;
+    no_taxi.replace(old_air + 104, 5, "00000");
+    const std::size_t old_crs = old.find("XVX=" + p + "\\NCR.CRS\r\n") + p.size() + 14;
+    std::string short_block = old;
+    short_block.erase(after_lines(old, old_crs, 166),
+                      old.find("XVX=", old_crs) - after_lines(old, old_crs, 166));
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string named; // what the reason says, or empty where any reason will do
+    } cases[] = {
+        {"empty", "", "empty container"},
+        {"cut in half", x.substr(0, x.size() / 2), "cut short: the last line of " + p},
+        {"cut at a line end in NCR.CRS", x.substr(0, after_lines(x, crs, 10)),
+         p + "\\NCR.CRS holds 10 lines, the export's contents say 171"},
+        {"cut after the aircraft file line", x.substr(0, body("XVX=" + p + ".AIR")),
+         p + ".AIR holds 0 lines, the export's contents say 5"},
+        {"a NUL in NCR.CRS", replaced(after_lines(x, crs, 3) + 9, std::string(1, '\0')),
+         p + "\\NCR.CRS differs from what the export's contents say"},
+        {"a 100,000-character line in NCR.CRS",
+         inserted(after_lines(x, crs, 3) + 9, std::string(100000, '7')), p + "\\NCR.CRS holds"},
+        {"4 bytes inserted at byte 200", inserted(200, "1234"), ""},
+        {"4 bytes inserted in NCR.CRS", inserted(after_lines(x, crs, 7) + 2, "1234"),
+         p + "\\NCR.CRS holds"},
+        {"random bytes", random, "line 1: content before the first file"},
+        {"a text-mode copy", text_mode, "line 2: content before the first file"},
+        {"20 MB", big, p + "\\OEI.CRS holds"},
+        {"old form without a main record", no_main, p + ".AIR - no Main Record"},
+        {"old form with a taxi fuel of 0", no_taxi,
+         p + ".AIR - Main Record : TAXI FUEL (columns 105-109) is not above 0"},
+        {"old form cut at a line end in the last level block", short_block,
+         p + "\\NCR.CRS, level block from line 162 is cut short"},
+    };
+    const std::string start =
+        "Import Error! Please remove incomplete Aircraft..!  \r\r\\Aircraft\\BAD.XVX : ";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.write("Aircraft\\BAD.XVX", c.bytes);
+        const auto before = Tree();
+        Import("BAD");
+        const std::string box = Last_Box();
+        EXPECT_EQ(box.rfind(start, 0), 0u) << box.substr(0, 300);
+        EXPECT_NE(box.find(c.named, start.size()), std::string::npos) << box.substr(0, 300);
+        EXPECT_EQ(host.boxes().back().title, "FILE ERROR...");
+        EXPECT_EQ(Tree(), before);
+    }
+    // The whole export and the old form of it land.
+    for (const std::string& whole : {x, old}) {
+        t.write("Aircraft\\BAD.XVX", whole);
+        Import("BAD");
+        EXPECT_EQ(Last_Box(), "File import completed!   ");
+    }
+    EXPECT_FALSE(fs::exists(t.root() / "Aircraft" / kDemoId / "XVX-CONTENTS.TXT"));
+}
+
+// A list whose set code is no ASCII ("éco" makes ÉCO.CRS, its name on disk in UTF-8) goes out
+// and comes back under its name on disk.
+TEST_F(TransferTest, AListNamedBeyondAsciiGoesOutAndComesBack) {
+    std::string crs = Read(kFolder + "NCR.CRS");
+    crs.replace(23, 3,
+                "\xC9"
+                "CO");
+    std::ofstream(t.root() / "Aircraft" / kDemoId /
+                      "\xC3\x89"
+                      "CO.CRS",
+                  std::ios::binary)
+        << crs;
+    Export();
+    ASSERT_EQ(Last_Box(), "File \\Aircraft\\" + kDemoId + ".XVX export completed!   ");
+    EXPECT_NE(Read(kExport).find("\\\xC9"
+                                 "CO.CRS\r\n"),
+              std::string::npos);
+    Remove_Demo();
+    Import();
+    EXPECT_EQ(Last_Box(), "File import completed!   ");
+    std::ifstream in(t.root() / "Aircraft" / kDemoId /
+                         "\xC3\x89"
+                         "CO.CRS",
+                     std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), crs);
+}
+
 // The aircraft's own files may come in any letter case, and into folders of its folder.
 TEST_F(TransferTest, TheAircraftsOwnEntriesAreTakenInAnyLetterCase) {
+    const std::string air = Read("Aircraft\\" + kDemoId + ".AIR");
     t.write("Aircraft\\CASE.XVX", "XVP=\\Aircraft\\" + kDemoId + "\\\r\n" +
-                                      "XVX=\\AIRCRAFT\\a320-dem-tva.air\r\nMAIN\r\n" +
+                                      "XVX=\\AIRCRAFT\\a320-dem-tva.air\r\n" + air +
                                       "XVP=\\Aircraft\\" + kDemoId + "\\Old\r\n" +
                                       "XVX=\\Aircraft\\" + kDemoId + "\\Old\\A.TXT\r\nA\r\n");
     Import("CASE");
     EXPECT_EQ(Last_Box(), "File import completed!   ");
-    EXPECT_EQ(Read("Aircraft\\" + kDemoId + ".AIR"), "MAIN\r\n");
+    EXPECT_EQ(Read("Aircraft\\" + kDemoId + ".AIR"), air);
     EXPECT_EQ(Read(kFolder + "Old\\A.TXT"), "A\r\n");
 }
 

@@ -1,6 +1,9 @@
 #include "dataset_fixture.h"
 
+#include <fstream>
+
 #include "platform/fs/paths.h"
+#include "shared/container/container_contents.h"
 #include "shared/container/container_reader.h"
 #include "tests/support/every_byte.h"
 
@@ -173,16 +176,26 @@ TEST_F(Import, EveryByteButABareCrComesInAsItStands) {
     EXPECT_EQ(slurp(root / "Service/A.TXT"), "a\nb\r\n");
 }
 
-TEST_F(Import, ABadContainerGivesTheImportError) {
-    for (const std::string& bytes : {std::string(), std::string("first\r\nXVX=\\a\r\n"),
-                                     std::string("XVX=\\..\\a\r\n1\r\n")}) {
-        put("Service/BAD.XVX", bytes);
+// The box says why, as the status line does: a file two folders deep, whose first folder is
+// missing, is named with its line.
+TEST_F(Import, ABadContainerGivesTheImportErrorAndItsReason) {
+    const struct {
+        std::string bytes, reason;
+    } cases[] = {
+        {"", "empty container"},
+        {"first\r\nXVX=\\a\r\n", "line 1: content before the first file"},
+        {"XVX=\\..\\a\r\n1\r\n", "line 1: \\..\\a may not be written"},
+        {"XVP=\\Deep\\Deeper\\\r\nXVX=\\Deep\\Deeper\\A.TXT\r\nA\r\n",
+         "line 1: folder \\Deep\\Deeper\\ has no parent"},
+    };
+    for (const auto& c : cases) {
+        put("Service/BAD.XVX", c.bytes);
         host.clear_events();
         if (!program) start();
         const auto before = snapshot(root);
         proceed_import("Service\\BAD.XVX");
         const auto& box = host.boxes().back();
-        EXPECT_EQ(box.text, "Import Error!   ");
+        EXPECT_EQ(box.text, "Import Error!   \r\rBAD.XVX : " + c.reason);
         EXPECT_EQ(box.title, "FILE ERROR...");
         EXPECT_EQ(ui::message_icon(box.style), ui::vbCritical);
         EXPECT_EQ(snapshot(root), before);
@@ -212,13 +225,15 @@ TEST_F(Import, AllOrNothingAndTheStatusLineSaysWhy) {
         {"XVX=\\Flplan\\b.txt\r\nnew\r\nXVX=\\Flplan\\B.TXT\r\nnew\r\n",
          "Import Error: line 3: \\Flplan\\B.TXT differs in case from line 1"},
         {"XVX=\\Flplan\\a.txt\r\nnew\r\nXVX=\\Flplan\\c.txt\r\ncut",
-         "Import Error: cut short: the last line has no line end"},
+         "Import Error: cut short: the last line of \\Flplan\\c.txt has no line end"},
     };
     for (const auto& c : cases) {
         put("Service/BAD.XVX", c.bytes);
         const auto before = snapshot(root);
         proceed_import("Service\\BAD.XVX");
-        EXPECT_EQ(host.boxes().back().text, "Import Error!   ");
+        EXPECT_EQ(host.boxes().back().text,
+                  "Import Error!   \r\rBAD.XVX : " +
+                      c.status.substr(std::string("Import Error: ").size()));
         EXPECT_EQ(f().Lbl_Title.Caption(), c.status);
         EXPECT_EQ(snapshot(root), before);
     }
@@ -257,6 +272,73 @@ TEST_F(Import, InSetupModeAsksNothing) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(host.boxes().size(), boxes);
     EXPECT_EQ(slurp(root / "one"), "1\r\n");
+}
+
+namespace {
+
+std::string Demo_File(const std::string& rel) {
+    std::ifstream in(fsys::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft" / rel, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+// An aircraft export read by the set-up tool is judged as the aircraft editor judges it: by the
+// export's list of contents, and by what the programs read back; nothing lands of a damaged one,
+// and the box names the file. Without a list, and with a settings file, it reads as before.
+TEST_F(Import, AnAircraftExportLandsOnlyWhole) {
+    using shared::container::ContentsRow;
+    const std::string id = "A320-DEM-TVA", p = "\\Aircraft\\" + id;
+    const std::string air = Demo_File(id + ".AIR"), crs = Demo_File(id + "/NCR.CRS");
+    const auto count = [](const std::string& body) {
+        shared::container::EntryCount c;
+        for (std::size_t at = 0; at < body.size();) {
+            const std::size_t end = body.find("\r\n", at);
+            c.add(std::string_view(body).substr(at, end - at), true);
+            at = end + 2;
+        }
+        return c;
+    };
+    const std::vector<ContentsRow> rows = {{p + ".AIR", count(air)}, {p + "\\NCR.CRS", count(crs)}};
+    std::string list;
+    for (const std::string& l : shared::container::contents_lines(rows)) list += l + "\r\n";
+    const std::string entries = "XVX=" + p + ".AIR\r\n" + air + "XVX=" + p + "\\NCR.CRS\r\n";
+    const std::string head = "XVP=\\Aircraft\r\nXVP=" + p + "\r\n";
+    const std::string listed = head + "XVX=" + p + "\\XVX-CONTENTS.TXT\r\n" + list + entries;
+    // The cruise table cut at a line end, 10 lines into it.
+    std::size_t ten = 0;
+    for (int i = 0; i < 10; ++i) ten = crs.find("\r\n", ten) + 2;
+    std::string no_main = air;
+    no_main.erase(0, air.find("\r\n") + 2);
+    const struct {
+        const char* what;
+        std::string bytes, reason; // empty: it lands
+    } cases[] = {
+        {"cut at a line end", listed + crs.substr(0, ten),
+         "line 13: " + p + "\\NCR.CRS holds 10 lines, the export's contents say 171"},
+        {"no main record", head + "XVX=" + p + ".AIR\r\n" + no_main, p + ".AIR - no Main Record"},
+        {"whole", listed + crs, ""},
+        {"whole, old form, with a settings file",
+         head + entries + crs + "XVP=\\CONFIG\r\nXVX=\\CONFIG\\EMAIL.CFG\r\nSMTP\r\n", ""},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("Service/AC.XVX", c.bytes);
+        const auto before = snapshot(root);
+        host.queue_answer(ui::vbNo);
+        proceed_import("Service\\AC.XVX");
+        if (!c.reason.empty()) {
+            EXPECT_EQ(host.boxes().back().text, "Import Error!   \r\rAC.XVX : " + c.reason);
+            EXPECT_EQ(snapshot(root), before);
+            continue;
+        }
+        EXPECT_EQ(host.boxes().back().text, "File import completed!   ");
+        EXPECT_EQ(slurp(root / "Aircraft" / (id + ".AIR")), air);
+        EXPECT_EQ(slurp(root / "Aircraft" / id / "NCR.CRS"), crs);
+        EXPECT_FALSE(fsys::exists(root / "Aircraft" / id / "XVX-CONTENTS.TXT"));
+    }
+    EXPECT_EQ(slurp(root / "CONFIG" / "EMAIL.CFG"), "SMTP\r\n");
 }
 
 } // namespace

@@ -417,16 +417,18 @@ TEST_F(Installations, AFolderLineOnceThenFileEntriesOnly) {
     const auto r = import_container(*to, container());
     ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
     EXPECT_EQ(slurp(to_root / "Aircraft/B1/NCR.CRS"), "HEAD\r\nROW\r\n");
-    // An empty file abandons the container: the older one stays.
-    const std::string older = slurp(container());
+    // An empty file goes in as its file line alone, and comes out empty.
     ContainerWriter again;
     ASSERT_TRUE(again.open(platform::fs::Place::in_own_folder(container()), false));
     ASSERT_TRUE(again.add_folder("\\Aircraft\\B1"));
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         again.add_file("\\Aircraft\\B1\\EMPTY.TXT",
                        platform::fs::Place::in_own_folder(from_root / "Aircraft/B1/EMPTY.TXT")));
-    EXPECT_FALSE(again.commit());
-    EXPECT_EQ(slurp(container()), older);
+    EXPECT_TRUE(again.commit());
+    EXPECT_EQ(slurp(container()), "XVP=\\Aircraft\\B1\r\nXVX=\\Aircraft\\B1\\EMPTY.TXT\r\n");
+    put(to_root, "Aircraft/B1/EMPTY.TXT", "OLD\r\n");
+    ASSERT_EQ(import_container(*to, container()).outcome, ImportOutcome::Completed);
+    EXPECT_EQ(slurp(to_root / "Aircraft/B1/EMPTY.TXT"), "");
 }
 
 namespace {
@@ -495,3 +497,85 @@ TEST_F(Installations, TheContainerIsReadOnceForBothPasses) {
 }
 
 } // namespace
+
+namespace {
+
+// A container with its list of contents, as the set-up file and the aircraft export are written.
+struct Listed : Installations {
+    std::string write() {
+        put(from_root, "Flplan/Company/ABC.CPY", "one\r\ntwo\r\n");
+        put(from_root, "Service/EMPTY.TXT", "x\r\n");
+        put(from_root, "XVK.INI", "[XVK]\r\nA=1\r\n");
+        std::vector<ListedEntry> entries;
+        for (const auto& [rel, name] : std::vector<std::pair<std::string, std::size_t>>{
+                 {"\\Flplan\\Company\\ABC.CPY", 7}, {"\\Service\\EMPTY.TXT", 9}, {"\\XVK.INI", 7}})
+            entries.push_back({rel, name, from->place(rel)});
+        const ListedReport r = write_listed(platform::fs::Place::in_own_folder(container()), "\\",
+                                            "\\XVX-CONTENTS.TXT", entries);
+        EXPECT_EQ(r.result, ListedResult::Written) << r.relative;
+        fsys::create_directories(to_root / "Flplan");
+        return slurp(container());
+    }
+};
+
+} // namespace
+
+TEST_F(Listed, TheListComesFirstAndIsNotUnpacked) {
+    const std::string x = write();
+    EXPECT_EQ(x.rfind("XVP=\\\r\nXVX=\\XVX-CONTENTS.TXT\r\nXVX CONTENTS 1 FILES 3\r\n2 6 ", 0), 0u);
+    const auto r = import_container(*to, container());
+    ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(r.files_written, 3);
+    EXPECT_EQ(slurp(to_root / "Flplan/Company/ABC.CPY"), "one\r\ntwo\r\n");
+    EXPECT_FALSE(fsys::exists(to_root / "XVX-CONTENTS.TXT"));
+}
+
+// Every cut at a line end short of the end, and every byte changed, is refused and changes
+// nothing, or lands what the whole container lands (a changed name of the list itself); a
+// container without the list still reads, cut or not.
+TEST_F(Listed, EveryCutAtALineEndAndEveryChangedByteIsRefusedOrHarmless) {
+    const std::string x = write();
+    // The installation folder itself stays: the installation holds it open.
+    const auto fresh = [this] {
+        for (const auto& e : std::vector<fsys::path>(fsys::directory_iterator(to_root), {}))
+            fsys::remove_all(e);
+        fsys::create_directories(to_root / "Flplan");
+        return snapshot(to_root);
+    };
+    const auto empty = fresh();
+    ASSERT_EQ(import_container(*to, container()).outcome, ImportOutcome::Completed);
+    const auto whole = snapshot(to_root);
+    std::vector<std::pair<std::string, std::string>> variants; // what, bytes
+    for (std::size_t at = x.find("\r\n"); at + 2 < x.size(); at = x.find("\r\n", at + 2))
+        variants.emplace_back("cut after byte " + std::to_string(at + 2), x.substr(0, at + 2));
+    EXPECT_GT(variants.size(), 10u);
+    for (std::size_t at = 0; at < x.size(); ++at) {
+        std::string y = x;
+        y[at] = static_cast<char>(y[at] ^ 0x01);
+        variants.emplace_back("byte " + std::to_string(at) + " changed", y);
+    }
+    int refused = 0, landed = 0;
+    for (const auto& [what, bytes] : variants) {
+        fresh();
+        write_container(bytes);
+        const auto r = import_container(*to, container());
+        if (r.outcome == ImportOutcome::Completed) {
+            ++landed;
+            EXPECT_EQ(snapshot(to_root), whole) << what;
+        } else {
+            ++refused;
+            EXPECT_FALSE(r.reason.empty()) << what;
+            EXPECT_EQ(snapshot(to_root), empty) << what;
+        }
+    }
+    // Only the bytes of the list's own name may change harmlessly.
+    EXPECT_LE(landed, 16);
+    EXPECT_GT(refused, 200);
+    // The same entries without the list: a cut at a line end still parses, as before.
+    fresh();
+    const std::string old = "XVP=\\\r\n" + x.substr(x.find("XVP=\\Flplan"));
+    write_container(old.substr(0, old.rfind("A=1\r\n")));
+    const auto r = import_container(*to, container());
+    EXPECT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(slurp(to_root / "XVK.INI"), "[XVK]\r\n");
+}

@@ -79,6 +79,18 @@ void ACFT_DatLoad(Loading& ld) {
         Warn(prg, "File : " + id + ".AIR holds no Aircraft Main Record ..  ", "FILE ERROR ..");
         return;
     }
+    // A speed that distances are divided by, a take-off weight or taxi fuel of 0 or less would
+    // be planned as it stands: the aircraft is not set up, and its item is named.
+    if (const auto item = aircraft::Unfit_Main_Item(s.acft_rec)) {
+        s.acft_rec.clear();
+        ld.cbo_FLEET.Clear();
+        s.stops_rec.clear();
+        Warn(prg,
+             "File : " + id + ".AIR, Aircraft Main Record : " + aircraft::Unfit_Item_Text(*item) +
+                 " ..  ",
+             "FILE ERROR ..");
+        return;
+    }
 
     ld.cbo_FLEET.Enabled(true);
     ld.cbo_FLEET.ListIndex(0);

@@ -11,7 +11,7 @@
 #include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
-#include "shared/aircraft/performance_format.h"
+#include "shared/aircraft/table_check.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
@@ -49,22 +49,6 @@ void Loading::Chk_SelFL_Click() {
 
 namespace {
 
-// The last column a value line must reach: the last field the main program reads of its table,
-// and the last field its header names (a correction field needs its three digits only, so a line
-// kept without its trailing blanks still reads whole).
-int Line_Layout_End(const std::string& header, int read_end) {
-    int end = read_end;
-    if (aircraft::Is_Old_Header(header)) return end;
-    for (int i = aircraft::kCodeCount - 1; i >= 0; --i) {
-        const std::string code(shared::Trim(aircraft::Header_Code(header, i)));
-        if (code.empty()) continue;
-        end =
-            std::max(end, i * aircraft::kFieldWidth + (aircraft::Is_Number_Field(i, code) ? 6 : 3));
-        break;
-    }
-    return end;
-}
-
 // A performance file of the aircraft folder, decoded. A missing file gives the message of an
 // incomplete file set; a file with a value line that ends before its layout (a file cut short)
 // is refused with the file and the line named, and `refused` is set.
@@ -79,7 +63,7 @@ std::optional<std::vector<std::string>> Open_List(Program& prg, const std::strin
               "OPEN FILE ERROR ..");
         return lines;
     }
-    const int end = lines->empty() ? read_end : Line_Layout_End(lines->front(), read_end);
+    const int end = lines->empty() ? read_end : aircraft::Line_Layout_End(lines->front(), read_end);
     for (std::size_t i = 1; i < lines->size(); ++i) {
         if (static_cast<int>(shared::RTrim((*lines)[i]).size()) >= end) continue;
         Error(prg,
@@ -90,23 +74,6 @@ std::optional<std::vector<std::string>> Open_List(Program& prg, const std::strin
         return std::nullopt;
     }
     return lines;
-}
-
-// A cruise table's last level block with fewer weight lines than the block above it is a file
-// cut short at a line boundary: the lookup would take its lightest rows for every weight.
-// The line number (from 1) of that block's first line, or 0 for a whole table.
-std::size_t Cut_Last_Block(const std::vector<std::string>& lines) {
-    std::vector<std::pair<std::size_t, std::size_t>> blocks; // first line, lines
-    std::string level;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string field(shared::Cols(lines[i], 1, 6));
-        if (blocks.empty() || field != level) blocks.emplace_back(i, 0);
-        level = field;
-        ++blocks.back().second;
-    }
-    if (blocks.size() < 2) return 0;
-    const auto& last = blocks.back();
-    return last.second < blocks[blocks.size() - 2].second ? last.first + 1 : 0;
 }
 
 } // namespace
@@ -133,9 +100,9 @@ void Loading::Cbo_CRUMod_Click() {
 
     // Cruise table and its levels.
     const std::string cru_name(shared::Cols(item, 24, 30));
-    auto cru = Open_List(prg, folder, cru_name, 38, refused);
+    auto cru = Open_List(prg, folder, cru_name, aircraft::Table_Read_End("CRS"), refused);
     if (cru) {
-        if (const std::size_t line = Cut_Last_Block(*cru)) {
+        if (const std::size_t line = aircraft::Cut_Last_Block(*cru)) {
             Error(prg,
                   "File : " + cru_name + ", level block from line " + std::to_string(line) +
                       " is cut short ..\r\r" + "   Incomplete Aircraft File-Set !   ",
@@ -177,7 +144,7 @@ void Loading::Cbo_CRUMod_Click() {
     const std::string fls_name = table_name("FLS");
     const std::string hld_name = table_name("HLD");
 
-    const auto cli = Open_List(prg, folder, cli_name, 46, refused);
+    const auto cli = Open_List(prg, folder, cli_name, aircraft::Table_Read_End("CLI"), refused);
     if (!cli) {
         refuse_from(cli_name,
                     {&dbg.Lst_CLI, &dbg.Lst_CLI_TMP, &dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
@@ -197,7 +164,7 @@ void Loading::Cbo_CRUMod_Click() {
         if (first_block) dbg.Lst_CLI_TMP.AddItem(std::string(shared::Cols(line, 17, 22)));
     }
 
-    const auto dec = Open_List(prg, folder, dec_name, 38, refused);
+    const auto dec = Open_List(prg, folder, dec_name, aircraft::Table_Read_End("DEC"), refused);
     if (!dec) {
         refuse_from(dec_name, {&dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
@@ -205,7 +172,7 @@ void Loading::Cbo_CRUMod_Click() {
     dbg.Lst_DEC.Clear();
     for (const std::string& line : *dec) dbg.Lst_DEC.AddItem(line);
 
-    const auto fls = Open_List(prg, folder, fls_name, 30, refused);
+    const auto fls = Open_List(prg, folder, fls_name, aircraft::Table_Read_End("FLS"), refused);
     if (!fls) {
         refuse_from(fls_name, {&dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
@@ -221,7 +188,7 @@ void Loading::Cbo_CRUMod_Click() {
         if (shared::Cols(line, 9, 11) == key) dbg.Lst_FLTLVL.AddItem(line);
     }
 
-    const auto hld = Open_List(prg, folder, hld_name, 30, refused);
+    const auto hld = Open_List(prg, folder, hld_name, aircraft::Table_Read_End("HLD"), refused);
     if (!hld) {
         refuse_from(hld_name, {&dbg.Lst_HLD});
         return;

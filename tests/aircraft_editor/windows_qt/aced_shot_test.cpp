@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/program.h"
 #include "platform/qt/caption_check.h"
+#include "platform/qt/control_view.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
@@ -189,6 +192,42 @@ TEST(AcedShot, ThePerformanceTable) {
 // The window after an open that failed while a performance list was shown: the record screen in
 // front as after start-up, nothing of the list left. Boxes are answered with their defaults and
 // pictured, the refusal of a name that would read back as encoded among them.
+// A block speed of 0 typed with real keys and left with TAB: the item editor's box refuses it,
+// and the item keeps what the record holds. The box and the window are pictured.
+TEST(AcedShot, AZeroBlockSpeedTypedWithKeysIsRefusedWhereItIsTyped) {
+    aced_qt::DemoEditor editor("shots_acspeed");
+    qtui::QtHost& host = editor.host();
+    host.set_screenshot_mode(60000);
+    {
+        qtui_test::WindowsClosed<qtui::QtHost> closed{host};
+        aircraft_editor::frm_ACFTED& w = editor.p().frm_acfted();
+        editor.program().start();
+        editor.Open_First();
+        ASSERT_EQ(w.open_id(), "A320-DEM-TVA");
+        ui::TextBox& speed = w.Txt_ITEMS(13); // BLOCK SPEED [KTS], columns 95-97
+        ASSERT_EQ(w.Lbl_ITEMS(13).Caption(), "BLOCK SPEED [KTS]");
+        qtui::FormWindow& window = host.window(w);
+        auto* edit = qobject_cast<QLineEdit*>(window.view_of(&speed)->widget());
+        ASSERT_NE(edit, nullptr);
+        speed.SetFocus();
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        edit->selectAll();
+        QTest::keyClicks(edit, "0");
+        ASSERT_EQ(speed.Text(), "0");
+        const std::size_t boxes = host.dialog_pictures().size();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(speed.Text(), "430");
+        EXPECT_EQ(w.Lbl_MAIN.Caption().substr(94, 3), "430");
+        ASSERT_EQ(host.dialog_pictures().size(), boxes + 1);
+        const fs::path out = qtui_test::out_dir("aced_boxes");
+        EXPECT_TRUE(host.dialog_pictures().back().image.save(
+            QString::fromStdString((out / "block_speed_refused_box.png").string())));
+        Shoot(host, w, "frm_ACFTED_block_speed_refused", true);
+    }
+}
+
 TEST(AcedShot, TheWindowAfterAFailedOpen) {
     aced_qt::DemoEditor editor("shots_acfail");
     qtui::QtHost& host = editor.host();

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include <QTimer>
 #include <unistd.h>
 
+#include "aircraft_editor/frm_acfted.h"
+#include "aircraft_editor/frm_new.h"
 #include "aircraft_editor/program.h"
 #include "platform/qt/qt_host.h"
 #include "tests/platform/qt/test_app.h"
@@ -35,6 +38,15 @@ public:
     qtui::QtHost& host() { return host_; }
     ui::Program& program() { return *prg_; }
     aircraft_editor::Program& p() { return static_cast<aircraft_editor::Program&>(*prg_); }
+    // OPEN Aircraft of the started program, the first aircraft chosen once the dialog is up.
+    void Open_First() {
+        aircraft_editor::Frm_New& d = p().frm_new();
+        QTimer::singleShot(0, [&d] {
+            d.Lst_ACFT.user_choose(0);
+            d.Cmd_OK.user_click();
+        });
+        p().frm_acfted().mnu_load.user_click();
+    }
 
 private:
     // Runs before the host is made: the application must stand first.

@@ -80,11 +80,7 @@ TEST(AcedKeysQt, AValueTypedIntoTheFocusedBoxIsSavedByEveryCommand) {
             aircraft_editor::frm_ACFTED& w = p.frm_acfted();
             aircraft_editor::Frm_New& d = p.frm_new();
             editor.program().start();
-            QTimer::singleShot(0, [&d] {
-                d.Lst_ACFT.user_choose(0);
-                d.Cmd_OK.user_click();
-            });
-            w.mnu_load.user_click();
+            editor.Open_First();
             ASSERT_EQ(w.open_id(), "A320-DEM-TVA");
             ui::TextBox& mtow = w.Txt_ITEMS(10); // MAX TAKE-OFF WEIGHT, columns 72-77
             qtui::FormWindow& window = host.window(w);

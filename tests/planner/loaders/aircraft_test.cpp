@@ -165,6 +165,39 @@ TEST_F(AircraftTest, NoCruiseModeAndNoMainRecordAreRefused) {
     EXPECT_NE(Boxes()[0].find("holds no Aircraft Main Record"), std::string::npos);
 }
 
+// A main record whose speed, take-off weight or taxi fuel is blank, 0 or negative on disk is not
+// planned with: the box names the aircraft file and the item.
+TEST_F(AircraftTest, AnItemOfZeroOrLessOnDiskIsNamedAndTheAircraftNotSetUp) {
+    const auto file = Read(kAcft);
+    const struct {
+        int start, length;
+        const char* named;
+    } items[] = {{72, 6, "MAX TAKE-OFF WEIGHT (columns 72-77)"},
+                 {95, 3, "BLOCK SPEED (columns 95-97)"},
+                 {100, 3, "ALTERNATE CRUISE SPEED (columns 100-102)"},
+                 {105, 5, "TAXI FUEL (columns 105-109)"}};
+    for (const auto& it : items) {
+        for (const char* value : {"", "0", "-1"}) {
+            SCOPED_TRACE(std::string(it.named) + " [" + value + "]");
+            std::string main = file[0];
+            std::string field(static_cast<std::size_t>(it.length), ' ');
+            field.replace(0, std::string(value).size(), value);
+            main.replace(static_cast<std::size_t>(it.start - 1), field.size(), field);
+            std::vector<std::string> lines = file;
+            lines[0] = main;
+            Write(kAcft, lines);
+            host().clear_events();
+            Choose();
+            EXPECT_EQ(s().acft_rec, "");
+            EXPECT_EQ(ld().cbo_FLEET.ListCount(), 0);
+            EXPECT_EQ(Boxes(), std::vector<std::string>{
+                                   "BOX FILE ERROR ..|Exclamation|OK|File : A320-DEM-TVA.AIR, "
+                                   "Aircraft Main Record : " +
+                                   std::string(it.named) + " is not above 0 ..   -> OK (default)"});
+        }
+    }
+}
+
 // The main program reads the aircraft file through the editor's reader: blank lines after the
 // last record are none, nothing in a record is validated, and a file cut off in its last line
 // or with two passwords is refused with the reader's message, keeping nothing of it.

@@ -324,6 +324,20 @@ TEST_F(StopsEditor, AFailedSaveKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(ed().Lbl_ScenFILE.Caption(), "KBOSEIDW.000"); // the default name, as after a cancel
 }
 
+// A name no file could rightly bear is refused as a failed write: nothing is written.
+TEST_F(StopsEditor, ANameNoFileCanBearIsRefusedAndSaid) {
+    ed().Load();
+    Fill({Record("KBOS"), Record("EIDW")});
+    for (const std::string bad : {"A\tB.000", "NEW.000 ", "NEW."}) {
+        s.host.queue_file("Flplan\\EROPS\\" + bad);
+        ed().Cmd_SAVE.user_click();
+        EXPECT_FALSE(fs::exists(Scenario(bad))) << bad;
+        ASSERT_FALSE(s.host.boxes().empty());
+        EXPECT_EQ(s.host.boxes().back().text,
+                  "Scenario File could not be written : " + bad + "   ");
+    }
+}
+
 TEST_F(StopsEditor, AFileThatCannotBeReadLeavesTheEditorAsItWasAndSaysSo) {
     ed().Load();
     const std::vector<std::string> lines = {Record("KBOS"), Record("EIDW")};

@@ -373,6 +373,17 @@ TEST(MetarWindow, SlotsTransferAndWindSets) {
     EXPECT_EQ(Slurp(saved), none + none + "12Z: 2026.12.15" + std::string(14, ' ') +
                                 "20261215.12U\r\n" + none + none + none + none);
     EXPECT_EQ(m.Lbl_SetFile.Caption(), "MY.WCF");
+    // A name no file could rightly bear is refused, and said so: nothing is written.
+    for (const std::string bad : {"MY\tSET.WCF", "MY.WCF ", "A\x01.WCF"}) {
+        const std::size_t boxes = w.s.host.boxes().size();
+        w.s.host.queue_file((w.s.dir / "Weather" / bad).string());
+        m.Cmd_SAVE_Set.user_click();
+        EXPECT_FALSE(fs::exists(w.s.dir / "Weather" / bad)) << bad;
+        ASSERT_EQ(w.s.host.boxes().size(), boxes + 1) << bad;
+        EXPECT_EQ(w.s.host.boxes().back().text,
+                  "Wind-Set File could not be written : " + bad + "   ");
+        EXPECT_EQ(m.Lbl_SetFile.Caption(), "MY.WCF");
+    }
 
     // LOAD SET: a file chosen elsewhere is read from Weather; folder parts become "none*".
     std::string set;

@@ -465,6 +465,12 @@ TEST(ScheduleFiles, AFailedSaveSaysWhichFileAndClosingStillAsks) {
              w.mnu_Save.user_click();
          },
          "Schedule File could not be written : copy.sdl   "},
+        {"save as a name with a TAB",
+         [&] {
+             pl.s.host.queue_file((pl.company / "co\tpy").string());
+             w.mnu_Save.user_click();
+         },
+         "Schedule File could not be written : co\tpy.sdl   "},
         {"save as actual over a folder",
          [&] {
              fs::remove(actual);
@@ -491,6 +497,7 @@ TEST(ScheduleFiles, AFailedSaveSaysWhichFileAndClosingStillAsks) {
         EXPECT_TRUE(w.Loaded()) << c.what;
     }
     EXPECT_FALSE(fs::exists(pl.company / "NONE"));
+    EXPECT_FALSE(fs::exists(pl.company / "co\tpy.sdl"));
 }
 
 TEST(ScheduleFiles, AFileThatHoldsNoScheduleIsRefusedWhole) {

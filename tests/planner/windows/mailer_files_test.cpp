@@ -2,6 +2,8 @@
 // the installation whatever EMAIL.CFG or the dialog names, and the files ADD FILE appends.
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "tests/planner/windows/mailer_fixture.h"
 #include "tests/support/run_within.h"
 
