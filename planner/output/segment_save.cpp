@@ -44,6 +44,12 @@ void Put_Rows(ui::ListControl* list, const std::vector<std::string>& rows) {
         if (list->List(i) != rows[static_cast<std::size_t>(i)]) list->List(i, rows[i]);
 }
 
+// The planning mode a segment file records: an in-flight plan has a start row too, so the
+// in-flight caption decides before the row; a PBR plan with fuel on board stays a PBR plan.
+bool Segment_Inflight(const Program& prg) {
+    return prg.fman.ifl_fuel > 0 && (prg.fman.pbr_row < 0 || Inflight_Mode(prg));
+}
+
 } // namespace
 
 Segment_Files::Segment_Files(Program& program, Loading& loading, CalcNeighbours& neighbours)
@@ -95,9 +101,8 @@ shared::Segment_File Segment_Files::Current(bool release) const {
                                  &m.Txt_FU_CTM,  &m.Txt_FU_HFU, &m.Txt_FU_HTM,
                                  &m.Txt_FU_TAXI, &m.Txt_BIAS,   &m.Txt_FU_DENS};
     for (std::size_t i = 0; i < f.fuel.size(); ++i) f.fuel[i] = fuel[i]->Text();
-    // An in-flight plan has a start row too: its mode decides the block, and the block holds
-    // the set-up planned, not what the dialog shows since.
-    if (Inflight_Mode(prg_) && s.ifl_fuel > 0) {
+    // The block holds the set-up planned, not what the dialog shows since.
+    if (Segment_Inflight(prg_)) {
         f.mode.tag = "INF:";
         const double fuel_unit = s.acft_fuel_fac != 0 ? s.acft_fuel_fac : 1;
         f.mode.values = {shared::Format(s.ifl_lvl, "0"),
@@ -140,7 +145,7 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
         shared::Day_Of_Year(s.flt_date));
     const std::vector<std::string> names =
         prg_.install().list(shared::kSegmentFolder, prefix + "*.*");
-    const bool inflight = Inflight_Mode(prg_) && s.ifl_fuel > 0;
+    const bool inflight = Segment_Inflight(prg_);
     const bool pbr = s.pbr_row >= 0 && !inflight;
     shared::Segment_Numbers n{s.seg_no[0], s.seg_no[1]};
     if (!shared::Scan_Segment_Names(names, prefix, (!pbr && !inflight) || s.seg_no[0] == 0, n))

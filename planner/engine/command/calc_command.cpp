@@ -21,7 +21,6 @@
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/menu.h"
-#include "shared/geo/great_circle.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 #include "shared/time/dates.h"
@@ -45,27 +44,6 @@ void Show_Report(CalcNeighbours& nb) {
         f->Show();
         f->Refresh();
     }
-}
-
-// The route's distance against the great circle of its airports. A comparison loads one route
-// after another, and the descent look-up reuses gc_dist, so each loaded route is measured anew.
-// An in-flight plan is measured from its start point: the legs still to fly against the great
-// circle from there.
-void GC_Percent(Program& prg) {
-    MDL_FMAN& s = prg.fman;
-    const frm_MANAGER& m = prg.frm_manager();
-    std::string from(shared::Cols(m.Lbl_DEPAPT.Caption(), 50, 71));
-    if (s.rte_dist > 0) s.gnd_dist = s.rte_dist;
-    const ui::ListBox& rows = prg.frm_dbg().Lst_Calc;
-    const int start = static_cast<int>(s.pbr_row);
-    if (Inflight_Mode(prg) && start < rows.ListCount() && s.rte_dist > 0) {
-        from = std::string(get(rows.List(start), calc::Position));
-        for (int i = 0; i <= start; ++i) s.gnd_dist -= get_val(rows.List(i), calc::LegDist);
-    }
-    const std::string pair = from + std::string(shared::Cols(m.Lbl_DESAPT.Caption(), 50, 71));
-    s.gc_dist = pair.size() == 44 ? shared::GC_Calc(pair) : 0;
-    s.gc_pct = 100;
-    if (s.gc_dist != 0) s.gc_pct = s.gnd_dist * 100 / s.gc_dist;
 }
 
 void Wind_Caption(Calc_Context& cx, const std::string& route) {

@@ -20,6 +20,7 @@
 #include "planner/data/calc_row.h"
 #include "planner/engine/command/calc_command.h"
 #include "planner/engine/inflight/inflt_setup.h"
+#include "planner/output/atc_message.h"
 #include "planner/output/segment_files.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
@@ -31,7 +32,7 @@ namespace engine2_test {
 
 namespace {
 
-enum class Mode { Normal, Comparison, Pbr, Inflight, Erops };
+enum class Mode { Normal, Comparison, Pbr, Inflight, Erops, PbrChangedWithoutOk, InflightReopened };
 enum class Policy { Minimum, Actual, Remaining, Economic, EconomicHeavy, Company };
 enum class Units { Kg, Lb, Gallons };
 
@@ -47,6 +48,10 @@ const char* Name(Mode m) {
         return "in-flight";
     case Mode::Erops:
         return "STOPS/EROPS re-run";
+    case Mode::PbrChangedWithoutOk:
+        return "PBR set-up changed without OK";
+    case Mode::InflightReopened:
+        return "in-flight set-up re-opened without OK";
     }
     return "";
 }
@@ -233,8 +238,14 @@ protected:
         ld_.reset();
         prg_.reset();
     }
-    void Start(bool small_screen) {
+    // A fresh program; `clean` empties the segment folder too (a flight's files are numbered
+    // up to 255 a day).
+    void Start(bool small_screen, bool clean = true) {
         Stop();
+        if (clean) {
+            fs::remove_all(root_ / "Flplan" / "Segment");
+            fs::create_directories(root_ / "Flplan" / "Segment");
+        }
         host_ = std::make_unique<ui::TestHost>();
         ui::ProgramOptions o;
         o.install_dir = root_.string();
@@ -371,6 +382,44 @@ protected:
         case Mode::Erops:
             win_->erops_fuel = 300;
             break;
+        case Mode::PbrChangedWithoutOk: {
+            // A confirmed PBR plan, then the dialog again: another row and airport, no OK.
+            planner::PBR_Setup(*cx_, *win_);
+            const int row = Route_Row(0.6, d.Lst_RTG.ListCount() - 1);
+            const int other = Route_Row(0.75, d.Lst_RTG.ListCount() - 1);
+            if (row < 0 || other <= row) return false;
+            d.Lst_RTG.ListIndex(row);
+            const std::string& alt = m().Lst_AltApt.List(0);
+            d.Lbl_PBR_APT.Caption(alt.size() >= 71 ? alt : m().Lbl_DESAPT.Caption());
+            d.Cmd_IN_OK_Click();
+            // Planned twice: a short actual fuel plans the next calculation with minimum fuel.
+            for (int k = 0; k < 2; ++k) {
+                host_->queue_answer(ui::vbNo);
+                planner::CALC_Start(*cx_, *win_);
+            }
+            confirmed_ = Figures_Of(Read_Plans(Out()));
+            planner::PBR_Setup(*cx_, *win_);
+            d.Lst_RTG.ListIndex(other);
+            d.pick_airport = [&] { d.Lbl_PBR_APT.Caption(m().Lbl_DESAPT.Caption()); };
+            d.Cmd_PBR_APT_Click();
+            break;
+        }
+        case Mode::InflightReopened: {
+            planner::INFLT_Setup(*cx_, *win_);
+            const int row = Route_Row(0.5, d.Lst_RTG.ListCount() - 1);
+            if (row < 0) return false;
+            d.Lst_RTG.ListIndex(row);
+            d.Txt_OFL.Text("350");
+            d.Txt_FUEL.Text(shared::Format(std::floor(capacity * 0.35), "0"));
+            d.Cmd_IN_OK_Click();
+            host_->queue_answer(ui::vbNo);
+            planner::CALC_Start(*cx_, *win_);
+            // The dialog again, a row chosen, closed without OK.
+            planner::INFLT_Setup(*cx_, *win_);
+            d.Lst_RTG.ListIndex(row + 1);
+            d.Hide();
+            break;
+        }
         }
         host_->clear_events();
         host_->queue_answer(ui::vbNo); // the minimum-fuel question, should it come
@@ -461,7 +510,7 @@ protected:
             for (std::size_t r = 0; r < p.log.size(); ++r) {
                 const std::string& row = p.log[r];
                 SCOPED_TRACE(row);
-                const std::string dist(shared::Trim(shared::Cols(row, 32, 36)));
+                const std::string dist(shared::Trim(shared::Cols(row, 31, 35)));
                 EXPECT_TRUE(dist.empty() || Number(dist)) << "log distance is no number";
                 EXPECT_NEAR(used_at(r) + left_at(r), tof, 2 * unit);
                 const double eet = Minutes(std::string(shared::Trim(shared::Cols(row, 42, 46))));
@@ -518,6 +567,69 @@ protected:
         }
     }
 
+    // The plan's distance and clock as the page and the ATC message give them: the ground
+    // distance is the legs of its log, and departure time + total EET + taxi is its ETA.
+    void Check_Distance_And_Clock() {
+        const std::vector<std::string> out = Out();
+        const std::vector<PrintedPlan> plans = Read_Plans(out);
+        ASSERT_FALSE(plans.empty());
+        double gnd = -1, legs = 0, eta = -1;
+        for (const std::string& r : out) {
+            const auto at = r.find("GND DIST ");
+            if (gnd < 0 && at != std::string::npos) gnd = shared::Val(r.substr(at + 9, 5));
+            const auto e = r.find(" ETA ");
+            if (eta < 0 && r.rfind("FLIGHT ", 0) == 0 && e != std::string::npos)
+                eta = Minutes(r.substr(e + 5, 5));
+        }
+        for (const std::string& r : plans[0].log)
+            legs += shared::Val(std::string(shared::Trim(shared::Cols(r, 31, 35))));
+        EXPECT_NEAR(gnd, legs, std::max(25.0, legs * 0.02)) << "GND DIST is not the legs flown";
+        planner::ICAO_FPL(*prg_, {&rep(), &rep().Txt_OUT, &rep().Lst_ATC, &rep().Lst_OS,
+                                  &rep().Lbl_BlockTime, &rep().Txt_Pilot});
+        std::istringstream msg(rep().Txt_OUT.Text());
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(msg, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            lines.push_back(l);
+        }
+        ASSERT_GE(lines.size(), 5u);
+        const std::string dep(shared::Trim(m().Lbl_DEPAPT.Caption().substr(0, 4)));
+        const std::string des(shared::Trim(m().Lbl_DESAPT.Caption().substr(0, 4)));
+        double off = -1, eet = -1;
+        for (const std::string& l : lines) {
+            if (off < 0 && l.rfind("-" + dep, 0) == 0 && l.size() >= 9)
+                off = shared::Val(l.substr(5, 2)) * 60 + shared::Val(l.substr(7, 2));
+            if (l.rfind("-" + des, 0) == 0 && l.size() >= 9)
+                eet = shared::Val(l.substr(5, 2)) * 60 + shared::Val(l.substr(7, 2));
+        }
+        ASSERT_GE(off, 0) << rep().Txt_OUT.Text();
+        ASSERT_GE(eet, 0) << rep().Txt_OUT.Text();
+        const double taxi = shared::Val(m().Txt_Toff.Text()) + shared::Val(m().Txt_Tin.Text());
+        double gap = std::fmod(off + eet + taxi - eta + 2 * 1440, 1440);
+        if (gap > 720) gap -= 1440;
+        // The page's ETA is rounded to ten minutes.
+        EXPECT_LE(std::fabs(gap), 6) << "ATC departure + EET do not give the plan's ETA:\n"
+                                     << rep().Txt_OUT.Text();
+    }
+
+    // Only a confirmed set-up plans: a PBR set-up changed without OK plans the one confirmed,
+    // whole; an in-flight set-up re-opened without OK plans the flight from its departure, and
+    // says so.
+    void Check_Setup(const SweepCase& c) {
+        if (c.mode == Mode::PbrChangedWithoutOk) {
+            EXPECT_EQ(Figures_Of(Read_Plans(Out())), confirmed_)
+                << "not the confirmed PBR set-up planned";
+            EXPECT_EQ(m().Lbl_DESPT.Caption(), s().setup_ok.despt);
+        }
+        if (c.mode == Mode::InflightReopened) {
+            EXPECT_LE(s().pass_first, 1);
+            EXPECT_EQ(m().Lbl_COMP.Caption().rfind("Inflight", 0), std::string::npos)
+                << "a departure planned under the caption " << m().Lbl_COMP.Caption();
+            for (const std::string& r : Out())
+                EXPECT_EQ(r.find("INFLIGHT"), std::string::npos) << r;
+        }
+    }
+
     // The figures of a plan that its reload must give again.
     std::vector<double> Figures_Of(const std::vector<PrintedPlan>& plans) {
         std::vector<double> v;
@@ -535,7 +647,7 @@ protected:
         const std::vector<double> planned = Figures_Of(Read_Plans(Out()));
         const std::string file = segments_->Last_Name();
         ASSERT_FALSE(file.empty()) << "no sequence file written";
-        Start(c.small_screen);
+        Start(c.small_screen, false);
         m().Cbo_Out_Units.ListIndex(c.units == Units::Kg ? 3 : c.units == Units::Lb ? 1 : 2);
         ASSERT_TRUE(segments_->Load_File((root_ / "Flplan" / "Segment" / file).string(), "SEQ"))
             << file << " " << (host_->boxes().empty() ? "" : host_->boxes().back().text)
@@ -571,11 +683,14 @@ protected:
                           << " label [" << cx_->pbr_label << "]\n";
             }
             Check(c);
+            Check_Distance_And_Clock();
+            Check_Setup(c);
             if (c.reload) Check_Reload(c);
         }
     }
 
     static fs::path root_;
+    std::vector<double> confirmed_; // the figures of the set-up confirmed before
     std::unique_ptr<ui::TestHost> host_;
     std::unique_ptr<planner::Program> prg_;
     std::unique_ptr<planner::Loading> ld_;
@@ -587,7 +702,9 @@ protected:
 
 fs::path PlanRulesSweep::root_;
 
-const Mode kModes[] = {Mode::Normal, Mode::Comparison, Mode::Pbr, Mode::Inflight, Mode::Erops};
+const Mode kModes[] = {Mode::Normal,          Mode::Comparison, Mode::Pbr,
+                       Mode::Inflight,        Mode::Erops,      Mode::PbrChangedWithoutOk,
+                       Mode::InflightReopened};
 const Policy kPolicies[] = {Policy::Minimum,  Policy::Actual,        Policy::Remaining,
                             Policy::Economic, Policy::EconomicHeavy, Policy::Company};
 
