@@ -18,6 +18,7 @@
 #include "platform/ui/host.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_box.h"
+#include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/segment/file_name.h"
 #include "shared/segment/segment_file.h"
@@ -209,6 +210,13 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
     Tick(m.Chk_FU_HFU, shared::Segment_Flag(f.fueling, 6));
     Tick(m.Chk_FU_TAXI, shared::Segment_Flag(f.fueling, 7));
     s.fix_wind = shared::Segment_Flag(f.fueling, 8) ? 1 : 0;
+    // A fixed wind plans with the component of its box, which the file keeps as its wind mode:
+    // without it the plan would be reloaded at zero wind.
+    if (s.fix_wind == 1 && f.wind_mode != "D" && f.wind_mode != "R") {
+        m.Txt_WC.Text(shared::Format(shared::Val(f.wind_mode), "0"));
+        m.Opt_WC.Value(true);
+        s.wind_mode = f.wind_mode;
+    }
     Tick(m.Chk_FAST, shared::Segment_Flag(f.fueling, 9));
     ui::TextBox* fuel[] = {&m.Txt_FU_rem,  &m.Txt_FU_act, &m.Txt_FU_CFU,
                            &m.Txt_FU_CTM,  &m.Txt_FU_HFU, &m.Txt_FU_HTM,

@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,11 +38,6 @@ inline void Lay_Out_Demo(const fs::path& root) {
     fs::copy_file(Source("demo/schedule/Schedule.sdl"),
                   root / "Flplan" / "Company" / "Schedule.sdl",
                   fs::copy_options::overwrite_existing);
-}
-
-inline std::string Slurp_Debug(const fs::path& root) {
-    std::ifstream in(root / "_debug.log");
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // 2026-12-16 12:00 UTC, a Wednesday within the demo schedule's season.

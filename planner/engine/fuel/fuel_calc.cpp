@@ -319,8 +319,11 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
                     Calc_Fail("No fuel can be loaded within the maximum take-off weight.");
                 // Full tanks do not carry the trip: less payload makes no room for fuel.
                 if (s.tof >= C) break;
-                Z = Z + s.tow * s.rem_fuel / s.tof;
-                // The payload given up is taken as fuel, up to the take-off limit and the tank.
+                // The payload gives way for the fuel missing, which is loaded in its place (up
+                // to the tank); the next pass flies the lighter aircraft. Shrinking the payload
+                // in proportion without loading the fuel it makes room for never ends short of
+                // nothing.
+                Z = Z + s.rem_fuel;
                 s.tof = std::min(N - Z, C);
                 eco_cut = true;
             } else {
@@ -459,8 +462,9 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
         Add(rep.Lst_NOTE, "Plan Calculated using Fuel Density of " +
                               shared::Format(Num(m.Txt_FU_DENS.Text()), "0.00"));
     if (rem_raised)
-        Add(rep.Lst_NOTE, "Remaining Fuel " + Page_Fuel(s, s.fuel_fac * Num(m.Txt_FU_rem.Text())) +
-                              " below the Reserves : " + Page_Fuel(s, T) + " planned");
+        Add(rep.Lst_NOTE, "Remaining Fuel raised from " +
+                              Page_Fuel(s, s.fuel_fac * Num(m.Txt_FU_rem.Text())) +
+                              " to the Reserves of " + Page_Fuel(s, T));
     if (s.gc_pct > 105) Add(rep.Lst_NOTE, "Route exeeds 105 per cent of GC !");
     if (m.Opt_ALTno.Value()) {
         Add(rep.Lst_NOTE, "FLIGHT PLANNED WITHOUT ALTERNATE:");

@@ -161,6 +161,8 @@ void INFLT_Setup(Calc_Context& cx, CalcNeighbours& nb) {
     nb.Lbl_PBRTIT().Caption("IFLT to :");
     nb.Lbl_DESPT_TIT().Caption("From :");
     prg.fman.pbr_row = -1;
+    // A set-up begun again counts only once its OK confirms it.
+    prg.fman.setup_ok = Planning_Setup{};
     m.Lbl_PBR.Caption("");
     m.Lbl_DESPT.Caption("");
     RTE_Load(cx.ld, static_cast<std::int16_t>(m.Lst_COMP.ListIndex()));
@@ -183,6 +185,9 @@ void PBR_Setup(Calc_Context& cx, CalcNeighbours& nb) {
     m.Lbl_COMP.Caption("PBR Planning :");
     nb.Lbl_PBRTIT().Caption("PBR to :");
     nb.Lbl_DESPT_TIT().Caption("Decision :");
+    // A set-up begun again counts only once its OK confirms it: until then the calculation is
+    // refused, never planned from the old decision row with what the dialog shows.
+    prg.fman.setup_ok = Planning_Setup{};
     RTE_Load(cx.ld, static_cast<std::int16_t>(m.Lst_COMP.ListIndex()));
     const InfltControls& d = nb.inflt();
     Attach_Estimate(cx, d);

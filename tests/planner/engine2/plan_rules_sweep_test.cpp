@@ -6,7 +6,6 @@
 // log against the trip, every warning's figure in the page's unit, and the segment file that
 // reloads to the same plan.
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "planner/data/calc_row.h"
 #include "planner/engine/command/calc_command.h"
 #include "planner/engine/inflight/inflt_setup.h"
+#include "planner/mainwin/panels.h"
 #include "planner/output/atc_message.h"
 #include "planner/output/segment_files.h"
 #include "shared/numbers/format.h"
@@ -194,11 +194,13 @@ struct SweepCase {
     Units units;
     bool small_screen;
     bool reload;
+    int wind = 0; // a fixed wind component (negative: headwind)
 };
 
 std::string Describe(const SweepCase& c) {
     return "TVA" + c.flight + " " + Name(c.mode) + " " + Name(c.policy) + " " + Name(c.units) +
-           (c.small_screen ? " XVK2003_L" : " XVK2003");
+           (c.small_screen ? " XVK2003_L" : " XVK2003") +
+           (c.wind != 0 ? " wind " + std::to_string(c.wind) : "");
 }
 
 // The scenario step of the output driver as the STOPS/EROPS calculation leaves it: extra fuel
@@ -289,20 +291,14 @@ protected:
     }
 
     bool Choose_Flight(const std::string& number) {
-        for (int i = 0; i < m().Lst_Flight.ListCount(); ++i) {
-            if (m().Lst_Flight.List(i).substr(6, 4) != number) continue;
-            m().Lst_Flight.ListIndex(i);
-            m().Txt_DATE.Text("26.12.17");
-            if (m().Lst_COMP.ListCount() == 0) return false;
-            m().Lst_COMP.Selected(0, true);
-            // The flight header the main window's calculation button makes: the schedule row
-            // without its kind column.
-            std::string header = m().Lst_Flight.List(i);
-            header.resize(100, ' ');
-            s().flt_header = header + " ";
-            return true;
-        }
-        return false;
+        const int row = Choose_Schedule_Flight(m(), number);
+        if (row < 0) return false;
+        // The flight header the main window's calculation button makes: the schedule row
+        // without its kind column.
+        std::string header = m().Lst_Flight.List(row);
+        header.resize(100, ' ');
+        s().flt_header = header + " ";
+        return true;
     }
 
     // A row of the route's calculation rows with a position, about `share` of the way.
@@ -315,12 +311,43 @@ protected:
         return -1;
     }
 
+    // The PBR dialog confirmed with a row about 60 per cent of the way and the first alternate
+    // (or the destination) as PBR airport; the row, -1 when the route has none.
+    int Confirm_Pbr() {
+        planner::Frm_INFLT& d = win_->inflt_window;
+        planner::PBR_Setup(*cx_, *win_);
+        const int row = Route_Row(0.6, d.Lst_RTG.ListCount() - 1);
+        if (row < 0) return row;
+        d.Lst_RTG.ListIndex(row);
+        const std::string& alt = m().Lst_AltApt.List(0);
+        d.Lbl_PBR_APT.Caption(alt.size() >= 71 ? alt : m().Lbl_DESAPT.Caption());
+        d.Cmd_IN_OK_Click();
+        return row;
+    }
+    // The in-flight dialog confirmed half way at FL350 with 35 per cent of the tanks.
+    int Confirm_Inflight(double capacity) {
+        planner::Frm_INFLT& d = win_->inflt_window;
+        planner::INFLT_Setup(*cx_, *win_);
+        const int row = Route_Row(0.5, d.Lst_RTG.ListCount() - 1);
+        if (row < 0) return row;
+        d.Lst_RTG.ListIndex(row);
+        d.Txt_OFL.Text("350");
+        d.Txt_FUEL.Text(shared::Format(std::floor(capacity * 0.35), "0"));
+        d.Cmd_IN_OK_Click();
+        return row;
+    }
+
     // Sets up and plans one case as a dispatcher would; false when the flight has no such case
     // (a comparison needs two routes).
     bool Plan(const SweepCase& c) {
         Start(c.small_screen);
         if (!Choose_Flight(c.flight)) return false;
         m().Cbo_Out_Units.ListIndex(c.units == Units::Kg ? 3 : c.units == Units::Lb ? 1 : 2);
+        // The fixed wind as the main window's wind option sets it.
+        m().Txt_WC.Text(std::to_string(c.wind));
+        m().Opt_WC.Value(true);
+        s().wind_mode = planner::Fixed_Wind_Text(c.wind);
+        s().fix_wind = 1;
         const double capacity = shared::Val(m().Lbl_FULDMAX.Caption());
         switch (c.policy) {
         case Policy::Minimum:
@@ -359,39 +386,20 @@ protected:
             m().Lst_COMP.Selected(1, true);
             m().Chk_FAST.Value(ui::vbChecked);
             break;
-        case Mode::Pbr: {
-            planner::PBR_Setup(*cx_, *win_);
-            const int row = Route_Row(0.6, d.Lst_RTG.ListCount() - 1);
-            if (row < 0) return false;
-            d.Lst_RTG.ListIndex(row);
-            const std::string& alt = m().Lst_AltApt.List(0);
-            d.Lbl_PBR_APT.Caption(alt.size() >= 71 ? alt : m().Lbl_DESAPT.Caption());
-            d.Cmd_IN_OK_Click();
+        case Mode::Pbr:
+            if (Confirm_Pbr() < 0) return false;
             break;
-        }
-        case Mode::Inflight: {
-            planner::INFLT_Setup(*cx_, *win_);
-            const int row = Route_Row(0.5, d.Lst_RTG.ListCount() - 1);
-            if (row < 0) return false;
-            d.Lst_RTG.ListIndex(row);
-            d.Txt_OFL.Text("350");
-            d.Txt_FUEL.Text(shared::Format(std::floor(capacity * 0.35), "0"));
-            d.Cmd_IN_OK_Click();
+        case Mode::Inflight:
+            if (Confirm_Inflight(capacity) < 0) return false;
             break;
-        }
         case Mode::Erops:
             win_->erops_fuel = 300;
             break;
         case Mode::PbrChangedWithoutOk: {
             // A confirmed PBR plan, then the dialog again: another row and airport, no OK.
-            planner::PBR_Setup(*cx_, *win_);
-            const int row = Route_Row(0.6, d.Lst_RTG.ListCount() - 1);
+            const int row = Confirm_Pbr();
             const int other = Route_Row(0.75, d.Lst_RTG.ListCount() - 1);
             if (row < 0 || other <= row) return false;
-            d.Lst_RTG.ListIndex(row);
-            const std::string& alt = m().Lst_AltApt.List(0);
-            d.Lbl_PBR_APT.Caption(alt.size() >= 71 ? alt : m().Lbl_DESAPT.Caption());
-            d.Cmd_IN_OK_Click();
             // Planned twice: a short actual fuel plans the next calculation with minimum fuel.
             for (int k = 0; k < 2; ++k) {
                 host_->queue_answer(ui::vbNo);
@@ -405,13 +413,8 @@ protected:
             break;
         }
         case Mode::InflightReopened: {
-            planner::INFLT_Setup(*cx_, *win_);
-            const int row = Route_Row(0.5, d.Lst_RTG.ListCount() - 1);
+            const int row = Confirm_Inflight(capacity);
             if (row < 0) return false;
-            d.Lst_RTG.ListIndex(row);
-            d.Txt_OFL.Text("350");
-            d.Txt_FUEL.Text(shared::Format(std::floor(capacity * 0.35), "0"));
-            d.Cmd_IN_OK_Click();
             host_->queue_answer(ui::vbNo);
             planner::CALC_Start(*cx_, *win_);
             // The dialog again, a row chosen, closed without OK.
@@ -612,14 +615,18 @@ protected:
                                      << rep().Txt_OUT.Text();
     }
 
-    // Only a confirmed set-up plans: a PBR set-up changed without OK plans the one confirmed,
-    // whole; an in-flight set-up re-opened without OK plans the flight from its departure, and
-    // says so.
+    // Only a confirmed set-up plans: a PBR set-up begun again and changed without OK plans
+    // nothing (the box of the blank set-up), never a mix of the old and the new; an in-flight
+    // set-up re-opened without OK plans the flight from its departure, and says so.
     void Check_Setup(const SweepCase& c) {
         if (c.mode == Mode::PbrChangedWithoutOk) {
+            // Refused with the box of the blank set-up: the plan shown stays the confirmed one.
+            bool refused = false;
+            for (const auto& b : host_->boxes())
+                refused = refused || b.text.rfind("No PBR Airport or Decision Point", 0) == 0;
+            EXPECT_TRUE(refused) << "a PBR set-up without its OK was planned";
             EXPECT_EQ(Figures_Of(Read_Plans(Out())), confirmed_)
-                << "not the confirmed PBR set-up planned";
-            EXPECT_EQ(m().Lbl_DESPT.Caption(), s().setup_ok.despt);
+                << "not the confirmed PBR set-up shown";
         }
         if (c.mode == Mode::InflightReopened) {
             EXPECT_LE(s().pass_first, 1);
@@ -650,8 +657,7 @@ protected:
         Start(c.small_screen, false);
         m().Cbo_Out_Units.ListIndex(c.units == Units::Kg ? 3 : c.units == Units::Lb ? 1 : 2);
         ASSERT_TRUE(segments_->Load_File((root_ / "Flplan" / "Segment" / file).string(), "SEQ"))
-            << file << " " << (host_->boxes().empty() ? "" : host_->boxes().back().text)
-            << planner_test::Slurp_Debug(root_);
+            << file << " " << (host_->boxes().empty() ? "" : host_->boxes().back().text);
         if (c.mode == Mode::Erops) win_->erops_fuel = 300;
         host_->clear_events();
         host_->queue_answer(ui::vbNo);
@@ -673,15 +679,9 @@ protected:
             if (!Plan(c)) continue;
             ++planned;
             for (const auto& b : host_->boxes())
-                if (b.title != "DEPARTURE TIME MISMATCH..")
+                if (b.title != "DEPARTURE TIME MISMATCH.." &&
+                    !(c.mode == Mode::PbrChangedWithoutOk && b.title == "CALCULATION ERROR !"))
                     ADD_FAILURE() << "box: " << b.title << " " << b.text;
-            if (const char* d = std::getenv("SWEEP_DUMP");
-                d && Describe(c).find(d) != std::string::npos) {
-                for (const auto& r : Out()) std::cout << r << "\n";
-                for (const auto& r : Warnings()) std::cout << "WARN " << r << "\n";
-                std::cout << "LBL_PBR [" << m().Lbl_PBR.Caption() << "] burn " << cx_->pbr_burn
-                          << " label [" << cx_->pbr_label << "]\n";
-            }
             Check(c);
             Check_Distance_And_Clock();
             Check_Setup(c);
@@ -708,12 +708,12 @@ const Mode kModes[] = {Mode::Normal,          Mode::Comparison, Mode::Pbr,
 const Policy kPolicies[] = {Policy::Minimum,  Policy::Actual,        Policy::Remaining,
                             Policy::Economic, Policy::EconomicHeavy, Policy::Company};
 
-// The whole space in KG in XVK2003, every sequence file reloaded.
+// The whole space in KG in XVK2003 with a fixed headwind, every sequence file reloaded.
 TEST_F(PlanRulesSweep, EveryFlightModeAndPolicyInKg) {
     std::vector<SweepCase> cases;
     for (const std::string& f : Demo_Flights())
         for (Mode mo : kModes)
-            for (Policy p : kPolicies) cases.push_back({f, mo, p, Units::Kg, false, true});
+            for (Policy p : kPolicies) cases.push_back({f, mo, p, Units::Kg, false, true, -25});
     int planned = 0;
     Run(cases, planned);
     EXPECT_GT(planned, 0);
