@@ -6,6 +6,7 @@
 // log against the trip, every warning's figure in the page's unit, and the segment file that
 // reloads to the same plan.
 #include <cmath>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -673,6 +674,14 @@ protected:
         EXPECT_EQ(text(Figures_Of(Read_Plans(Out()))), text(planned)) << "reload of " << file;
     }
 
+    // Plans and checks every case; at least one must plan.
+    void Sweep(const std::vector<SweepCase>& cases, const char* what) {
+        int planned = 0;
+        Run(cases, planned);
+        EXPECT_GT(planned, 0);
+        std::cout << "[ sweep ] " << planned << " plans checked in " << what << "\n";
+    }
+
     void Run(const std::vector<SweepCase>& cases, int& planned) {
         for (const SweepCase& c : cases) {
             SCOPED_TRACE(Describe(c));
@@ -708,30 +717,27 @@ const Mode kModes[] = {Mode::Normal,          Mode::Comparison, Mode::Pbr,
 const Policy kPolicies[] = {Policy::Minimum,  Policy::Actual,        Policy::Remaining,
                             Policy::Economic, Policy::EconomicHeavy, Policy::Company};
 
+// Every flight in every mode and policy, in each of the given units.
+std::vector<SweepCase> Every_Mode_And_Policy(const std::vector<std::string>& flights,
+                                             std::initializer_list<Units> units, bool reload,
+                                             int wind) {
+    std::vector<SweepCase> cases;
+    for (const std::string& f : flights)
+        for (Mode mo : kModes)
+            for (Policy p : kPolicies)
+                for (Units u : units) cases.push_back({f, mo, p, u, false, reload, wind});
+    return cases;
+}
+
 // The whole space in KG in XVK2003 with a fixed headwind, every sequence file reloaded.
 TEST_F(PlanRulesSweep, EveryFlightModeAndPolicyInKg) {
-    std::vector<SweepCase> cases;
-    for (const std::string& f : Demo_Flights())
-        for (Mode mo : kModes)
-            for (Policy p : kPolicies) cases.push_back({f, mo, p, Units::Kg, false, true, -25});
-    int planned = 0;
-    Run(cases, planned);
-    EXPECT_GT(planned, 0);
-    std::cout << "[ sweep ] " << planned << " plans checked in KG\n";
+    Sweep(Every_Mode_And_Policy(Demo_Flights(), {Units::Kg}, true, -25), "KG");
 }
 
 // The pages in pounds and gallons: every mode and policy, for the figures of the warnings.
 TEST_F(PlanRulesSweep, EveryModeAndPolicyInPoundsAndGallons) {
-    std::vector<SweepCase> cases;
-    for (const std::string& f : Demo_Flights())
-        for (Mode mo : kModes)
-            for (Policy p : kPolicies)
-                for (Units u : {Units::Lb, Units::Gallons})
-                    cases.push_back({f, mo, p, u, false, false});
-    int planned = 0;
-    Run(cases, planned);
-    EXPECT_GT(planned, 0);
-    std::cout << "[ sweep ] " << planned << " plans checked in LB and GA\n";
+    Sweep(Every_Mode_And_Policy(Demo_Flights(), {Units::Lb, Units::Gallons}, false, 0),
+          "LB and GA");
 }
 
 // The 800x600 build plans with the same engine: every flight and mode, each unit once.
@@ -741,10 +747,7 @@ TEST_F(PlanRulesSweep, SmallScreenBuildEveryFlightAndMode) {
         for (Mode mo : kModes)
             cases.push_back({f, mo, mo == Mode::Pbr ? Policy::EconomicHeavy : Policy::Actual,
                              mo == Mode::Inflight ? Units::Lb : Units::Kg, true, true});
-    int planned = 0;
-    Run(cases, planned);
-    EXPECT_GT(planned, 0);
-    std::cout << "[ sweep ] " << planned << " plans checked in XVK2003_L\n";
+    Sweep(cases, "XVK2003_L");
 }
 
 } // namespace engine2_test
