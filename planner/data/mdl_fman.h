@@ -13,6 +13,16 @@ namespace planner {
 // has always taken it.
 inline constexpr shared::UtcSeconds kEmptyDate = -2209161600;
 
+// A PBR or in-flight set-up as the dialog's OK or a segment file confirmed it: what the
+// calculation plans in that mode, whatever the dialog shows since.
+struct Planning_Setup {
+    std::string mode; // "PBR" or "Inflight"; empty: none confirmed
+    std::string route;
+    double pbr_row = -1;
+    std::string pbr, despt; // captions of Lbl_PBR and Lbl_DESPT
+    double ifl_fuel = 0, ifl_lvl = 0, ifl_zfw = 0;
+};
+
 // Every value starts as empty text, 0 or the empty date unless the start-up sets it. Numbers are
 // doubles: weights and fuel in kilograms, times in minutes, distances in nautical miles.
 // Flags of the form -1/0 are true/false.
@@ -43,7 +53,8 @@ struct MDL_FMAN {
     std::string navdb_cycle;
     std::string rte_cycle;
     std::string rte_name; // item of Lst_COMP whose file the calculation tables hold
-    double gnd_dist = 0;
+    double gnd_dist = 0;  // the distance the plan flies: from the in-flight start point on
+    double rte_dist = 0;  // the whole route's, as its index summed it
     double iaf_idx = 0;
     double missed_idx = 0;             // missed-approach row of the main route (-1 none)
     double dep_end = 0, arr_start = 0; // last departure row, row before the arrival part
@@ -126,6 +137,10 @@ struct MDL_FMAN {
     double pbr_row = 0;
     std::uint8_t pbr_stage = 0;
     double pbr_fuel = 0;
+    Planning_Setup setup_ok;
+    // The fuel policy the last calculation planned with (0 minimum, 1 economic, 2 remaining, 3
+    // actual; -1 none yet): a calculation may choose another for the next one.
+    int plan_policy = -1;
     double ero_fuel = 0;
 
     // The mailer's windows share these; the mailer sets the first five each time it loads.

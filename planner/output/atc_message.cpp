@@ -75,6 +75,13 @@ std::string Registration(std::string_view text) {
     return r;
 }
 
+// The total EET: minutes rounded with halves upward, as hours (two digits at least) and minutes.
+std::string Total_Eet(double minutes) {
+    const double m = std::isfinite(minutes) ? std::floor(minutes + 0.5) : 0;
+    const double h = std::floor(m / 60);
+    return shared::Format(h, "00") + shared::Format(m - h * 60, "00");
+}
+
 // The route of item 15 with its speed/level groups and the boundary estimates it collects.
 class Route_Text {
 public:
@@ -202,9 +209,17 @@ private:
         const std::string fir(get(ref_, kFir));
         if (fir != last_fir_) {
             last_fir_ = fir;
-            if (!Blank(fir) && atc_)
-                atc_->AddItem(shared::Fit(fir, 4) + shared::Fit(get(ref_, kElapsedHours), 2) +
-                              shared::Fit(get(ref_, kElapsedMinutes), 2));
+            if (!Blank(fir) && atc_) {
+                // The rows of an in-flight plan count from its start point; the message counts
+                // from the departure of item 13, so the time flown to the start comes first.
+                if (s_.ifl_fuel > 0 && s_.ifl_start_min > 0)
+                    atc_->AddItem(shared::Fit(fir, 4) +
+                                  Total_Eet(s_.ifl_start_min + get_val(ref_, kElapsedHours) * 60 +
+                                            get_val(ref_, kElapsedMinutes)));
+                else
+                    atc_->AddItem(shared::Fit(fir, 4) + shared::Fit(get(ref_, kElapsedHours), 2) +
+                                  shared::Fit(get(ref_, kElapsedMinutes), 2));
+            }
         }
         return true;
     }
@@ -218,13 +233,6 @@ private:
     std::string ref_, ref_level_;
     double ref_speed_ = 0;
 };
-
-// The total EET: minutes rounded with halves upward, as hours (two digits at least) and minutes.
-std::string Total_Eet(double minutes) {
-    const double m = std::isfinite(minutes) ? std::floor(minutes + 0.5) : 0;
-    const double h = std::floor(m / 60);
-    return shared::Format(h, "00") + shared::Format(m - h * 60, "00");
-}
 
 } // namespace
 
@@ -257,7 +265,11 @@ void ICAO_FPL(Program& prg, const Atc_Controls& w) {
 
     // The total of the flight the route text and the estimates tell: after a PBR run the
     // whole route's, not the PBR plan's trip to its decision point and PBR airport.
-    const double total = s.pbr_stage == 2 ? s.main_trip_time : s.trip_time;
+    // An in-flight plan's trip begins at its start point, item 13 at the departure: the
+    // time flown to the start point counts too.
+    const double total = s.pbr_stage == 2 ? s.main_trip_time
+                         : s.ifl_fuel > 0 ? s.ifl_start_min + s.trip_time
+                                          : s.trip_time;
     std::string dest =
         "-" + std::string(shared::Cols(m.Lbl_DESAPT.Caption(), 1, 4)) + Total_Eet(total);
     for (int k = 0; k < 2; ++k) {

@@ -11,12 +11,14 @@
 #include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
+#include "planner/engine/inflight/inflt_setup.h"
 #include "planner/output/segment_files.h"
 #include "platform/fs/input_file.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/text_box.h"
+#include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
 #include "shared/segment/file_name.h"
 #include "shared/segment/segment_file.h"
@@ -208,6 +210,13 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
     Tick(m.Chk_FU_HFU, shared::Segment_Flag(f.fueling, 6));
     Tick(m.Chk_FU_TAXI, shared::Segment_Flag(f.fueling, 7));
     s.fix_wind = shared::Segment_Flag(f.fueling, 8) ? 1 : 0;
+    // A fixed wind plans with the component of its box, which the file keeps as its wind mode:
+    // without it the plan would be reloaded at zero wind.
+    if (s.fix_wind == 1 && f.wind_mode != "D" && f.wind_mode != "R") {
+        m.Txt_WC.Text(shared::Format(shared::Val(f.wind_mode), "0"));
+        m.Opt_WC.Value(true);
+        s.wind_mode = f.wind_mode;
+    }
     Tick(m.Chk_FAST, shared::Segment_Flag(f.fueling, 9));
     ui::TextBox* fuel[] = {&m.Txt_FU_rem,  &m.Txt_FU_act, &m.Txt_FU_CFU,
                            &m.Txt_FU_CTM,  &m.Txt_FU_HFU, &m.Txt_FU_HTM,
@@ -221,10 +230,12 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
     m.Lbl_PBR.Caption("");
     m.Lbl_DESPT.Caption("");
     const std::vector<std::string>& v = f.mode.values;
+    const std::string mode = m.Lbl_COMP.Caption();
     if (f.mode.tag == "PBR:") {
         s.pbr_row = shared::Val(v[0]);
         m.Lbl_PBR.Caption(v[1]);
         m.Lbl_DESPT.Caption(v[2]);
+        m.Lbl_COMP.Caption("PBR Planning :");
     } else if (f.mode.tag == "INF:") {
         const InfltControls& in = nb_.inflt();
         Set_Text(in.Txt_OFL, v[0]);
@@ -233,6 +244,14 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
         s.ifl_fuel = s.acft_fuel_fac * shared::Val(in.Txt_FUEL ? in.Txt_FUEL->Text() : v[1]);
         Set_Text(in.Txt_ZFW_EFF, v[2]);
         m.Lbl_DESPT.Caption(v[3]);
+        // The rest of the set-up the dialog's OK made: the level and weight found, the start
+        // row of the route, the destination and the mode.
+        s.ifl_lvl = shared::Val(v[0]);
+        s.ifl_zfw = shared::Val(v[2]);
+        m.Lbl_PBR.Caption(m.Lbl_DESAPT.Caption());
+        m.Lbl_COMP.Caption("Inflight Planning :");
+    } else if (mode.rfind("PBR", 0) == 0 || mode.rfind("Inflight", 0) == 0) {
+        m.Lbl_COMP.Caption("Actual Route :");
     }
 
     if (!release || !f.outputs) {
@@ -257,6 +276,10 @@ void Segment_Files::Apply(const shared::Segment_File& f, bool release) {
         Fill_List(rep.Lst_OUT, o.flight_plan);
         Fill_List(rep.Lst_ATC, o.atc_plan);
     }
+    // The start row of an in-flight plan among the rows now loaded; the file's set-up is the
+    // confirmed one.
+    if (f.mode.tag == "INF:") s.pbr_row = Setup_Row(prg_, v[3]);
+    Setup_Confirm(prg_);
     if (f.names) {
         Set_Text(prg_.report().Txt_Disp, f.names->disp);
         Set_Text(prg_.report().Txt_Pilot, f.names->pilot);

@@ -8,6 +8,7 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
+#include "planner/engine/inflight/inflt_setup.h"
 #include "planner/output/segment_files.h"
 #include "platform/fs/files.h"
 #include "platform/fs/paths.h"
@@ -43,6 +44,12 @@ void Put_Rows(ui::ListControl* list, const std::vector<std::string>& rows) {
         if (list->List(i) != rows[static_cast<std::size_t>(i)]) list->List(i, rows[i]);
 }
 
+// The planning mode a segment file records: an in-flight plan has a start row too, so the
+// in-flight caption decides before the row; a PBR plan with fuel on board stays a PBR plan.
+bool Segment_Inflight(const Program& prg) {
+    return prg.fman.ifl_fuel > 0 && (prg.fman.pbr_row < 0 || Inflight_Mode(prg));
+}
+
 } // namespace
 
 Segment_Files::Segment_Files(Program& program, Loading& loading, CalcNeighbours& neighbours)
@@ -68,6 +75,9 @@ shared::Segment_File Segment_Files::Current(bool release) const {
                                  &m.Txt_Cargo,  &m.Txt_Mail,   &m.Txt_ZFWEXP,
                                  &m.Txt_ZFWMAX, &m.Txt_TKOMAX, &m.Txt_LNDMAX};
     for (std::size_t i = 0; i < f.load.size(); ++i) f.load[i] = load[i]->Text();
+    // The zero-fuel weight the plan started from: a calculation that cut it wrote the cut one
+    // into the box, and a reload must cut it again the same way.
+    if (!s.save_zfw.empty()) f.load[5] = s.save_zfw;
     f.cruise_mode = ld_.Cbo_CRUMod.List(ld_.Cbo_CRUMod.ListIndex());
     f.wind_mode = s.wind_mode;
     f.fix_wind = std::to_string(s.fix_wind);
@@ -77,23 +87,31 @@ shared::Segment_File Segment_Files::Current(bool release) const {
     f.erops_outlist = Rows(&dbg.Lst_ETOUT);
     f.erops_cruise = Rows(&dbg.Lst_ETOCRS);
     const auto ticked = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked; };
-    f.fueling =
-        shared::Segment_Flags({m.Opt_FU_min.Value(), m.Opt_FU_eco.Value(), m.Opt_FU_rem.Value(),
-                               m.Opt_FU_act.Value(), ticked(m.Chk_FU_CFU), ticked(m.Chk_FU_HFU),
-                               ticked(m.Chk_FU_TAXI), s.fix_wind == 1, ticked(m.Chk_FAST)},
-                              "-FUELING");
+    // The policy the plan was made with: an actual fuel too short for the trip selects the
+    // minimum policy for the next calculation, but this file holds this plan.
+    const auto policy = [&s](int k, const ui::OptionButton& o) {
+        return s.plan_policy < 0 ? o.Value() : s.plan_policy == k;
+    };
+    f.fueling = shared::Segment_Flags({policy(0, m.Opt_FU_min), policy(1, m.Opt_FU_eco),
+                                       policy(2, m.Opt_FU_rem), policy(3, m.Opt_FU_act),
+                                       ticked(m.Chk_FU_CFU), ticked(m.Chk_FU_HFU),
+                                       ticked(m.Chk_FU_TAXI), s.fix_wind == 1, ticked(m.Chk_FAST)},
+                                      "-FUELING");
     const ui::TextBox* fuel[] = {&m.Txt_FU_rem,  &m.Txt_FU_act, &m.Txt_FU_CFU,
                                  &m.Txt_FU_CTM,  &m.Txt_FU_HFU, &m.Txt_FU_HTM,
                                  &m.Txt_FU_TAXI, &m.Txt_BIAS,   &m.Txt_FU_DENS};
     for (std::size_t i = 0; i < f.fuel.size(); ++i) f.fuel[i] = fuel[i]->Text();
-    if (s.pbr_row >= 0) {
+    // The block holds the set-up planned, not what the dialog shows since.
+    if (Segment_Inflight(prg_)) {
+        f.mode.tag = "INF:";
+        const double fuel_unit = s.acft_fuel_fac != 0 ? s.acft_fuel_fac : 1;
+        f.mode.values = {shared::Format(s.ifl_lvl, "0"),
+                         shared::Format(s.ifl_fuel / fuel_unit, s.fuel_fmt),
+                         s.ifl_zfw > 0 ? shared::Format(s.ifl_zfw, s.wab_fmt) : std::string(),
+                         m.Lbl_DESPT.Caption()};
+    } else if (s.pbr_row >= 0) {
         f.mode.tag = "PBR:";
         f.mode.values = {shared::Format(s.pbr_row, "0"), m.Lbl_PBR.Caption(),
-                         m.Lbl_DESPT.Caption()};
-    } else if (s.ifl_fuel > 0) {
-        const InfltControls& in = nb_.inflt();
-        f.mode.tag = "INF:";
-        f.mode.values = {Text(in.Txt_OFL), Text(in.Txt_FUEL), Text(in.Txt_ZFW_EFF),
                          m.Lbl_DESPT.Caption()};
     } else {
         f.mode.tag = "NOR:";
@@ -127,7 +145,8 @@ std::optional<std::string> Segment_Files::Seg_Save(const std::string& kind) {
         shared::Day_Of_Year(s.flt_date));
     const std::vector<std::string> names =
         prg_.install().list(shared::kSegmentFolder, prefix + "*.*");
-    const bool pbr = s.pbr_row >= 0, inflight = s.ifl_fuel > 0;
+    const bool inflight = Segment_Inflight(prg_);
+    const bool pbr = s.pbr_row >= 0 && !inflight;
     shared::Segment_Numbers n{s.seg_no[0], s.seg_no[1]};
     if (!shared::Scan_Segment_Names(names, prefix, (!pbr && !inflight) || s.seg_no[0] == 0, n))
         return std::nullopt;

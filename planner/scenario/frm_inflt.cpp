@@ -5,6 +5,7 @@
 #include "planner/data/frm_manager.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
+#include "planner/engine/inflight/inflt_setup.h"
 #include "platform/ui/host.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
@@ -231,6 +232,8 @@ void Frm_INFLT::Cmd_IN_OK_Click() {
     }
     if (Lbl_PBR_APT.Caption().empty() || row < 0 || Blank(get(Lst_RTG.List(row), Field{100, 104})))
         m.Lbl_COMP.Caption("Actual Flight :");
+    // What the OK leaves is the set-up the calculation plans.
+    Setup_Confirm(prg_);
     Hide();
 }
 

@@ -230,6 +230,7 @@ std::int16_t RTE_Index(Loading& ld, std::int16_t route_index) {
     }
     if (s.dep_end < 0) s.dep_end = 0;
     if (s.arr_start < 0) s.arr_start = s.iaf_idx;
+    s.rte_dist = s.gnd_dist;
 
     std::string reason;
     if (s.gnd_dist == 0) {

@@ -16,11 +16,11 @@
 #include "planner/engine/command/calc_neighbours.h"
 #include "planner/engine/command/main_calc.h"
 #include "planner/engine/fuel/fuel_calc.h"
+#include "planner/engine/inflight/inflt_setup.h"
 #include "planner/engine/inflight/pbr_leg.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/menu.h"
-#include "shared/geo/great_circle.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
 #include "shared/time/dates.h"
@@ -28,18 +28,6 @@
 namespace planner {
 
 namespace {
-
-bool Inflight_Mode(const Program& prg) {
-    return prg.frm_manager().Lbl_COMP.Caption().rfind("Inflight", 0) == 0 && prg.fman.pbr_row >= 0;
-}
-
-bool Pbr_Mode(const Program& prg) {
-    return prg.frm_manager().Lbl_COMP.Caption().rfind("PBR", 0) == 0 && prg.fman.pbr_row >= 0;
-}
-
-bool Blank_Text(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 void Restore_Texts(Program& prg) {
     frm_MANAGER& m = prg.frm_manager();
@@ -56,18 +44,6 @@ void Show_Report(CalcNeighbours& nb) {
         f->Show();
         f->Refresh();
     }
-}
-
-// The route's distance against the great circle of its airports. A comparison loads one route
-// after another, and the descent look-up reuses gc_dist, so each loaded route is measured anew.
-void GC_Percent(Program& prg) {
-    MDL_FMAN& s = prg.fman;
-    const frm_MANAGER& m = prg.frm_manager();
-    const std::string pair = std::string(shared::Cols(m.Lbl_DEPAPT.Caption(), 50, 71)) +
-                             std::string(shared::Cols(m.Lbl_DESAPT.Caption(), 50, 71));
-    s.gc_dist = pair.size() == 44 ? shared::GC_Calc(pair) : 0;
-    s.gc_pct = 100;
-    if (s.gc_dist != 0) s.gc_pct = s.gnd_dist * 100 / s.gc_dist;
 }
 
 void Wind_Caption(Calc_Context& cx, const std::string& route) {
@@ -91,12 +67,23 @@ shared::UtcSeconds Departure(const frm_MANAGER& m) {
            static_cast<shared::UtcSeconds>(hours * 3600 + minutes * 60);
 }
 
+// Every route and run of one calculation plans with the fuel policy it was started with: an
+// actual fuel too short for the trip selects the minimum policy for the next calculation, not
+// for the next route of a comparison or the STOPS/EROPS re-run.
+void Plan_Policy(Program& prg) {
+    frm_MANAGER& m = prg.frm_manager();
+    ui::OptionButton* policies[] = {&m.Opt_FU_min, &m.Opt_FU_eco, &m.Opt_FU_rem, &m.Opt_FU_act};
+    const int k = prg.fman.plan_policy;
+    if (k >= 0 && k < 4) policies[k]->Value(true);
+}
+
 void Single_Route(Calc_Context& cx, CalcNeighbours& nb) {
     Program& prg = cx.prg;
     MDL_FMAN& s = prg.fman;
     Frm_DBG& dbg = prg.frm_dbg();
     const ReportControls& rep = nb.report();
     Restore_Texts(prg);
+    Plan_Policy(prg);
     if (Pbr_Mode(prg) && !Pbr_Burn_Known(cx)) return;
     Clear_List(rep.Lst_EROWARN);
     Clear_List(rep.Lst_RC);
@@ -143,6 +130,7 @@ void Comparison(Calc_Context& cx, CalcNeighbours& nb) {
     // has: the extras, the alternates and the reserve rules afresh, never the figures the route
     // before left. One flight gives one set of figures, compared or planned alone.
     const auto fresh_start = [&] {
+        Plan_Policy(prg);
         FUEL_Extras(cx);
         ALT_Calc(cx, nb);
         s.prof_active = -1;
@@ -262,20 +250,8 @@ void CALC_Start(Calc_Context& cx, CalcNeighbours& nb) {
                           ui::vbOKOnly | ui::vbCritical, "CALCULATION ERROR !");
         return;
     }
-    // An in-flight start without the fuel on board would plan the legs from it as a departure.
-    if (Inflight_Mode(prg) && s.ifl_fuel <= 0) {
-        prg.host().MsgBox("No Actual Fuel for Inflight Planning !   \r\rEnter Actual FL and "
-                          "Actual Fuel in the INFLIGHT window ..",
-                          ui::vbOKOnly | ui::vbCritical, "CALCULATION ERROR !");
-        return;
-    }
-    // A PBR set-up left before its OK has no airport or decision point to plan to.
-    if (Pbr_Mode(prg) && (Blank_Text(m.Lbl_PBR.Caption()) || Blank_Text(m.Lbl_DESPT.Caption()))) {
-        prg.host().MsgBox("No PBR Airport or Decision Point for PBR Planning !   \r\rSelect the "
-                          "Decision Waypoint and the PBR Airport in the PBR window ..",
-                          ui::vbOKOnly | ui::vbCritical, "CALCULATION ERROR !");
-        return;
-    }
+    // A PBR or in-flight caption plans the set-up last confirmed, whole, or nothing.
+    if (!Setup_Use_Confirmed(prg)) return;
     if (rep.Lst_ALTWARN) cx.Lst_ALTWARN = rep.Lst_ALTWARN;
     // The calculation looks at the same files again and again: each is looked for and read
     // once (a change the program makes itself is seen at once).
@@ -306,6 +282,10 @@ void CALC_Start(Calc_Context& cx, CalcNeighbours& nb) {
     }
 
     Out_Units(cx.ld);
+    s.plan_policy = m.Opt_FU_eco.Value()   ? 1
+                    : m.Opt_FU_rem.Value() ? 2
+                    : m.Opt_FU_act.Value() ? 3
+                                           : 0;
     s.seg_no[0] = 0;
     s.pbr_stage = 0;
     if (Pbr_Mode(prg)) {

@@ -12,8 +12,10 @@
 #include "planner/engine/command/calc_io.h"
 #include "planner/engine/command/calc_neighbours.h"
 #include "planner/engine/fuel/fuel_calc.h"
+#include "planner/engine/inflight/inflt_setup.h"
 #include "planner/engine/passes/passes.h"
 #include "platform/ui/menu.h"
+#include "shared/geo/great_circle.h"
 #include "shared/text/columns.h"
 
 namespace planner {
@@ -47,6 +49,23 @@ void Cruise_Level(Calc_Context& cx) {
     if (table_level > 0 && m.Chk_SelFL.Value() != ui::vbChecked) s.cru_fl = table_level;
 }
 
+void GC_Percent(Program& prg) {
+    MDL_FMAN& s = prg.fman;
+    const frm_MANAGER& m = prg.frm_manager();
+    std::string from(shared::Cols(m.Lbl_DEPAPT.Caption(), 50, 71));
+    if (s.rte_dist > 0) s.gnd_dist = s.rte_dist;
+    const ui::ListBox& rows = prg.frm_dbg().Lst_Calc;
+    const int start = static_cast<int>(s.pbr_row);
+    if (Inflight_Mode(prg) && start < rows.ListCount() && s.rte_dist > 0) {
+        from = std::string(get(rows.List(start), calc::Position));
+        for (int i = 0; i <= start; ++i) s.gnd_dist -= get_val(rows.List(i), calc::LegDist);
+    }
+    const std::string pair = from + std::string(shared::Cols(m.Lbl_DESAPT.Caption(), 50, 71));
+    s.gc_dist = pair.size() == 44 ? shared::GC_Calc(pair) : 0;
+    s.gc_pct = 100;
+    if (s.gc_dist != 0) s.gc_pct = s.gnd_dist * 100 / s.gc_dist;
+}
+
 void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb) {
     MDL_FMAN& s = cx.prg.fman;
     frm_MANAGER& m = cx.prg.frm_manager();
@@ -56,6 +75,8 @@ void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb) {
     dbg.Lst_Calc.Clear();
     for (int i = 0; i < dbg.Lst_MAIN.ListCount(); ++i) dbg.Lst_Calc.AddItem(dbg.Lst_MAIN.List(i));
     RTE_Index(cx.ld, 0);
+    // The index sums the whole route; an in-flight plan flies the legs from its start point.
+    if (Inflight_Mode(cx.prg)) GC_Percent(cx.prg);
 
     const std::string& alt1 = m.Lst_AltApt.List(kAlt1);
     const std::string& alt2 = m.Lst_AltApt.List(kAlt2);

@@ -8,6 +8,13 @@ namespace planner {
 
 struct Calc_Context;
 class CalcNeighbours;
+class Program;
+
+// The route's ground distance and its per cent of the great circle: the whole route's, or an
+// in-flight plan's from its start point (the legs still to fly against the great circle from
+// there). A comparison loads one route after another, and the descent look-up reuses gc_dist,
+// so each loaded route is measured anew.
+void GC_Percent(Program& prg);
 
 void MAIN_Calc(Calc_Context& cx, CalcNeighbours& nb);
 

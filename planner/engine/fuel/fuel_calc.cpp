@@ -114,7 +114,61 @@ double Flown_Time(Calc_Context& cx, const Route_Pass& pass, double weight) {
     return minutes;
 }
 
+// A fuel figure of a warning, in the fuel unit of the plan's pages (pounds or gallons on a
+// pound page, whatever unit the entries are made in).
+std::string Page_Fuel(const MDL_FMAN& s, double kg) {
+    if (s.out_fuel_fac == 0) return shared::Format(kg / s.fuel_fac, s.fuel_fmt);
+    return shared::Format(kg / s.out_fuel_fac, s.out_fuel_fmt);
+}
+
+// A weight figure of a warning, in the weight unit of the plan's pages.
+std::string Page_Weight(const MDL_FMAN& s, double kg) {
+    if (s.out_wt_fac == 0) return shared::Format(kg / s.wab_fac, s.wab_fmt);
+    return shared::Format(kg / s.out_wt_fac, s.out_wt_fmt);
+}
+
 } // namespace
+
+double Landing_Fuel_Required(const MDL_FMAN& s) {
+    return s.req_res + s.ero_fuel;
+}
+
+void Landing_Check(Calc_Context& cx, CalcNeighbours& nb, double must) {
+    MDL_FMAN& s = cx.prg.fman;
+    const ReportControls& rep = nb.report();
+    // The iteration stops within a kilogram of its target.
+    if (s.tof - s.trip_fuel > must - 1) return;
+    const ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;
+    std::string reached, out_of_fuel, last;
+    // The descent rows carry the fuel used too: a limit reached there is named there, and one
+    // that only the last ten minutes of cruise fuel reach is named at the last row.
+    const int end =
+        s.pbr_stage == 2 ? s.pass_last : std::max<int>(s.pass_last, static_cast<int>(s.iaf_idx));
+    for (int r = std::max<int>(s.pass_first, 0); r <= end && r < rows.ListCount(); ++r) {
+        const std::string& row = rows.List(r);
+        const double u = shared::Cols_Val(row, 51, 56);
+        const std::string w(shared::RTrim(shared::Cols(row, 8, 12)));
+        // A procedure's header row ("*Proc") is no point the aircraft reaches.
+        if (w.empty() || w[0] == '*') continue;
+        last = w;
+        if (reached.empty() && s.tof - u < must) reached = w;
+        if (out_of_fuel.empty() && s.tof - u < 0) out_of_fuel = w;
+    }
+    // The second PBR stage's trip ends with the leg to the PBR airport.
+    if (s.pbr_stage == 2) {
+        const std::string airport(
+            shared::RTrim(shared::Cols(cx.prg.frm_manager().Lbl_PBR.Caption(), 1, 4)));
+        if (!airport.empty()) last = airport;
+    }
+    if (last.empty())
+        last = shared::RTrim(shared::Cols(cx.prg.frm_manager().Lbl_DESAPT.Caption(), 1, 4));
+    if (reached.empty()) reached = last;
+    if (out_of_fuel.empty() && s.tof - s.trip_fuel < 0) out_of_fuel = last;
+    Add(rep.Lst_WARN, "FUEL CAPACITY INSUFFICIENT, Reaching limit at " + reached + ", add fuel " +
+                          Page_Fuel(s, must - (s.tof - s.trip_fuel)) + " needed.");
+    Disable_Release(nb);
+    if (!out_of_fuel.empty()) Add(rep.Lst_WARN, "OUT OF FUEL at " + out_of_fuel);
+}
 
 void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind) {
     Fuel_Calc(cx, nb, kind, [](Calc_Context& c, double& weight) { RTE_Calc(c, weight); });
@@ -165,6 +219,8 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
     double B = C, P = 0, T = 0;
     bool not_converged = false;
     bool tank_topped = false; // the last kilogram short under full tanks was cut from the payload
+    bool rem_raised = false;  // the remaining fuel typed is less than what must be left
+    bool eco_cut = false;     // economic fueling gave payload up for the trip fuel
     const double wt_out = s.out_wt_fac != 0 ? s.out_wt_fac : 1;
     const auto fuel_load = [&] {
         m.Txt_FuelLD.Text(shared::Format((s.tof + s.taxi_fuel) / s.fuel_fac, s.fuel_fmt));
@@ -199,7 +255,7 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             Cont_Rule(cx, rr20);
             s.req_res = s.fix_fuel + s.cont_fuel + s.fres_fuel + s.alt_fuel;
             s.rem_fuel = s.tof - s.trip_fuel;
-            T = s.req_res + s.ero_fuel;
+            T = Landing_Fuel_Required(s);
             D = s.rem_fuel - T;
             break;
         }
@@ -245,7 +301,7 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             // The fuel loaded for the first stage must still land at the PBR airport with the
             // reserve on board: a shortfall is warned of below, as in the other modes.
             s.rem_fuel = s.tof - s.trip_fuel;
-            T = s.req_res + s.ero_fuel;
+            T = Landing_Fuel_Required(s);
             D = s.rem_fuel - s.req_res;
             break;
         }
@@ -261,7 +317,15 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
                 // No fuel fits under the take-off limit: nothing to shrink in proportion.
                 if (s.tof <= 0)
                     Calc_Fail("No fuel can be loaded within the maximum take-off weight.");
-                Z = Z + s.tow * s.rem_fuel / s.tof;
+                // Full tanks do not carry the trip: less payload makes no room for fuel.
+                if (s.tof >= C) break;
+                // The payload gives way for the fuel missing, which is loaded in its place (up
+                // to the tank); the next pass flies the lighter aircraft. Shrinking the payload
+                // in proportion without loading the fuel it makes room for never ends short of
+                // nothing.
+                Z = Z + s.rem_fuel;
+                s.tof = std::min(N - Z, C);
+                eco_cut = true;
             } else {
                 if (s.tow - s.trip_fuel <= M) break;
                 const double E = s.tow - s.trip_fuel - M;
@@ -269,9 +333,13 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             }
         } else {
             s.rem_fuel = s.tof - s.trip_fuel;
-            T = rem_policy && kind == kMainRoute && s.pbr_stage == 0
-                    ? s.fuel_fac * Num(m.Txt_FU_rem.Text())
-                    : s.req_res + s.ero_fuel;
+            T = Landing_Fuel_Required(s);
+            if (rem_policy && kind == kMainRoute && s.pbr_stage == 0) {
+                // The fuel wanted at destination, but never less than what must be left there.
+                const double wanted = s.fuel_fac * Num(m.Txt_FU_rem.Text());
+                rem_raised = wanted < T;
+                if (!rem_raised) T = wanted;
+            }
             D = s.rem_fuel - T;
             const double surplus = D;
             if (std::fabs(D) == std::fabs(P)) {
@@ -336,20 +404,30 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             Add(rep.Lst_WARN, "ZFW reduced, Limited  Take Off Weight.");
         if (!eco && s.lw + s.wab_fac / 2 >= M)
             Add(rep.Lst_WARN, "ZFW reduced, Limited Landing Weihgt.");
-        if (s.tof + s.taxi_fuel + s.fuel_fac / 2 >= C) {
-            Add(rep.Lst_WARN, "Fuel Load reduced. (e.g. Limited Fuel Tank Capacity)");
-            // The tanks cut the payload too, which the fuel's warning does not say: name it.
+        const bool tanks = s.tof + s.taxi_fuel + s.fuel_fac / 2 >= C;
+        if (tanks) Add(rep.Lst_WARN, "Fuel Load reduced. (e.g. Limited Fuel Tank Capacity)");
+        if (tanks || eco_cut) {
+            // The tanks or the economic fuel cut the payload too, which no warning above says:
+            // name it.
             if (Z < zfw_exp - s.wab_fac / 2)
-                Add(rep.Lst_WARN,
-                    "ZFW reduced from " + shared::Format(zfw_exp / s.wab_fac, s.wab_fmt) + " to " +
-                        shared::Format(Z / s.wab_fac, s.wab_fmt) + " (" +
-                        shared::Format((zfw_exp - Z) / s.wab_fac, s.wab_fmt) + " less payload).");
+                Add(rep.Lst_WARN, "ZFW reduced from " + Page_Weight(s, zfw_exp) + " to " +
+                                      Page_Weight(s, Z) + " (" + Page_Weight(s, zfw_exp - Z) +
+                                      " less payload).");
         }
     }
+    // A weight no cut could bring within its limit (the aircraft already airborne) is said
+    // with its figures, and such a plan is not released.
+    const auto above = [&](const char* what, double weight, double limit) {
+        if (weight <= limit + s.wab_fac / 2) return;
+        Add(rep.Lst_WARN, std::string(what) + " " + Page_Weight(s, weight) + " above its limit " +
+                              Page_Weight(s, limit) + " !");
+        Disable_Release(nb);
+    };
+    above("Take Off Weight", s.tow, N);
+    above("Landing Weight", s.lw, M);
     if (!s.fuel_note.empty())
-        Add(rep.Lst_WARN, s.fuel_note +
-                              shared::Format((s.tof - s.rem_fuel) / s.perf_fac, s.perf_fmt) +
-                              " as insufficient for flight.");
+        Add(rep.Lst_WARN,
+            s.fuel_note + Page_Fuel(s, s.tof - s.rem_fuel) + " as insufficient for flight.");
 
     if (not_converged && m.Lbl_COMP.Caption() != "Compare Routes :") {
         const int answer = cx.prg.host().MsgBox(
@@ -362,43 +440,8 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
         }
     }
 
-    // The rows just calculated tell where the fuel runs short.
-    if (s.tof - s.trip_fuel <= T - 1) {
-        const ui::ListBox& rows = cx.prg.frm_dbg().Lst_Calc;
-        std::string capacity, out_of_fuel, last;
-        // The descent rows carry the fuel used too: a limit reached there is named there, and
-        // one that only the last ten minutes of cruise fuel reach is named at the last row.
-        const int end = s.pbr_stage == 2 ? s.pass_last
-                                         : std::max<int>(s.pass_last, static_cast<int>(s.iaf_idx));
-        for (int r = std::max<int>(s.pass_first, 0); r <= end && r < rows.ListCount(); ++r) {
-            const std::string& row = rows.List(r);
-            const double u = shared::Cols_Val(row, 51, 56);
-            const std::string w(shared::RTrim(shared::Cols(row, 8, 12)));
-            // A procedure's header row ("*Proc") is no point the aircraft reaches.
-            if (w.empty() || w[0] == '*') continue;
-            last = w;
-            if (capacity.empty() && s.tof - u < T)
-                capacity = "FUEL CAPACITY INSUFFICIENT, Reaching limit at " + w;
-            if (out_of_fuel.empty() && s.tof - u < 0) out_of_fuel = "OUT OF FUEL at " + w;
-        }
-        // The second PBR stage's trip ends with the leg to the PBR airport.
-        if (s.pbr_stage == 2) {
-            const std::string airport(shared::RTrim(shared::Cols(m.Lbl_PBR.Caption(), 1, 4)));
-            if (!airport.empty()) last = airport;
-        }
-        if (capacity.empty() && !last.empty())
-            capacity = "FUEL CAPACITY INSUFFICIENT, Reaching limit at " + last;
-        if (out_of_fuel.empty() && !last.empty() && s.tof - s.trip_fuel < 0)
-            out_of_fuel = "OUT OF FUEL at " + last;
-        if (!capacity.empty()) {
-            Add(rep.Lst_WARN,
-                capacity + ", add fuel " +
-                    shared::Format((s.trip_fuel - s.tof + s.req_res) / s.fuel_fac, s.fuel_fmt) +
-                    " needed.");
-            Disable_Release(nb);
-        }
-        if (!out_of_fuel.empty()) Add(rep.Lst_WARN, out_of_fuel);
-    }
+    // Every plan, whatever its policy or mode, is held against what must be left where it lands.
+    Landing_Check(cx, nb, kind == kMainRoute ? std::max(T, Landing_Fuel_Required(s)) : T);
 
     // "1st only" or "2nd only" on an empty slot plans no alternate fuel at all: say so.
     if (m.Opt_ALT1.Value() && m.Lst_AltApt.List(kAlt1) == kNone)
@@ -418,6 +461,10 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
     if (Num(m.Txt_FU_DENS.Text()) != 0)
         Add(rep.Lst_NOTE, "Plan Calculated using Fuel Density of " +
                               shared::Format(Num(m.Txt_FU_DENS.Text()), "0.00"));
+    if (rem_raised)
+        Add(rep.Lst_NOTE, "Remaining Fuel raised from " +
+                              Page_Fuel(s, s.fuel_fac * Num(m.Txt_FU_rem.Text())) +
+                              " to the Reserves of " + Page_Fuel(s, T));
     if (s.gc_pct > 105) Add(rep.Lst_NOTE, "Route exeeds 105 per cent of GC !");
     if (m.Opt_ALTno.Value()) {
         Add(rep.Lst_NOTE, "FLIGHT PLANNED WITHOUT ALTERNATE:");

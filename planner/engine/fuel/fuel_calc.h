@@ -9,6 +9,7 @@
 namespace planner {
 
 struct Calc_Context;
+struct MDL_FMAN;
 class CalcNeighbours;
 
 // Route kinds of Fuel_Calc.
@@ -30,6 +31,15 @@ using Route_Pass = std::function<void(Calc_Context& cx, double& weight)>;
 
 // The decision-point contingency of PBR planning: cont_pct per cent of `fuel`, at most cont_max.
 double Pbr_Contingency(const Calc_Context& cx, double fuel);
+
+// What a plan must still have on board where it lands (destination, PBR airport or in-flight
+// destination): the reserves as its mode counted them in req_res, and the EROPS extra fuel.
+double Landing_Fuel_Required(const MDL_FMAN& s);
+
+// The landing-fuel rule, after every calculation: a plan that lands with less than `must`
+// (kilograms) gets the warning that names where it reaches the limit and the fuel to add, in
+// the unit of the plan's pages, and its release is disabled.
+void Landing_Check(Calc_Context& cx, CalcNeighbours& nb, double must);
 
 // The fuel-load iteration (at most 30 passes) over the rows in Lst_Calc; kind 1 main route,
 // 0 alternate route. Writes the status lines, the warnings and notes, Txt_ZFWEXP and Txt_FuelLD.

@@ -60,6 +60,9 @@ std::optional<Pbr_Leg> PBR_Leg(Calc_Context& cx, const std::string& decision_row
     std::optional<Pbr_Leg> leg;
     bool too_short = false;
     const bool done = Calc_Guard(cx, [&] {
+        // The dialog may estimate before any calculation has set the plan's fuel factor: the
+        // aircraft's is the one every calculation takes, and without it the leg burns nothing.
+        s.fuel_fac = s.acft_fuel_fac;
         FUEL_Extras(cx);
         s.alt_fuel = 0;
         s.req_res = s.fix_fuel + s.fres_fuel;

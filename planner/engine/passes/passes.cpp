@@ -208,9 +208,8 @@ void RTE_Calc(Calc_Context& cx, double& weight) {
         wt_idx = Weight_Index(f, weight);
         f.trip_time += f.leg_time;
         f.trip_fuel += f.leg_fuel;
-        if (f.pbr_stage == 0 && m.Opt_FU_act.Value() && f.fuel_note.empty() &&
-            !(f.tof - f.trip_fuel > f.req_res))
-            f.fuel_note = "Actual Trip Fuel quantity increased to ";
+        // An actual fuel that falls short of the reserves is told by the fuel load's landing
+        // check, with the fuel to add: nothing is increased here.
         Speed_Kind(f, row);
         std::string level_text;
         if (Metric_Row(f, row)) {

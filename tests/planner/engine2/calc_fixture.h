@@ -27,6 +27,21 @@ namespace fs = std::filesystem;
 using planner_test::kNow;
 using planner_test::Source;
 
+// Takes the schedule record of the flight number into the entry fields, flown a day after the
+// tests' "now", with its first route chosen: the record's row, -1 when the flight is not listed
+// or has no route.
+inline int Choose_Schedule_Flight(planner::frm_MANAGER& m, const std::string& number) {
+    for (int i = 0; i < m.Lst_Flight.ListCount(); ++i) {
+        if (m.Lst_Flight.List(i).substr(6, 4) != number) continue;
+        m.Lst_Flight.ListIndex(i);
+        m.Txt_DATE.Text("26.12.17");
+        if (m.Lst_COMP.ListCount() == 0) return -1;
+        m.Lst_COMP.Selected(0, true);
+        return i;
+    }
+    return -1;
+}
+
 class CalcTest : public planner_test::DemoInstallTest {
 protected:
     CalcTest() : DemoInstallTest("travenor_eng2_") {}
@@ -56,17 +71,10 @@ protected:
     // Takes the schedule record of the flight number into the entry fields, flown a day after
     // the test's "now", with its first route chosen. False when the flight is not listed.
     bool Choose_Flight(const std::string& number) {
-        for (int i = 0; i < m().Lst_Flight.ListCount(); ++i) {
-            if (m().Lst_Flight.List(i).substr(6, 4) != number) continue;
-            m().Lst_Flight.ListIndex(i);
-            m().Txt_DATE.Text("26.12.17");
-            if (m().Lst_COMP.ListCount() == 0) return false;
-            m().Lst_COMP.Selected(0, true);
-            // What the route choice itself said is not the calculation's.
-            host_->clear_events();
-            return true;
-        }
-        return false;
+        if (Choose_Schedule_Flight(m(), number) < 0) return false;
+        // What the route choice itself said is not the calculation's.
+        host_->clear_events();
+        return true;
     }
 
     planner::CalcWindows& win() { return *win_; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "planner/engine/command/calc_command.h"
+#include "planner/engine/inflight/inflt_setup.h"
 #include "planner/output/atc_message.h"
 #include "planner/output/segment_files.h"
 #include "shared/numbers/rounding.h"
@@ -83,6 +84,7 @@ TEST_F(DemoPlanFigures, PbrPlanFilesItsOwnEndurance) {
     s().pbr_row = 4;
     m().Lbl_PBR.Caption(m().Lbl_DESAPT.Caption());
     m().Lbl_DESPT.Caption(dbg().Lst_Calc.List(4));
+    planner::Setup_Confirm(prg()); // what the dialog's OK keeps
     Calculate();
     ASSERT_EQ(s().pbr_stage, 2);
     // The PBR short plan follows the company plan of the first stage in the list.

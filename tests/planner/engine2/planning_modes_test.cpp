@@ -85,6 +85,7 @@ TEST_F(PlanningModes, PbrRunsTheRouteThreeTimesAndOutputsTwice) {
     // The airport as the dialog's airport choice writes it, its leg estimated by the run.
     m().Lbl_PBR.Caption(m().Lbl_DESAPT.Caption());
     m().Lbl_DESPT.Caption(dbg().Lst_Calc.List(k));
+    planner::Setup_Confirm(prg());           // what the dialog's OK keeps
     dbg().Lst_ETOP.AddItem("EIDW scenario"); // so that the waypoint step follows the first pass
     double first_trip = -1, used_at_k = -1;
     ww_->on_erops_wpt = [&] {
@@ -135,6 +136,7 @@ TEST_F(PlanningModes, APbrSetUpWithoutAirportOrDecisionPointIsRefused) {
         s().pbr_row = 4;
         m().Lbl_PBR.Caption(c.airport ? m().Lbl_DESAPT.Caption() : "");
         m().Lbl_DESPT.Caption(c.decision ? dbg().Lst_Calc.List(4) : "");
+        planner::Setup_Confirm(prg()); // what the dialog's OK keeps
         const std::size_t before = host().boxes().size();
         ww_->out_gens = 0;
         planner::CALC_Start(cx(), *ww_);
@@ -185,6 +187,7 @@ TEST_F(PlanningModes, TheSecondStageFliesTheLegsOwnBurn) {
         s().pbr_row = k;
         m().Lbl_PBR.Caption(text);
         m().Lbl_DESPT.Caption(decision);
+        planner::Setup_Confirm(prg()); // what the dialog's OK keeps
         // Then the reserves change before the calculation.
         if (c.company_fuel) {
             m().Chk_FU_CFU.Value(ui::vbChecked);
@@ -212,6 +215,7 @@ TEST_F(PlanningModes, TheStopsEropsRunAfterAPbrRunStartsFromItsFirstStage) {
     s().pbr_row = k;
     m().Lbl_PBR.Caption(m().Lbl_DESAPT.Caption());
     m().Lbl_DESPT.Caption(dbg().Lst_Calc.List(k));
+    planner::Setup_Confirm(prg());           // what the dialog's OK keeps
     dbg().Lst_ETOP.AddItem("EIDW scenario"); // so that the waypoint step follows the first pass
     std::vector<int> first_pass_stages;
     ww_->on_erops_wpt = [&] { first_pass_stages.push_back(s().pbr_stage); };
@@ -235,6 +239,8 @@ TEST_F(PlanningModes, InflightStartsAfterTheChosenRow) {
     s().pbr_row = k;
     s().ifl_fuel = 30000;
     s().pbr_fuel = 777;
+    m().Lbl_DESPT.Caption(dbg().Lst_Calc.List(k));
+    planner::Setup_Confirm(prg()); // what the dialog's OK keeps
     planner::CALC_Start(cx(), *ww_);
     EXPECT_EQ(s().pass_first, k + 1);
     EXPECT_EQ(s().tof, 30000); // one pass with the fuel found on board
@@ -246,6 +252,7 @@ TEST_F(PlanningModes, InflightWithoutFuelOnBoardIsRefused) {
     m().Lbl_COMP.Caption("Inflight Planning :");
     s().pbr_row = 3;
     s().ifl_fuel = 0;
+    planner::Setup_Confirm(prg()); // what the dialog's OK keeps
     host().clear_events();
     planner::CALC_Start(cx(), *ww_);
     EXPECT_EQ(ww_->out_gens, 0); // no plan under the in-flight caption
