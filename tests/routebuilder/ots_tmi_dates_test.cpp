@@ -14,7 +14,7 @@ namespace {
 
 using shared::CivilDate;
 
-std::string Text(const std::optional<CivilDate>& d) {
+std::string Tmi_Date_Text(const std::optional<CivilDate>& d) {
     if (!d) return "none";
     return shared::Date_Str(*d, 4);
 }
@@ -59,7 +59,8 @@ TEST(TmiDate, TheYearNearestTodayNeverFarAhead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tmi) + " on " + shared::Date_Str(c.today, 4) + " import " +
                      (c.import_year ? std::to_string(*c.import_year) : "-"));
-        EXPECT_EQ(Text(routebuilder::tracks::Tmi_Date(c.tmi, c.today, c.import_year)), c.date);
+        EXPECT_EQ(Tmi_Date_Text(routebuilder::tracks::Tmi_Date(c.tmi, c.today, c.import_year)),
+                  c.date);
     }
 }
 
@@ -73,7 +74,7 @@ protected:
     }
 };
 
-std::string Fixture(const std::string& name) {
+std::string Track_Fixture_Page(const std::string& name) {
     std::ifstream in(fs::path(TRAVENOR_SOURCE_DIR) / "tests/fixtures/tracks" / name,
                      std::ios::binary);
     std::stringstream s;
@@ -123,7 +124,7 @@ TEST_F(OtsSetDates, EverySetOfAMessageIsDatedByItsTmi) {
         SCOPED_TRACE(std::string(c.page) + " read on " + shared::Date_Str(c.read_on, 4));
         for (const std::string& f : Files("Flplan/OTS")) fs::remove(root_ / "Flplan/OTS" / f);
         At(static_cast<int>(c.read_on.year), c.read_on.month, c.read_on.day);
-        Put(std::string("Weather/OTS_IMP/") + c.page, Fixture(c.page));
+        Put(std::string("Weather/OTS_IMP/") + c.page, Track_Fixture_Page(c.page));
         Choose_Import(c.page);
         ots_->Cmd_OTS_INP.user_click();
         EXPECT_TRUE(Boxes().empty()) << Boxes().front();
