@@ -49,11 +49,11 @@ void RemoveTimeGroups(std::string& text) {
     }
 }
 
-// "TRACK <digits>.<blanks>" followed by "FLEX ROUTE : " or "FLEX RTE : ", leftmost from `from`;
-// the match's start, the end of its digits and its end.
-bool FindFlexLabel(std::string_view text, std::size_t from, std::size_t& start,
-                   std::size_t& digits_end, std::size_t& end) {
-    for (std::size_t at = text.find("TRACK ", from); at != std::string_view::npos;
+// "TRACK <digits>.<blanks>" followed by "FLEX ROUTE : " or "FLEX RTE : ", leftmost; the
+// match's start, the end of its digits and its end.
+bool FindFlexLabel(std::string_view text, std::size_t& start, std::size_t& digits_end,
+                   std::size_t& end) {
+    for (std::size_t at = text.find("TRACK "); at != std::string_view::npos;
          at = text.find("TRACK ", at + 1)) {
         std::size_t i = at + 6;
         const std::size_t digits = i;
@@ -85,7 +85,7 @@ std::size_t FlexRouteEnd(std::string_view text) {
         end = std::min(end, word == std::string_view::npos ? 0 : word);
     }
     std::size_t start = 0, digits = 0, label_end = 0;
-    if (FindFlexLabel(text, 0, start, digits, label_end)) end = std::min(end, start);
+    if (FindFlexLabel(text, start, digits, label_end)) end = std::min(end, start);
     return end;
 }
 
@@ -115,7 +115,7 @@ std::optional<PacificTrack> CleanTdmTrack(std::string text) {
 
 bool NextFlexTrack(std::string& remaining, PacificTrack& track) {
     std::size_t start = 0, digits = 0, end = 0;
-    if (!FindFlexLabel(remaining, 0, start, digits, end)) {
+    if (!FindFlexLabel(remaining, start, digits, end)) {
         remaining.clear();
         return false;
     }
