@@ -69,6 +69,19 @@ std::stringstream MessageText(const std::string& relative) {
     return text;
 }
 
+// The chart the drawing pass makes of `d`, as the Qt backend renders it; a null image when the
+// pass drew nothing.
+QImage ChartImage(plotter::Context& ctx, const plotter::MapDrawing& d) {
+    ui::Canvas canvas(d.width * 15, d.height * 15);
+    qtui::QtFontMetrics metrics;
+    canvas.set_metrics(&metrics);
+    plotter::DeviceContext dc(canvas);
+    plotter::MapLayers layers;
+    plotter::DrawnExtent extent;
+    if (!plotter::DrawMap(ctx, dc, d, layers, extent)) return QImage();
+    return qtui::canvas_image(canvas);
+}
+
 TEST(ChartPicture, DemoNorthAtlanticWithTracks) {
     qtui_test::app();
     const fs::path dir =
@@ -113,15 +126,7 @@ TEST(ChartPicture, DemoNorthAtlanticWithTracks) {
     d.height = 1024;
     d.view = {"NAT", 1000, 5000, -3500, 4500, 6000, -3500, 3730};
     d.track_file = "C:\\XVK\\Weather\\OTS_IMP\\20261216NAT.TXT";
-    ui::Canvas canvas(d.width * 15, d.height * 15);
-    qtui::QtFontMetrics metrics;
-    canvas.set_metrics(&metrics);
-    plotter::DeviceContext dc(canvas);
-    plotter::MapLayers layers;
-    plotter::DrawnExtent extent;
-    ASSERT_TRUE(plotter::DrawMap(ctx, dc, d, layers, extent));
-
-    const QImage image = qtui::canvas_image(canvas);
+    const QImage image = ChartImage(ctx, d);
     ASSERT_EQ(image.width(), 1280);
     const fs::path shots = fs::temp_directory_path() / "travenor_window_shots";
     fs::create_directories(shots);
@@ -166,14 +171,8 @@ TEST(ChartPicture, PacificTracksOfEveryNumber) {
             d.height = height;
             d.view = {"KZOA", 2400, 3500, -17700, 3000, 4500, 17500, 1200};
             d.track_file = "C:\\XVK\\TRACKS\\20160210PACOTS.TXT";
-            ui::Canvas canvas(d.width * 15, d.height * 15);
-            qtui::QtFontMetrics metrics;
-            canvas.set_metrics(&metrics);
-            plotter::DeviceContext dc(canvas);
-            plotter::MapLayers layers;
-            plotter::DrawnExtent extent;
-            EXPECT_TRUE(plotter::DrawMap(ctx, dc, d, layers, extent));
-            const QImage image = qtui::canvas_image(canvas);
+            const QImage image = ChartImage(ctx, d);
+            EXPECT_EQ(image.width(), width);
             if (name) {
                 EXPECT_TRUE(image.save(QString::fromStdString((shots / name).string()), "PNG"));
             }
