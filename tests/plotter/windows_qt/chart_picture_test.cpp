@@ -164,7 +164,8 @@ TEST(ChartPicture, PacificTracksOfEveryNumber) {
 
     const fs::path shots = fs::temp_directory_path() / "travenor_window_shots";
     fs::create_directories(shots);
-    for (const auto& [width, height] : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+    for (const std::pair<int, int>& window : {std::pair{1280, 1024}, std::pair{800, 600}}) {
+        const int width = window.first, height = window.second;
         const auto draw = [&](const char* name) {
             plotter::MapDrawing d;
             d.width = width;
