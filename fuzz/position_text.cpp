@@ -1,7 +1,8 @@
 // The plotter's readings of positions from text, as track messages, data files and typed
 // commands give them: any bytes give a valid position or the invalid marker, never a value out
 // of range or not a number, and the written forms of what was read are well formed; the lookup
-// parsers (pairs, and FindFix over a small fix section) give a position or the invalid marker.
+// parsers (pairs, and FindFix over a small fix section) give a position or the invalid marker,
+// and every position FindFix reads from writing lies on the globe.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -109,6 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (plotter::FindFix(FixSection(), text, flat, flon, 5000, -2000)) {
         Check(std::isfinite(flat) && std::isfinite(flon));
         Check(flat != plotter::OutOfRangeCoordinate && flon != plotter::OutOfRangeCoordinate);
+        // A written position is on the globe; the file's own fixes are what the file says.
+        Check(text == "ALPHA" || text == "ABC" || plotter::OnTheGlobe(flat, flon));
     } else {
         Check(flat == plotter::InvalidCoordinate && flon == plotter::InvalidCoordinate);
     }

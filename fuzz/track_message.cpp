@@ -1,8 +1,8 @@
 // The plotter's track-message reader over any bytes: the first byte chooses plain text or a
 // saved web page, the rest is the message. The fixes resolve against a small chart data file.
 // The result is one of the three codes, every stored route is made of the message's own words
-// and no longer than a line, the headers carry their direction, and the two Pacific cleaners
-// run on the whole input without reading outside it.
+// and no longer than a line, each track name is stored once, the headers carry their direction,
+// and the two Pacific cleaners run on the whole input without reading outside it.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -59,18 +59,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(text);
     const int result = plotter::ReadTrackMessage(reading, in, (data[0] & 1) ? ".html" : ".TXT");
     Check(result >= 0 && result <= 2);
-    for (const std::string& route : tracks.routes) {
-        Check(route.size() <= plotter::TrackLineLimit);
-        Check(route.empty() || (route.front() != ' ' && route.back() != ' '));
+    for (const plotter::TrackRoute& track : tracks.routes) {
+        Check(track.route.size() <= plotter::TrackLineLimit);
+        Check(!track.route.empty() && track.route.front() != ' ' && track.route.back() != ' ');
+        Check(!track.name.empty());
+        int same = 0; // one entry per name
+
+        for (const plotter::TrackRoute& other : tracks.routes) same += other.name == track.name;
+        Check(same == 1);
     }
     Check(tracks.eastHeader.empty() || tracks.eastHeader.rfind("EASTBOUND ", 0) == 0);
     Check(tracks.westHeader.empty() || tracks.westHeader.rfind("WESTBOUND ", 0) == 0);
 
-    const std::string cleaned = plotter::CleanTdmTrack(text);
-    Check(cleaned.size() <= text.size());
-    std::string remaining = text, track;
+    if (const auto cleaned = plotter::CleanTdmTrack(text)) {
+        Check(cleaned->points.size() <= text.size());
+        Check(cleaned->name.rfind("TDM TRK ", 0) == 0 && cleaned->name.size() <= 11);
+    }
+    std::string remaining = text;
+    plotter::PacificTrack track;
     for (int i = 0; plotter::NextFlexTrack(remaining, track); ++i) {
-        Check(track.size() >= 2 && track[0] >= 'N' && track[0] <= 'Z' && track[1] == ' ');
+        Check(track.name.rfind("FLEX TRACK ", 0) == 0 && track.name.size() > 11 && track.eastbound);
+        Check(track.points.size() <= text.size());
         Check(i < static_cast<int>(text.size()));
     }
     Check(remaining.empty());

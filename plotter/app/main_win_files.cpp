@@ -98,9 +98,7 @@ void MainWin::ReadTracksCommand() {
     Loaded.procedure_view = 0;
     // A message read line by line can hold tracks in a layout the reader does not know (a
     // track over several lines): an empty chart must not look like a day without tracks.
-    if (std::all_of(ctx.tracks.routes.begin(), ctx.tracks.routes.end(),
-                    [](const std::string& r) { return r.empty(); }))
-        ShowError(*chosen, std::string(NoTracksCaption));
+    if (ctx.tracks.routes.empty()) ShowError(*chosen, std::string(NoTracksCaption));
     if (kind == NatTrackMessage)
         ChartCommand(ChartIndex("NAT"));
     else if (kind == PacotsTrackMessage)

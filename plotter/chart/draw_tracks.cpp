@@ -37,13 +37,10 @@ void DrawTracks(Context& ctx, DeviceContext& dc, const RouteOptions& options, in
     const ChartFont font = dc.CurrentFont();
     {
         FontAngle fonts(dc);
-        for (int i = 0; i < 26; ++i) {
-            const std::string& route = ctx.tracks.routes[static_cast<std::size_t>(i)];
-            if (route.empty()) continue;
-            const bool west = i < 13;
-            if (west ? !options.westbound : !options.eastbound) continue;
-            DrawRouteString(ctx, dc, options, west ? 2 : 1, GreatCircleLine, line_width, route, 1,
-                            &fonts);
+        for (const TrackRoute& track : ctx.tracks.routes) {
+            if (track.eastbound ? !options.eastbound : !options.westbound) continue;
+            DrawRouteString(ctx, dc, options, track.eastbound ? 1 : 2, GreatCircleLine, line_width,
+                            track.route, 1, &fonts);
         }
     }
     dc.SelectFont(font);

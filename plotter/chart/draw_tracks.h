@@ -30,7 +30,7 @@ void DrawRouteString(Context& ctx, DeviceContext& dc, const RouteOptions& option
 void DrawRouteLegs(Context& ctx, DeviceContext& dc, const RouteOptions& options, int line_kind,
                    std::string_view text, int offset, FontAngle* fonts);
 
-// Westbound tracks ("A" to "M") in pen kind 2, eastbound ones ("N" to "Z") in pen kind 1.
+// Westbound tracks in pen kind 2, eastbound ones in pen kind 1 (TrackRoute::eastbound).
 void DrawTracks(Context& ctx, DeviceContext& dc, const RouteOptions& options, int line_width);
 
 } // namespace plotter

@@ -7,6 +7,7 @@
 #include "plotter/text_numbers.h"
 #include "shared/geo/track_position.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace plotter {
@@ -24,6 +25,15 @@ void Invalid(double& lat, double& lon) {
 }
 
 } // namespace
+
+bool OnTheGlobe(double lat, double lon) {
+    // NaN fails every comparison: refused too.
+    const auto fits = [](double ddmm, double limit) {
+        const double a = std::fabs(ddmm);
+        return a <= limit && a - std::floor(a / 100.0) * 100.0 < 60.0;
+    };
+    return fits(lat, 9000.0) && fits(lon, 18000.0);
+}
 
 bool IsHemisphereLetter(char c) {
     return c == 'N' || c == 'E' || c == 'S' || c == 'W';
@@ -104,31 +114,27 @@ bool FindFix(DatReader& dat, std::string_view t, double& lat, double& lon, doubl
         Invalid(lat, lon);
         return false;
     }
-    if ((t.size() == 5 || t.size() == 6) && t[2] == '/') {
-        lat = TextToInteger(t) * 100.0;
-        lon = -TextToInteger(t.substr(3)) * 100.0;
-        return true;
-    }
-    // The positions of the track messages, read as the route builder reads them.
+    // The positions of the track messages (dd/dd and dd/ddd among them), read and checked as
+    // the route builder reads them.
     if (const auto p = shared::Read_Track_Position(t)) {
         lat = p->lat_ddmm();
         lon = p->lon_ddmm();
         return true;
     }
+    // The plotter's own written forms: a position off the globe, or with minutes of 60 or more,
+    // is refused as the track positions are, never drawn past the pole or beyond 180 degrees.
+    const auto on_the_globe = [&lat, &lon] {
+        if (OnTheGlobe(lat, lon)) return true;
+        Invalid(lat, lon);
+        return false;
+    };
     if (ParseShortLatLong(t, lat, lon) || ParseLatLong7(t, lat, lon) || ParseLatLong11(t, lat, lon))
-        return true;
+        return on_the_globe();
     const std::size_t slash = t.find('/');
     if (t.size() >= 11 && slash != std::string_view::npos) {
-        const double la = ParseLatitude(t);
-        const double lo = ParseLongitude(t.substr(slash + 1));
-        // An out-of-range side would centre the chart on 99999.9.
-        if (la == OutOfRangeCoordinate || lo == OutOfRangeCoordinate) {
-            Invalid(lat, lon);
-            return false;
-        }
-        lat = la;
-        lon = lo;
-        return true;
+        lat = ParseLatitude(t);
+        lon = ParseLongitude(t.substr(slash + 1));
+        return on_the_globe();
     }
     dat.OpenDatSection(DatFixSection);
     // A stored name is at most 5 characters up to its first NUL: a longer text, or one holding

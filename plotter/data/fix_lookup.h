@@ -9,14 +9,18 @@ namespace plotter {
 
 class DatReader;
 
-// True when the text named a point: dd/dd and dd/ddd (north, west), the positions of the track
-// messages (shared/geo/track_position.h: ddmm/dd, ddHdddH, ddmmHdddmmH, with or without "/"),
-// the five-, seven- and eleven-character letter forms, LAT/LON of 11 characters or more (each
-// side with its hemisphere letter before or after its number), or the name of a fix in the fix
-// section. Otherwise, and for a LAT/LON whose latitude or longitude is out
-// of range, false with InvalidCoordinate in both.
+// True when the text named a point: the positions of the track messages, read by the one
+// reader both programs share (shared/geo/track_position.h: dd/dd and dd/ddd north and west,
+// ddmm/dd, ddHdddH, ddmmHdddmmH, with or without "/"), the five-, seven- and eleven-character
+// letter forms, LAT/LON of 11 characters or more (each side with its hemisphere letter before
+// or after its number), or the name of a fix in the fix section. Otherwise, and for a written
+// position that is not OnTheGlobe, false with InvalidCoordinate in both.
 bool FindFix(DatReader& dat, std::string_view text, double& lat, double& lon, double ref_lat,
              double ref_lon);
+
+// A signed ddmm.mm latitude and longitude on the globe: at most 90 and 180 degrees, minutes
+// below 60.
+bool OnTheGlobe(double lat, double lon);
 
 // 5530N (55N 30W) and 55N30 (55N 130W); the outputs start invalid.
 bool ParseShortLatLong(std::string_view text, double& lat, double& lon);

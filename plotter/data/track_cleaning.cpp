@@ -2,6 +2,7 @@
 
 #include "plotter/text_numbers.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace plotter {
@@ -48,73 +49,82 @@ void RemoveTimeGroups(std::string& text) {
     }
 }
 
-// "TRACK <digits>.<blanks>" followed by the label, leftmost; the match's start and end.
-bool FindFlexLabel(std::string_view text, std::string_view label, std::size_t& start,
+// "TRACK <digits>.<blanks>" followed by "FLEX ROUTE : " or "FLEX RTE : ", leftmost; the
+// match's start, the end of its digits and its end.
+bool FindFlexLabel(std::string_view text, std::size_t& start, std::size_t& digits_end,
                    std::size_t& end) {
     for (std::size_t at = text.find("TRACK "); at != std::string_view::npos;
          at = text.find("TRACK ", at + 1)) {
-        std::size_t i = at + 6, digits = i;
+        std::size_t i = at + 6;
+        const std::size_t digits = i;
         while (i < text.size() && IsDigit(text[i])) ++i;
         if (i == digits || i >= text.size() || text[i] != '.') continue;
+        const std::size_t number_end = i;
         const std::size_t blanks = ++i;
         while (i < text.size() && text[i] == ' ') ++i;
-        if (i == blanks || text.substr(i, label.size()) != label) continue;
-        start = at;
-        end = i + label.size();
-        return true;
+        if (i == blanks) continue;
+        for (const std::string_view label : {"FLEX ROUTE : ", "FLEX RTE : "})
+            if (text.substr(i, label.size()) == label) {
+                start = at;
+                digits_end = number_end;
+                end = i + label.size();
+                return true;
+            }
     }
     return false;
 }
 
-} // namespace
-
-std::string CleanTdmTrack(std::string text) {
-    if (const std::size_t rts = text.find("RTS/"); rts != std::string::npos)
-        text.erase(rts == 0 ? 0 : rts - 1);
-    if (text.size() < 3) return {};
-    if (text[0] >= 'N' && text[0] <= 'Z') return {};
-    const int n = TextToInteger(text);
-    if (n >= 1 && n <= 9) {
-        text[0] = static_cast<char>('M' + n);
-    } else if (n >= 10 && n <= 13) {
-        text[0] = static_cast<char>('M' + n);
-        text[1] = ' ';
-    } else if (n != 0) {
-        return {};
+// Where the points of a flex track end: at the blank before the word of the next heading
+// (" JAPAN ROUTE : ", "RCTP/VHHH RTE :"), or at the next flex track, or at the end.
+std::size_t FlexRouteEnd(std::string_view text) {
+    std::size_t end = text.size();
+    for (const std::string_view heading : {" ROUTE :", " RTE :"}) {
+        const std::size_t at = text.find(heading);
+        if (at == std::string_view::npos) continue;
+        const std::size_t word = text.find_last_of(' ', at == 0 ? 0 : at - 1);
+        end = std::min(end, word == std::string_view::npos ? 0 : word);
     }
-    RemoveWordOnce(text, " AMDT ");
-    RemoveWordOnce(text, " REPLACE ");
-    RemoveAmendmentNumber(text);
-    RemoveTimeGroups(text);
-    return text;
+    std::size_t start = 0, digits = 0, label_end = 0;
+    if (FindFlexLabel(text, start, digits, label_end)) end = std::min(end, start);
+    return end;
 }
 
-bool NextFlexTrack(std::string& remaining, std::string& track_line) {
-    std::size_t start = 0, end = 0;
-    if (!FindFlexLabel(remaining, "FLEX ROUTE : ", start, end) &&
-        !FindFlexLabel(remaining, "FLEX RTE : ", start, end)) {
+bool IsTrackIdentifier(std::string_view word) {
+    if (word.empty() || word.size() > 3) return false;
+    for (const char c : word)
+        if (!IsDigit(c) && (c < 'A' || c > 'Z')) return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<PacificTrack> CleanTdmTrack(std::string text) {
+    if (const std::size_t rts = text.find("RTS/"); rts != std::string::npos)
+        text.erase(rts == 0 ? 0 : rts - 1);
+    if (text.size() < 3) return std::nullopt;
+    const std::size_t blank = text.find(' ');
+    const std::string_view id = std::string_view(text).substr(0, blank);
+    if (blank == std::string::npos || !IsTrackIdentifier(id)) return std::nullopt;
+    PacificTrack track{"TDM TRK " + std::string(id), IsDigit(id[0]), text.substr(blank)};
+    RemoveWordOnce(track.points, " AMDT ");
+    RemoveWordOnce(track.points, " REPLACE ");
+    RemoveAmendmentNumber(track.points);
+    RemoveTimeGroups(track.points);
+    return track;
+}
+
+bool NextFlexTrack(std::string& remaining, PacificTrack& track) {
+    std::size_t start = 0, digits = 0, end = 0;
+    if (!FindFlexLabel(remaining, start, digits, end)) {
         remaining.clear();
         return false;
     }
-    const int n = TextToInteger(std::string_view(remaining).substr(start + 6, 2));
-    if (n < 1 || n > 13) {
-        remaining.clear();
-        return false;
-    }
-    track_line = std::string(1, static_cast<char>('M' + n)) + ' ';
+    track.name = "FLEX TRACK " + remaining.substr(start + 6, digits - start - 6);
+    track.eastbound = true;
     remaining.erase(0, end);
-    std::size_t label = remaining.find(" JAPAN ROUTE : ");
-    std::size_t label_size = 15;
-    if (label == std::string::npos) {
-        label = remaining.find(" JAPAN RTE : ");
-        label_size = 13;
-    }
-    if (label == std::string::npos) {
-        remaining.clear();
-        return false;
-    }
-    track_line.append(remaining, 0, label);
-    remaining.erase(0, label + label_size);
+    const std::size_t points_end = FlexRouteEnd(remaining);
+    track.points = remaining.substr(0, points_end);
+    remaining.erase(0, points_end);
     return true;
 }
 

@@ -75,11 +75,42 @@ private:
 } // namespace
 
 void TrackList::Clear() {
-    for (std::string& r : routes) r.clear();
+    routes.clear();
     eastHeader.clear();
     eastValidity.clear();
     westHeader.clear();
     westValidity.clear();
+}
+
+const std::string& TrackList::Route(std::string_view name) const {
+    static const std::string none;
+    for (const TrackRoute& r : routes)
+        if (r.name == name) return r.route;
+    return none;
+}
+
+void TrackList::Store(const std::string& name, bool eastbound, std::string route) {
+    for (TrackRoute& r : routes)
+        if (r.name == name) {
+            r.eastbound = eastbound;
+            r.route = std::move(route);
+            return;
+        }
+    routes.push_back({name, eastbound, std::move(route)});
+}
+
+TrackReading::Losses& TrackReading::LossesOf(const std::string& name) {
+    for (Losses& l : losses)
+        if (l.name == name) return l;
+    losses.push_back({name, {}, {}});
+    return losses.back();
+}
+
+const std::string& TrackReading::Unresolved(std::string_view name) const {
+    static const std::string none;
+    for (const Losses& l : losses)
+        if (l.name == name) return l.unresolved;
+    return none;
 }
 
 bool IsIgnoredWord(std::string_view word, std::string_view list) {
@@ -148,6 +179,22 @@ std::string LostWords(const std::vector<TrackWord>& words) {
     return out;
 }
 
+// The words of a track line lost whole that were not found: its good points are no news to the
+// user. A one-character word counts only when nothing longer was missing, and a track that lost
+// no point (one point before the next track began) is named with its points.
+std::string UnfoundWords(const std::vector<TrackWord>& words) {
+    std::string out;
+    for (const std::size_t least : {2, 1}) {
+        for (const TrackWord& w : words)
+            if (!w.ignored && !w.found && w.text.size() >= least) {
+                out += ' ';
+                out += w.text;
+            }
+        if (!out.empty()) return out;
+    }
+    return LostWords(words);
+}
+
 // A line none of whose points joined is still a track when it names at least two points, one
 // of them known or written as a position with a slash: other lines of a message (remarks)
 // start with a letter and a blank too.
@@ -205,32 +252,44 @@ namespace {
 // A letter line none of whose points joined, not known to be a track: named as lost when the
 // levels line of a track follows it.
 struct UnsureTrack {
-    std::size_t slot = 0;
+    std::string name;
     std::string lost;
 };
 
-// StoreTrack; `is_track` when the line stands where the message holds its tracks, so that it
-// is a track even when none of its points is known.
-bool StoreTrackLine(TrackReading& reading, std::string_view line, double ref_lat, double ref_lon,
-                    bool is_track, std::optional<UnsureTrack>* unsure) {
-    if (line.size() < 2 || line[0] < 'A' || line[0] > 'Z' || line[1] != ' ') return false;
+// Stores the points under the track's name; `is_track` when the line stands where the message
+// holds its tracks, so that it is a track even when none of its points is known.
+bool StoreNamedTrack(TrackReading& reading, const std::string& name, bool eastbound,
+                     std::string_view points, double ref_lat, double ref_lon, bool is_track,
+                     std::optional<UnsureTrack>* unsure) {
     const std::vector<TrackWord> words =
-        ResolveWords(reading.dat, line.substr(2), ref_lat, ref_lon, IgnoredWords);
+        ResolveWords(reading.dat, points, ref_lat, ref_lon, IgnoredWords);
     std::string route, report;
     const int count = RouteAndReport(words, route, report);
-    const std::size_t slot = static_cast<std::size_t>(line[0] - 'A');
     if (count < 1) {
         if (is_track || LooksLikeTrack(words))
-            reading.lost_whole[slot] = LostWords(words);
+            reading.LossesOf(name).lost_whole = UnfoundWords(words);
         else if (unsure)
-            *unsure = UnsureTrack{slot, LostWords(words)};
+            *unsure = UnsureTrack{name, UnfoundWords(words)};
         return false;
     }
-    reading.tracks.routes[slot] = route;
-    reading.unresolved[slot] = LostWords(words);
+    reading.tracks.Store(name, eastbound, std::move(route));
+    reading.LossesOf(name).unresolved = LostWords(words);
     if (!report.empty() && reading.debug && reading.message_box)
         reading.message_box(report, "FIXES ??");
     return true;
+}
+
+// A NAT track line "L p1 p2 ...", stored under its letter.
+bool StoreTrackLine(TrackReading& reading, std::string_view line, double ref_lat, double ref_lon,
+                    bool is_track, std::optional<UnsureTrack>* unsure) {
+    if (line.size() < 2 || line[0] < 'A' || line[0] > 'Z' || line[1] != ' ') return false;
+    return StoreNamedTrack(reading, std::string(1, line[0]), line[0] >= 'N', line.substr(2),
+                           ref_lat, ref_lon, is_track, unsure);
+}
+
+bool StorePacificTrack(TrackReading& reading, const PacificTrack& track) {
+    return StoreNamedTrack(reading, track.name, track.eastbound, track.points, PacotsRefLat,
+                           PacotsRefLon, true, nullptr);
 }
 
 bool IsLevelsLine(std::string_view line) {
@@ -246,8 +305,7 @@ bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, do
 int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view extension) {
     TrackList& tracks = reading.tracks;
     tracks.Clear();
-    for (std::string& u : reading.unresolved) u.clear();
-    for (std::string& u : reading.lost_whole) u.clear();
+    reading.losses.clear();
     int result = NoTrackMessage;
     std::string pending;
     bool header_pending = false, east_seen = false, west_seen = false;
@@ -283,9 +341,8 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
         });
         // The message's closing bracket is no part of its last point.
         if (const std::size_t close = text.find(')'); close != std::string::npos) text.erase(close);
-        if (StoreTrackLine(reading, CleanTdmTrack(std::move(text)), PacotsRefLat, PacotsRefLon,
-                           true, nullptr) &&
-            result == NoTrackMessage)
+        const std::optional<PacificTrack> track = CleanTdmTrack(std::move(text));
+        if (track && StorePacificTrack(reading, *track) && result == NoTrackMessage)
             result = PacotsTrackMessage;
     };
     // Where the message holds its tracks: from a header to its remarks or the end of its part.
@@ -297,7 +354,7 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
         // web page must not take the place of a header's validity line.
         if (whole.size() < 5) continue;
         std::string_view line = whole;
-        if (unsure && IsLevelsLine(line)) reading.lost_whole[unsure->slot] = unsure->lost;
+        if (unsure && IsLevelsLine(line)) reading.LossesOf(unsure->name).lost_whole = unsure->lost;
         unsure.reset();
         if (StartsWith(line, "REMARKS") || line.find("END OF PART") != std::string_view::npos)
             track_part = false;
@@ -339,25 +396,23 @@ int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view e
         } else if (const std::size_t tdm = line.find("TDM TRK "); tdm != std::string_view::npos) {
             pacots(line.substr(tdm + 8));
         } else if (line.find("EASTBOUND PACOTS TRACKS") != std::string_view::npos) {
-            std::string remaining(line), track;
+            std::string remaining(line);
             join_lines(remaining, [](const std::string&) { return false; });
-            while (NextFlexTrack(remaining, track))
-                if (StoreTrackLine(reading, track, PacotsRefLat, PacotsRefLon, true, nullptr) &&
-                    result == NoTrackMessage)
+            for (PacificTrack track; NextFlexTrack(remaining, track);)
+                if (StorePacificTrack(reading, track) && result == NoTrackMessage)
                     result = PacotsTrackMessage;
         } else {
             StoreTrackLine(reading, line, NatRefLat, NatRefLon, track_part, &unsure);
         }
     }
-    // A track drawn without some of its points would look whole: say which are missing.
+    // A track drawn without some of its points would look whole: say which are missing, and
+    // which points a track lost whole could not find.
     std::string missing;
-    // A track lost whole is named with all its points.
-    for (std::size_t i = 0; i < tracks.routes.size(); ++i) {
-        const std::string& lost =
-            tracks.routes[i].empty() ? reading.lost_whole[i] : reading.unresolved[i];
+    for (const TrackReading::Losses& l : reading.losses) {
+        const std::string& lost = tracks.Route(l.name).empty() ? l.lost_whole : l.unresolved;
         if (lost.empty()) continue;
         if (!missing.empty()) missing += '\n';
-        missing += static_cast<char>('A' + i);
+        missing += l.name;
         missing += ':';
         missing += lost;
     }

@@ -2,23 +2,39 @@
 // one route text per track letter, and the NAT headers with their validity lines.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plotter {
 
 class DatReader;
 
+// One track of a message, under the name the message gives it: the letter of a NAT track ("C"),
+// "TDM TRK " and the identifier of a Pacific track definition ("TDM TRK 8", "TDM TRK A"),
+// "FLEX TRACK " and the number of an eastbound PACOTS flex track ("FLEX TRACK 14").
+struct TrackRoute {
+    std::string name;
+    // The group, which decides the menu switch that shows it and how it is drawn: NAT "N" to
+    // "Z", numbered TDM tracks and flex tracks are eastbound; NAT "A" to "M" and lettered TDM
+    // tracks westbound.
+    bool eastbound = false;
+    // The names of the track's points joined by single blanks; never empty.
+    std::string route;
+};
+
 struct TrackList {
-    // Slot 0 is track "A". "A" to "M" are the westbound group, "N" to "Z" the eastbound one.
-    // A route is the names of the track's points joined by single blanks; empty: no track.
-    std::array<std::string, 26> routes;
+    // One entry per track name, in the order the message first names them.
+    std::vector<TrackRoute> routes;
     std::string eastHeader, eastValidity, westHeader, westValidity;
 
     void Clear();
+    // The route stored under the name; empty when there is none.
+    const std::string& Route(std::string_view name) const;
+    // Stores the route under the name: a later track of one name replaces the earlier one.
+    void Store(const std::string& name, bool eastbound, std::string route);
 };
 
 // Reference positions of the fix lookups: several fixes of one name give the nearest.
@@ -44,12 +60,19 @@ struct TrackReading {
     bool debug = false;
     // Shows a text with a caption (set by the window that reads; may be empty).
     std::function<void(const std::string& text, const std::string& caption)> message_box;
-    // Per track letter, the points its stored route is drawn without: those that did not
-    // resolve and those the pair rule dropped beside them.
-    std::array<std::string, 26> unresolved{};
-    // Per track letter, the points of a track line none of whose points joined (the track is
-    // not drawn at all unless another line of its letter is).
-    std::array<std::string, 26> lost_whole{};
+    // Per track name, in the order the message first names them: the points its stored route
+    // is drawn without (those that did not resolve and those the pair rule dropped beside
+    // them), and the points of a track line none of whose points joined that were not found
+    // (the track is not drawn at all unless another line of its name is).
+    struct Losses {
+        std::string name;
+        std::string unresolved, lost_whole;
+    };
+    std::vector<Losses> losses{};
+
+    Losses& LossesOf(const std::string& name);
+    // The points the track of that name is drawn without; empty for a name never read.
+    const std::string& Unresolved(std::string_view name) const;
 };
 
 // The caption of the box that names the points a track was drawn without.
@@ -59,11 +82,13 @@ inline constexpr std::string_view NoTracksCaption = "NO TRACKS FOUND IN FILE:";
 
 // Reads a whole message from the stream (opened in text mode): the extension (".HTM", ".HTML"
 // in any case) switches on web-page reading. Replaces the track list as a whole. Without the
-// debug option, one box (UnresolvedCaption) then names per track the points it is drawn
-// without ("C: 5630/3X XXXX"), a line each, and a track lost whole with all its points.
+// debug option, one box (UnresolvedCaption) then names per track, by its name, the points it
+// is drawn without ("C: 5630/3X XXXX", "FLEX TRACK 14: LEPKI"), a line each, and for a track
+// lost whole the points that were not found.
 int ReadTrackMessage(TrackReading& reading, std::istream& in, std::string_view extension);
 
-// A line "L p1 p2 ..." stored under letter L when at least one pair of its points resolves.
+// A line "L p1 p2 ..." stored under letter L (eastbound from "N" on) when at least one pair of
+// its points resolves.
 bool StoreTrack(TrackReading& reading, std::string_view line, double ref_lat, double ref_lon);
 
 // Appends the points of the route text that resolve in consecutive pairs; the words that did

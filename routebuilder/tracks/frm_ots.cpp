@@ -164,14 +164,11 @@ void Frm_OTS::Lst_OTS_Type_Click() {
     const std::string tmi = Last(set, 3);
     Txt_DayOY.Text(tmi);
     Txt_DayOY.ForeColor(kHighlight);
-    // The TMI counts the days of the message's year: a TMI ahead of today is of last year.
-    const shared::UtcSeconds now = Get_UTC();
-    const shared::CivilDate today = shared::Civil_Of(now);
-    const double day = shared::Val(tmi);
-    const std::int64_t year = today.year - (day > shared::Day_Of_Year(now) ? 1 : 0);
-    shared::CivilDate date;
-    if (!tracks::Serial_Date(year, 1, static_cast<std::int64_t>(day), date)) return;
-    set_date = date;
+    // The TMI counts the days of the message's year.
+    const std::optional<shared::CivilDate> date =
+        tracks::Tmi_Date(shared::Val_Whole(tmi, 0, 999).value_or(0), shared::Civil_Of(Get_UTC()));
+    if (!date) return;
+    set_date = *date;
     Txt_OTS_DateTo.Text(shared::Date_Str(set_date, 4));
     Txt_OTS_Date.Text(Get_MonDay(set_date));
 }

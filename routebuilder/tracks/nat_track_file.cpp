@@ -92,8 +92,16 @@ TrackRead Read_Track(const std::vector<std::string>& lines, std::string_view nam
         const double v = shared::Cols_Val(h, first, last);
         return v > -1e9 && v < 1e9 ? static_cast<std::int64_t>(v) : 0;
     };
+    // The header holds the year of import: the TMI's own year replaces it (a day no message
+    // read in that year can have is dated by today alone).
     std::int64_t year = number(10, 13);
-    if (year > today.year || (year == today.year && shown_day > Day_Of_Year(today))) --year;
+    std::optional<shared::CivilDate> tmi;
+    if (shown_day >= 1) tmi = Tmi_Date(shown_day, today, year);
+    if (shown_day >= 1 && !tmi) tmi = Tmi_Date(shown_day, today);
+    if (tmi)
+        year = tmi->year;
+    else if (year > today.year)
+        --year;
     shared::CivilDate date;
     if (h.size() >= 17 && Serial_Date(year, number(14, 15), number(16, 17), date)) r.date = date;
     if (h.size() >= 30)

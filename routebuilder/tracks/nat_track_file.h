@@ -62,10 +62,11 @@ struct TrackRead {
     bool nat = false; // the name begins "NAT": the level, route and NAR lines are read
 };
 
-// Reads the lines of a track file named `name`. The header's year is the year of import; it is
-// moved back one year when day `shown_day` (the day of year or TMI the window shows) of that year
-// lies after `today`: a message's day is never ahead of its import, and a file read in a later
-// year keeps its own year.
+// Reads the lines of a track file named `name`. The header's year is the year of import; the
+// date shown takes the year of day `shown_day` (the TMI or day of year the window shows) that
+// Tmi_Date gives for a message read in that year (or, when none fits, for one read today).
+// Without such a day the header's year stays, moved back one year only when it lies after
+// `today`.
 TrackRead Read_Track(const std::vector<std::string>& lines, std::string_view name, int shown_day,
                      const shared::CivilDate& today);
 

@@ -44,6 +44,31 @@ int Day_Of_Year(const shared::CivilDate& date) {
            1;
 }
 
+std::optional<shared::CivilDate> Tmi_Date(std::int64_t tmi, const shared::CivilDate& today,
+                                          std::optional<std::int64_t> import_year) {
+    if (tmi < 0 || tmi > 366) return std::nullopt;
+    const std::int64_t now = shared::Days_From_Civil(today.year, today.month, today.day);
+    const std::int64_t around = import_year.value_or(today.year);
+    std::optional<shared::CivilDate> best;
+    std::int64_t best_distance = 0;
+    for (std::int64_t year = around - 1; year <= around + 1; ++year) {
+        shared::CivilDate date;
+        if (!Serial_Date(year, 1, tmi, date)) continue;
+        const std::int64_t day = shared::Days_From_Civil(date.year, date.month, date.day);
+        if (day - now > kTmiLeadDays) continue;
+        // A message read in the import year lies within a few days of that year.
+        if (import_year && (day < shared::Days_From_Civil(*import_year, 1, 1) - kTmiLeadDays ||
+                            day > shared::Days_From_Civil(*import_year, 12, 31) + kTmiLeadDays))
+            continue;
+        const std::int64_t distance = day > now ? day - now : now - day;
+        if (!best || distance < best_distance) {
+            best = date;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
+
 std::string Time_Field(std::string_view text) {
     return shared::Format(shared::Val(text), "00.00");
 }

@@ -32,6 +32,19 @@ bool Serial_Date(std::int64_t year, std::int64_t month, std::int64_t day, shared
 // 1 for 1 January.
 int Day_Of_Year(const shared::CivilDate& date);
 
+// How many days before the day it numbers a track message can be read: an eastbound NAT message
+// is published on the day before its TMI's day.
+inline constexpr int kTmiLeadDays = 7;
+
+// The date of day `tmi` (the track message identification number: 1 for 1 January, 0 the day
+// before) of the year that puts it nearest `today`, never more than kTmiLeadDays after it: TMI
+// 042 read on 10 February is of this year, TMI 365 read on 1 January of last year, TMI 001 read
+// on 31 December of the next. With `import_year` (the year a track file was written in), only a
+// date the message can have had when it was read in that year. Nothing for a TMI above 366 or
+// below 0, or when no year fits.
+std::optional<shared::CivilDate> Tmi_Date(std::int64_t tmi, const shared::CivilDate& today,
+                                          std::optional<std::int64_t> import_year = {});
+
 // A time field read as a number and shown as "00.00" ("1130" gives "1130.00", "?" "00.00").
 std::string Time_Field(std::string_view text);
 

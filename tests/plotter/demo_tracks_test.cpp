@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,28 +63,33 @@ struct DemoTracks : ::testing::Test {
 TEST_F(DemoTracks, NatMessagePlainAndPage) {
     for (const char* name : {"20261216NAT.TXT", "20261216NATPAGE.HTM"}) {
         ASSERT_EQ(Read(name), plotter::NatTrackMessage) << name;
-        EXPECT_EQ(tracks.routes[0], "GOMUP 59/20 60/30 60/40 60/50 RIKAL") << name;
-        EXPECT_EQ(tracks.routes[1], "TIR PIKIL 58/20 59/30 59/40 59/50 DORYY") << name;
-        EXPECT_EQ(tracks.routes[2], "RESNO 56/20 57/30 57/40 57/50 NEEKO") << name;
-        EXPECT_EQ(tracks.routes['Z' - 'A'], "PELTU 53/50 54/40 54/30 54/20 DOGAL") << name;
-        EXPECT_EQ(tracks.routes['Y' - 'A'], "KODIK 52/50 53/40 53/30 53/20 MALOT") << name;
+        EXPECT_EQ(tracks.Route("A"), "GOMUP 59/20 60/30 60/40 60/50 RIKAL") << name;
+        EXPECT_EQ(tracks.Route("B"), "TIR PIKIL 58/20 59/30 59/40 59/50 DORYY") << name;
+        EXPECT_EQ(tracks.Route("C"), "RESNO 56/20 57/30 57/40 57/50 NEEKO") << name;
+        EXPECT_EQ(tracks.Route("Z"), "PELTU 53/50 54/40 54/30 54/20 DOGAL") << name;
+        EXPECT_EQ(tracks.Route("Y"), "KODIK 52/50 53/40 53/30 53/20 MALOT") << name;
         EXPECT_EQ(tracks.westHeader, "WESTBOUND TRACKS FLS 310/390 INCLUSIVE") << name;
         EXPECT_EQ(tracks.westValidity, "DEC 16/1130Z TO DEC 16/1900Z") << name;
         EXPECT_EQ(tracks.eastValidity, "DEC 17/0100Z TO DEC 17/0800Z") << name;
-        int stored = 0;
-        for (const std::string& r : tracks.routes) stored += r.empty() ? 0 : 1;
-        EXPECT_EQ(stored, 5) << name;
+        EXPECT_EQ(tracks.routes.size(), 5u) << name;
     }
 }
 
 TEST_F(DemoTracks, PacotsMessage) {
     ASSERT_EQ(Read("20261216PACOTS.TXT"), plotter::PacotsTrackMessage);
-    EXPECT_EQ(tracks.routes[0], "35N150E 38N160E 41N170E 43N180E 44N170W");
-    EXPECT_EQ(tracks.routes['W' - 'A'], "33N150E 36N160E 39N170E 41N180E 42N170W");
-    EXPECT_EQ(tracks.routes['X' - 'A'], "31N150E 34N160E 37N170E 39N180E 40N170W");
-    EXPECT_EQ(tracks.routes['N' - 'A'], "42N150E 45N160E 47N170E 48N180E 48N170W 47N160W");
-    EXPECT_EQ(tracks.routes['O' - 'A'], "40N150E 43N160E 45N170E 46N180E 46N170W 45N160W");
-    EXPECT_EQ(tracks.routes['P' - 'A'], "38N150E 41N160E 43N170E 44N180E 44N170W 43N160W");
+    EXPECT_EQ(tracks.Route("TDM TRK A"), "35N150E 38N160E 41N170E 43N180E 44N170W");
+    EXPECT_EQ(tracks.Route("TDM TRK 10"), "33N150E 36N160E 39N170E 41N180E 42N170W");
+    EXPECT_EQ(tracks.Route("TDM TRK 11"), "31N150E 34N160E 37N170E 39N180E 40N170W");
+    EXPECT_EQ(tracks.Route("FLEX TRACK 1"), "42N150E 45N160E 47N170E 48N180E 48N170W 47N160W");
+    EXPECT_EQ(tracks.Route("FLEX TRACK 2"), "40N150E 43N160E 45N170E 46N180E 46N170W 45N160W");
+    EXPECT_EQ(tracks.Route("FLEX TRACK 3"), "38N150E 41N160E 43N170E 44N180E 44N170W 43N160W");
+    // Each under its own name, the lettered track westbound and the numbered ones eastbound.
+    std::vector<std::string> names;
+    for (const plotter::TrackRoute& t : tracks.routes)
+        names.push_back((t.eastbound ? "E " : "W ") + t.name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"W TDM TRK A", "E TDM TRK 10", "E TDM TRK 11",
+                                        "E FLEX TRACK 1", "E FLEX TRACK 2", "E FLEX TRACK 3"}));
 }
 
 } // namespace

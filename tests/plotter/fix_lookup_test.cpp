@@ -2,6 +2,7 @@
 
 #include "plotter/data/dat_file.h"
 #include "plotter/geo/position.h"
+#include "shared/geo/track_position.h"
 #include "tests/plotter/dat_writer.h"
 
 #include <filesystem>
@@ -50,7 +51,12 @@ TEST_F(FixLookupTest, WrittenForms) {
     const Case cases[] = {
         {"55/30", true, 5500, -3000},
         {"55/130", true, 5500, -13000},
-        {"AB/CD", true, 0, 0}, // the slash form has no digit test
+        // The slash forms are read by the reader the route builder reads them with.
+        {"AB/CD", false, X, X},
+        {"91/20", false, X, X},
+        {"55/181", false, X, X},
+        {"90/180", true, 9000, -18000},
+        {"5A/30", false, X, X},
         {"5530N", true, 5500, -3000},
         {"55N30", true, 5500, -13000},
         {"5530E", true, 5500, 3000},
@@ -123,6 +129,152 @@ TEST(FixLookup, WithoutTheFileNothingIsFound) {
     EXPECT_TRUE(FindFix(dat, "55/30", lat, lon, 0, 0));
 }
 
+// The rule: a position written in a track message or typed is drawn at the figures it writes,
+// or refused when they leave the globe (latitude above 90, longitude above 180 degrees, minutes
+// of 60 or more); the forms both programs read are read alike by the route builder. One row per
+// written form, each walked over its degrees, minutes and hemispheres at and around the limits.
+TEST_F(FixLookupTest, SweepEveryWrittenFormStaysOnTheGlobe) {
+    struct Figures {
+        int lat_deg, lat_min, lon_deg, lon_min;
+        bool south, east;
+    };
+    struct Form {
+        const char* name;
+        // The text of the figures, or "" when the form cannot write them.
+        std::string (*write)(const Figures&);
+        bool shared; // a form of the track messages, read by shared::Read_Track_Position
+    };
+    static std::string (*const padded)(int, int) = [](int v, int width) {
+        std::string t = std::to_string(v);
+        return std::string(t.size() < static_cast<std::size_t>(width) ? width - t.size() : 0, '0') +
+               t;
+    };
+    static char (*const ns_of)(const Figures&) = [](const Figures& f) {
+        return f.south ? 'S' : 'N';
+    };
+    static char (*const ew_of)(const Figures&) = [](const Figures& f) {
+        return f.east ? 'E' : 'W';
+    };
+    const Form forms[] = {
+        {"dd/dd",
+         [](const Figures& f) {
+             return f.lat_min || f.lon_min || f.south || f.east || f.lon_deg > 99
+                        ? std::string()
+                        : padded(f.lat_deg, 2) + "/" + padded(f.lon_deg, 2);
+         },
+         true},
+        {"dd/ddd",
+         [](const Figures& f) {
+             return f.lat_min || f.lon_min || f.south || f.east || f.lon_deg < 100
+                        ? std::string()
+                        : padded(f.lat_deg, 2) + "/" + padded(f.lon_deg, 3);
+         },
+         true},
+        {"ddmm/dd(d)",
+         [](const Figures& f) {
+             return f.lon_min || f.south || f.east
+                        ? std::string()
+                        : padded(f.lat_deg, 2) + padded(f.lat_min, 2) + "/" +
+                              padded(f.lon_deg, f.lon_deg > 99 ? 3 : 2);
+         },
+         true},
+        {"ddHdddH",
+         [](const Figures& f) {
+             return f.lat_min || f.lon_min
+                        ? std::string()
+                        : padded(f.lat_deg, 2) + ns_of(f) + padded(f.lon_deg, 3) + ew_of(f);
+         },
+         true},
+        {"ddH/dddH",
+         [](const Figures& f) {
+             return f.lat_min || f.lon_min
+                        ? std::string()
+                        : padded(f.lat_deg, 2) + ns_of(f) + "/" + padded(f.lon_deg, 3) + ew_of(f);
+         },
+         true},
+        {"ddmmHdddmmH",
+         [](const Figures& f) {
+             return padded(f.lat_deg, 2) + padded(f.lat_min, 2) + ns_of(f) + padded(f.lon_deg, 3) +
+                    padded(f.lon_min, 2) + ew_of(f);
+         },
+         true},
+        {"ddmmH/dddmmH",
+         [](const Figures& f) {
+             return padded(f.lat_deg, 2) + padded(f.lat_min, 2) + ns_of(f) + "/" +
+                    padded(f.lon_deg, 3) + padded(f.lon_min, 2) + ew_of(f);
+         },
+         true},
+        // The five-character forms: N north and west, E north and east, S south and east, W
+        // south and west; ddddH with a longitude below 100, ddHdd from 100 to 199.
+        {"ddddH",
+         [](const Figures& f) {
+             if (f.lat_min || f.lon_min || f.lon_deg > 99) return std::string();
+             const char letter = f.south ? (f.east ? 'S' : 'W') : (f.east ? 'E' : 'N');
+             return padded(f.lat_deg, 2) + padded(f.lon_deg, 2) + letter;
+         },
+         false},
+        {"ddHdd",
+         [](const Figures& f) {
+             if (f.lat_min || f.lon_min || f.lon_deg < 100 || f.lon_deg > 199) return std::string();
+             const char letter = f.south ? (f.east ? 'S' : 'W') : (f.east ? 'E' : 'N');
+             return padded(f.lat_deg, 2) + letter + padded(f.lon_deg - 100, 2);
+         },
+         false},
+        {"Hddmm.m/Hdddmm.m",
+         [](const Figures& f) {
+             return ns_of(f) + padded(f.lat_deg, 2) + padded(f.lat_min, 2) + ".0/" + ew_of(f) +
+                    padded(f.lon_deg, 3) + padded(f.lon_min, 2) + ".0";
+         },
+         false},
+        {"ddmm.mH/dddmm.mH",
+         [](const Figures& f) {
+             return padded(f.lat_deg, 2) + padded(f.lat_min, 2) + ".0" + ns_of(f) + "/" +
+                    padded(f.lon_deg, 3) + padded(f.lon_min, 2) + ".0" + ew_of(f);
+         },
+         false},
+    };
+    int cases = 0;
+    for (const Form& form : forms) {
+        int written = 0;
+        for (const int lat_deg : {0, 45, 89, 90, 91, 99})
+            for (const int lat_min : {0, 30, 59, 60, 99})
+                for (const int lon_deg : {0, 20, 99, 100, 179, 180, 181, 199})
+                    for (const int lon_min : {0, 59, 60})
+                        for (const int h : {0, 1, 2, 3}) {
+                            const Figures f{lat_deg, lat_min,      lon_deg,
+                                            lon_min, (h & 1) != 0, (h & 2) != 0};
+                            const std::string text = form.write(f);
+                            if (text.empty()) continue;
+                            ++written;
+                            ++cases;
+                            const bool on_globe =
+                                lat_min < 60 && lon_min < 60 &&
+                                (lat_deg < 90 || (lat_deg == 90 && lat_min == 0)) &&
+                                (lon_deg < 180 || (lon_deg == 180 && lon_min == 0));
+                            double lat = 1, lon = 1;
+                            const bool found = FindFix(dat, text, lat, lon, 0, 0);
+                            ASSERT_EQ(found, on_globe) << form.name << " " << text;
+                            if (found) {
+                                const double la = lat_deg * 100.0 + lat_min;
+                                const double lo = lon_deg * 100.0 + lon_min;
+                                EXPECT_EQ(lat, f.south ? -la : la) << text;
+                                EXPECT_EQ(lon, f.east ? lo : -lo) << text;
+                            } else {
+                                EXPECT_EQ(lat, InvalidCoordinate) << text;
+                            }
+                            if (!form.shared) continue;
+                            const auto p = shared::Read_Track_Position(text);
+                            ASSERT_EQ(p.has_value(), found) << form.name << " " << text;
+                            if (p) {
+                                EXPECT_EQ(p->lat_ddmm(), lat) << text;
+                                EXPECT_EQ(p->lon_ddmm(), lon) << text;
+                            }
+                        }
+        EXPECT_GE(written, 15) << form.name;
+    }
+    EXPECT_GT(cases, 3000);
+}
+
 TEST(ParseLatLongPair, DrawingCommandPairs) {
     struct Case {
         const char* text;
@@ -159,7 +311,7 @@ TEST(ParseLatLong, FormsAndTheirTests) {
     EXPECT_EQ(lat, 9000);
     EXPECT_EQ(lon, -18000);
     EXPECT_FALSE(plotter::ParseLatLong7("55E030N", lat, lon));
-    EXPECT_TRUE(plotter::ParseLatLong11("9999N99999E", lat, lon)); // no range test
+    EXPECT_TRUE(plotter::ParseLatLong11("9999N99999E", lat, lon)); // no range test: FindFix's
     EXPECT_EQ(lat, 9999);
     EXPECT_EQ(lon, 99999);
     EXPECT_FALSE(plotter::ParseLatLong11("5530N0300AW", lat, lon));

@@ -372,7 +372,7 @@ TEST_F(PassTest, LineScaleFollowsTheWidth) {
     f.add(0, dat_test::Fix("ALFA", 0, 5000, -3000));
     f.add(0, dat_test::Fix("BRAVO", 0, 5100, -2000));
     WriteDat(f);
-    ctx.tracks.routes[25] = "ALFA BRAVO"; // eastbound: red
+    ctx.tracks.Store("Z", true, "ALFA BRAVO"); // eastbound: red
     for (int width : {1280, 1281}) {
         canvas.set_size(width * 15, 600 * 15);
         d.width = width;

@@ -256,8 +256,8 @@ TEST_F(RouteLegTest, TrueBearingBeyondTheBand) {
 }
 
 TEST_F(RouteLegTest, TracksDrawnByGroup) {
-    ctx.tracks.routes[0] = "WEST DUP";
-    ctx.tracks.routes[25] = "NORTH NORTX";
+    ctx.tracks.Store("A", false, "WEST DUP");
+    ctx.tracks.Store("Z", true, "NORTH NORTX");
     plotter::RouteOptions options;
     options.eastbound = false;
     plotter::DrawTracks(ctx, dc, options, 2);

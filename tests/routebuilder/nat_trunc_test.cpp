@@ -392,6 +392,59 @@ TEST_F(NatTrunc, EastboundSetsTakeTheEastLevels) {
               (std::vector<std::string>{"2", "370", "390"}));
 }
 
+// Every NAT trunc file of a set carries the set's date by its TMI: an eastbound message read
+// on the day it is published (its TMI is tomorrow's), and across a year's end.
+TEST_F(NatTrunc, TruncHeadersHoldTheDateOfTheTmi) {
+    struct Case {
+        const char* page;
+        int year, month, day; // read on
+        const char* set;
+        const char* mon_day;
+        const char* from_to;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"20160210NAT.html", 2016, 2, 10, "*.E042", "FEB 11", "01.0008.00", "2016.02.11"},
+        {"20160210NAT.html", 2016, 2, 10, "*.W041", "FEB 10", "11.3019.00", "2016.02.10"},
+        {"20161231NAT.html", 2016, 12, 31, "*.E001", "JAN 01", "01.0008.00", "2017.01.01"},
+        {"20161231NAT.html", 2017, 1, 1, "*.W366", "DEC 31", "11.3019.00", "2016.12.31"},
+    };
+    fs::create_directories(root_ / "Weather" / "OTS_IMP");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.set);
+        for (const std::string& f : Trunc_Files()) fs::remove(root_ / "Flplan" / "Trunc" / f);
+        for (const auto& e : fs::directory_iterator(root_ / "Flplan" / "OTS")) fs::remove(e);
+        const std::int64_t t =
+            shared::Days_From_Civil(c.year, c.month, c.day) * shared::kSecondsPerDay + 43200;
+        prg().library().set_clock([t] { return t; });
+        std::ifstream in(fs::path(TRAVENOR_SOURCE_DIR) / "tests/fixtures/tracks" / c.page,
+                         std::ios::binary);
+        std::stringstream page;
+        page << in.rdbuf();
+        Write(root_ / "Weather" / "OTS_IMP" / c.page, page.str());
+        ots().Get_IMP();
+        const auto files = Rows(ots().File_OTS);
+        const auto at = std::find(files.begin(), files.end(), c.page);
+        ASSERT_NE(at, files.end());
+        ots().File_OTS.user_choose(static_cast<int>(at - files.begin()));
+        ots().Cmd_OTS_INP.user_click();
+        Choose_Set(c.set);
+        ots().Cmd_ProcTRC.user_click();
+        EXPECT_TRUE(host().boxes().empty()) << Box_Texts().front();
+        const auto truncs = Trunc_Files();
+        ASSERT_EQ(truncs.size(), 2u);
+        for (const std::string& name : truncs) {
+            const auto lines = Lines(name);
+            ASSERT_FALSE(lines.empty()) << name;
+            const std::string& h = lines[0];
+            ASSERT_GE(h.size(), 38u) << name;
+            EXPECT_EQ(h.substr(8, 6), c.mon_day) << name;
+            EXPECT_EQ(h.substr(18, 10), c.from_to) << name;
+            EXPECT_EQ(h.substr(28, 10), c.date) << name;
+        }
+    }
+}
+
 class NatTruncEncoded : public NatTrunc {
 protected:
     void SetUp() override {

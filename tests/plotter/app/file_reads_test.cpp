@@ -117,7 +117,7 @@ TEST_F(FileReadsTest, AFileWithoutTracksIsTold) {
         const char* file;
         const char* title; // of the one box, or none
         const char* text;  // empty: the file's path
-    } cases[] = {{"PACOTS.TXT", "TRACK POINTS NOT FOUND:", "A: KALNA ADNAP"},
+    } cases[] = {{"PACOTS.TXT", "TRACK POINTS NOT FOUND:", "TDM TRK A: KALNA ADNAP"},
                  {"REMARKS.TXT", "NO TRACKS FOUND IN FILE:", ""},
                  {"NAT.TXT", nullptr, nullptr}};
     for (const auto& c : cases) {
@@ -134,7 +134,7 @@ TEST_F(FileReadsTest, AFileWithoutTracksIsTold) {
     // The PACOTS track is drawn through the points the data knows.
     host.queue_file(dir().string() + "\\PACOTS.TXT");
     frame().Client.Command(plotter::cmd::ReadTracks);
-    EXPECT_EQ(app().context().tracks.routes[0], "40N160E 42N170E");
+    EXPECT_EQ(app().context().tracks.Route("TDM TRK A"), "40N160E 42N170E");
 }
 
 } // namespace

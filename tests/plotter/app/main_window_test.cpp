@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, ReadingTracks) {
               "HTML (*.HTM;*.HTML)|*.HTM;*.HTML|TEXT (*.TXT)|*.TXT|ALL FILES (*.*)|*.*");
     EXPECT_EQ(host.file_dialogs()[0].default_ext, "*");
     EXPECT_TRUE(host.boxes().empty());
-    EXPECT_EQ(app().context().tracks.routes['V' - 'A'], "55/20 56/30 57/40");
+    EXPECT_EQ(app().context().tracks.Route("V"), "55/20 56/30 57/40");
     EXPECT_EQ(w().Loaded.track_file, dir().string() + "\\tracks\\today.txt");
     EXPECT_EQ(w().track_dir, dir().string() + "\\tracks\\");
     EXPECT_FALSE(w().Loaded.procedure_view);
