@@ -1,7 +1,9 @@
 #include "simexport/plan/plan_levels.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "shared/geo/great_circle.h"
 #include "shared/numbers/format.h"
 #include "shared/segment/calc_row_fields.h"
 #include "shared/text/columns.h"
@@ -97,13 +99,21 @@ void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback)
     if (a.start != a.landing)
         l = Whole_Tens(Leg_Level(fpl[a.start]));
     else
-        for (int i = a.start - 1; l == 0 && i >= a.arrival_first && i >= a.first; --i)
-            l = Whole_Tens(Leg_Level(fpl[i]));
+        for (int i = a.start - 1; l == 0 && i >= a.first; --i) l = Whole_Tens(Leg_Level(fpl[i]));
     if (l == 0 || (a.start == a.landing && fallback > 0 && l > fallback)) l = fallback;
+    // A level under a thousand feet cuts to no level at all: it keeps the later one, but on the
+    // climb the one cleared before it (the departure's), so that the point beside the airport
+    // is never cleared to the cruise level right after the departure clearance.
+    std::vector<int> climb_held;
     for (int i = a.start; i >= a.first && i >= 0; --i) {
-        // A level under a thousand feet cuts to no level at all: it keeps the later one.
-        if (i != a.landing && Whole_Tens(Leg_Level(fpl[i])) > 0) l = Whole_Tens(Leg_Level(fpl[i]));
+        const double own = Whole_Tens(Leg_Level(fpl[i]));
+        if (i != a.landing && own > 0) l = own;
+        if (i != a.landing && own == 0 && i > 0 && i <= a.toc) climb_held.push_back(i);
         Put_Level(fpl[i], l);
+    }
+    for (auto it = climb_held.rbegin(); it != climb_held.rend(); ++it) {
+        const double before = Leg_Level(fpl[*it - 1]);
+        if (before > 0) Put_Level(fpl[*it], before);
     }
 }
 
@@ -115,6 +125,42 @@ void Missed_Levels(Leg_Lines& fpl, int last, int landing, double fallback) {
         if (Restricted(fpl[i])) l = calc::get_plain_val(fpl[i], calc::Restriction);
         Put_Level(fpl[i], l);
     }
+}
+
+double Go_Around_Level(double elevation_ft, double approach_level, double transition) {
+    const double field = elevation_ft / 100;
+    double level = approach_level;
+    if (level < field + 10 || level > field + 50) level = std::ceil(field + 30);
+    if (transition >= field + 10 && level > transition) level = transition;
+    return level;
+}
+
+double Approach_Fix_Level(double elevation_ft, double distance_nm, double transition) {
+    const double field = elevation_ft / 100;
+    const double path = std::clamp(3.18 * std::max(distance_nm, 0.0), 10.0, 30.0);
+    // Cleared in whole thousands, as the approach clearances are given: up, never below the path.
+    double level = std::ceil((field + path) / 10) * 10;
+    if (transition >= field + 10 && level > transition) level = transition;
+    return level;
+}
+
+double Leg_Distance(std::string_view a, std::string_view b) {
+    if (calc::blank(a, {calc::Lat.first, calc::Lat.first + 4}) ||
+        calc::blank(b, {calc::Lat.first, calc::Lat.first + 4}))
+        return -1;
+    const std::string pair = std::string(calc::get(a, {calc::Lat.first, calc::Lon.last})) +
+                             "     " + std::string(calc::get(b, {calc::Lat.first, calc::Lon.last}));
+    return shared::GC_Calc(pair);
+}
+
+int Approach_Hand_Off(const Leg_Lines& fpl, int from, int start, int landing) {
+    if (!Inside(fpl, start)) return -1;
+    if (!Inside(fpl, landing)) return start;
+    for (int i = std::max(from, 0); i < start; ++i) {
+        const double d = Leg_Distance(fpl[i], fpl[landing]);
+        if (d >= 0 && d <= kHandOffNm) return i;
+    }
+    return start;
 }
 
 } // namespace simexport
