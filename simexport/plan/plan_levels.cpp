@@ -26,6 +26,12 @@ bool Restricted(std::string_view row) {
     return calc::blank(row, calc::RestrictionMark) && !calc::blank(row, calc::Restriction);
 }
 
+// An airport's own line: its record columns carry the elevation where a fix has its
+// restriction.
+bool Airport_Line(std::string_view row) {
+    return calc::get(row, calc::AirportMark) == "APT" || calc::get(row, calc::AirportLeg) == "G";
+}
+
 void Put_Level(std::string& row, double level) {
     calc::put(row, calc::Level, shared::Format(level, "000"));
 }
@@ -106,7 +112,11 @@ void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback)
     // is never cleared to the cruise level right after the departure clearance.
     std::vector<int> climb_held;
     for (int i = a.start; i >= a.first && i >= 0; --i) {
-        const double own = Whole_Tens(Leg_Level(fpl[i]));
+        // After the climb a fix with an altitude restriction is cleared to it, as published.
+        const double own =
+            i > a.toc && i != a.landing && Restricted(fpl[i]) && !Airport_Line(fpl[i])
+                ? calc::get_plain_val(fpl[i], calc::Restriction)
+                : Whole_Tens(Leg_Level(fpl[i]));
         if (i != a.landing && own > 0) l = own;
         if (i != a.landing && own == 0 && i > 0 && i <= a.toc) climb_held.push_back(i);
         Put_Level(fpl[i], l);
@@ -115,6 +125,21 @@ void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback)
         const double before = Leg_Level(fpl[*it - 1]);
         if (before > 0) Put_Level(fpl[*it], before);
     }
+    // An arrival that reaches the approach's first point before the approach begins there (a
+    // STAR ending at the final fix) is cleared to the approach's altitude from that point on:
+    // never overhead the field's beacon at the arrival's level.
+    const auto same_point = [&](int x, int y) {
+        return !calc::blank(fpl[x], {calc::Lat.first, calc::Lat.first + 4}) &&
+               calc::get(fpl[x], calc::Ident) == calc::get(fpl[y], calc::Ident) &&
+               calc::get(fpl[x], {calc::Lat.first, calc::Lon.last}) ==
+                   calc::get(fpl[y], {calc::Lat.first, calc::Lon.last});
+    };
+    if (a.start == a.landing) return;
+    for (int i = std::max(a.first, a.toc + 1); i < a.start - 1; ++i)
+        if (same_point(i, a.start)) {
+            for (int k = i; k < a.start; ++k) Put_Level(fpl[k], Leg_Level(fpl[a.start]));
+            break;
+        }
 }
 
 void Missed_Levels(Leg_Lines& fpl, int last, int landing, double fallback) {

@@ -42,11 +42,14 @@ struct Approach_Span {
     int toc = -1;
 };
 
-// Levels from the approach start down to `first`: each line's level taken to whole tens. A line
+// Levels from the approach start down to `first`: each line's level taken to whole tens, after
+// the top of climb a line with an altitude restriction ("at", blank column 173) at that. A line
 // without one (under a thousand feet: the point beside an airport) is flown at the level of the
 // line after it, on the climb (up to the top of climb) at the level of the line before it, the
 // clearance already given. The start takes its own level (a landing point, whose level is its
-// elevation, the last one held before it, at most `fallback`), else `fallback`.
+// elevation, the last one held before it, at most `fallback`), else `fallback`. An arrival that
+// passes the approach's first point before the approach begins there is cleared to the
+// approach's altitude from that point on.
 void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback);
 
 // Levels of the missed approach, from the plan's last line down past the landing point: the

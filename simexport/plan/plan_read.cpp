@@ -84,8 +84,12 @@ std::optional<std::string> Short_Of(std::string_view to, std::string_view from, 
                           shared::Rad2Deg(std::atan2(y, x)));
 }
 
-// How far short of a direct alternate its diversion ends, NM: there the approach begins.
-constexpr double kDiversionEndNm = 10;
+// How far short of a direct alternate its diversion ends, NM, where the approach begins: 10 NM,
+// farther where the diversion's level lies more than 3,000 ft above a three-degree path (318 ft a
+// mile) from there.
+double Diversion_End_Nm(double level, double elevation_ft) {
+    return std::max(10.0, std::ceil((level * 100 - elevation_ft - 3000) / 318 + 0.5));
+}
 
 // The level a direct alternate is flown at: its planned level, at most its transition level;
 // the transition level when the row holds no planned level (three digits, not zero).
@@ -492,14 +496,20 @@ bool Plan_Read::Direct_Alternate(Plan_Pass& alt) {
     // The diversion is flown at its planned level to a point short of the field, where the
     // approach begins: never over the field itself at that level.
     const double tl = shared::Plain_Val(Airport(record, AirportRecord::TransitionLevel));
+    const double level = Direct_Alternate_Level(record, tl);
+    const double elevation = shared::Plain_Val(Airport(record, AirportRecord::Elevation));
     const std::string from = fpl_.empty() ? std::string() : fpl_.back();
-    if (const auto end = Short_Of(apt, from, kDiversionEndNm)) {
+    if (const auto end = Short_Of(apt, from, Diversion_End_Nm(level, elevation))) {
         std::string leg = apt;
         calc::put(leg, calc::AirportMark, "DCT");
         calc::put(leg, calc::TrackName, "DCT");
         calc::put(leg, calc::PointRoleSection, "  3");
+        // No restriction: the airport record's elevation stands in those columns.
+        calc::put(leg, calc::RestrictionMark, " ");
+        calc::put(leg, calc::Restriction,
+                  std::string(calc::Restriction.last - calc::Restriction.first + 1, ' '));
         calc::put(leg, {calc::Lat.first, calc::Lon.last}, *end);
-        calc::put(leg, calc::Level, shared::Format(Direct_Alternate_Level(record, tl), "000"));
+        calc::put(leg, calc::Level, shared::Format(level, "000"));
         alt.sections(leg, false);
         fpl_.push_back(std::move(leg));
     }

@@ -263,15 +263,55 @@ Adventure Read_Adventure(const std::string& text, const Field& dep) {
     return a;
 }
 
-// The highest level of the plan: every row of the release with a flight or metric level.
+// The highest level of the plan: every row of the release with a flight or metric level, and
+// the planned levels of its alternates (columns 25-27 of the alternate slots, lines 8-12).
 double Top_Level(const std::string& release) {
     double top = 0;
-    for (const std::string& l : Lines_Of(release)) {
-        if (l.size() < 23 || (l[19] != 'F' && l[19] != 'S')) continue;
+    const auto lines = Lines_Of(release);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& l = lines[n];
         double v = 0;
+        if (n >= 7 && n <= 11 && l.size() >= 27 && l[0] != '*' && Number(l.substr(24, 3), v))
+            top = std::max(top, v);
+        if (l.size() < 23 || (l[19] != 'F' && l[19] != 'S')) continue;
         if (Number(l.substr(20, 3), v)) top = std::max(top, v);
     }
     return top;
+}
+
+// The main route's levels at its top of climb and at its top of descent (the cruise level the
+// descent leaves): the leg rows the TOC and TOD rows of the release's main section mark.
+std::pair<double, double> Cruise_Ends(const std::string& release) {
+    std::vector<std::string> rows;
+    int state = 0; // 1: the count line is next, 2: in the rows
+    double toc = 0, tod = 0;
+    const auto level_of = [&](double row) {
+        double v = 0;
+        const int k = static_cast<int>(row);
+        if (k >= 0 && k < static_cast<int>(rows.size()) && rows[k].size() >= 23)
+            Number(rows[k].substr(20, 3), v);
+        return v;
+    };
+    for (const std::string& l : Lines_Of(release)) {
+        if (l == "[OPERATING - MAIN]") {
+            state = 1;
+            continue;
+        }
+        if (state == 0) continue;
+        if (state == 1) {
+            state = 2;
+            continue;
+        }
+        if (!l.empty() && l[0] == '[') break;
+        double marked = 0;
+        if (l.rfind("* TO", 0) == 0 && l.size() >= 124 && Number(l.substr(119, 5), marked)) {
+            if (l.rfind("* TOC", 0) == 0) toc = level_of(marked);
+            if (l.rfind("* TOD", 0) == 0) tod = level_of(marked - 1);
+            continue;
+        }
+        rows.push_back(l);
+    }
+    return {toc, tod};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,8 +410,9 @@ Sweep& The_Sweep() {
         int k = 0;
         for (Release& r : w.releases) {
             r.out = w.work / ("out" + std::to_string(k++));
-            for (const char* d : {"FS2002/flights/fs2kadv", "FS98/ADV", "EFIS98/FlightPlans",
-                                  "PS13/ROUTES", "FS2002/ACS-GPS/Programs", "Documents"}) {
+            for (const char* d :
+                 {"FS2002/flights/fs2kadv", "FS98/ADV", "EFIS98/FlightPlans", "PS13/ROUTES",
+                  "FS2004/ACS-GPS/Programs", "FS98/ACS-GPS/Programs", "Documents"}) {
                 fs::remove_all(sims / d);
                 fs::create_directories(sims / d);
             }
@@ -388,7 +429,10 @@ Sweep& The_Sweep() {
               << "dump-state Seg_Name\n"
               << "dump frm_XVK_FS.Txt_SRWY\n"
               << "dump frm_XVK_FS.Txt_DRWY\n"
-              << "dump frm_XVK_FS.Txt_ARWY\n";
+              << "dump frm_XVK_FS.Txt_ARWY\n"
+              << "dump frm_XVK_FS.Txt_FreqSTwr\n"
+              << "dump frm_XVK_FS.Txt_FreqDTwr\n"
+              << "dump frm_XVK_FS.Txt_FreqATwr\n";
             x.close();
             const fs::path probe = w.work / "probe.out";
             Shell(drive + "XVK_FS '" + script.string() + "' > '" + probe.string() + "' 2>&1");
@@ -415,10 +459,16 @@ Sweep& The_Sweep() {
                 return it == kRunways.end() ? std::string()
                                             : "set frm_XVK_FS." + name + " " + it->second + "\n";
             };
+            // A field the frequency table does not know (Gander): its tower as the pilot's
+            // chart gives it.
+            const auto tower = [&](const std::string& name) {
+                return box(name).empty() ? "set frm_XVK_FS." + name + " 118.100\n" : std::string();
+            };
             std::ofstream y(script);
             y << "file Flplan\\Segment\\" << r.file << "\n"
               << "click frm_XVK_FS.CmdLoad\n"
               << runway("Txt_SRWY", r.dep) << runway("Txt_DRWY", r.des) << runway("Txt_ARWY", r.alt)
+              << tower("Txt_FreqSTwr") << tower("Txt_FreqDTwr") << tower("Txt_FreqATwr")
               << "set frm_XVK_FS.Chk_Jump 1\n"
               << "click frm_XVK_FS.Opt_FS2k\n"
               << "answer OK\nclick frm_XVK_FS.CmdADV\n"
@@ -482,7 +532,7 @@ const std::vector<Target>& Targets() {
          }},
         {"ACS GPS program",
          [](const Release& r) {
-             return std::vector{r.out / "Simulators/FS2002/ACS-GPS/Programs" / (r.route + ".prg")};
+             return std::vector{r.out / "Simulators/FS2004/ACS-GPS/Programs" / (r.route + ".prg")};
          }},
         {"SquawkBox plan",
          [](const Release& r) { return std::vector{r.out / "SQBOX" / (r.route + ".sbp")}; }},
@@ -576,23 +626,29 @@ std::vector<Rule> Rules() {
              return f;
          }});
     rules.push_back(
-        {"no climb clearance below the one before it; no descent clearance above it",
+        {"on the climb-out no clearance below the one before it, on the descent none above",
          [](const Release& r, const Sweep& s) {
              std::vector<Finding> f;
+             const auto [toc, tod] = Cruise_Ends(Slurp(s.inst / "Flplan/Segment" / r.file));
              for (const auto& [target, a] : Adventures(r, s))
                  for (const char* part : {"main", "alternate"}) {
                      const auto it = a.parts.find(part);
                      if (it == a.parts.end()) continue;
                      const auto& c = it->second.clearances;
                      if (c.empty()) continue;
+                     // The climb-out ends at the level of the top of climb, the descent begins
+                     // after the last clearance at the cruise level it leaves; on the way to
+                     // an alternate both at its highest clearance.
                      double top = 0;
                      for (const Clearance& x : c) top = std::max(top, x.level);
-                     std::size_t first = 0, last = 0;
-                     for (std::size_t i = 0; i < c.size(); ++i)
-                         if (c[i].level == top) {
-                             if (!first && c[first].level != top) first = i;
-                             last = i;
-                         }
+                     const bool main = std::string(part) == "main";
+                     const double climb_top = main && toc > 0 ? std::min(toc, top) : top;
+                     const double cruise_end = main && tod > 0 ? std::min(tod, top) : top;
+                     std::size_t first = c.size(), last = 0;
+                     for (std::size_t i = 0; i < c.size(); ++i) {
+                         if (c[i].level >= climb_top && first == c.size()) first = i;
+                         if (c[i].level >= cruise_end) last = i;
+                     }
                      for (std::size_t i = 1; i < c.size(); ++i) {
                          if (i <= first && c[i].level < c[i - 1].level)
                              f.push_back({target + " " + Where(part, c[i].line),
