@@ -1,7 +1,8 @@
 // A pilot's rules over every demo flight and every file the simulator export writes for it.
 // Each demo flight (a schedule row whose city pair has a route file) is released by the main
 // program on the demo day with each of its default alternates, the demo's own release of
-// TVA 0052 with its routed alternate among them; each release is opened in the export utility,
+// TVA 0052 with its routed alternate among them, and TVA 0051 and 0052 once more on a North
+// Atlantic track of the demo message; each release is opened in the export utility,
 // which writes both adventures, the ACS GPS, EFIS98, SquawkBox and PS1.3 files and the GPS
 // plans. Every cleared altitude, speed, heading, frequency and hand-off is then checked against
 // the rules a pilot flies by, written from the domain: the fields' elevations and transition
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <regex>
@@ -94,6 +96,7 @@ struct Release {
     std::string role; // "first alternate, direct" ...
     int slot = 1;     // 1 or 2
     bool routed = false;
+    std::string via;              // a route file other than the pair's first: "EIDWKBOS.T01"
     std::string srwy, drwy, arwy; // runways typed where the release names none
     std::string file;             // the release's file name in Flplan\Segment
     fs::path out;                 // the folder its exports were gathered in
@@ -374,9 +377,26 @@ Sweep& The_Sweep() {
         const std::string drive = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
                                   w.inst.string() + "' --today 2026-12-15 --user 'TRAVENOR DEMO' ";
         const fs::path segment = w.inst / "Flplan" / "Segment";
+        // The route sets of the demo message's tracks, as the route builder generates them on
+        // the demo day: TVA 0051 flies westbound track A (EIDWKBOS.T01), TVA 0052 eastbound
+        // track Y (KBOSEIDW.T02), each to a direct alternate.
+        const fs::path route_set = kSource / "tests/demo/router/route_set.xvk";
+        if (Shell(drive + "XVK_ROUT '" + route_set.string() + "' > '" +
+                  (w.work / "route_set.out").string() + "' 2>&1") != 0)
+            w.setup_error += "the route sets of the tracks were not generated\n";
+        std::vector<Release> all = Demo_Releases();
+        for (const Release& r : Demo_Releases())
+            if ((r.flight == "TVA 0051" && r.slot == 1) ||
+                (r.flight == "TVA 0052" && r.slot == 2)) {
+                Release nat = r;
+                const bool west = r.flight == "TVA 0051";
+                nat.via = r.dep + r.des + (west ? ".T01" : ".T02");
+                nat.role += west ? ", NAT track A" : ", NAT track Y";
+                all.push_back(nat);
+            }
         // The demo's own release: TVA 0052 with Shannon along its alternate route.
-        for (Release r : Demo_Releases()) {
-            if (r.flight == "TVA 0052" && r.slot == 1) {
+        for (Release r : all) {
+            if (r.flight == "TVA 0052" && r.slot == 1 && r.via.empty()) {
                 Release own = r;
                 own.role = "first alternate, routed";
                 own.routed = true;
@@ -386,8 +406,24 @@ Sweep& The_Sweep() {
             }
             const std::set<std::string> before = Names(segment);
             const fs::path script = w.work / "release.xvk";
+            // The main program lists a pair's route files in name order.
+            std::string route_choice;
+            if (!r.via.empty()) {
+                int at = 0, found = -1;
+                for (const std::string& n : Names(w.inst / "Flplan" / "Flightplans"))
+                    if (n.rfind(r.dep + r.des + ".", 0) == 0) {
+                        if (n == r.via) found = at;
+                        ++at;
+                    }
+                if (found < 0) {
+                    w.setup_error += "no route " + r.via + "\n";
+                    continue;
+                }
+                route_choice = "select frm_MANAGER.Lst_COMP 0 off\nselect frm_MANAGER.Lst_COMP " +
+                               std::to_string(found) + " on\n";
+            }
             std::ofstream(script) << "choose frm_MANAGER.Lst_Flight " << r.row << "\n"
-                                  << "click frm_MANAGER.Opt_ALT" << r.slot << "\n"
+                                  << route_choice << "click frm_MANAGER.Opt_ALT" << r.slot << "\n"
                                   << "click frm_MANAGER.Opt_DB\n"
                                   << "click frm_MANAGER.Cmd_Calc\n"
                                   << "click Frm_REPORT.Cmd_RLS\nquit\n";
@@ -403,6 +439,8 @@ Sweep& The_Sweep() {
                 w.setup_error += r.flight + " left no release: " + Slurp(log) + "\n";
                 continue;
             }
+            if (!r.via.empty() && Slurp(segment / r.file).find(r.via) == std::string::npos)
+                w.setup_error += r.flight + " was not released on " + r.via + "\n";
             w.releases.push_back(r);
         }
         // Each release exported, its files gathered before the next one's replace them.
@@ -583,6 +621,17 @@ const Field& Part_Field(const Sweep& s, const Release& r, const std::string& par
     return Field_Of(s, part == "alternate" || part == "missed alternate" ? r.alt : r.des);
 }
 
+// Each of the named parts of both adventures, with the field it is flown to.
+void For_Parts(const Release& r, const Sweep& s, std::initializer_list<const char*> names,
+               const std::function<void(const std::string& target, const std::string& part,
+                                        const Part& p, const Field& field)>& each) {
+    for (const auto& [target, a] : Adventures(r, s))
+        for (const char* part : names) {
+            const auto it = a.parts.find(part);
+            if (it != a.parts.end()) each(target, part, it->second, Part_Field(s, r, part));
+        }
+}
+
 std::vector<Rule> Rules() {
     std::vector<Rule> rules;
     rules.push_back({"every cleared altitude above the field and at most the plan's top level",
@@ -611,37 +660,37 @@ std::vector<Rule> Rules() {
         {"a go-around 1,000 to 5,000 ft above the field, at most its transition altitude",
          [](const Release& r, const Sweep& s) {
              std::vector<Finding> f;
-             for (const auto& [target, a] : Adventures(r, s))
-                 for (const char* part : {"missed", "missed alternate"}) {
-                     const auto it = a.parts.find(part);
-                     if (it == a.parts.end() || it->second.clearances.empty()) continue;
-                     const Field& field = Part_Field(s, r, part);
-                     const Clearance& c = it->second.clearances.front();
-                     const double above = c.level * 100 - field.elevation;
-                     if (above < 1000 || above > 5000 || c.level * 100 > field.transition)
-                         f.push_back({target + " " + Where(part, c.line),
-                                      field.icao + " go-around to " +
-                                          std::to_string(c.level * 100) + " ft"});
-                 }
+             For_Parts(r, s, {"missed", "missed alternate"},
+                       [&](const std::string& target, const std::string& part, const Part& p,
+                           const Field& field) {
+                           if (p.clearances.empty()) return;
+                           const Clearance& c = p.clearances.front();
+                           const double above = c.level * 100 - field.elevation;
+                           if (above < 1000 || above > 5000 || c.level * 100 > field.transition)
+                               f.push_back({target + " " + Where(part, c.line),
+                                            field.icao + " go-around to " +
+                                                std::to_string(c.level * 100) + " ft"});
+                       });
              return f;
          }});
     rules.push_back(
         {"on the climb-out no clearance below the one before it, on the descent none above",
          [](const Release& r, const Sweep& s) {
              std::vector<Finding> f;
-             const auto [toc, tod] = Cruise_Ends(Slurp(s.inst / "Flplan/Segment" / r.file));
-             for (const auto& [target, a] : Adventures(r, s))
-                 for (const char* part : {"main", "alternate"}) {
-                     const auto it = a.parts.find(part);
-                     if (it == a.parts.end()) continue;
-                     const auto& c = it->second.clearances;
-                     if (c.empty()) continue;
+             const auto ends = Cruise_Ends(Slurp(s.inst / "Flplan/Segment" / r.file));
+             const double toc = ends.first, tod = ends.second;
+             For_Parts(
+                 r, s, {"main", "alternate"},
+                 [&](const std::string& target, const std::string& part, const Part& p,
+                     const Field&) {
+                     const auto& c = p.clearances;
+                     if (c.empty()) return;
                      // The climb-out ends at the level of the top of climb, the descent begins
                      // after the last clearance at the cruise level it leaves; on the way to
                      // an alternate both at its highest clearance.
                      double top = 0;
                      for (const Clearance& x : c) top = std::max(top, x.level);
-                     const bool main = std::string(part) == "main";
+                     const bool main = part == "main";
                      const double climb_top = main && toc > 0 ? std::min(toc, top) : top;
                      const double cruise_end = main && tod > 0 ? std::min(tod, top) : top;
                      std::size_t first = c.size(), last = 0;
@@ -659,63 +708,59 @@ std::vector<Rule> Rules() {
                                           "descent cleared up to " + std::to_string(c[i].level) +
                                               " after " + std::to_string(c[i - 1].level)});
                      }
-                 }
+                 });
              return f;
          }});
     rules.push_back(
         {"near the field a point is flown at most 3,000 ft above a three-degree path to it",
          [](const Release& r, const Sweep& s) {
              std::vector<Finding> f;
-             for (const auto& [target, a] : Adventures(r, s))
-                 for (const char* part : {"main", "alternate"}) {
-                     const auto it = a.parts.find(part);
-                     if (it == a.parts.end()) continue;
-                     const Field& field = Part_Field(s, r, part);
-                     const auto check = [&](int line, double lat, double lon, double level,
-                                            const char* what) {
-                         const double d = Nm(lat, lon, field.lat, field.lon);
-                         if (d > 30) return;
-                         const double above = level * 100 - field.elevation;
-                         if (above > 3000 + 318 * d)
-                             f.push_back({target + " " + Where(part, line),
-                                          std::string(what) + " " + std::to_string(d) +
-                                              " NM from " + field.icao + " at " +
-                                              std::to_string(level * 100) + " ft"});
-                     };
-                     for (const Jump& j : it->second.jumps)
-                         check(j.line, j.lat, j.lon, j.level, "jump");
-                     for (const Loop_Point& p : it->second.points)
-                         check(p.line, p.lat, p.lon, p.level, "point");
-                 }
+             For_Parts(r, s, {"main", "alternate"},
+                       [&](const std::string& target, const std::string& part, const Part& p,
+                           const Field& field) {
+                           const auto check = [&](int line, double lat, double lon, double level,
+                                                  const char* what) {
+                               const double d = Nm(lat, lon, field.lat, field.lon);
+                               if (d > 30) return;
+                               const double above = level * 100 - field.elevation;
+                               if (above > 3000 + 318 * d)
+                                   f.push_back({target + " " + Where(part, line),
+                                                std::string(what) + " " + std::to_string(d) +
+                                                    " NM from " + field.icao + " at " +
+                                                    std::to_string(level * 100) + " ft"});
+                           };
+                           for (const Jump& j : p.jumps)
+                               check(j.line, j.lat, j.lon, j.level, "jump");
+                           for (const Loop_Point& x : p.points)
+                               check(x.line, x.lat, x.lon, x.level, "point");
+                       });
              return f;
          }});
     rules.push_back(
         {"the approach hand-off within 40 NM of the field, and no centre after it",
          [](const Release& r, const Sweep& s) {
              std::vector<Finding> f;
-             for (const auto& [target, a] : Adventures(r, s))
-                 for (const char* part : {"main", "alternate"}) {
-                     const auto it = a.parts.find(part);
-                     if (it == a.parts.end()) continue;
-                     const Field& field = Part_Field(s, r, part);
-                     bool handed = false;
-                     for (const Contact& c : it->second.contacts) {
-                         if (c.next == 2) {
-                             const double d =
-                                 c.waited
-                                     ? Nm(c.wait_lat, c.wait_lon, field.lat, field.lon) + c.wait_nm
-                                     : Nm(c.lat, c.lon, field.lat, field.lon);
-                             if (d > 41)
-                                 f.push_back({target + " " + Where(part, c.line),
-                                              "approach called " + std::to_string(d) + " NM from " +
-                                                  field.icao});
-                             handed = true;
-                         }
-                         if (c.next == 0 && handed)
-                             f.push_back({target + " " + Where(part, c.line),
-                                          "a centre called after the approach"});
-                     }
-                 }
+             For_Parts(r, s, {"main", "alternate"},
+                       [&](const std::string& target, const std::string& part, const Part& p,
+                           const Field& field) {
+                           bool handed = false;
+                           for (const Contact& c : p.contacts) {
+                               if (c.next == 2) {
+                                   const double d =
+                                       c.waited ? Nm(c.wait_lat, c.wait_lon, field.lat, field.lon) +
+                                                      c.wait_nm
+                                                : Nm(c.lat, c.lon, field.lat, field.lon);
+                                   if (d > 41)
+                                       f.push_back({target + " " + Where(part, c.line),
+                                                    "approach called " + std::to_string(d) +
+                                                        " NM from " + field.icao});
+                                   handed = true;
+                               }
+                               if (c.next == 0 && handed)
+                                   f.push_back({target + " " + Where(part, c.line),
+                                                "a centre called after the approach"});
+                           }
+                       });
              return f;
          }});
     rules.push_back(
