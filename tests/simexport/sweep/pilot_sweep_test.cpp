@@ -798,6 +798,79 @@ std::vector<Rule> Rules() {
                              }
                          return f;
                      }});
+    rules.push_back(
+        {"the GPS and EFIS98 plans: every altitude above the nearest field, at most the top "
+         "level; every navaid frequency in its band",
+         [](const Release& r, const Sweep& s) {
+             std::vector<Finding> f;
+             const double top = Top_Level(Slurp(s.inst / "Flplan/Segment" / r.file)) * 100;
+             // The ground under a point: the elevation of the flight's nearest field.
+             const auto ground = [&](double lat, double lon) {
+                 double best = 1e9, elevation = 0;
+                 for (const std::string& icao : {r.dep, r.des, r.alt}) {
+                     const Field& x = Field_Of(s, icao);
+                     const double d = Nm(lat, lon, x.lat, x.lon);
+                     if (d < best) best = d, elevation = x.elevation;
+                 }
+                 return elevation;
+             };
+             const auto altitude = [&](const std::string& where, double lat, double lon,
+                                       double ft) {
+                 if (ft > top || ft <= ground(lat, lon))
+                     f.push_back({where, std::to_string(ft) + " ft"});
+             };
+             const auto navaid = [&](const std::string& where, double v) {
+                 if (v != 0 && !(v >= 108 && v < 118) && !(v >= 190 && v <= 1750))
+                     f.push_back({where, "navaid " + std::to_string(v)});
+             };
+             // waypoint.N=ID, TYPE, N42* 18.00', W71* 3.60', +001000.00,
+             const std::regex wpt(
+                 R"(^waypoint\.\d+=([^,]*), ([^,]*), )"
+                 R"(([NS])(\d+)\* ([\d.]+)', ([EW])(\d+)\* ([\d.]+)', ([+-][\d.]+),)");
+             const auto gps = std::find_if(Targets().begin(), Targets().end(),
+                                           [](const Target& t) { return t.name == "GPS plans"; });
+             for (const fs::path& p : gps->files(r)) {
+                 int n = 0;
+                 for (const std::string& l : Lines_Of(Slurp(p))) {
+                     ++n;
+                     const std::string where = p.filename().string() + " line " + std::to_string(n);
+                     if (l.rfind("cruising_altitude=", 0) == 0 && std::stod(l.substr(18)) > top)
+                         f.push_back({where, l});
+                     std::smatch m;
+                     // A field's own line stands at its elevation; 0 is a point without one.
+                     if (!std::regex_search(l, m, wpt) || m[2] == "A" || std::stod(m[9]) == 0)
+                         continue;
+                     const double lat =
+                         (m[3] == "S" ? -1 : 1) * (std::stod(m[4]) + std::stod(m[5]) / 60);
+                     const double lon =
+                         (m[6] == "W" ? -1 : 1) * (std::stod(m[7]) + std::stod(m[8]) / 60);
+                     altitude(where + " " + m[1].str(), lat, lon, std::stod(m[9]));
+                 }
+             }
+             // ID  LAT  LON  ALTITUDE(0: none)  COURSE  TYPE [FREQUENCY]
+             const std::regex fix(
+                 R"(^(\S+) +(-?[\d.]+) +(-?[\d.]+) +(\d{5}) +\d{3} +\S+(?: +([\d.]+))?)");
+             const fs::path efis = r.out / "Simulators/EFIS98/FlightPlans";
+             if (fs::exists(efis))
+                 for (const auto& e : fs::directory_iterator(efis)) {
+                     const auto lines = Lines_Of(Slurp(e.path()));
+                     for (std::size_t i = 0; i < lines.size(); ++i) {
+                         const std::string where =
+                             e.path().filename().string() + " line " + std::to_string(i + 1);
+                         // An airport section's fifth line is its navaid.
+                         if ((lines[i] == "[DEPARTURE]" || lines[i] == "[ARRIVAL]") &&
+                             i + 5 < lines.size() && !lines[i + 5].empty())
+                             navaid(where, std::stod(lines[i + 5]));
+                         std::smatch m;
+                         if (!std::regex_search(lines[i], m, fix)) continue;
+                         if (std::stod(m[4]) != 0)
+                             altitude(where + " " + m[1].str(), std::stod(m[2]), std::stod(m[3]),
+                                      std::stod(m[4]));
+                         if (m[5].matched) navaid(where + " " + m[1].str(), std::stod(m[5]));
+                     }
+                 }
+             return f;
+         }});
     rules.push_back({"knots (at most 250) below FL100, no Mach code below FL200",
                      [](const Release& r, const Sweep&) {
                          std::vector<Finding> f;
