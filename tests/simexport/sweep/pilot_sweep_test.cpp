@@ -799,8 +799,8 @@ std::vector<Rule> Rules() {
                          return f;
                      }});
     rules.push_back(
-        {"the GPS and EFIS98 plans: every altitude above the nearest field, at most the top "
-         "level; every navaid frequency in its band",
+        {"the GPS, EFIS98, SquawkBox and ACS GPS plans: every altitude above the nearest field, "
+         "at most the top level; every navaid frequency in its band",
          [](const Release& r, const Sweep& s) {
              std::vector<Finding> f;
              const double top = Top_Level(Slurp(s.inst / "Flplan/Segment" / r.file)) * 100;
@@ -850,6 +850,25 @@ std::vector<Rule> Rules() {
              // ID  LAT  LON  ALTITUDE(0: none)  COURSE  TYPE [FREQUENCY]
              const std::regex fix(
                  R"(^(\S+) +(-?[\d.]+) +(-?[\d.]+) +(\d{5}) +\d{3} +\S+(?: +([\d.]+))?)");
+             // SquawkBox: DEP:DES:CRUISE-FEET on the first line.
+             const auto sbp = Lines_Of(Slurp(r.out / "SQBOX" / (r.route + ".sbp")));
+             if (!sbp.empty()) {
+                 const auto c = Split(sbp[0], ':');
+                 const double dep = Field_Of(s, r.dep).elevation,
+                              des = Field_Of(s, r.des).elevation;
+                 if (c.size() != 3 || std::stod(c[2]) > top ||
+                     std::stod(c[2]) <= std::max(dep, des))
+                     f.push_back({"SquawkBox line 1", sbp[0]});
+             }
+             // ACS GPS: a navaid's line "IDENT: FREQUENCY".
+             const std::regex acs(R"(^\S+: ([\d.]+)$)");
+             const auto prg =
+                 Lines_Of(Slurp(r.out / "Simulators/FS2004/ACS-GPS/Programs" / (r.route + ".prg")));
+             for (std::size_t i = 0; i < prg.size(); ++i) {
+                 std::smatch m;
+                 if (std::regex_search(prg[i], m, acs))
+                     navaid("ACS GPS line " + std::to_string(i + 1), std::stod(m[1]));
+             }
              const fs::path efis = r.out / "Simulators/EFIS98/FlightPlans";
              if (fs::exists(efis))
                  for (const auto& e : fs::directory_iterator(efis)) {
