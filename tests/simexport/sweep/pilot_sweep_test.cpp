@@ -454,8 +454,10 @@ Sweep& The_Sweep() {
                 fs::remove_all(sims / d);
                 fs::create_directories(sims / d);
             }
-            for (const auto& e : fs::directory_iterator(sims / "FS2002/flights/myflts"))
-                if (e.path().extension() == ".PLN") fs::remove(e.path());
+            for (const char* d : {"FS2002/flights/myflts", "FS2000/PILOTS"})
+                if (fs::exists(sims / d))
+                    for (const auto& e : fs::directory_iterator(sims / d))
+                        if (e.path().extension() == ".PLN") fs::remove(e.path());
             for (const char* d : {"Flplan/SQBOX", "Flplan/FS2K"}) {
                 fs::remove_all(w.inst / d);
                 fs::create_directories(w.inst / d);
@@ -577,8 +579,9 @@ const std::vector<Target>& Targets() {
         {"GPS plans",
          [](const Release& r) {
              std::vector<fs::path> out;
-             for (const fs::path& d : {r.out / "FS2K", r.out / "Simulators/FS2002/flights/myflts",
-                                       r.out / "Simulators/Documents"})
+             for (const fs::path& d :
+                  {r.out / "FS2K", r.out / "Simulators/FS2002/flights/myflts",
+                   r.out / "Simulators/FS2000/PILOTS", r.out / "Simulators/Documents"})
                  if (fs::exists(d))
                      for (const auto& e : fs::recursive_directory_iterator(d))
                          if (e.is_regular_file() && e.path().extension() == ".PLN")
