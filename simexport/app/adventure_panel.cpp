@@ -91,8 +91,9 @@ void frm_XVK_FS::Via_LostFocus(ui::TextBox& box, std::string& via, std::string& 
 }
 
 void frm_XVK_FS::Rwy_LostFocus(ui::TextBox& box) {
-    if (box.Text().empty()) return;
-    box.Text(Runway_Text(box.Text()));
+    if (!box.Text().empty()) box.Text(Runway_Text(box.Text()));
+    // The plans' description names the departure runway the box holds.
+    if (&box == &Txt_SRWY) Make_PLN_Pos();
 }
 
 void frm_XVK_FS::Freq_LostFocus(ui::TextBox& box) {

@@ -54,6 +54,11 @@ struct MDL_FS {
     int Enroute_Start = 0; // first line that the en-route legs of a plan start from
     int Appr_Kind = 0;     // 1-12: the landing line's kind letter in "NQFDESVBKJIL"
     std::string Load_Note; // for the status line: an alternate the plan had to leave out
+    // What the loader decided for the approaches of the destination and the alternate: the
+    // leg at whose start the approach controller takes over (-1: none), and the go-around's
+    // altitude where its legs give none, hundreds of feet.
+    int Hand_Off_Main = -1, Hand_Off_Alt = -1;
+    double Go_Around_Main = 0, Go_Around_Alt = 0;
 
     // The adventure writer's values: set by every run before they are used, kept afterwards.
     std::string Adv_Name;         // airline code "_" flight number: names the compiled files

@@ -1,7 +1,9 @@
 #include "simexport/plan/plan_levels.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "shared/geo/great_circle.h"
 #include "shared/numbers/format.h"
 #include "shared/segment/calc_row_fields.h"
 #include "shared/text/columns.h"
@@ -22,6 +24,12 @@ double Whole_Tens(double level) {
 
 bool Restricted(std::string_view row) {
     return calc::blank(row, calc::RestrictionMark) && !calc::blank(row, calc::Restriction);
+}
+
+// An airport's own line: its record columns carry the elevation where a fix has its
+// restriction.
+bool Airport_Line(std::string_view row) {
+    return calc::get(row, calc::AirportMark) == "APT" || calc::get(row, calc::AirportLeg) == "G";
 }
 
 void Put_Level(std::string& row, double level) {
@@ -97,14 +105,41 @@ void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback)
     if (a.start != a.landing)
         l = Whole_Tens(Leg_Level(fpl[a.start]));
     else
-        for (int i = a.start - 1; l == 0 && i >= a.arrival_first && i >= a.first; --i)
-            l = Whole_Tens(Leg_Level(fpl[i]));
+        for (int i = a.start - 1; l == 0 && i >= a.first; --i) l = Whole_Tens(Leg_Level(fpl[i]));
     if (l == 0 || (a.start == a.landing && fallback > 0 && l > fallback)) l = fallback;
+    // A level under a thousand feet cuts to no level at all: it keeps the later one, but on the
+    // climb the one cleared before it (the departure's), so that the point beside the airport
+    // is never cleared to the cruise level right after the departure clearance.
+    std::vector<int> climb_held;
     for (int i = a.start; i >= a.first && i >= 0; --i) {
-        // A level under a thousand feet cuts to no level at all: it keeps the later one.
-        if (i != a.landing && Whole_Tens(Leg_Level(fpl[i])) > 0) l = Whole_Tens(Leg_Level(fpl[i]));
+        // After the climb a fix with an altitude restriction is cleared to it, as published.
+        const double own =
+            i > a.toc && i != a.landing && Restricted(fpl[i]) && !Airport_Line(fpl[i])
+                ? calc::get_plain_val(fpl[i], calc::Restriction)
+                : Whole_Tens(Leg_Level(fpl[i]));
+        if (i != a.landing && own > 0) l = own;
+        if (i != a.landing && own == 0 && i > 0 && i <= a.toc) climb_held.push_back(i);
         Put_Level(fpl[i], l);
     }
+    for (auto it = climb_held.rbegin(); it != climb_held.rend(); ++it) {
+        const double before = Leg_Level(fpl[*it - 1]);
+        if (before > 0) Put_Level(fpl[*it], before);
+    }
+    // An arrival that reaches the approach's first point before the approach begins there (a
+    // STAR ending at the final fix) is cleared to the approach's altitude from that point on:
+    // never overhead the field's beacon at the arrival's level.
+    const auto same_point = [&](int x, int y) {
+        return !calc::blank(fpl[x], {calc::Lat.first, calc::Lat.first + 4}) &&
+               calc::get(fpl[x], calc::Ident) == calc::get(fpl[y], calc::Ident) &&
+               calc::get(fpl[x], {calc::Lat.first, calc::Lon.last}) ==
+                   calc::get(fpl[y], {calc::Lat.first, calc::Lon.last});
+    };
+    if (a.start == a.landing) return;
+    for (int i = std::max(a.first, a.toc + 1); i < a.start - 1; ++i)
+        if (same_point(i, a.start)) {
+            for (int k = i; k < a.start; ++k) Put_Level(fpl[k], Leg_Level(fpl[a.start]));
+            break;
+        }
 }
 
 void Missed_Levels(Leg_Lines& fpl, int last, int landing, double fallback) {
@@ -115,6 +150,42 @@ void Missed_Levels(Leg_Lines& fpl, int last, int landing, double fallback) {
         if (Restricted(fpl[i])) l = calc::get_plain_val(fpl[i], calc::Restriction);
         Put_Level(fpl[i], l);
     }
+}
+
+double Go_Around_Level(double elevation_ft, double approach_level, double transition) {
+    const double field = elevation_ft / 100;
+    double level = approach_level;
+    if (level < field + 10 || level > field + 50) level = std::ceil(field + 30);
+    if (transition >= field + 10 && level > transition) level = transition;
+    return level;
+}
+
+double Approach_Fix_Level(double elevation_ft, double distance_nm, double transition) {
+    const double field = elevation_ft / 100;
+    const double path = std::clamp(3.18 * std::max(distance_nm, 0.0), 10.0, 30.0);
+    // Cleared in whole thousands, as the approach clearances are given: up, never below the path.
+    double level = std::ceil((field + path) / 10) * 10;
+    if (transition >= field + 10 && level > transition) level = transition;
+    return level;
+}
+
+double Leg_Distance(std::string_view a, std::string_view b) {
+    if (calc::blank(a, {calc::Lat.first, calc::Lat.first + 4}) ||
+        calc::blank(b, {calc::Lat.first, calc::Lat.first + 4}))
+        return -1;
+    const std::string pair = std::string(calc::get(a, {calc::Lat.first, calc::Lon.last})) +
+                             "     " + std::string(calc::get(b, {calc::Lat.first, calc::Lon.last}));
+    return shared::GC_Calc(pair);
+}
+
+int Approach_Hand_Off(const Leg_Lines& fpl, int from, int start, int landing) {
+    if (!Inside(fpl, start)) return -1;
+    if (!Inside(fpl, landing)) return start;
+    for (int i = std::max(from, 0); i < start; ++i) {
+        const double d = Leg_Distance(fpl[i], fpl[landing]);
+        if (d >= 0 && d <= kHandOffNm) return i;
+    }
+    return start;
 }
 
 } // namespace simexport

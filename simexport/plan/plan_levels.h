@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simexport/plan/fpl_marks.h"
@@ -33,22 +34,60 @@ void Phase_Digits(Leg_Lines& fpl, int first, int end, int toc, int tod, int land
 void Climb_Levels(Leg_Lines& fpl, int dep_end, int enroute_end, double transition);
 
 // The lines of one approach's level pass: from its start down to `first`, with its landing
-// point and the first line after the en-route part.
+// point and the top of climb (-1: none in the span).
 struct Approach_Span {
     int start;
     int first;
     int landing;
-    int arrival_first;
+    int toc = -1;
 };
 
-// Levels from the approach start down to `first`: each line's level taken to whole tens, a line
-// without one flown at the level of the line after it. The start takes its own level (a landing
-// point, whose level is its elevation, the arrival's last one before it, at most `fallback`),
-// else `fallback`.
+// Levels from the approach start down to `first`: each line's level taken to whole tens, after
+// the top of climb a line with an altitude restriction ("at", blank column 173) at that. A line
+// without one (under a thousand feet: the point beside an airport) is flown at the level of the
+// line after it, on the climb (up to the top of climb) at the level of the line before it, the
+// clearance already given. The start takes its own level (a landing point, whose level is its
+// elevation, the last one held before it, at most `fallback`), else `fallback`. An arrival that
+// passes the approach's first point before the approach begins there is cleared to the
+// approach's altitude from that point on.
 void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback);
 
 // Levels of the missed approach, from the plan's last line down past the landing point: the
-// altitude restrictions, the last one's level before any.
+// altitude restrictions, the last one's level before any (else `fallback`, the go-around
+// level).
 void Missed_Levels(Leg_Lines& fpl, int last, int landing, double fallback);
+
+// A pilot's altitudes near a field, in hundreds of feet, from its elevation in feet and its
+// transition altitude in hundreds of feet (0: none known).
+//
+// The go-around's altitude where its legs give none: the approach's own altitude where that
+// lies 1,000 to 5,000 ft above the field, else 3,000 ft above the field (to the next hundred),
+// never above the transition altitude.
+double Go_Around_Level(double elevation_ft, double approach_level, double transition);
+// The altitude an approach fix without one of its own is cleared to: on a three-degree path to
+// the field from `distance_nm` out (about 318 ft a mile), 1,000 ft above the field at least and
+// 3,000 ft at most, up to whole thousands of feet, never above the transition altitude.
+double Approach_Fix_Level(double elevation_ft, double distance_nm, double transition);
+
+// The speeds a pilot flies by, levels in hundreds of feet: at most 250 kt below FL100, a Mach
+// number only from FL200 up (the cruise levels).
+constexpr double Speed_Limit_Level() {
+    return 100;
+}
+constexpr double Speed_Limit_Knots() {
+    return 250;
+}
+constexpr double Mach_From_Level() {
+    return 200;
+}
+
+// The distance a pilot is handed over to the approach controller within, NM of the field.
+inline constexpr double kHandOffNm = 40;
+// NM between the points of two leg lines (columns 100-116); -1 when either has no position.
+double Leg_Distance(std::string_view a, std::string_view b);
+// The leg at whose start the approach controller takes over: the first of the lines `from` to
+// `start` (the approach's first point) whose point lies within kHandOffNm of the landing point,
+// else `start`. -1 when `start` is unset.
+int Approach_Hand_Off(const Leg_Lines& fpl, int from, int start, int landing);
 
 } // namespace simexport

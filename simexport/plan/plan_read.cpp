@@ -1,10 +1,13 @@
 #include "simexport/plan/plan_read.h"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/host.h"
 #include "platform/ui/types.h"
 #include "shared/enc/is_enc.h"
+#include "shared/geo/great_circle.h"
 #include "shared/navdb/records.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
@@ -48,6 +51,44 @@ char Section(std::string_view row) {
 
 std::string Airport(const std::string& record, shared::navdb::Field f) {
     return shared::navdb::get(record, f);
+}
+
+// A leg line's position block (columns 100-116) for a point in degrees, north and east
+// positive: the sign or a "0", two or three degree digits and five of fractions.
+std::string Position_Block(double lat, double lon) {
+    const auto part = [](double v, const char* digits) {
+        const std::string text = shared::Format(std::round(std::fabs(v) * 100000), digits);
+        return (v < 0 ? "-" : "0") + text;
+    };
+    return part(lat, "0000000") + part(lon, "00000000");
+}
+
+// The point `nm` short of `to` on the great circle from `from` (both leg lines); none when the
+// two lie closer than that or either has no position.
+std::optional<std::string> Short_Of(std::string_view to, std::string_view from, double nm) {
+    const double d = Leg_Distance(to, from);
+    if (d <= nm) return std::nullopt;
+    const auto deg = [](std::string_view line, calc::Field f) {
+        return shared::Deg2Rad(calc::get_plain_val(line, f) / 100000);
+    };
+    const double lat1 = deg(to, calc::Lat), lon1 = deg(to, calc::Lon);
+    const double lat2 = deg(from, calc::Lat), lon2 = deg(from, calc::Lon);
+    const double delta = d / shared::kNmPerDegree * shared::kPi / 180;
+    const double f = nm / d;
+    const double a = std::sin((1 - f) * delta) / std::sin(delta);
+    const double b = std::sin(f * delta) / std::sin(delta);
+    const double x = a * std::cos(lat1) * std::cos(lon1) + b * std::cos(lat2) * std::cos(lon2);
+    const double y = a * std::cos(lat1) * std::sin(lon1) + b * std::cos(lat2) * std::sin(lon2);
+    const double z = a * std::sin(lat1) + b * std::sin(lat2);
+    return Position_Block(shared::Rad2Deg(std::atan2(z, std::hypot(x, y))),
+                          shared::Rad2Deg(std::atan2(y, x)));
+}
+
+// How far short of a direct alternate its diversion ends, NM, where the approach begins: 10 NM,
+// farther where the diversion's level lies more than 3,000 ft above a three-degree path (318 ft a
+// mile) from there.
+double Diversion_End_Nm(double level, double elevation_ft) {
+    return std::max(10.0, std::ceil((level * 100 - elevation_ft - 3000) / 318 + 0.5));
 }
 
 // The level a direct alternate is flown at: its planned level, at most its transition level;
@@ -251,6 +292,8 @@ bool Plan_Read::Heading() {
 bool Plan_Read::Main_Route() {
     Fpl_Marks& mk = m_.FPL_Marks;
     mk.reset();
+    m_.Hand_Off_Main = m_.Hand_Off_Alt = -1;
+    m_.Go_Around_Main = m_.Go_Around_Alt = 0;
     m_.OM_Main = m_.OM_Alt = "0";
     w_.LstFPL.Clear();
     w_.Txt_SRWY.Text("");
@@ -327,15 +370,40 @@ bool Plan_Read::Main_Levels() {
         m_.Cruise_FL = S(calc::get(fpl_[mk[kMarkToc]], calc::Level));
     Phase_Digits(fpl_, 0, static_cast<int>(fpl_.size()), mk[kMarkToc], mk[kMarkTod],
                  mk[kMarkLanding]);
-    const double des_tl =
-        shared::Plain_Val(Airport(w_.Lbl_DESAPT.Caption(), AirportRecord::TransitionLevel));
+    const std::string& des = w_.Lbl_DESAPT.Caption();
     Climb_Levels(
         fpl_, mk[kMarkDepEnd], mk[kMarkEnrouteEnd],
         shared::Plain_Val(Airport(w_.Lbl_DEPAPT.Caption(), AirportRecord::TransitionLevel)));
-    Levels_To_Approach(fpl_, {mk[kMarkApprStart], 0, mk[kMarkLanding], mk[kMarkEnrouteEnd] + 1},
-                       des_tl);
-    Missed_Levels(fpl_, mk[kMarkMainEnd], mk[kMarkLanding], des_tl);
+    Approach_Levels(des, {mk[kMarkApprStart], 0, mk[kMarkLanding], mk[kMarkToc]}, mk[kMarkMainEnd],
+                    mk[kMarkDepEnd] + 1, m_.Hand_Off_Main, m_.Go_Around_Main);
     return true;
+}
+
+// One approach's levels as a pilot is cleared: the approach start without a level of its own
+// at an approach altitude for its distance from the landing point (from the point before it,
+// where it is the landing point), the go-around without one at the go-around altitude; and
+// the leg at whose start the approach controller takes over.
+void Plan_Read::Approach_Levels(const std::string& airport, const Approach_Span& a, int last,
+                                int from, int& hand_off, double& go_around, double diversion) {
+    const double tl = shared::Plain_Val(Airport(airport, AirportRecord::TransitionLevel));
+    const double elevation = shared::Plain_Val(Airport(airport, AirportRecord::Elevation));
+    const auto line = [&](int i) -> std::string_view {
+        return i >= 0 && i < static_cast<int>(fpl_.size()) ? std::string_view(fpl_[i]) : "";
+    };
+    // The approach's own altitude, as the plan gives it: a landing point's level is its
+    // elevation, and one under a thousand feet is none.
+    const double own = a.start == a.landing
+                           ? 0
+                           : std::floor(calc::get_plain_val(line(a.start), calc::Level) / 10) * 10;
+    const int from_point = a.start == a.landing ? a.start - 1 : a.start;
+    // Without positions the distance is not known: the highest approach altitude.
+    double distance = Leg_Distance(line(from_point), line(a.landing));
+    if (distance < 0) distance = kHandOffNm;
+    Levels_To_Approach(fpl_, a,
+                       diversion > 0 ? diversion : Approach_Fix_Level(elevation, distance, tl));
+    go_around = Go_Around_Level(elevation, own, tl);
+    Missed_Levels(fpl_, last, a.landing, go_around);
+    hand_off = Approach_Hand_Off(fpl_, from, a.start, a.landing);
 }
 
 // The alternate: the first section unless the second alternate is chosen. Its lines follow the
@@ -400,18 +468,20 @@ bool Plan_Read::Alternate() {
     Phase_Digits(fpl_, mk[kMarkMainEnd] + 1, alt.count(), toc, tod, mk[kMarkAltLanding]);
     const double alt_tl =
         shared::Plain_Val(Airport(w_.Lbl_ALTAPT.Caption(), AirportRecord::TransitionLevel));
-    // A direct alternate has no route whose levels the approach could take: it is flown at the
-    // diversion's planned level.
-    Levels_To_Approach(fpl_,
-                       {mk[kMarkAltApprStart], mk[kMarkMainEnd] + 1, mk[kMarkAltLanding],
-                        mk[kMarkAltEnrouteEnd] + 1},
-                       direct ? Direct_Alternate_Level(w_.Lbl_ALTAPT.Caption(), alt_tl) : alt_tl);
-    Missed_Levels(fpl_, mk[kMarkAltEnd], mk[kMarkAltLanding], alt_tl);
+    Approach_Levels(
+        w_.Lbl_ALTAPT.Caption(),
+        {mk[kMarkAltApprStart], mk[kMarkMainEnd] + 1, mk[kMarkAltLanding], direct ? -1 : toc},
+        mk[kMarkAltEnd], mk[kMarkMainEnd] + 1, m_.Hand_Off_Alt, m_.Go_Around_Alt,
+        // An alternate too near for a diversion's end is flown at its planned level.
+        direct && mk[kMarkAltApprStart] == mk[kMarkMainEnd] + 1
+            ? Direct_Alternate_Level(w_.Lbl_ALTAPT.Caption(), alt_tl)
+            : 0);
     return true;
 }
 
-// An alternate flown direct has no stored route: the airport itself is its one line, the
-// landing point. Without a position there is nothing to fly to, and the plan goes on without
+// An alternate flown direct has no stored route: the airport itself is its landing point, the
+// diversion's end the line before it (where the alternate lies farther than that from the
+// destination). Without a position there is nothing to fly to, and the plan goes on without
 // the alternate.
 bool Plan_Read::Direct_Alternate(Plan_Pass& alt) {
     const std::string record = w_.Lbl_ALTAPT.Caption();
@@ -422,6 +492,26 @@ bool Plan_Read::Direct_Alternate(Plan_Pass& alt) {
         w_.Lbl_ALTAPT.Caption("");
         m_.Alt_Choice = 0;
         return false;
+    }
+    // The diversion is flown at its planned level to a point short of the field, where the
+    // approach begins: never over the field itself at that level.
+    const double tl = shared::Plain_Val(Airport(record, AirportRecord::TransitionLevel));
+    const double level = Direct_Alternate_Level(record, tl);
+    const double elevation = shared::Plain_Val(Airport(record, AirportRecord::Elevation));
+    const std::string from = fpl_.empty() ? std::string() : fpl_.back();
+    if (const auto end = Short_Of(apt, from, Diversion_End_Nm(level, elevation))) {
+        std::string leg = apt;
+        calc::put(leg, calc::AirportMark, "DCT");
+        calc::put(leg, calc::TrackName, "DCT");
+        calc::put(leg, calc::PointRoleSection, "  3");
+        // No restriction: the airport record's elevation stands in those columns.
+        calc::put(leg, calc::RestrictionMark, " ");
+        calc::put(leg, calc::Restriction,
+                  std::string(calc::Restriction.last - calc::Restriction.first + 1, ' '));
+        calc::put(leg, {calc::Lat.first, calc::Lon.last}, *end);
+        calc::put(leg, calc::Level, shared::Format(level, "000"));
+        alt.sections(leg, false);
+        fpl_.push_back(std::move(leg));
     }
     alt.sections(apt, false);
     fpl_.push_back(apt);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shared/segment/segment_file.h"
+#include "simexport/plan/plan_levels.h"
 
 namespace simexport {
 
@@ -46,6 +47,10 @@ private:
         return false;
     }
     bool Main_Levels();
+    // `diversion`: the level an approach starting at the diversion itself is flown at (0: an
+    // approach altitude).
+    void Approach_Levels(const std::string& airport, const Approach_Span& a, int last, int from,
+                         int& hand_off, double& go_around, double diversion = 0);
     bool Direct_Alternate(Plan_Pass& alt);
 
     frm_XVK_FS& w_;

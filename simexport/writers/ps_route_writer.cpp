@@ -11,6 +11,7 @@
 #include "shared/text/columns.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
+#include "simexport/plan/plan_levels.h"
 
 namespace simexport {
 
@@ -30,10 +31,13 @@ char Char_At(std::string_view text, std::size_t col) {
 }
 
 // The header's speed in knots; a leg's speed field holds knots below 400, and the code of
-// Mach 0.87 for any true air speed from 400 on.
+// Mach 0.87 for a true air speed from 400 on at the Mach levels.
 constexpr std::int16_t kHeaderSpeed = 250;
 constexpr std::int16_t kKnotsBelow = 400;
 constexpr std::int16_t kMachCode = 870;
+// Knots of a leg between the speed limit and the Mach levels flown at a Mach speed above: a
+// climb or descent speed.
+constexpr std::int16_t kClimbKnots = 300;
 
 std::int16_t Int16(double v) {
     return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0));
@@ -84,8 +88,7 @@ ps1::LegRecord Leg(std::string_view s) {
     for (std::size_t pos = 1; pos <= 5; ++pos)
         if (Char_At(s, 7 + pos) != ' ') r.ident[pos - 1] = Lower_Char(Char_At(s, 7 + pos));
     r.altitude = Int16(shared::Cols_Plain_Val(s, 21, 23) * 10);
-    const double tas = shared::Cols_Plain_Val(s, 86, 89);
-    r.speed = tas < kKnotsBelow ? Int16(tas) : kMachCode;
+    r.speed = Int16(shared::Cols_Plain_Val(s, 86, 89));
     r.constraint = 'x';
     switch (Char_At(s, 145)) {
     case 'D':
@@ -117,6 +120,15 @@ ps1::ViaRecord Via(std::string field, int last_record) {
 
 } // namespace
 
+std::int16_t PS_Leg_Speed(double level, double tas, std::int16_t before) {
+    // A leg the calculation did not fly (a go-around) has no speed: it keeps the knots flown
+    // before it, never a stop in the air; after a leg flown at Mach the header's speed.
+    double knots = tas > 0 ? tas : before > 0 && before < kKnotsBelow ? before : kHeaderSpeed;
+    if (knots >= kKnotsBelow) knots = level >= Mach_From_Level() ? kMachCode : kClimbKnots;
+    if (level < Speed_Limit_Level() && knots > Speed_Limit_Knots()) knots = Speed_Limit_Knots();
+    return Int16(knots);
+}
+
 PS_Route PS_Route_Files(const std::vector<std::string>& fpl, int first, int last,
                         std::string_view dep_apt, std::string_view des_apt,
                         std::string_view cruise_fl) {
@@ -133,11 +145,8 @@ PS_Route PS_Route_Files(const std::vector<std::string>& fpl, int first, int last
         const std::string ident = shared::Fit(shared::Cols(s, 8, 12), 5);
         if (ident == previous) continue;
         previous = ident;
-        // A leg the calculation did not fly (a go-around) has no speed: it keeps the knots
-        // flown before it, never a stop in the air; after a leg flown at Mach the header's
-        // speed, never the cruise Mach number down low.
         ps1::LegRecord leg = Leg(s);
-        if (leg.speed == 0 && speed != 0) leg.speed = speed < kKnotsBelow ? speed : kHeaderSpeed;
+        leg.speed = PS_Leg_Speed(shared::Cols_Plain_Val(s, 21, 23), leg.speed, speed);
         speed = leg.speed;
         ps1::append(out.rou, leg);
         ++record;

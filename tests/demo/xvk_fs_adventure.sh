@@ -10,8 +10,9 @@
 # - fs2k_drawn.xvk and fs98_drawn.xvk empty the delivery box first, so the office frequency is
 #   the program's first draw: their scripts must equal xvk_fs_adventure/tmp_drawn.apl and
 #   tmp_drawn.txt;
-# - fs2k_atc.xvk clears "Auto-ATC" and answers FrmATC at each of the six FIR changes: it must
-#   print xvk_fs_adventure/fs2k_atc.out (the dialog's captions name the FIRs in route order) and
+# - fs2k_atc.xvk clears "Auto-ATC" and answers FrmATC at each of the six FIR changes (the last
+#   at BEL, before the approach is called within 40 NM of Dublin): it must print
+#   xvk_fs_adventure/fs2k_atc.out (the dialog's captions name the FIRs in route order) and
 #   each contact block must tune the frequency typed for it, on its 25 kHz channel;
 # - fs2k_quotes.xvk types a departure route with quotation marks: it must print
 #   xvk_fs_adventure/fs2k_quotes.out, and the script must assign no empty value, take off on
@@ -62,7 +63,7 @@ run fs2k_atc
 # on the way to the alternate its approach.
 tuned=$(grep -A5 "COM-Radar/Approach" "$inst/Simulators/FS2002/flights/fs2kadv/TVA_52.adv" |
     grep "^comf=" | tr -d '\r' | tr '\n' ' ')
-[ "$tuned" = "comf=127.325 comf=128.575 comf=131.175 comf=135.525 comf=129.100 comf=121.100 comf=120.200 " ] ||
+[ "$tuned" = "comf=127.325 comf=128.575 comf=131.175 comf=135.525 comf=129.100 comf=134.775 comf=121.100 comf=120.200 " ] ||
     fail "the contact blocks tune $tuned"
 
 run fs2k_quotes

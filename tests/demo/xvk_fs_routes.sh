@@ -81,33 +81,36 @@ expect() { # WHAT GOT WANTED
     [ "$2" = "$3" ] || fail "$1: $2, not $3"
 }
 # The approach start is cleared at the approach's own altitude (OS22F and FK31F at 2000 ft),
-# or at the transition altitude (7000 ft at Keflavik) where the approach fix has none.
+# or, where the approach fix has none, on a three-degree path to the field at 1000 to 3000 ft
+# above it (KEF, beside the runway at Keflavik: 2000 ft, not the transition altitude's 7000).
 expect "TVA 0051's approach at KBOS" "$(approach TVA_51)" 20
 expect "TVA 0061's approach at KJFK" "$(approach TVA_61)" 20
-expect "TVA 0062's approach at BIKF" "$(approach TVA_62)" 70
-expect "TVA 0501's approach at BIKF" "$(approach TVA_501)" 70
+expect "TVA 0062's approach at BIKF" "$(approach TVA_62)" 20
+expect "TVA 0501's approach at BIKF" "$(approach TVA_501)" 20
 expect "TVA 0051's leg before the approach" "$(before TVA_51)" 20
-expect "TVA 0062's leg to KEF" "$(before TVA_62)" 70
-expect "TVA 0501's leg to KEF" "$(before TVA_501)" 70
-# The missed approach climbs to the destination's transition altitude, not to the direct
-# alternate's elevation.
-expect "TVA 0051's missed approach" "$(after TVA_51 misap: clralt)" 180
-expect "TVA 0062's missed approach" "$(after TVA_62 misap: clralt)" 070
+expect "TVA 0062's leg to KEF" "$(before TVA_62)" 20
+expect "TVA 0501's leg to KEF" "$(before TVA_501)" 20
+# A go-around without missed-approach legs climbs to about 3000 ft above the field (KBOS and
+# KJFK 3100 ft, BIKF 3200 ft), never to the transition altitude (18000 ft at KBOS and KJFK).
 # The go-around at Dublin climbs to the missed approach's own 3000 ft, not to the 1000 ft its
 # first turn is made "at or above"; so does the one at Shannon.
 expect "TVA 0052's missed approach" "$(after TVA_52 misap: clralt)" 30
 expect "TVA 0052's missed approach at EINN" "$(after TVA_52 misapa: clralt)" 30
-expect "TVA 0061's missed approach" "$(after TVA_61 misap: clralt)" 180
-expect "TVA 0501's missed approach" "$(after TVA_501 misap: clralt)" 070
+expect "TVA 0051's missed approach" "$(after TVA_51 misap: clralt)" 31
+expect "TVA 0062's missed approach" "$(after TVA_62 misap: clralt)" 32
+expect "TVA 0061's missed approach" "$(after TVA_61 misap: clralt)" 31
+expect "TVA 0501's missed approach" "$(after TVA_501 misap: clralt)" 32
 # A direct alternate is flown at its planned level (KBDL 6000 ft, KEWR and BIRK 2000 ft), at
-# most the alternate's transition level: the leg to the airport and the approach there.
+# most the alternate's transition level, to a point short of the field; the approach there is
+# cleared at an approach altitude (KBDL 4000 ft, ten miles out; KEWR and BIRK keep 2000 ft).
 alt_approach() {
     adv "$1" | awk '$0 == "alternate:" { on = 1 } on && $0 == ";   INITIONAL/FINAL-FIX" { a = 1 }
         a && !done && /^clralt=/ { print substr($0, 8); done = 1 }'
 }
-for f in TVA_51:60 TVA_61:20 TVA_62:20 TVA_501:20; do
-    expect "$f's leg to the alternate" "$(after "${f%:*}" alternate: clralt)" "${f#*:}"
-    expect "$f's approach at the alternate" "$(alt_approach "${f%:*}")" "${f#*:}"
+for f in TVA_51:60:40 TVA_61:20:20 TVA_62:20:20 TVA_501:20:20; do
+    IFS=: read -r name leg app <<<"$f"
+    expect "$name's leg to the alternate" "$(after "$name" alternate: clralt)" "$leg"
+    expect "$name's approach at the alternate" "$(alt_approach "$name")" "$app"
 done
 expect "TVA 0052's route to EINN" "$(after TVA_52 alternate: clralt)" 120
 # No clearance of the climb-out is a descent: below the departure's transition level every
@@ -124,7 +127,8 @@ expect "TVA 0052's departure clearance" "$(after TVA_52 ";    [CLEARANCE]" clral
 expect "TVA 0062's departure clearance" "$(after TVA_62 ";    [CLEARANCE]" clralt)" 100
 # The waypoints in the order flown: a route without a departure procedure begins with KEF,
 # never its own airport; a point that ends the en-route part and begins the arrival is flown
-# once, with one controller's hand-off (at BEL the approach).
+# once, with one controller's hand-off (at BEL the Scottish centre; the approach is called
+# within 40 NM of Dublin, after it no centre).
 points() {
     adv "$1" | awk '/^; +(WAYPOINT|INITIONAL\/FINAL-FIX)$/ { on = 1 }
         on && /^ +scroll "[^ ]+"$/ { s = $0; sub(/^ *scroll "/, "", s); sub(/"$/, "", s)
@@ -137,12 +141,12 @@ for f in TVA_51:ENE TVA_61:HTO TVA_52:BEL; do
 done
 hand_offs=$(adv TVA_52 | awk '!done && $0 == "      scroll \"TOLMA\"" { on = 1 }
     on && /^comnext=/ { printf "%s ", $0 } on && $0 == ";   INITIONAL/FINAL-FIX" { on = 0; done = 1 }')
-expect "TVA 0052's hand-offs from TOLMA to the approach" "$hand_offs" "comnext=2 "
-# The direct alternate is flown: the approach controller, the heading to the airport, then
-# the approach there.
+expect "TVA 0052's hand-offs from TOLMA to the approach" "$hand_offs" "comnext=0 comnext=2 "
+# The direct alternate is flown: the approach controller, the heading to the diversion's end
+# ten miles short of KBDL, then the approach there.
 part=$(adv TVA_51 | sed -n '/^alternate:/,/;      \[LANDING - ALT\]/p')
 grep -qx "comnext=2" <<<"$part" || fail "TVA 0051's alternate part calls no approach controller"
-grep -qx "  h=radial(041.93890,-072.68320)" <<<"$part" ||
+grep -qx "  h=radial(041.99411,-072.47198)" <<<"$part" ||
     fail "TVA 0051's alternate part flies no heading to KBDL"
 grep -qx "rwy=24" <<<"$part" || fail "TVA 0051's alternate part names no runway"
 # A runway written "3E1" is runway 03: its heading too.
@@ -182,12 +186,12 @@ course=$(adv TVA_52 | awk '$0 == ";   INITIONAL/FINAL-FIX" { on = 1 }
     on && !done && /^obsh1=/ { v = substr($0, 7) } on && !done && /^clralt=/ { print v; done = 1 }')
 expect "TVA 0052's approach course" "$course" 280
 
-# PS1.3: a leg the calculation did not fly (the go-around) keeps the knots flown before it
-# (DUB after EIDW at 360 kt), never the cruise's Mach 0.87; after a leg flown at Mach it takes
-# the header's 250 kt. TVA 0052's release once more, its approach not flown by the
+# PS1.3: below FL100 at most 250 kt (the approach's 360 kt and the go-around DUB after it
+# written 250), never the cruise's Mach 0.87; after a leg flown at Mach a leg without a speed
+# takes the header's 250 kt. TVA 0052's release once more, its approach not flown by the
 # calculation (no speeds from DW28F on), after BEL at Mach 0.87.
 speed() { awk -v id="$2" '$3 == id { print $5; exit }' "$work/$1.ps"; }
-expect "KBOSEIDW's go-around DUB" "$(speed KBOSEIDW dub____)" SPD:00360
+expect "KBOSEIDW's go-around DUB" "$(speed KBOSEIDW dub____)" SPD:00250
 for route in EIDWKBOS BIKFKJFK KJFKBIKF EGLLBIKF KBOSEIDW; do
     expect "$route's route header speed" "$(head -1 "$work/$route.ps" | awk '{ print $5 }')" \
         SPD:00250

@@ -113,14 +113,14 @@ TEST(PsRoute, LegRecordFields) {
              .set(calc::Course, "090")
              .set(calc::PointKind, "E"),
          "33 AB00 0000 F2FE 61626364655F5F E803 8F01 78 3B 5A00"},
-        // 1.8 tenths: the north rounds down, the east to the nearest. TAS 400 is no longer
-        // below 400; F.
+        // 1.8 tenths: the north rounds down, the east to the nearest. TAS 400 would be Mach,
+        // but on the ground it is 250 kt, the speed limit below FL100; F.
         {Positioned_Leg("DCT", "X1", "04500300", "000800300")
              .fl(0)
              .set(calc::Tas, "0400")
              .set(calc::Course, "360")
              .set(calc::PointKind, "F"),
-         "2D 0100 0800 0200 78315F5F5F5F5F 0000 6603 78 59 6801"},
+         "2D 0100 0800 0200 78315F5F5F5F5F 0000 FA00 78 59 6801"},
         // The south and the west round towards minus infinity; a blank inside the ident; other
         // leg letters give 1.
         {Positioned_Leg("DCT", "AB CD", "-4500300", "-00800300")
@@ -129,9 +129,10 @@ TEST(PsRoute, LegRecordFields) {
              .set(calc::Course, "005")
              .set(calc::PointKind, "A"),
          "D3 FEFF F8FF FEFF 61625F63645F5F 3200 7800 78 01 0500"},
-        // 0.6 tenths: north 0, east 1; a blank leg letter gives 1.
+        // 0.6 tenths: north 0, east 1; a blank leg letter gives 1. No speed and none before:
+        // the header's 250 kt, never a stop in the air.
         {Positioned_Leg("DCT", "EFGHIJ", "00000100", "000000100"),
-         "00 0000 0000 0100 65666768695F5F 0000 0000 78 01 0000"},
+         "00 0000 0000 0100 65666768695F5F 0000 FA00 78 01 0000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Route_Bytes({c.line}), hex(kRouteHeader) + hex(c.record)) << c.record;
@@ -145,9 +146,9 @@ TEST(PsRoute, RepeatedIdentWrittenOnceAndAgainAfterAnother) {
         Positioned_Leg("A1", "AAA", "00100000", "000100000"),
     };
     EXPECT_EQ(Route_Bytes(fpl),
-              hex(kRouteHeader) + hex("01 0000 0100 0000 6161615F5F5F5F 0000 0000 78 01 0000"
-                                      "02 0000 0200 0000 6262625F5F5F5F 0000 0000 78 01 0000"
-                                      "01 0000 0100 0000 6161615F5F5F5F 0000 0000 78 01 0000"));
+              hex(kRouteHeader) + hex("01 0000 0100 0000 6161615F5F5F5F 0000 FA00 78 01 0000"
+                                      "02 0000 0200 0000 6262625F5F5F5F 0000 FA00 78 01 0000"
+                                      "01 0000 0100 0000 6161615F5F5F5F 0000 FA00 78 01 0000"));
 }
 
 TEST(PsRoute, OneAirwayRecordPerCompletedSegmentTheLastOneOpen) {
@@ -207,14 +208,14 @@ TEST(PsRoute, DumpedAgainFieldByField) {
                      "un871       TO WPT:003"}));
 }
 
-// A leg without a speed of its own (a go-around) keeps the knots flown before it; after a leg
-// flown at Mach it takes the header's 250 knots.
+// A leg without a speed of its own (a go-around) keeps the knots flown before it, at most the
+// 250 kt below FL100 it is flown at; after a leg flown at Mach it takes the header's 250 knots.
 TEST(PsRoute, GoAroundLegsTakeOnlyAKnotsSpeed) {
     const struct Case {
         std::vector<std::string> tas; // the legs' true air speeds before the go-around leg
         int want;
     } cases[] = {
-        {{"0180"}, 180},         {{"0399"}, 399},         {{"0400"}, 250},         {{"0420"}, 250},
+        {{"0180"}, 180},         {{"0399"}, 250},         {{"0400"}, 250},         {{"0420"}, 250},
         {{"0420", "0000"}, 250}, {{"0180", "0000"}, 180}, {{"0420", "0210"}, 210},
     };
     for (const Case& c : cases) {

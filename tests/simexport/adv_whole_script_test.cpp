@@ -98,6 +98,7 @@ protected:
         k[simexport::kMarkDepApt] = 0;
         k[simexport::kMarkDepEnd] = 0;
         k[simexport::kMarkArrEnd] = 1;
+        m().Hand_Off_Main = 1;
         k[simexport::kMarkApprStart] = 2;
         k[simexport::kMarkFaf] = 3;
         k[simexport::kMarkLanding] = 4;

@@ -7,6 +7,7 @@
 #include "simexport/adventure/departure/departure_sections.h"
 #include "simexport/adventure/frame/adv_script.h"
 #include "simexport/adventure/legs/leg_writer.h"
+#include "simexport/adventure/legs/main_legs.h"
 
 namespace fs_test {
 namespace {

@@ -260,7 +260,7 @@ TEST_F(LegWriterTest, TheDepartureLegAlwaysSaysNavtyp2) {
 
 TEST_F(LegWriterTest, HandOverToTheDestinationsApproach) {
     Plan(10);
-    marks()[simexport::kMarkArrEnd] = 6;
+    m().Hand_Off_Main = 6;
     w().Txt_FreqDApp.Text("119.12");
     const struct {
         const char *ta, *trans_alt;
@@ -307,7 +307,7 @@ TEST_F(LegWriterTest, APointNamedTwiceInARowIsFlownAndHandedOverOnce) {
                   {5, Leg("BEL").set(calc::Fir, "EGPX")},
                   {6, Row("BEL1D", "BEL").set(calc::Position, c.second_pos)},
                   {7, Leg("DW28F")}});
-        marks()[simexport::kMarkArrEnd] = c.arr_end;
+        m().Hand_Off_Main = c.arr_end;
         w().Txt_FreqDApp.Text("119.55");
         w().Lbl_DESAPT.Caption(Airport("EIDW", "DUBLIN", "05342130-0062700700030", "05000"));
         m().Atc_Unit = "EISN";
@@ -325,9 +325,44 @@ TEST_F(LegWriterTest, APointNamedTwiceInARowIsFlownAndHandedOverOnce) {
     }
 }
 
+// Without a STAR (TVA 0062 to Keflavik) the approach is called where the loader put its
+// hand-off, the leg to KEF begun 200 NM out: the leg is flown on until 40 NM from the field,
+// then the approach is called; no centre is called after it, though the FIR changes.
+TEST_F(LegWriterTest, TheApproachIsCalledWithinFortyMilesAndNoCentreAfterIt) {
+    const std::string bikf = "06398500-0226050000150";
+    Plan(10, {{4, Row("DCT", "6040N").set(calc::Position, "06000000-0400000000150")},
+              {5, Row("DCT", "6330N").set(calc::Position, "06300000-0300000000150")},
+              {6, Row("DCT", "KEF").set(calc::Position, bikf).set(calc::Fir, "BIRD")},
+              {7, Row("DCT", "KEF2").set(calc::Position, bikf).set(calc::Fir, "BICC")},
+              {8, Row("APT", "BIKF").set(calc::Position, bikf).set(calc::Fir, "BICC")}});
+    marks()[simexport::kMarkLanding] = 8;
+    m().Hand_Off_Main = 6;
+    w().Txt_FreqDApp.Text("119.00");
+    w().Lbl_DESAPT.Caption(Airport("BIKF", "KEFLAVIK", bikf, "07000"));
+    m().Atc_Unit = "CZQX";
+    const Lines l = Part_Lines([](Leg_Writer& legs) {
+        for (int n = 4; n <= 7; ++n) legs.Adv_Gen(n);
+    });
+    const auto at = [&](const std::string& line) {
+        return std::find(l.begin(), l.end(), line) - l.begin();
+    };
+    const auto wait = at("while ground_distance(063.98500,-022.60500)>40");
+    ASSERT_LT(wait, static_cast<long>(l.size()));
+    EXPECT_EQ(l[static_cast<std::size_t>(wait) + 1], "  h=radial(063.98500,-022.60500)");
+    EXPECT_LT(wait, at("comnext=2"));
+    EXPECT_EQ(std::count(l.begin(), l.end(), "comnext=2"), 1);
+    EXPECT_EQ(std::count(l.begin(), l.end(), "comnext=0"), 0);
+    EXPECT_EQ(m().Atc_Unit, "BIKF");
+    // A leg begun within the distance calls the approach at once.
+    m().Hand_Off_Main = 7;
+    const Lines near = Gen(7);
+    EXPECT_EQ(std::count(near.begin(), near.end(), "comnext=2"), 1);
+    EXPECT_FALSE(Has(near, "while ground_distance(063.98500,-022.60500)>40"));
+}
+
 TEST_F(LegWriterTest, HandOverToTheAlternatesApproachOnlyOnTheAlternate) {
     Plan(30);
-    marks()[simexport::kMarkAltArrEnd] = 25;
+    m().Hand_Off_Alt = 25;
     w().Txt_FreqAApp.Text("120.50");
     w().Lbl_ALTAPT.Caption(Airport("EINN", "SHANNON", "05270200-0089248200040", "06000"));
     m().Alt_Choice = 2;

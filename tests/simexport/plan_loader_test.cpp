@@ -66,7 +66,9 @@ TEST_F(PlanTest, StandardFlightFillsTheLegListMarksAndValues) {
 }
 
 // Climb below the departure's transition level, a restriction taken (blank column 173) and one
-// passed over, an approach start and a missed approach without a level of their own.
+// passed over, an approach start and a missed approach without a level of their own: both at
+// 3,000 ft above the field (an approach altitude, the go-around's), not the transition
+// altitude.
 TEST_F(PlanTest, LevelRewriteWithTransitionLevelsAndRestrictions) {
     std::vector<std::string> rows = Main_Rows();
     calc::put(rows[0], calc::Level, "040");
@@ -81,8 +83,8 @@ TEST_F(PlanTest, LevelRewriteWithTransitionLevelsAndRestrictions) {
     Open(f);
     EXPECT_EQ(Legs(), (std::vector<std::string>{
                           "KBOS  030 1", "OS22A 060 1", "BOS   050 1", "ENE   200 1", "BGR   330 1",
-                          "SHA   330 2", "LAPMO 150 3", "RAMOX 080 3", "DW410 040 3", "FD28  030 3",
-                          "RW28  000 4", "DW410 040 4", "SHA   070 1", "ABC   060 3", "FR24  030 3",
+                          "SHA   330 2", "LAPMO 150 3", "RAMOX 080 3", "DW410 030 3", "FD28  030 3",
+                          "RW28  000 4", "DW410 030 4", "SHA   070 1", "ABC   060 3", "FR24  030 3",
                           "RW24  000 4", "MAP   040 4"}));
     EXPECT_EQ(w().Txt_PLN_Desc(4).Text(), "330");
 }
@@ -116,16 +118,17 @@ TEST_F(PlanTest, TheClimbOutIsRaisedAtMostToTheFirstEnrouteLevel) {
 }
 
 // A route that ends at the airport: the airport's row is the approach start, its level the
-// elevation (001). It is approached at the arrival's last level, at most the transition level,
-// and the rows before it keep theirs; never the elevation cut to 000 carried back.
+// elevation (001). It is approached at the arrival's last level, at most an approach altitude
+// (3,000 ft above the field where the distance is not known), and the rows before it keep
+// theirs; never the elevation cut to 000 carried back.
 TEST_F(PlanTest, ARouteEndingAtTheAirportIsApproachedAtTheArrivalsLevel) {
     struct Case {
         int ramox, lapmo;
         std::vector<std::string> tail; // LAPMO, RAMOX, the airport
     } cases[] = {
         {20, 150, {"LAPMO 150 3", "RAMOX 020 3", "EIDW  020 4"}},
-        {0, 150, {"LAPMO 150 3", "RAMOX 040 3", "EIDW  040 4"}}, // at most the transition level
-        {0, 0, {"LAPMO 040 3", "RAMOX 040 3", "EIDW  040 4"}},
+        {0, 150, {"LAPMO 150 3", "RAMOX 030 3", "EIDW  030 4"}}, // at most an approach altitude
+        {0, 0, {"LAPMO 030 3", "RAMOX 030 3", "EIDW  030 4"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> rows = Main_Rows();

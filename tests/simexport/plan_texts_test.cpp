@@ -134,5 +134,31 @@ TEST_F(TextsTest, LoadFillsTheBoxesAndBuildsTheTexts) {
     EXPECT_EQ(w().Txt_Sel_Flightplan.Text(), "");
 }
 
+// A route that names no departure runway (TVA 0061 from Keflavik): the runway the pilot types
+// after the load is the one the description names, as the box shows it; a parking position
+// chosen stays.
+TEST_F(TextsTest, TheDescriptionFollowsTheRunwayTypedAfterTheLoad) {
+    w().Cbo_Pos.ListIndex(0);
+    std::vector<std::string> rows = Main_Rows();
+    calc::put(rows[0], calc::RunwayMark, "  ");
+    calc::put(rows[0], calc::Runway, "   ");
+    Open(Release(rows, Alt_Rows()));
+    ASSERT_EQ(w().Txt_SRWY.Text(), "");
+    EXPECT_EQ(w().Txt_PLN_Desc(5).Text(), "at Runway ");
+    // Typed into the adventure panel's box, which the pilot then leaves.
+    ASSERT_TRUE(w().Txt_SRWY.on_lost_focus);
+    w().Txt_SRWY.Text("1");
+    w().Txt_SRWY.on_lost_focus();
+    EXPECT_EQ(w().Txt_SRWY.Text(), "01");
+    EXPECT_EQ(w().Txt_PLN_Desc(5).Text(), "at Runway 01");
+    EXPECT_EQ(w().Txt_PLN_Desc(0).Text(), "TVA52 - BOSTON LOGAN to DUBLIN - Departure Time 22.30 "
+                                          "- Flightlevel 330 - A320-DEM-TVA - at Runway 01");
+    w().Txt_Pos.Text("A 12");
+    w().Cbo_Pos.ListIndex(2);
+    w().Txt_SRWY.Text("19");
+    w().Txt_SRWY.on_lost_focus();
+    EXPECT_EQ(w().Txt_PLN_Desc(5).Text(), "at GATE A 12");
+}
+
 } // namespace
 } // namespace fs_test

@@ -19,6 +19,9 @@ struct Arrival_Airport {
     std::string name;   // the airport's name, as the welcome names it
     // Leg indexes into the plan's leg lines (-1 when unset).
     int appr_start = -1, faf = -1, landing = -1, missed_end = -1;
+    // The go-around's altitude where its legs give none (hundreds of feet; 0: unknown), as the
+    // plan's loader decided it.
+    double go_around = 0;
     // Text of the tower, apron, ground and approach boxes.
     std::string twr, apn, grd, app;
     std::string rwy;   // the runway box: the landing runway, whose heading the go-around flies

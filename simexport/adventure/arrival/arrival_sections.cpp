@@ -41,6 +41,7 @@ std::optional<std::string> Write_Arrival_Sections(Program& prg, Leg_Writer& legs
     des.faf = k[kMarkFaf];
     des.landing = k[kMarkLanding];
     des.missed_end = k[kMarkMainEnd];
+    des.go_around = m.Go_Around_Main;
     des.twr = w.Txt_FreqDTwr.Text();
     des.apn = w.Txt_FreqDApn.Text();
     des.grd = w.Txt_FreqDGrd.Text();
@@ -62,6 +63,7 @@ std::optional<std::string> Write_Arrival_Sections(Program& prg, Leg_Writer& legs
     alt.faf = k[kMarkAltFaf];
     alt.landing = k[kMarkAltLanding];
     alt.missed_end = k[kMarkAltEnd];
+    alt.go_around = m.Go_Around_Alt;
     alt.twr = w.Txt_FreqATwr.Text();
     alt.apn = w.Txt_FreqAApn.Text();
     alt.grd = w.Txt_FreqAGrd.Text();

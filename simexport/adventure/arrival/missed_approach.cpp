@@ -77,7 +77,8 @@ void Write_Missed_Approach(const Arrival_Airport& a, const Arrival_Calls& c, MDL
     // The climb's altitude is the missed approach's own level, as the leg list carries it (else
     // its first line's restriction), never below the altitude that line's turn is made "at or
     // above": a route that ends at its landing point has none, and the line after it is the
-    // alternate's.
+    // alternate's. Without one the go-around altitude the loader decided stands, never the
+    // transition altitude.
     double climb = 0;
     if (a.landing < a.missed_end) {
         const std::string_view first = c.Leg(a.landing + 1);
@@ -86,6 +87,7 @@ void Write_Missed_Approach(const Arrival_Airport& a, const Arrival_Calls& c, MDL
         if (climb == 0 || (calc::get(first, calc::RestrictionMark) == "+" && turn > climb))
             climb = turn;
     }
+    if (climb == 0) climb = a.go_around;
     m.Clr_Alt = shared::Format(climb, "0");
     if (shared::Plain_Val(m.Clr_Alt) == 0) m.Clr_Alt = m.Trans_Alt;
     out.Line("clralt=" + m.Clr_Alt);

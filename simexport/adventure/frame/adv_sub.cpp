@@ -15,6 +15,7 @@
 #include "simexport/adventure/frame/script_frame.h"
 #include "simexport/adventure/legs/leg_fields.h"
 #include "simexport/adventure/legs/leg_writer.h"
+#include "simexport/adventure/legs/main_legs.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
 

@@ -12,6 +12,7 @@
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
 #include "simexport/freq/freq_text.h"
+#include "simexport/plan/plan_levels.h"
 
 namespace simexport {
 
@@ -52,15 +53,18 @@ void Leg_Writer::Adv_Gen(int n) {
     // over to no new sector where the second hands over to the approach there.
     const bool again = n == flown_ + 1 && Same_Point(n - 1, n);
     flown_ = n;
+    // The approach controller takes over at the leg the loader chose, near the field; after it
+    // no centre is called.
     const auto approach_hand_off = [&](int i) {
-        return alt ? shared::Plain_Val(w_.Txt_FreqAApp.Text()) != 0 && i == k[kMarkAltArrEnd]
-                   : shared::Plain_Val(w_.Txt_FreqDApp.Text()) != 0 && i == k[kMarkArrEnd];
+        return alt ? shared::Plain_Val(w_.Txt_FreqAApp.Text()) != 0 && i == m_.Hand_Off_Alt
+                   : shared::Plain_Val(w_.Txt_FreqDApp.Text()) != 0 && i == m_.Hand_Off_Main;
     };
     const bool handed_on = Same_Point(n, n + 1) && approach_hand_off(n + 1);
 
     // The controller part: the departure's, the approach's, or a new FIR's.
     bool contact = false;
     auto approach = [&](const ui::TextBox& app, const std::string& airport) {
+        Hand_Off_Wait(n, alt ? k[kMarkAltLanding] : k[kMarkLanding]);
         m_.Com_Next = "2";
         std::string f = app.Text();
         m_.Com_F = ATC_FREQ(f);
@@ -87,15 +91,17 @@ void Leg_Writer::Adv_Gen(int n) {
         }
         out_.Line("navtyp=2");
         out_.Line("");
-    } else if (shared::Plain_Val(w_.Txt_FreqDApp.Text()) != 0 && n == k[kMarkArrEnd]) {
+    } else if (!alt && approach_hand_off(n)) {
         approach(w_.Txt_FreqDApp, w_.Lbl_DESAPT.Caption());
-    } else if (shared::Plain_Val(w_.Txt_FreqAApp.Text()) != 0 &&
-               (n == k[kMarkAltArrEnd] || direct) && alt) {
+    } else if (alt && (approach_hand_off(n) ||
+                       (direct && shared::Plain_Val(w_.Txt_FreqAApp.Text()) != 0))) {
         approach(w_.Txt_FreqAApp, w_.Lbl_ALTAPT.Caption());
     } else {
         const int landing = alt ? k[kMarkAltLanding] : k[kMarkLanding];
+        const int hand_off = alt ? m_.Hand_Off_Alt : m_.Hand_Off_Main;
+        const int centres_end = hand_off >= 0 && hand_off < landing ? hand_off : landing;
         const std::string fir = Leg_Text(L, calc::Fir);
-        if (n < landing && !again && !handed_on && !Vector_Leg(L) && !Blank_Text(fir) &&
+        if (n < centres_end && !again && !handed_on && !Vector_Leg(L) && !Blank_Text(fir) &&
             fir != m_.Atc_Unit) {
             int x = 0;
             w_.Atc_Gen(x, L);
@@ -181,6 +187,24 @@ void Leg_Writer::Adv_Gen(int n) {
         Vector_Or_Waypoint(L);
     }
     fpl.ListIndex(-1);
+}
+
+void Leg_Writer::Hand_Off_Wait(int n, int landing) {
+    const ui::ListBox& fpl = w_.LstFPL;
+    if (n < 1 || n >= fpl.ListCount() || landing < 0 || landing >= fpl.ListCount()) return;
+    const std::string& field = fpl.List(landing);
+    const std::string& point = fpl.List(n);
+    // Where the leg begins farther out than a pilot is handed over, it is flown on until then.
+    if (Leg_Distance(fpl.List(n - 1), field) <= kHandOffNm || Leg_Distance(point, field) < 0)
+        return;
+    out_.Line("; -------------------");
+    out_.Line("while ground_distance(" + Leg_Position(field) + ")>" +
+              shared::Format(kHandOffNm, "0"));
+    out_.Line("  h=radial(" + Leg_Position(point) + ")");
+    out_.Line("  gosub fcheck");
+    out_.Line("  gosub fout");
+    out_.Line("endwhile");
+    out_.Line("");
 }
 
 void Leg_Writer::Vector_Or_Waypoint(std::string_view L) {

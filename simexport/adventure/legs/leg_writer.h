@@ -39,6 +39,9 @@ private:
     // Lines a and b of LstFPL name the same point: ident and position.
     bool Same_Point(int a, int b) const;
     void Vector_Or_Waypoint(std::string_view L);
+    // Before the approach controller's call at the start of leg n: the leg flown on until the
+    // aircraft is within hand-over distance of the landing point.
+    void Hand_Off_Wait(int n, int landing);
     // "rwy=" and "lcr=" of the runway box of the airport flown to.
     void Runway_Lines();
 

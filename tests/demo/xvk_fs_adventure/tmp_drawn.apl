@@ -1456,6 +1456,80 @@ while ground_distance(054.00000,-010.00000)>2*velocity/100
 endwhile
 
 
+; ----------------------------
+;     COM-Radar/Approach
+; ----------------------------
+comnext=0
+comf=130.100
+gosub groundinit
+; -------------------
+while inrange(com_freq, comf-0.02, comf+0.02) != 1
+  gosub contact
+endwhile
+comwset=3-comwset
+sayit=comwset
+gosub groundinit
+rmess=3
+while kmess>0
+  If tstatus And kmess > 1 Then
+    wait 2
+    kmess = 1
+  endif
+  if kmess=1 then
+    lalt=int((plane_alt+50)/100)
+    if scrollit then
+      scroll "EGPX",
+      on comnext gosub cot0,cot1,cot2,cot3,cot4
+      gosub scrollair
+      scroll " with you at ",
+      gosub scrolllalt
+      scroll " ..."
+    endif 
+    play "w0_e"
+    play "w0_g"
+    play "w0_p"
+    play "w0_x"
+    on comnext gosub com0,com1,com2,com3,com4
+    WAIT PLAY
+    gosub sayair0
+    play "w0_withy"
+    play "w0_at"
+    gosub sayaltbk
+    wait 5
+    kmess=0
+  endif
+  gosub withyou
+endwhile
+if scrollit then
+  gosub scrollhello
+  gosub scrollair
+  scroll "EGPX",
+  on comnext gosub cot0,cot1,cot2,cot3,cot4
+endif 
+if sayit=1 then
+  gosub sayhello1
+  gosub sayair1
+  play "w1_e"
+  play "w1_g"
+  play "w1_p"
+  play "w1_x"
+  on comnext gosub com10,com11,com12,com13,com14
+  WAIT PLAY
+endif 
+if sayit=2 then
+  gosub sayhello2
+  gosub sayair2
+  play "w2_e"
+  play "w2_g"
+  play "w2_p"
+  play "w2_x"
+  on comnext gosub com20,com21,com22,com23,com24
+  WAIT PLAY
+endif 
+navtyp=3       ; Rout
+chcomfa=119.350
+
+
 ; -------------------------
 ;        WAYPOINT
 ; -------------------------
@@ -1500,6 +1574,16 @@ while ground_distance(054.66278,-006.22833)>2*velocity/100
     wait 4, KeyPress
     wmess = 2
   endif
+  gosub fout
+endwhile
+
+play "w5_andsc"
+WAIT PLAY
+
+; -------------------
+while ground_distance(053.42130,-006.27007)>40
+  h=radial(053.43000,-006.10000)
+  gosub fcheck
   gosub fout
 endwhile
 
@@ -1586,10 +1670,7 @@ scroll "Press Ctrl+I for APPROACH checklist.."
 
 gosub chinit
 altnstatus=1
-chcomfa=120.700
-
-play "w5_andsc"
-WAIT PLAY
+chcomfa=118.900
 
 if altnstatus=2 then
   goto alternate
@@ -2019,53 +2100,10 @@ while ground_distance(051.84278,-008.48333)>2*velocity/100
   gosub fout
 endwhile
 
-
-; -------------------------
-;        WAYPOINT
-; -------------------------
-navq1=0
-obsh1=0
-navq2=0
-adfq=0
-clralt=50
-rwy=24
-lcr=0
-gosub wpinit
-o=0
-j=0
 ; -------------------
-while ground_distance(052.72028,-008.88528)>2*velocity/100
+while ground_distance(052.70200,-008.92482)>40
   h=radial(052.72028,-008.88528)
-  If jump = 1 Then
-    jump = 2
-    Set_Position 052.72028,-008.88528,100*clralt
-    wait 5
-  endif
   gosub fcheck
-  If wmess = 1 Then
-    gosub expect
-    If scrollit Then
-      scroll "SHA"
-    endif
-    If rmess = 2 Then
-      play "w0_s"
-      play "w0_h"
-      play "w0_a"
-    else
-      If sayit = 1 Then
-        play "w1_s"
-        play "w1_h"
-        play "w1_a"
-      endif
-      If sayit = 2 Then
-        play "w2_s"
-        play "w2_h"
-        play "w2_a"
-      endif
-    endif
-    wait 4, KeyPress
-    wmess = 2
-  endif
   gosub fout
 endwhile
 
@@ -2152,7 +2190,57 @@ scroll "Press Ctrl+I for APPROACH checklist.."
 
 gosub chinit
 altnstatus=1
-chcomfa=119.350
+chcomfa=120.700
+
+
+; -------------------------
+;        WAYPOINT
+; -------------------------
+navq1=0
+obsh1=0
+navq2=0
+adfq=0
+clralt=30
+rwy=24
+lcr=0
+gosub wpinit
+o=0
+j=0
+; -------------------
+while ground_distance(052.72028,-008.88528)>2*velocity/100
+  h=radial(052.72028,-008.88528)
+  If jump = 1 Then
+    jump = 2
+    Set_Position 052.72028,-008.88528,100*clralt
+    wait 5
+  endif
+  gosub fcheck
+  If wmess = 1 Then
+    gosub expect
+    If scrollit Then
+      scroll "SHA"
+    endif
+    If rmess = 2 Then
+      play "w0_s"
+      play "w0_h"
+      play "w0_a"
+    else
+      If sayit = 1 Then
+        play "w1_s"
+        play "w1_h"
+        play "w1_a"
+      endif
+      If sayit = 2 Then
+        play "w2_s"
+        play "w2_h"
+        play "w2_a"
+      endif
+    endif
+    wait 4, KeyPress
+    wmess = 2
+  endif
+  gosub fout
+endwhile
 
 play "w5_andsc"
 WAIT PLAY
@@ -2165,7 +2253,7 @@ navq1=0
 obsh1=0
 navq2=0
 adfq=0
-clralt=40
+clralt=30
 rwy=24
 lcr=0
 gosub wpinit
