@@ -2,7 +2,8 @@
 // panels in front (airway and direct-to selectors in the enroute section, the procedure
 // selector in the arrival section, the trunc selector), drawn by the Qt backend offscreen on
 // the 800 x 600 and on the 1024 x 768 screen: the PNGs are kept in the temporary folder for a
-// look, every caption shows whole and the panels' labels stand inside their panel's border.
+// look, every caption shows whole, every menu title and tool-bar button stands on its bar (none
+// behind an overflow button) and the panels' labels stand inside their panel's border.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "platform/qt/caption_check.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
+#include "tests/platform/qt/bar_overflow.h"
 #include "tests/platform/qt/test_app.h"
 #include "tests/routebuilder/route_files_fixture.h"
 
@@ -88,6 +91,9 @@ TEST_F(RoutShot, TheDemoRouteOnBothScreens) {
             for (const qtui::HiddenCaption& c : qtui::hidden_captions(qt.window(w())))
                 ADD_FAILURE() << c.control.toStdString() << " \"" << c.text.toStdString()
                               << "\" is not whole: " << c.why.toStdString();
+            // Every menu title and tool-bar button (TOOLS, "?", EXIT) stands on its bar.
+            for (const std::string& item : qtui_test::Items_Behind_Overflow(qt.window(w())))
+                ADD_FAILURE() << item;
         }
     }
 }
