@@ -18,7 +18,6 @@
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
-#include "tests/platform/qt/bar_overflow.h"
 #include "tests/platform/qt/test_app.h"
 #include "tests/routebuilder/route_files_fixture.h"
 
@@ -88,12 +87,11 @@ TEST_F(RoutShot, TheDemoRouteOnBothScreens) {
             EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 3000);
             for (const auto& [panel, labels] : shot_of.panels)
                 Expect_Inside_Border(qt.window(w()), panel, labels);
+            // Every menu title and tool-bar button (TOOLS, "?", EXIT) stands on its bar, none
+            // behind its overflow button.
             for (const qtui::HiddenCaption& c : qtui::hidden_captions(qt.window(w())))
                 ADD_FAILURE() << c.control.toStdString() << " \"" << c.text.toStdString()
                               << "\" is not whole: " << c.why.toStdString();
-            // Every menu title and tool-bar button (TOOLS, "?", EXIT) stands on its bar.
-            for (const std::string& item : qtui_test::Items_Behind_Overflow(qt.window(w())))
-                ADD_FAILURE() << item;
         }
     }
 }
