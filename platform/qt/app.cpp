@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -54,6 +56,62 @@ void save_pictures(QtHost& host, ui::Program& program, const QString& path) {
     }
 }
 
+// The display a window would go to, as the environment names it.
+std::string Named_Display() {
+    std::string named;
+    for (const char* var : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        const QByteArray value = qgetenv(var);
+        if (value.isEmpty()) continue;
+        if (!named.empty()) named += ", ";
+        named += std::string(var) + "=" + value.toStdString();
+    }
+    return named.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : named;
+}
+
+// While the Qt application starts its platform: the program's name and Qt's messages so far.
+// Qt ends the process when no platform starts (a display named but not reached, none named);
+// the program says instead that it needs a display, with what Qt found, and ends with 1.
+struct PlatformStart {
+    std::string program;
+    std::vector<QByteArray> held;
+};
+PlatformStart* g_starting = nullptr;
+
+void Platform_Start_Message(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    if (!g_starting) return;
+    if (type != QtFatalMsg) {
+        g_starting->held.push_back(qFormatLogMessage(type, context, text).toLocal8Bit());
+        return;
+    }
+    std::fprintf(stderr, "%s needs a display: it cannot show its windows (%s)\n",
+                 g_starting->program.c_str(), Named_Display().c_str());
+    for (const QByteArray& line : g_starting->held) std::fprintf(stderr, "  %s\n", line.data());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Holds Qt's messages while the application is made; those of a start that went well are
+// written afterwards as Qt would have written them.
+class PlatformStartGuard {
+public:
+    explicit PlatformStartGuard(std::string program) : start_{std::move(program), {}} {
+        g_starting = &start_;
+        previous_ = qInstallMessageHandler(Platform_Start_Message);
+    }
+    ~PlatformStartGuard() { Started(); }
+    void Started() {
+        if (!g_starting) return;
+        qInstallMessageHandler(previous_);
+        g_starting = nullptr;
+        for (const QByteArray& line : start_.held) std::fprintf(stderr, "%s\n", line.data());
+    }
+
+private:
+    PlatformStart start_;
+    QtMessageHandler previous_ = nullptr;
+};
+
 } // namespace
 
 int run(const char* program_name, const ProgramFactory& make, bool small_screen) {
@@ -61,7 +119,9 @@ int run(const char* program_name, const ProgramFactory& make, bool small_screen)
     std::string name = program_name ? program_name : "travenor";
     int argc = 1;
     char* argv[] = {name.data(), nullptr};
+    PlatformStartGuard starting(name);
     QApplication app(argc, argv);
+    starting.Started();
     QApplication::setApplicationName(QString::fromStdString(name));
     QApplication::setQuitOnLastWindowClosed(false);
     // The controls' own default face, so captions keep the widths they were laid out for.

@@ -1,11 +1,13 @@
 #include "platform/qt/caption_check.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,6 +84,34 @@ int title_bottom(const QGroupBox& frame) {
 
 QRect in_window(const QWidget& window, const QWidget& w, QRect r) {
     return QRect(w.mapTo(&window, r.topLeft()), r.size());
+}
+
+QString action_text(const QAction* a) {
+    return (a->text().isEmpty() ? a->toolTip() : a->text()).trimmed();
+}
+
+// The menu titles and tool-bar buttons that Qt put behind their bar's overflow button ("»"),
+// the bar being too narrow for them: shown to nobody until the button is pressed.
+void behind_overflow(const QWidget& window, std::vector<HiddenCaption>& out) {
+    const QString why = QStringLiteral("behind the bar's overflow button");
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        if (!bar->isVisibleTo(&window)) continue;
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            const QRect r = bar->actionGeometry(a);
+            if (r.isEmpty() || !bar->rect().contains(r))
+                out.push_back({QStringLiteral("menu bar"), action_text(a), why});
+        }
+    }
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        if (!bar->isVisibleTo(&window)) continue;
+        for (QAction* a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            const QWidget* w = bar->widgetForAction(a);
+            if (!w || !w->isVisibleTo(bar) || !bar->rect().contains(w->geometry()))
+                out.push_back({bar->objectName(), action_text(a), why});
+        }
+    }
 }
 
 } // namespace
@@ -168,6 +198,7 @@ std::vector<HiddenCaption> hidden_captions(const QWidget& window) {
             }
         }
     }
+    behind_overflow(window, out);
     return out;
 }
 

@@ -32,8 +32,20 @@ struct Applying {
     ~Applying() { --depth; }
 };
 
-QString menu_text(const ui::Menu& m) {
-    QString text = from_cp1252(m.Caption());
+// The blanks a caption ends with: a menu bar's titles are spaced out with them.
+int Trailing_Blanks(const std::string& caption) {
+    const std::size_t end = caption.find_last_not_of(' ');
+    return static_cast<int>(end == std::string::npos ? caption.size() : caption.size() - end - 1);
+}
+
+// A menu's text; `blanks` (from 0) is the most trailing blanks a menu bar's title keeps.
+QString menu_text(const ui::Menu& m, int blanks = -1) {
+    std::string caption = m.Caption();
+    if (blanks >= 0 && m.Parent() == nullptr) {
+        const int cut = Trailing_Blanks(caption) - blanks;
+        if (cut > 0) caption.resize(caption.size() - static_cast<std::size_t>(cut));
+    }
+    QString text = from_cp1252(caption);
     const std::string keys = ui::shortcut_text(m.Shortcut());
     if (!keys.empty()) text += QLatin1Char('\t') + QString::fromStdString(keys);
     return text;
@@ -399,11 +411,12 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (built_) {
-        // Tool bars without a width of their own span the window.
+        // Tool bars without a width of their own span the window; the menu bar's titles fit it.
         Applying guard(applying_);
         for (auto& [c, v] : views_) {
             if (v->kind() == ui::ControlKind::ToolBar) v->sync(ui::Property::Geometry, -1);
         }
+        fit_menu_titles();
     }
     if (applying_ || !built_ || !form_.Loaded() || form_.BorderStyle() != 2) return;
     const int w = (width() + 2 * kBorderPx) * ui::twips_per_pixel;
@@ -433,6 +446,7 @@ void FormWindow::changeEvent(QEvent* event) {
 // Menus ---------------------------------------------------------------------------------------
 
 void FormWindow::rebuild_menus() {
+    Applying rebuilding(rebuilding_menus_);
     menuBar()->clear();
     menu_actions_.clear();
     menu_popups_.clear();
@@ -452,7 +466,7 @@ void FormWindow::rebuild_menus() {
     // Parents come before their items in the order added; make the pop-ups first anyway.
     for (ui::Menu* m : menus) {
         if (m->Parent() == nullptr || has_children(m)) {
-            auto* popup = new QMenu(menu_text(*m), this);
+            auto* popup = new QMenu(menu_text(*m, menu_title_blanks_), this);
             menu_popups_[m] = popup;
             menu_actions_[m] = popup->menuAction();
             QObject::connect(popup, &QMenu::aboutToShow, this,
@@ -470,7 +484,7 @@ void FormWindow::rebuild_menus() {
         if (auto it = menu_popups_.find(m); it != menu_popups_.end()) {
             action = it->second->menuAction();
         } else {
-            action = new QAction(menu_text(*m), into);
+            action = new QAction(menu_text(*m, menu_title_blanks_), into);
             menu_actions_[m] = action;
             QObject::connect(action, &QAction::triggered, this,
                              [this, m] { user(*m, [m] { m->user_click(); }); });
@@ -478,6 +492,33 @@ void FormWindow::rebuild_menus() {
         into->addAction(action);
         sync_menu(*m);
     }
+    fit_menu_titles();
+}
+
+// Every title of the menu bar stays on the bar, none behind its overflow button: where they do
+// not all fit the window's width (an 800 x 600 screen), the blanks the titles are spaced out
+// with give way, as few as need to.
+void FormWindow::fit_menu_titles() {
+    int most = 0;
+    for (const auto& [m, a] : menu_actions_)
+        if (m->Parent() == nullptr) most = std::max(most, Trailing_Blanks(m->Caption()));
+    for (int blanks = most;; --blanks) {
+        menu_title_blanks_ = blanks == most ? -1 : blanks;
+        for (const auto& [m, a] : menu_actions_)
+            if (m->Parent() == nullptr && !m->is_separator())
+                a->setText(menu_text(*m, menu_title_blanks_));
+        if (blanks <= 0 || menu_titles_fit()) break;
+    }
+}
+
+bool FormWindow::menu_titles_fit() {
+    QMenuBar* bar = menuBar();
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible()) continue;
+        const QRect r = bar->actionGeometry(a);
+        if (r.isEmpty() || !bar->rect().contains(r)) return false;
+    }
+    return true;
 }
 
 void FormWindow::sync_menu(ui::Menu& menu) {
@@ -488,9 +529,13 @@ void FormWindow::sync_menu(ui::Menu& menu) {
     }
     QAction* a = it->second;
     a->setSeparator(menu.is_separator());
-    if (!menu.is_separator()) a->setText(menu_text(menu));
+    if (!menu.is_separator()) a->setText(menu_text(menu, menu_title_blanks_));
     a->setEnabled(menu.Enabled());
+    const bool shown_before = a->isVisible();
     a->setVisible(menu.Visible());
+    // A title shown or hidden changes what the bar must hold.
+    if (menu.Parent() == nullptr && shown_before != a->isVisible() && !rebuilding_menus_)
+        fit_menu_titles();
     const bool popup = menu_popups_.count(&menu) != 0;
     a->setCheckable(!popup && menu.Checked());
     if (!popup) a->setChecked(menu.Checked());

@@ -89,6 +89,8 @@ private:
     // Menus.
     void rebuild_menus();
     void sync_menu(ui::Menu& menu);
+    void fit_menu_titles();
+    bool menu_titles_fit();
     // Timers.
     void sync_timer(ui::Timer& timer);
     void sync_all_timers();
@@ -102,6 +104,8 @@ private:
     std::map<const ui::Timer*, QTimer*> timers_;
     std::size_t known_controls_ = 0;
     bool built_ = false;
+    int menu_title_blanks_ = -1; // the trailing blanks the bar's titles keep; -1: all
+    int rebuilding_menus_ = 0;
     int applying_ = 0;
     bool deactivated_ = false;
     bool closing_ = false;

@@ -38,6 +38,7 @@ public:
                 apply_button(index);
             else
                 rebuild();
+            fit_buttons();
         } else if (what == ui::Property::Geometry) {
             apply_geometry();
         } else {
@@ -63,6 +64,16 @@ private:
         const int w = bar_.Width() > 0 ? bar_.Width() / tpp : window_.width();
         const int h = bar_.Height() > 0 ? bar_.Height() / tpp : 32;
         q_->setGeometry(bar_.Left() / tpp, bar_.Top() / tpp, w, h);
+        fit_buttons();
+    }
+    // Every button stays on the bar, none in the overflow menu: where they do not all fit its
+    // width (a long bar on an 800 x 600 screen), the icons are drawn smaller until they do.
+    void fit_buttons() {
+        constexpr int kIconPx = 24, kSmallestIconPx = 16;
+        for (int size = kIconPx;; size -= 2) {
+            q_->setIconSize(QSize(size, size));
+            if (size <= kSmallestIconPx || q_->sizeHint().width() <= q_->width()) break;
+        }
     }
     void rebuild() {
         for (QAction* a : actions_) {
@@ -91,6 +102,7 @@ private:
             actions_.push_back(a);
             apply_button(pos);
         }
+        fit_buttons();
     }
     void apply_button(int pos) {
         const ui::ToolButton& b = bar_.Button(pos);

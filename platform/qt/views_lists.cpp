@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <functional>
 
 namespace qtui {
@@ -35,6 +37,17 @@ protected:
 // A folder list's rows stand indented by their depth below the top folder.
 constexpr int kIndentRole = Qt::UserRole + 1;
 constexpr int kIndentStep = 12;
+// Room kept right of the deepest row's indent for its icon and the start of its name.
+constexpr int kFolderNameRoom = 64;
+
+// The indent of one step down a path of `levels` folders in a list `breadth` pixels wide: a
+// deep path steps in by less, so that its last folder's name still begins within the list
+// (each row a pixel further in than the one above it at the least).
+int Folder_Indent_Step(int levels, int breadth) {
+    if (levels <= 1) return kIndentStep;
+    const int room = breadth - kFolderNameRoom;
+    return std::clamp(room / (levels - 1), 1, kIndentStep);
+}
 
 class IndentDelegate : public QStyledItemDelegate {
 public:
@@ -180,7 +193,7 @@ private:
             // The path's folders stand open, each a step further in; the sub-folders one
             // step below the folder shown.
             const int depth = row < 0 ? upper() + row : upper();
-            it->setData(kIndentRole, depth * kIndentStep);
+            it->setData(kIndentRole, depth * indent_step_);
             it->setIcon(q_->style()->standardIcon(row < 0 ? QStyle::SP_DirOpenIcon
                                                           : QStyle::SP_DirClosedIcon));
         }
@@ -203,6 +216,12 @@ private:
                              : list_.MultiSelect() == ui::vbMultiSelectExtended
                                  ? QAbstractItemView::ExtendedSelection
                                  : QAbstractItemView::SingleSelection);
+        if (folders()) {
+            // The sub-folders stand a step below the folder shown: levels + 1 rows deep.
+            const int breadth = list_.Width() / ui::twips_per_pixel -
+                                q_->verticalScrollBar()->sizeHint().width() - 2 * q_->frameWidth();
+            indent_step_ = Folder_Indent_Step(upper() + 1, breadth);
+        }
         for (int i = -upper(); i < list_.ListCount(); ++i) q_->addItem(make_item(i));
         apply_selection();
         apply_top();
@@ -232,6 +251,7 @@ private:
     ui::ListControl& list_;
     ModelListWidget* q_;
     bool dirty_ = true;
+    int indent_step_ = kIndentStep; // a folder list's step in, as its path's depth allows
 };
 
 class ComboView : public ControlView {

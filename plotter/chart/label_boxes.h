@@ -4,79 +4,41 @@
 // names of every other kind are placed after all stations of the drawing.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/canvas.h"
 #include "plotter/chart/device_context.h"
+#include "shared/chart/label_places.h"
 
 namespace plotter {
 
-// Screen pixels; right and bottom are outside the box.
-struct LabelBox {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool Overlaps(const LabelBox& b) const {
-        return left < b.right && b.left < right && top < b.bottom && b.top < bottom;
-    }
-    bool operator==(const LabelBox&) const = default;
-};
+using shared::chart::LabelBox;
+using shared::chart::NameRank;
 
-// Which names give way to which: stations' names (VOR, NDB) are placed first.
-enum class NameRank { Station, Lesser };
-
-// The names of one drawing: kept as the layers give them, then placed and written together.
+// The names of one drawing: kept as the layers give them, with the font and colour each was
+// given, then placed (shared::chart::LabelPlaces) and written together.
 class LabelBoxes {
 public:
     // An area no label may cover.
-    void Keep_Clear(const LabelBox& b);
-    const std::vector<LabelBox>& Kept_Clear() const { return clear_; }
+    void Keep_Clear(const LabelBox& b) { places_.Keep_Clear(b); }
+    const std::vector<LabelBox>& Kept_Clear() const { return places_.Kept_Clear(); }
     // A name beside a symbol at (x, y) of half size s (0: none; the name then stands at the
     // point), with the font and colour selected, kept until Write_Names.
     void Keep_Name(DeviceContext& dc, NameRank rank, std::string_view name, int x, int y, int s);
-    // Places the names kept, stations' first, and writes them in the order they came. A name
-    // goes to the first place round its symbol where it covers no name placed before it nor
-    // an area kept clear: right of the symbol as the chart always wrote it, then left, then
-    // below and above, then half rows off its level. A station's name with no free place
-    // takes one that a station's name placed before it can give up for another free place;
-    // failing that it stands right of the symbol all the same, since a chart without a
-    // station's name is worse than names over one another. A lesser name (waypoint,
-    // airport) with no free place is left out. A name that stands at its point already (a fix
-    // that two layers hold) is written once. The device's font, colour, alignment and
-    // background are as before.
+    // Places the names kept, stations' first, as LabelPlaces::Place does (a station's name is
+    // never left out, a waypoint's or airport's with no free place is), and writes them in the
+    // order they came. The device's font, colour, alignment and background are as before.
     void Write_Names(DeviceContext& dc);
 
 private:
-    struct Name {
-        std::string text;
-        NameRank rank;
-        int x, y, s, width, height;
+    struct Look {
         ChartFont font;
         ui::Color colour;
         bool transparent;
-        std::optional<LabelBox> at;
     };
-    struct Taken {
-        LabelBox box;
-        int owner; // the name's index; -1: an area kept clear
-        bool given_up = false;
-    };
-    std::vector<LabelBox> Places(const Name& n) const;
-    bool Free(const LabelBox& b, int ignore) const;
-    void Take(int owner, const LabelBox& b);
-    bool Give_Way(int owner, const LabelBox& wanted);
-    bool Named_At(const Name& n) const;
-    void Index(std::size_t taken);
-    template <class F> void Each_Taken_Near(const LabelBox& b, F&& f) const;
-    std::vector<LabelBox> clear_;
-    std::vector<Name> names_;
-    std::vector<Taken> taken_;
-    // The boxes taken by the cells of a coarse grid they touch, so that a place is judged
-    // against its neighbours only however many names the chart holds.
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+    shared::chart::LabelPlaces places_;
+    std::vector<Look> looks_;
 };
 
 // Writes a name that stands at (x, y) in the font and alignment (left-top) selected: with

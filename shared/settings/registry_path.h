@@ -14,6 +14,12 @@ namespace shared::settings {
 std::string Get_REGPATH(const platform::registry::Registry& registry, platform::registry::Root root,
                         std::string_view key, std::string_view value_name);
 
+// A folder the registry names, read as Get_REGPATH reads but whole: a folder cut at 255
+// characters would name another folder, or none.
+std::string Get_REGFOLDER(const platform::registry::Registry& registry,
+                          platform::registry::Root root, std::string_view key,
+                          std::string_view value_name);
+
 // The browser command line of the installation's registry ("" when none is registered).
 std::string Browser_Command(const platform::fs::Installation& inst);
 

@@ -27,7 +27,8 @@ void frm_XVK_FS::Log(std::string_view text) const {
 
 std::string frm_XVK_FS::Get(std::string_view section, std::string_view key) const {
     if (start_ini_) return start_ini_->Get(section, key);
-    return shared::settings::GET_INI_ITEM(prg_.installation(), kIniFile, section, key);
+    return platform::profile::get_string(prg_.installation(), kIniFile, section, key, "0",
+                                         kIniValueBytes);
 }
 
 bool frm_XVK_FS::Put(std::string_view section, std::string_view key, std::string_view value) const {
@@ -134,8 +135,8 @@ void frm_XVK_FS::Simulator_Folder(std::string_view reg_key, std::string_view val
                                   std::string_view label, std::string_view user_label,
                                   platform::profile::Values& system) {
     std::string r =
-        shared::settings::Get_REGPATH(prg_.registry(), Root::LocalMachine,
-                                      std::string(kSimKey) + std::string(reg_key), value_name);
+        shared::settings::Get_REGFOLDER(prg_.registry(), Root::LocalMachine,
+                                        std::string(kSimKey) + std::string(reg_key), value_name);
     Lbl_Reg.Caption(r);
     if (!r.empty() && r.back() == '\\') r.pop_back();
     Log(std::string(label) + r);
@@ -148,7 +149,7 @@ void frm_XVK_FS::Simulator_Folder(std::string_view reg_key, std::string_view val
 void frm_XVK_FS::User_Folders(platform::profile::Values& system) {
     MDL_FS& m = s();
     const platform::fs::Installation& inst = prg_.installation();
-    m.USER_PATH = shared::settings::Get_REGPATH(
+    m.USER_PATH = shared::settings::Get_REGFOLDER(
         prg_.registry(), Root::CurrentUser,
         "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Personal");
     Lbl_Reg.Caption(m.USER_PATH);

@@ -15,7 +15,7 @@ bool Startup_Settings::Open(const platform::fs::Installation& inst) {
 }
 
 std::string Startup_Settings::Get(std::string_view section, std::string_view key) const {
-    return platform::profile::get_string(profile_, section, key);
+    return platform::profile::get_string(profile_, section, key, "0", kIniValueBytes);
 }
 
 void Startup_Settings::Put(std::string_view section, std::string_view key, std::string_view value) {

@@ -12,13 +12,18 @@
 
 namespace simexport {
 
+// XVK_FS.ini holds folders: a value is read whole, as long as a path may be, never cut at the
+// classic 255 characters (a simulator folder cut short names another folder, or none).
+inline constexpr std::size_t kIniValueBytes = 4097;
+
 class Startup_Settings {
 public:
     // False when the file is there but cannot be read: the start-up then reads and writes the
     // file itself, value by value, as after the start-up. A missing file starts as a new one.
     bool Open(const platform::fs::Installation& inst);
 
-    // GET_INI_ITEM and PUT_INI_ITEM on the values in memory.
+    // GET_INI_ITEM (values read whole, kIniValueBytes) and PUT_INI_ITEM on the values in
+    // memory.
     std::string Get(std::string_view section, std::string_view key) const;
     void Put(std::string_view section, std::string_view key, std::string_view value);
 

@@ -54,6 +54,22 @@ TEST(XvkDrive, CommandLineErrorsExitWithTwo) {
         {"--today", "xvk-drive: --today needs a value\nusage:"},
         {"--user", "xvk-drive: --user needs a value\nusage:"},
         {"--user NAME", "xvk-drive: no PROGRAM given\nusage:"},
+        // A value left out: the program's name (or the next option) is not taken for it.
+        {"--install /tmp --user XVK2003 quit.xvk",
+         "xvk-drive: --user needs a value, and XVK2003 is the program (write --user NAME "
+         "PROGRAM)\nusage:"},
+        {"--user xvk_rout.EXE", "xvk-drive: --user needs a value, and xvk_rout.EXE is the program "
+                                "(write --user NAME PROGRAM)\nusage:"},
+        {"--install XVK_ACED /dev/null", "xvk-drive: --install needs a value, and XVK_ACED is the "
+                                         "program (write --install DIR PROGRAM)\nusage:"},
+        {"--today ortelia", "xvk-drive: --today needs a value, and ortelia is the program (write "
+                            "--today YYYY-MM-DD PROGRAM)\nusage:"},
+        {"--user --verbose XVK2003",
+         "xvk-drive: --user needs a value, and --verbose is an option\nusage:"},
+        {"XVK2003 --install --today 2026-12-15",
+         "xvk-drive: --install needs a value, and --today is an option\nusage:"},
+        {"--user '' XVK2003", "xvk-drive: --user needs a value (it is empty)\nusage:"},
+        {"--install '' XVK2003", "xvk-drive: --install needs a value (it is empty)\nusage:"},
         {"--today 2026-13-01 XVK2003", "xvk-drive: --today 2026-13-01 is no date (YYYY-MM-DD)\n"},
         {"--today 2026-02-29 XVK2003", "xvk-drive: --today 2026-02-29 is no date (YYYY-MM-DD)\n"},
         {"--today 2026-12-1 XVK2003", "xvk-drive: --today 2026-12-1 is no date (YYYY-MM-DD)\n"},
@@ -83,11 +99,13 @@ TEST(XvkDrive, HelpPrintsTheUsage) {
 }
 
 // The options are taken in any order, before or after the program: each order plays the script
-// on the named installation with the date and user given.
+// on the named installation with the date and user given. The installation is the plotter's own
+// folder, ORTELIA: a folder named as a program is an installation all the same.
 TEST(XvkDrive, OptionsComeInAnyOrder) {
-    const fs::path dir =
+    const fs::path top =
         fs::temp_directory_path() / ("xvk_drive_order_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const fs::path dir = top / "ORTELIA";
+    fs::remove_all(top);
     fs::create_directories(dir);
     const std::string inst = "--install '" + dir.string() + "'";
     const std::vector<std::string> orders = {
@@ -95,16 +113,17 @@ TEST(XvkDrive, OptionsComeInAnyOrder) {
         "--run-starts --user 'A B' --today 2026-12-15 " + inst + " ortelia",
         "ortelia --today 2026-12-15 " + inst + " --user 'A B' --run-starts",
         "--user 'A B' ortelia --run-starts " + inst + " --today 2026-12-15",
+        "--install ORTELIA --today 2026-12-15 --user 'A B' --run-starts ortelia",
     };
     std::string first;
     for (const std::string& args : orders) {
-        const Result r = drive(args, "");
+        const Result r = drive(args, "", top);
         EXPECT_EQ(r.status, 0) << args << ": " << r.err;
         EXPECT_NE(r.out.find("SHOW "), std::string::npos) << args << ": " << r.out;
         if (first.empty()) first = r.out;
         EXPECT_EQ(r.out, first) << args;
     }
-    fs::remove_all(dir);
+    fs::remove_all(top);
 }
 
 // A run that names no day stands on the day of XVK_DRIVE_TODAY when that is set (the suite's

@@ -102,6 +102,41 @@ std::string missing_settings(const std::filesystem::path& folder, std::string_vi
     return holds_file(folder, {"XVK.INI", "XVK.CFG"}) ? "" : "XVK.INI";
 }
 
+// The program name a command-line word gives: its file name (a path's last part) without ".exe".
+std::string program_name_of(const std::string& word) {
+    std::string name = std::filesystem::path(word).filename().string();
+    if (name.size() > 4 && same_no_case(std::string_view(name).substr(name.size() - 4), ".exe"))
+        name.resize(name.size() - 4);
+    return name;
+}
+
+// The program of the suite a command-line word names, in any letter case; none for another.
+const xvkdrive::ProgramEntry* program_named(const std::string& word) {
+    const std::string name = program_name_of(word);
+    for (const auto& e : xvkdrive::programs())
+        if (same_no_case(e.name, name)) return &e;
+    return nullptr;
+}
+
+// Why `value` cannot be the value of `option`, or empty when it can: an option's value that is
+// missing, empty, another option or a program's name is the value left out before PROGRAM (a
+// folder of that name, as the plotter's ORTELIA, is an installation all the same).
+std::string no_value(const std::string& option, const char* value) {
+    const std::string missing = option + " needs a value";
+    if (!value) return missing;
+    const std::string v = value;
+    if (v.empty()) return missing + " (it is empty)";
+    if (v.size() > 1 && v[0] == '-') return missing + ", and " + v + " is an option";
+    std::error_code ec;
+    if (program_named(v) && !(option == "--install" && std::filesystem::is_directory(v, ec)))
+        return missing + ", and " + v + " is the program (write " + option + " " +
+               (option == "--today"  ? "YYYY-MM-DD"
+                : option == "--user" ? "NAME"
+                                     : "DIR") +
+               " PROGRAM)";
+    return "";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +161,9 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == "--install" || arg == "--today" || arg == "--user") {
-            if (i + 1 >= argc) return usage(arg + " needs a value");
+            if (const std::string why = no_value(arg, i + 1 < argc ? argv[i + 1] : nullptr);
+                !why.empty())
+                return usage(why);
             const std::string value = argv[++i];
             if (arg == "--install") {
                 install = value;
@@ -155,14 +192,9 @@ int main(int argc, char** argv) {
     if (positional.size() > 1) script_path = positional[1];
 
     const std::filesystem::path program_path(program_arg);
-    std::string name = program_path.filename().string();
-    if (name.size() > 4 && same_no_case(std::string_view(name).substr(name.size() - 4), ".exe"))
-        name.resize(name.size() - 4);
-    const xvkdrive::ProgramEntry* entry = nullptr;
-    for (const auto& e : xvkdrive::programs())
-        if (same_no_case(e.name, name)) entry = &e;
+    const xvkdrive::ProgramEntry* entry = program_named(program_arg);
     if (!entry) {
-        std::cerr << "xvk-drive: unknown program " << name << " (known:";
+        std::cerr << "xvk-drive: unknown program " << program_name_of(program_arg) << " (known:";
         for (const auto& e : xvkdrive::programs()) std::cerr << ' ' << e.name;
         std::cerr << ")\n";
         return 2;

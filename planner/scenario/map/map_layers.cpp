@@ -1,5 +1,6 @@
 #include "planner/scenario/map/map_layers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -50,17 +51,14 @@ void Triangle(ui::Canvas& c, Map_Point p, ui::Color colour) {
     c.Line(p.x - 4, p.y + 3, p.x + 4, p.y + 3, colour);
 }
 
-void Label(ui::Canvas& c, std::string_view text) {
-    c.Print(text, false);
-}
-
-void Double_Circle(ui::Canvas& c, Map_Point p, double r1, double r2, std::string_view text) {
+void Double_Circle(ui::Canvas& c, Map_Names& names, Name_Rank rank, Map_Point p, double r1,
+                   double r2, std::string_view text) {
     Circle(c, p, r1, kMapBlue);
     Circle(c, p, r2, kMapBlue);
-    Label(c, text);
+    names.Keep(c, rank, text, p, static_cast<int>(std::ceil(std::max(r1, r2))));
 }
 
-void OutMap_Grid(ui::Canvas& c, const Map_Projection& pr, bool grid) {
+void OutMap_Grid(ui::Canvas& c, const Map_Projection& pr, bool grid, Map_Names& names) {
     if (!grid) return;
     const double z = pr.zoom(), w = pr.width(), h = pr.height();
     c.DrawStyle(ui::vbDot);
@@ -75,7 +73,7 @@ void OutMap_Grid(ui::Canvas& c, const Map_Projection& pr, bool grid) {
         const double d = (phi - pr.phi0()) * h / z;
         if (std::fabs(d) >= kFarPixels) continue;
         c.Line(w, h / 2 - d, 0, h / 2 - d, kMapBlack);
-        Label(c, Whole(phi) + (phi < 0 ? " S" : " N"));
+        names.Write_Fixed(c, Whole(phi) + (phi < 0 ? " S" : " N"));
     }
     for (int n = -5; n <= 5; ++n) {
         const double lam = lam_b + n * s;
@@ -93,20 +91,20 @@ void OutMap_Grid(ui::Canvas& c, const Map_Projection& pr, bool grid) {
             suffix = " W";
         }
         c.Line(w / 2 + d, h, w / 2 + d, 0, kMapBlack);
-        Label(c, Whole(shown) + suffix);
+        names.Write_Fixed(c, Whole(shown) + suffix);
     }
     c.DrawStyle(ui::vbSolid);
 }
 
 void OutMap_Route(ui::Canvas& c, const Map_Projection& pr, std::string_view record, double& x,
-                  double& y, int index) {
+                  double& y, int index, Map_Names& names) {
     const Map_Point prev{x, y};
     const Map_Point p = pr.Project_Line(record);
     x = p.x;
     y = p.y;
     if (get(record, AirportRecord::Kind) == "A") {
         c.DrawWidth(1);
-        Double_Circle(c, p, 3, 5, get(record, AirportRecord::Icao));
+        Double_Circle(c, names, Name_Rank::Route, p, 3, 5, get(record, AirportRecord::Icao));
         return;
     }
     if (index > 0) {
@@ -123,15 +121,16 @@ void OutMap_Route(ui::Canvas& c, const Map_Projection& pr, std::string_view reco
         Circle(c, p, 4, kMapGreen);
     else
         Triangle(c, p, kind == "W" ? kMapGreen : kMapBlack);
-    Label(c, get(record, RouteRecord::KeyIdent));
+    names.Keep(c, Name_Rank::Route, get(record, RouteRecord::KeyIdent), p, kPointHalfSize);
 }
 
-void OutMap_EROPS(ui::Canvas& c, const Map_Projection& pr, const ui::ListControl& eromap) {
+void OutMap_EROPS(ui::Canvas& c, const Map_Projection& pr, const ui::ListControl& eromap,
+                  Map_Names& names) {
     if (eromap.ListCount() == 0) return;
-    auto mark = [&c](Map_Point p, std::string_view label) {
+    auto mark = [&c, &names](Map_Point p, std::string_view label) {
         c.DrawStyle(ui::vbSolid);
         c.DrawWidth(1);
-        Double_Circle(c, p, 3, 5, label);
+        Double_Circle(c, names, Name_Rank::Route, p, 3, 5, label);
     };
     for (int i = 0; i < eromap.ListCount(); ++i) {
         const std::string& l = eromap.List(i);
@@ -142,10 +141,7 @@ void OutMap_EROPS(ui::Canvas& c, const Map_Projection& pr, const ui::ListControl
         Triangle(c, cp, kMapBlack);
         // The point lies on the route: its label is printed on the picture's background, so
         // that the route line under it does not cross its letters.
-        const bool transparent = c.FontTransparent();
-        c.FontTransparent(false);
-        Label(c, kind);
-        c.FontTransparent(transparent);
+        names.Keep(c, Name_Rank::Route, kind, cp, kPointHalfSize, true);
         if (kind != "EEX") Join(c, p1, cp, kind == "EEP" ? ui::vbDot : ui::vbDash);
         const Map_Point p2 = pr.Project_Line(l, overlay::Lat2, overlay::Lon2);
         mark(p2, get(l, overlay::Icao2));

@@ -27,21 +27,22 @@ bool Within_Reach(Map_Point p) {
 } // namespace
 
 void OutMap_Apt(ui::Canvas& c, const Map_Projection& pr, const Map_Layers& layers,
-                const Nav_Sources& src) {
+                const Nav_Sources& src, Map_Names& names) {
     if (src.centre.empty() || !layers.apt || !src.airports) return;
     const ui::Busy_Pointer busy(src.host);
     for (int i = 0; i < src.airports->ListCount(); ++i) {
         const std::string& apt = src.airports->List(i);
         const Map_Point p = pr.Project_Line(apt);
         if (Within_Reach(p))
-            Double_Circle(c, p, 2, 4, shared::navdb::get(apt, shared::navdb::AirportRecord::Icao));
+            Double_Circle(c, names, Name_Rank::Background, p, 2, 4,
+                          shared::navdb::get(apt, shared::navdb::AirportRecord::Icao));
     }
 }
 
 void OutMap_Nav(ui::Canvas& c, const Map_Projection& pr, const Map_Layers& layers,
-                const Nav_Sources& src) {
+                const Nav_Sources& src, Map_Names& names) {
     if (src.region.empty() || src.centre.empty()) return;
-    OutMap_Apt(c, pr, layers, src);
+    OutMap_Apt(c, pr, layers, src, names);
     if (!layers.vor && !layers.ndb && !layers.wpt) return;
     const ui::Busy_Pointer busy(src.host);
     c.DrawWidth(1);
@@ -67,7 +68,8 @@ void OutMap_Nav(ui::Canvas& c, const Map_Projection& pr, const Map_Layers& layer
             Triangle(c, p, kMapGreen);
         else
             continue;
-        Label(c, rec.get(shared::navdb::NavRecord::Ident));
+        names.Keep(c, Name_Rank::Background, rec.get(shared::navdb::NavRecord::Ident), p,
+                   kPointHalfSize);
     }
 }
 

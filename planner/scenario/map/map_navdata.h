@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "planner/scenario/map/map_names.h"
 #include "planner/scenario/map/map_projection.h"
 
 namespace platform::fs {
@@ -36,13 +37,13 @@ struct Nav_Sources {
     std::string_view centre, region;        // the map's centre and area; empty until chosen
 };
 
-// The airports, then the navigation points of the region as the layer keys choose them.
-// Nothing before a route point was chosen. A missing or empty nav.dat draws no navigation
-// point.
+// The airports, then the navigation points of the region as the layer keys choose them, their
+// names kept in `names` as the background's. Nothing before a route point was chosen. A
+// missing or empty nav.dat draws no navigation point.
 void OutMap_Nav(ui::Canvas& c, const Map_Projection& pr, const Map_Layers& layers,
-                const Nav_Sources& src);
+                const Nav_Sources& src, Map_Names& names);
 // Every airport of the list within reach, as two blue circles with its ICAO code.
 void OutMap_Apt(ui::Canvas& c, const Map_Projection& pr, const Map_Layers& layers,
-                const Nav_Sources& src);
+                const Nav_Sources& src, Map_Names& names);
 
 } // namespace planner::map

@@ -28,15 +28,18 @@ void OutMap_Draw(Program& prg, const Map_Controls& w) {
     c.FontSize(kMapFontSize);
     c.ForeColor(kMapBlack);
     const Map_Projection pr(s.report_map_centre, s.map_zoom, c.ScaleWidth(), c.ScaleHeight());
-    OutMap_Grid(c, pr, w.layers.grid);
+    Map_Names names;
+    OutMap_Grid(c, pr, w.layers.grid, names);
     const Nav_Sources src{prg.install(), prg.request().index(), s.enc_flag,         prg.host(),
                           w.airports,    s.report_map_centre,   s.report_map_region};
-    OutMap_Nav(c, pr, w.layers, src);
+    OutMap_Nav(c, pr, w.layers, src, names);
     double x = pr.width() / 2, y = pr.height() / 2;
     if (w.LstMAP)
         for (int i = 0; i < w.LstMAP->ListCount(); ++i)
-            OutMap_Route(c, pr, w.LstMAP->List(i), x, y, i);
-    if (w.Lst_EROMAP) OutMap_EROPS(c, pr, *w.Lst_EROMAP);
+            OutMap_Route(c, pr, w.LstMAP->List(i), x, y, i, names);
+    if (w.Lst_EROMAP) OutMap_EROPS(c, pr, *w.Lst_EROMAP, names);
+    // The names of every layer, the route's first, beside their symbols and clear of each other.
+    names.Write(c);
     if (w.Lbl_Zoom) w.Lbl_Zoom->Caption(Scale_Label(s.map_zoom));
 }
 

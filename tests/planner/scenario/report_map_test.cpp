@@ -3,8 +3,10 @@
 // two-area navigation database indexed by the index builder's code, and the EROPS overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "planner/data/mdl_fman.h"
@@ -18,6 +20,7 @@
 #include "tests/planner/demo_install_test.h"
 #include "tests/planner/scenario/map_listing.h"
 #include "tests/planner/scenario/map_navdb.h"
+#include "tests/plotter/text_boxes.h"
 
 namespace map_test {
 namespace {
@@ -64,19 +67,34 @@ protected:
         return Texts(pic_.canvas());
     }
 
-    // Each label with the symbol drawn before it: "IDENT circle red", "IDENT triangle green".
+    // Each name with its point's symbol: "IDENT circle red", "IDENT triangle green". The names
+    // are written after every symbol, in the order the symbols were drawn (an airport's two
+    // circles are one symbol, a waypoint's triangle its three lines; the legs are none), each
+    // without the blanks its field ends with, a blank one not at all.
     std::vector<std::string> Labelled() {
         planner::map::OutMap_Draw(prg(), Controls());
-        std::vector<std::string> out;
-        std::string symbol = "none";
+        std::vector<std::string> symbols, names;
+        const ui::CircleItem* circle = nullptr;
+        int lines = 0;
         for (const auto& item : pic_.canvas().items()) {
-            if (const auto* c = std::get_if<ui::CircleItem>(&item.shape))
-                symbol = "circle " + Colour(c->pen.color);
-            else if (const auto* l = std::get_if<ui::LineItem>(&item.shape))
-                symbol = "triangle " + Colour(l->pen.color);
-            else if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
-                out.push_back(t->text + " " + symbol);
+            if (const auto* c = std::get_if<ui::CircleItem>(&item.shape)) {
+                if (!circle || circle->x != c->x || circle->y != c->y)
+                    symbols.push_back("circle " + Colour(c->pen.color));
+                circle = c;
+                lines = 0;
+            } else if (const auto* l = std::get_if<ui::LineItem>(&item.shape)) {
+                circle = nullptr;
+                if (l->pen.width != 1)
+                    lines = 0;
+                else if (lines++ % 3 == 0)
+                    symbols.push_back("triangle " + Colour(l->pen.color));
+            } else if (const auto* t = std::get_if<ui::TextItem>(&item.shape)) {
+                names.push_back(t->text);
+            }
         }
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            out.push_back(names[i] + " " + (i < symbols.size() ? symbols[i] : "none"));
         return out;
     }
 
@@ -159,22 +177,24 @@ TEST_F(MapTest, RouteLayerAirportsLegsAndSymbols) {
     route_.AddItem(Waypoint("AAA", 51, 9, 'V'));
     route_.AddItem(Waypoint("BBB", 52, 10, 'W'));
     route_.AddItem(Airport("EDDH", 53.5, 10));
-    // 37.5 pixels a degree of latitude, 32.1 a degree of longitude at 50 N.
+    // 37.5 pixels a degree of latitude, 32.1 a degree of longitude at 50 N. The names come
+    // after the symbols, each right of its symbol's nearest pixel (a quarter of the symbol's
+    // half size beyond it, half of it below its level), without the blanks of their field.
     EXPECT_EQ(Draw(), (std::vector<std::string>{
                           "CIRCLE 200 150 3 blue",
                           "CIRCLE 200 150 5 blue",
-                          "TEXT 200 150 \"EDDF\"",
                           "LINE 200 150 232.1 112.5 red 2 solid",
                           "CIRCLE 232.1 112.5 4 blue",
-                          "TEXT 232.1 112.5 \"AAA  \"",
                           "LINE 232.1 112.5 264.3 75 red 2 solid",
                           "LINE 260.3 78 264.3 70 green 1 solid",
                           "LINE 264.3 70 268.3 78 green 1 solid",
                           "LINE 260.3 78 268.3 78 green 1 solid",
-                          "TEXT 268.3 78 \"BBB  \"",
                           "CIRCLE 264.3 18.8 3 blue",
                           "CIRCLE 264.3 18.8 5 blue",
-                          "TEXT 264.3 18.8 \"EDDH\"",
+                          "TEXT 206 152 \"EDDF\"",
+                          "TEXT 237 115 \"AAA\"",
+                          "TEXT 269 77 \"BBB\"",
+                          "TEXT 270 21 \"EDDH\"",
                       }));
     // Kind letters: "I" red and "N" green circles, any other a black triangle; a first point
     // that is no airport draws no leg.
@@ -183,10 +203,38 @@ TEST_F(MapTest, RouteLayerAirportsLegsAndSymbols) {
     route_.AddItem(Waypoint("NNN", 50, 8, 'N'));
     route_.AddItem(Waypoint("GGG", 50, 8, 'G'));
     route_.AddItem(Waypoint("", 50, 8, ' ').substr(0, 90));
-    EXPECT_EQ(Labelled(),
-              (std::vector<std::string>{"III   circle red", "NNN   circle green",
-                                        "GGG   triangle black", "      triangle black"}));
+    EXPECT_EQ(Labelled(), (std::vector<std::string>{"III circle red", "NNN circle green",
+                                                    "GGG triangle black"}));
     EXPECT_EQ(pic_.canvas().DrawWidth(), 1);
+}
+
+// Names crowded round an airport (the route's points, the airport list's and the navigation
+// data's within a few pixels of each other, a point on the grid's left labels) stand apart:
+// no text covers another, each of the route's points is named, and a name two layers give at
+// one point is written once. A background name with no free place is left out.
+TEST_F(MapTest, CrowdedNamesStandApartTheRoutesFirst) {
+    Two_Areas();
+    layers_ = {true, true, true, true, true};
+    Centre(50.5, 8.5);
+    // 37.5 pixels a degree of latitude: the points of the navigation data lie 7 pixels apart.
+    route_.AddItem(Airport("EDDF", 50.3, 8.3));
+    route_.AddItem(Waypoint("AAAAA", 50.32, 8.32, 'V'));
+    route_.AddItem(Waypoint("BBBBB", 50.34, 8.28, 'W'));
+    route_.AddItem(Waypoint("CCCCC", 50.0, 2.3, 'W')); // beside "50 N" at the left edge
+    route_.AddItem(Airport("EDDH", 50.36, 8.34));
+    for (const auto& [icao, lat, lon] :
+         {std::tuple{"EDDF", 50.3, 8.3}, std::tuple{"EDFE", 50.31, 8.29},
+          std::tuple{"EDFZ", 50.29, 8.31}, std::tuple{"ETOU", 50.3, 8.33},
+          std::tuple{"EDFM", 50.33, 8.3}, std::tuple{"EDFH", 50.28, 8.28}})
+        apts_.AddItem(Airport(icao, lat, lon));
+    planner::map::OutMap_Draw(prg(), Controls());
+    const ui::Canvas& c = pic_.canvas();
+    EXPECT_EQ(text_boxes::Overlapping(c), std::vector<std::string>{});
+    std::vector<std::string> texts;
+    for (const text_boxes::TextBox& b : text_boxes::TextBoxes(c)) texts.push_back(b.text);
+    for (const char* name : {"EDDF", "AAAAA", "BBBBB", "CCCCC", "EDDH", "50 N"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), name), 1) << name;
+    EXPECT_GT(texts.size(), 20u) << "the background's names are written where they fit";
 }
 
 TEST_F(MapTest, PointAcrossTheDateLineIsDrawnEast) {
@@ -197,7 +245,7 @@ TEST_F(MapTest, PointAcrossTheDateLineIsDrawnEast) {
     const auto items = Draw();
     // 3 degrees east at 32.1 pixels a degree: x 296.4, not 357 degrees west.
     EXPECT_EQ(items[0], "CIRCLE 296.4 150 2 blue");
-    EXPECT_EQ(items[3], "LINE 292.4 153 296.4 145 green 1 solid");
+    EXPECT_EQ(items[2], "LINE 292.4 153 296.4 145 green 1 solid");
 }
 
 TEST_F(MapTest, ZoomSteps) {
@@ -358,16 +406,16 @@ TEST_F(MapTest, OverlayMarksAndLineStyles) {
     EXPECT_EQ(etp, (std::vector<std::string>{
                        "CIRCLE 200 150 3 blue",
                        "CIRCLE 200 150 5 blue",
-                       "TEXT 200 150 \"AAAA\"",
                        "LINE 228.1 115.5 232.1 107.5 black 1 solid",
                        "LINE 232.1 107.5 236.1 115.5 black 1 solid",
                        "LINE 228.1 115.5 236.1 115.5 black 1 solid",
-                       "TEXT 236.1 115.5 \"ETP\"",
                        "LINE 200 150 232.1 112.5 black 1 dash",
                        "CIRCLE 264.3 75 3 blue",
                        "CIRCLE 264.3 75 5 blue",
-                       "TEXT 264.3 75 \"BBBB\"",
                        "LINE 264.3 75 232.1 112.5 black 1 dash",
+                       "TEXT 206 152 \"AAAA\"",
+                       "TEXT 237 115 \"ETP\"",
+                       "TEXT 270 77 \"BBBB\"",
                    }));
     // The point's label covers what lies under it (the route line); the alternates' do not.
     std::vector<std::string> opaque;
@@ -405,7 +453,8 @@ TEST_F(MapTest, OverlayMarksAndLineStyles) {
     ui::Canvas c;
     c.DrawStyle(ui::vbDash);
     c.DrawWidth(3);
-    planner::map::OutMap_EROPS(c, planner::map::Map_Projection("", 8, 400, 300), eromap_);
+    planner::map::Map_Names names;
+    planner::map::OutMap_EROPS(c, planner::map::Map_Projection("", 8, 400, 300), eromap_, names);
     EXPECT_TRUE(c.items().empty());
     EXPECT_EQ(c.DrawStyle(), ui::vbDash);
     EXPECT_EQ(c.DrawWidth(), 3);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -211,7 +212,8 @@ TEST_F(ReportWindow, ViewsAndKeys) {
     EXPECT_EQ(Out(), before);
     EXPECT_EQ(rep().Caption(), caption);
     // A route-list click: the map view, its centre and region, and the point drawn at the
-    // picture's centre with its ident beside the symbol.
+    // picture's centre with its ident beside the symbol (a pixel beyond its right side, half
+    // its height below its centre).
     std::string row(120, ' ');
     row.replace(49, 22, "05000000-0010000000000");
     row.replace(76, 5, "TESTP");
@@ -222,11 +224,11 @@ TEST_F(ReportWindow, ViewsAndKeys) {
     EXPECT_TRUE(rep().Map_View());
     EXPECT_EQ(p().fman.report_map_centre, "05000000-0010000000000");
     EXPECT_EQ(p().fman.report_map_region, "EUR");
-    const double cx = map.ScaleWidth() / 2, cy = map.ScaleHeight() / 2;
+    const double cx = std::round(map.ScaleWidth() / 2), cy = std::round(map.ScaleHeight() / 2);
     bool labelled = false;
     for (const auto& item : map.items())
         if (const auto* t = std::get_if<ui::TextItem>(&item.shape))
-            labelled = labelled || (t->text == "TESTP" && t->x == cx + 4 && t->y == cy + 3);
+            labelled = labelled || (t->text == "TESTP" && t->x == cx + 5 && t->y == cy + 2);
     EXPECT_TRUE(labelled);
     // Activation with an empty comparison list hides the COMP key, and composes.
     rep().Hide();

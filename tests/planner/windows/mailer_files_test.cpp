@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/planner/windows/mailer_fixture.h"
 #include "tests/support/run_within.h"

@@ -2,7 +2,8 @@
 // panels in front (airway and direct-to selectors in the enroute section, the procedure
 // selector in the arrival section, the trunc selector), drawn by the Qt backend offscreen on
 // the 800 x 600 and on the 1024 x 768 screen: the PNGs are kept in the temporary folder for a
-// look, every caption shows whole and the panels' labels stand inside their panel's border.
+// look, every caption shows whole, every menu title and tool-bar button stands on its bar (none
+// behind an overflow button) and the panels' labels stand inside their panel's border.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -86,6 +87,8 @@ TEST_F(RoutShot, TheDemoRouteOnBothScreens) {
             EXPECT_GT(qtui_test::pixels_unlike_corner(shot), 3000);
             for (const auto& [panel, labels] : shot_of.panels)
                 Expect_Inside_Border(qt.window(w()), panel, labels);
+            // Every menu title and tool-bar button (TOOLS, "?", EXIT) stands on its bar, none
+            // behind its overflow button.
             for (const qtui::HiddenCaption& c : qtui::hidden_captions(qt.window(w())))
                 ADD_FAILURE() << c.control.toStdString() << " \"" << c.text.toStdString()
                               << "\" is not whole: " << c.why.toStdString();

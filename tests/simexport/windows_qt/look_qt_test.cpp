@@ -34,9 +34,10 @@ namespace fs = std::filesystem;
 class FsLookQt : public fs_qt_test::FsQtTest {
 protected:
     FsLookQt() : FsQtTest("look_xvk_fs_") {}
-    void Start(bool with_simulators) {
+    // The simulator's folder lies `under` the installation's folders given (none by default).
+    void Start(bool with_simulators, const fs::path& under = {}) {
         if (with_simulators) {
-            fs2002_ = dir_ / "Sims" / "FS2002";
+            fs2002_ = dir_ / under / "Sims" / "FS2002";
             fs::create_directories(fs2002_ / "flights" / "myflts");
             fs::create_directories(fs2002_ / "flights" / "Tours");
             std::ofstream(fs2002_ / "FS2002.exe") << "stand-in\n";
@@ -120,8 +121,21 @@ TEST_F(FsLookQt, ALabelOnADisabledPanelShowsGrey) {
     EXPECT_GT(grey, 20);
 }
 
-TEST_F(FsLookQt, TheFolderListsShowThePathByNameAndGoUp) {
-    Start(true);
+// Where the simulator lies below the temporary folder: next to the installation, 40 folders
+// down, and down a path of more than 375 characters (the list's rows wider than the list).
+struct SimulatorDepth {
+    const char* name;
+    int levels;
+    int name_length;
+};
+
+class FsLookDeepQt : public FsLookQt, public ::testing::WithParamInterface<SimulatorDepth> {};
+
+TEST_P(FsLookDeepQt, TheFolderListsShowThePathByNameAndGoUp) {
+    fs::path under;
+    for (int i = 0; i < GetParam().levels; ++i)
+        under /= std::string(static_cast<std::size_t>(GetParam().name_length), 'a' + i % 26);
+    Start(true, under);
     const fs::path flights = fs2002_ / "flights";
     // The copier opens on the FS2002 flights' own folder.
     p().main().Txt_Sel_Flightplan.Text("TVA52 - EIDW to KBOS.PLN");
@@ -134,28 +148,33 @@ TEST_F(FsLookQt, TheFolderListsShowThePathByNameAndGoUp) {
     ASSERT_EQ(Rows(*list), expected);
     const int shown = static_cast<int>(expected.size()) - 1;
     EXPECT_EQ(list->currentRow(), shown) << "the folder shown is highlighted";
-    // Each of the path's rows drawn a step further in than the one above it: each judged in
-    // view (a deep path scrolls its upper rows out of the list), as far as its ink begins
-    // within the list's breadth (a deeper row begins further right still).
+    Save(qtui::form_image(*host_, c), std::string("Frm_FSGPS_PREF_folders_") + GetParam().name);
+    // Each of the path's rows, the folder shown among them, drawn a step further in than the one
+    // above it and beginning within the list's breadth, however deep the path (the folders of
+    // the temporary folder above it): each judged in view (a deep path scrolls its upper rows
+    // out of the list; a long name makes the rows wider than the list).
     const QRgb back = list->palette().color(QPalette::Base).rgb();
-    int previous = -1, judged = 0;
-    for (int row = 0; row < shown; ++row) {
+    int previous = -1;
+    for (int row = 0; row <= shown; ++row) {
         list->scrollToItem(list->item(row), QAbstractItemView::PositionAtCenter);
         list->horizontalScrollBar()->setValue(0);
         const QImage drawn = list->viewport()->grab().toImage();
         const QRect r = list->visualItemRect(list->item(row));
-        ASSERT_TRUE(list->viewport()->rect().contains(r.center())) << "row " << row;
+        const QRect view = list->viewport()->rect();
+        ASSERT_TRUE(view.top() <= r.center().y() && r.center().y() <= view.bottom())
+            << "row " << row;
         const int x = Leftmost_Ink(drawn, r, back);
-        if (x >= drawn.width()) break;
+        EXPECT_LT(x, drawn.width()) << "row " << row << " begins beyond the list";
         EXPECT_GT(x, previous) << "row " << row;
         previous = x;
-        ++judged;
     }
-    EXPECT_GE(judged, std::min(shown, 4)) << "rows drawn within the list";
     // A double click on the row above goes up, and the copier takes the new destination.
     // (A system's double click is a click and a second press read as the double click.)
     list->scrollToItem(list->item(shown - 1), QAbstractItemView::PositionAtCenter);
-    const QPoint above = list->visualItemRect(list->item(shown - 1)).center();
+    list->horizontalScrollBar()->setValue(0);
+    const QRect row_above = list->visualItemRect(list->item(shown - 1));
+    const QPoint above(std::min(row_above.center().x(), list->viewport()->width() / 2),
+                       row_above.center().y());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, above);
     EXPECT_EQ(c.Dir1.ListIndex(), -2);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, above);
@@ -168,6 +187,12 @@ TEST_F(FsLookQt, TheFolderListsShowThePathByNameAndGoUp) {
     EXPECT_EQ(c.Dir1.List(1), c.Dir1.Path() + "\\Tours") << "sub-folders by full path";
     c.Unload();
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, FsLookDeepQt,
+                         ::testing::Values(SimulatorDepth{"Beside", 0, 1},
+                                           SimulatorDepth{"FortyDown", 40, 2},
+                                           SimulatorDepth{"LongNames", 3, 125}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FsLookQt, ThePickerTakesAnUpperFolderChosenByKey) {
     Start(true);
