@@ -30,6 +30,8 @@ protected:
         top_ = sfs::temp_directory_path() /
                ("xvkfs_test_" + std::to_string(rd()) + std::to_string(rd()));
         sfs::create_directories(top_ / "inst");
+        // The shared settings file that makes the folder an installation.
+        std::ofstream((top_ / "inst") / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
         sfs::create_directories(top_ / "sims");
     }
     void TearDown() override {
