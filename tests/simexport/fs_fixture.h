@@ -30,8 +30,6 @@ protected:
         top_ = sfs::temp_directory_path() /
                ("xvkfs_test_" + std::to_string(rd()) + std::to_string(rd()));
         sfs::create_directories(top_ / "inst");
-        // The shared settings file that makes the folder an installation.
-        std::ofstream((top_ / "inst") / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
         sfs::create_directories(top_ / "sims");
     }
     void TearDown() override {
@@ -77,6 +75,10 @@ protected:
         Put(inst() / "XVK_FS.ini", ini);
     }
     void Start() {
+        // A folder laid out without the shared settings file is made an installation; one the
+        // test removed stays missing.
+        if (sfs::is_directory(inst()) && !sfs::exists(inst() / "XVK.INI"))
+            std::ofstream(inst() / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
         ui::ProgramOptions o;
         o.install_dir = inst().string();
         o.host = &host;

@@ -145,13 +145,14 @@ TEST_F(GpsCopies, APlanFolderPlantedAsALinkIsRefusedAndNamed) {
         sfs::create_directories(away);
         sfs::remove(planted);
         sfs::create_directory_symlink(away, planted);
+        host.clear_events();
         Start();
         const std::string folder = docs_ + "\\" + name;
         EXPECT_EQ(Boxes(),
                   std::vector<std::string>{"BOX FILE ERROR ..|Exclamation|OK|Folder " + folder +
                                            " is a link: it is not used, and no plan is "
                                            "copied into it ..!    -> OK (default)"});
-        EXPECT_EQ(fsx ? p().s().USER_PATH_X : p().s().USER_PATH_9, "");
+        EXPECT_EQ(fsx ? m().USER_PATH_X : m().USER_PATH_9, "");
         Put(inst() / "Flplan" / "Segment" / "GPS.RLS", Gps_Release());
         host.queue_file(p().installation().suite_path("Flplan\\Segment\\GPS.RLS"));
         w().CmdLoad.user_click();

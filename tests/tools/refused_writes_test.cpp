@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "tests/support/demo_install.h"
@@ -31,8 +32,8 @@ struct RefusedWrite {
 const RefusedWrite kWriters[] = {
     {"XVK2003_SimulatorPlan", "XVK2003",
      "choose frm_MANAGER.Lst_Flight 11\nclick frm_MANAGER.Cmd_Calc\nquit\n",
-     "Flplan/FS2K/TVA0052.PLN",
-     "Simulator Flightplan could not be written : Flplan\\FS2K\\TVA0052.PLN"},
+     "Flplan/FS2K/TVA0052_E.PLN",
+     "Simulator Flightplan could not be written : Flplan\\FS2K\\TVA0052_E.PLN"},
     {"XVK2003_WindSet", "XVK2003",
      "menu frm_MANAGER.mnu_UWXSET\nfile MY.WCF\nclick Frm_METAR.Cmd_SAVE_Set\n"
      "dump Frm_METAR.Lbl_SetFile\nquit\n",
@@ -45,16 +46,21 @@ const RefusedWrite kWriters[] = {
     {"XVK_ROUT_RoutePlan", "XVK_ROUT",
      "file Flplan\\Flightplans\\EIDWKBOS.001\ntoolbar Frm_ROUT.Toolbar1 OPEN_RTG\n"
      "file Flplan\\Flightplans\\EIDWKBOS.009\ntoolbar Frm_ROUT.Toolbar1 SAVE\nquit\n",
-     "Flplan/FS2K/ROUTE/EIDWKBOS-RTE.PLN",
+     "Flplan/FS2K/Route/EIDWKBOS-RTE.PLN",
      "The Simulator Flightplan could not be saved as Flplan\\FS2K\\ROUTE\\EIDWKBOS-RTE.PLN"},
     {"XVK_FS_GpsPlanCopy", "XVK_FS",
      "file Flplan\\Segment\\TVA0052_349-001.RLS\nclick frm_XVK_FS.CmdLoad\n"
      "click frm_XVK_FS.Cmd_FS2K_Pref\ndump frm_XVK_FS.Lbl_Stat\nquit\n",
      "Simulators/FS2000/PILOTS/KBOS to EIDW.PLN", "GPS *.PLN File(s) not all copied !"},
     {"XVK_DSET_ExportFile", "XVK_DSET",
-     "file Service\\OLD.XVX\nanswer Yes\nclick Frm_DataSet.Cmd_New\nquit\n", "Service/OLD.XVX",
-     "could not be overwritten"},
+     "click Frm_DataSet.Opt_EXP\nfile Service\\OLD.XVX\nanswer Yes\nclick Frm_DataSet.Cmd_New\n"
+     "quit\n",
+     "Service/OLD.XVX", "could not be overwritten"},
 };
+
+void PrintTo(const RefusedWrite& r, std::ostream* os) {
+    *os << r.id;
+}
 
 enum class Refusal { read_only, folder };
 
