@@ -135,15 +135,16 @@ bool PLN_Save(Program& p, const Rows& plan) {
     const SimPlans plans =
         sim_plans(w.Txt_APT1.Text(), w.Txt_APT2.Text(), plan, p.rout.edit_mode == kEditAlternate);
     const std::string file = plans.name + ".PLN";
-    // Each plan is tried; one that is not written is said, after the route's own "saved".
+    // Each plan is tried; one that is not written is said, after the route's own "saved". A
+    // name that is no plain file name makes no folder either.
+    const auto folder = [&inst](const char* f) {
+        return inst.folder_exists(f) || inst.make_folder(f);
+    };
+    const bool named = platform::fs::is_plain_name(file) && inst.folder_exists("Flplan");
     bool written = true;
     for (int i : {1, 2}) {
         const std::string path = std::string(kPlanFolders[i]) + "\\" + file;
-        const bool folders =
-            inst.folder_exists("Flplan") &&
-            (inst.folder_exists(kPlanFolders[0]) || inst.make_folder(kPlanFolders[0])) &&
-            (inst.folder_exists(kPlanFolders[i]) || inst.make_folder(kPlanFolders[i]));
-        if (platform::fs::is_plain_name(file) && folders &&
+        if (named && folder(kPlanFolders[0]) && folder(kPlanFolders[i]) &&
             inst.write_lines_atomic(path, i == 1 ? plans.a : plans.b))
             continue;
         Save_Failed(p, "The Simulator Flightplan", path);
