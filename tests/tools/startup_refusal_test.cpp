@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +60,18 @@ std::vector<std::string> Contents(const fs::path& dir) {
     return out;
 }
 
+// The program started on the folder `dir` under `host`.
+std::unique_ptr<ui::Program> Started(const StartProgram& program, const fs::path& dir,
+                                     ui::TestHost& host) {
+    ui::ProgramOptions o;
+    o.install_dir = dir.string();
+    o.small_screen = program.small_screen;
+    o.host = &host;
+    auto p = program.make(o);
+    p->start();
+    return p;
+}
+
 class StartupRefusal : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,12 +109,7 @@ TEST_F(StartupRefusal, AFolderThatIsNoInstallationIsNamedAndLeftAsItIs) {
             }
             const auto before = Contents(dir.parent_path());
             ui::TestHost host;
-            ui::ProgramOptions o;
-            o.install_dir = dir.string();
-            o.small_screen = program.small_screen;
-            o.host = &host;
-            auto p = program.make(o);
-            p->start();
+            auto p = Started(program, dir, host);
             EXPECT_TRUE(p->finished());
             EXPECT_EQ(host.exit_status(), 1);
             ASSERT_FALSE(host.boxes().empty());
@@ -147,12 +155,7 @@ TEST_F(StartupRefusal, ADamagedSettingsFileIsNamedByEveryProgram) {
     for (const StartProgram& program : kPrograms) {
         SCOPED_TRACE(program.name);
         ui::TestHost host;
-        ui::ProgramOptions o;
-        o.install_dir = inst.string();
-        o.small_screen = program.small_screen;
-        o.host = &host;
-        auto p = program.make(o);
-        p->start();
+        auto p = Started(program, inst, host);
         std::vector<std::string> named;
         for (const auto& box : host.boxes())
             if (box.text.rfind("File : XVK.INI, line ", 0) == 0 &&
