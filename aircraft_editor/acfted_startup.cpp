@@ -52,7 +52,8 @@ void frm_ACFTED::Stop_Without_Dictionary(const std::string& text) {
     prg_.dictionary.reset();
     host().MsgBox(text, ui::vbOKOnly | ui::vbCritical, "FILE OPEN ERROR ...");
     prg_.frm_new().Unload();
-    host().end_program();
+    // A start-up that cannot go on has failed, as every program's does.
+    host().end_program_failed();
 }
 
 void frm_ACFTED::Clear_Aircraft() {

@@ -6,6 +6,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/host.h"
 #include "shared/time/local_clock.h"
+#include "shared/windows/working_folder.h"
 
 namespace aircraft_editor {
 
@@ -42,6 +43,8 @@ Program::Program(const ui::ProgramOptions& options)
 Program::~Program() = default;
 
 void Program::start() {
+    if (!shared::Installation_Found(host(), installation_, shared::SettingsFile::named_here))
+        return;
     acfted_->Show();
 }
 

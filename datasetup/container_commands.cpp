@@ -31,12 +31,20 @@ void Frm_DataSet::Cmd_New_Click() {
                       "FILENAME ERROR ..");
         return;
     }
-    export_file_ = name;
-    if (inst().file_exists(name)) {
+    // A file that cannot be overwritten (read-only, a folder in its place) is no export file:
+    // nothing is added to it.
+    bool refused = inst().folder_exists(name);
+    if (!refused && inst().file_exists(name)) {
         const int answer = host().MsgBox("Existing File! - Overwrite ?   ",
                                          ui::vbYesNo | ui::vbQuestion, "FILENAME CONFLICT ..");
-        if (answer == ui::vbYes) inst().write_file_atomic(name, "");
+        refused = answer == ui::vbYes && !inst().write_file_atomic(name, "");
     }
+    if (refused) {
+        host().MsgBox("Export Error! File " + name + " could not be overwritten ..!  ",
+                      ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+        return;
+    }
+    export_file_ = name;
     const std::size_t cut = name.find_last_of('\\');
     Lbl_Title.Caption(cut == std::string::npos ? name : name.substr(cut + 1));
 }

@@ -14,6 +14,10 @@ std::string missing_file_status(std::string_view file_name) {
     return std::string(file_name) + " not found..";
 }
 
+std::string unwritten_file_status(std::string_view suite_name) {
+    return std::string(suite_name) + " could not be written..";
+}
+
 IndexBuild::IndexBuild(const platform::fs::Installation& installation,
                        platform::request::IndexHandler& handler, Status status)
     : inst_(installation), handler_(handler), status_(std::move(status)) {}
@@ -31,7 +35,16 @@ void IndexBuild::remove_index(std::string_view suite_name) const {
 }
 
 void IndexBuild::open_index(int slot, std::string_view suite_name) {
+    slot_files_[slot] = std::string(suite_name);
     open_empty_index(handler_, slot, index_path(suite_name));
+}
+
+void IndexBuild::close_index(int slot) {
+    if (handler_.close(slot) < 0) note_unwritten(slot_files_[slot]);
+}
+
+void IndexBuild::note_unwritten(std::string_view suite_name) {
+    if (unwritten_.empty()) unwritten_ = unwritten_file_status(suite_name);
 }
 
 bool IndexBuild::present(std::string_view suite_name, std::string_view file_name,
@@ -52,6 +65,8 @@ bool IndexBuild::Create_Indices() {
     step(def_step(), "def.dat");
     step(awy_step(), "awy.dat");
     step(rti_step(), "RTI.dat");
+    // A file not written leaves the programs without it, as a missing record file does.
+    if (missing.empty()) missing = unwritten_;
     show(missing.empty() ? std::string(kStatusDone) : missing);
     return missing.empty();
 }
@@ -70,7 +85,7 @@ bool IndexBuild::nav_step() {
     nav.open(path, NavRecord::Length, is_encoded_file(path));
     insert_nav_keys(handler_, nav);
     nav.close();
-    for (int slot = 3; slot >= 0; --slot) handler_.close(slot);
+    for (int slot = 3; slot >= 0; --slot) close_index(slot);
     return true;
 }
 
@@ -88,7 +103,7 @@ bool IndexBuild::fir_step() {
     fir.open(path, FirRecord::Length, encoded);
     insert_fir_keys(handler_, 0, fir);
     fir.close();
-    handler_.close(0);
+    close_index(0);
     return true;
 }
 
@@ -106,7 +121,7 @@ bool IndexBuild::def_step() {
     def.open(path, ProcedureRecord::Length, encoded);
     insert_def_keys(handler_, 0, def);
     def.close();
-    handler_.close(0);
+    close_index(0);
     return true;
 }
 
@@ -125,8 +140,8 @@ bool IndexBuild::awy_step() {
     RecordWriter rti(RtiRecord::Width, false);
     insert_airway_keys(handler_, 0, awy, rti);
     awy.close();
-    rti.write(inst_.place(files::Rti));
-    handler_.close(0);
+    if (!rti.write(inst_.place(files::Rti))) note_unwritten(files::Rti);
+    close_index(0);
     return true;
 }
 
@@ -139,7 +154,7 @@ bool IndexBuild::rti_step() {
     rti.open(inst_.resolve(files::Rti), RtiRecord::Length, false);
     insert_rti_keys(handler_, 0, rti);
     rti.close();
-    handler_.close(0);
+    close_index(0);
     return true;
 }
 

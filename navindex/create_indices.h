@@ -22,6 +22,8 @@ inline constexpr std::string_view kStatusDone = "Indices done!";
 
 // Shown when a step's record file is missing: the step is skipped, the build goes on.
 std::string missing_file_status(std::string_view file_name);
+// Shown when an index file (or RTI.dat) could not be written: a read-only file, a full disk.
+std::string unwritten_file_status(std::string_view suite_name);
 
 class IndexBuild {
 public:
@@ -33,7 +35,8 @@ public:
 
     // The whole build: nav records, FIR records, procedure records, airway records with
     // RTI.dat, RTI records; then "Indices done!". When a record file was missing the build goes
-    // on with the other steps and ends showing the first missing file again, and returns false.
+    // on with the other steps and ends showing the first missing file again, and returns false;
+    // so it does, naming the first file, when a file it writes could not be written.
     bool Create_Indices();
 
     // Each false when its record file is missing; its own indexes are then removed, for they
@@ -49,6 +52,9 @@ private:
     void show(std::string_view text) const;
     void remove_index(std::string_view suite_name) const;
     void open_index(int slot, std::string_view suite_name);
+    // Closes the slot, which writes its index; one not written is noted.
+    void close_index(int slot);
+    void note_unwritten(std::string_view suite_name);
     // False, after showing the step's status (when not shown yet) and the missing-file text,
     // when the record file is missing.
     bool present(std::string_view suite_name, std::string_view file_name,
@@ -57,6 +63,8 @@ private:
     const platform::fs::Installation& inst_;
     platform::request::IndexHandler& handler_;
     Status status_;
+    std::string slot_files_[4];
+    std::string unwritten_; // the first file not written
 };
 
 } // namespace navindex

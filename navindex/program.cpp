@@ -2,6 +2,7 @@
 
 #include "navindex/frm_navind.h"
 #include "platform/ui/host.h"
+#include "shared/windows/working_folder.h"
 
 namespace navindex {
 
@@ -19,6 +20,8 @@ Program::Program(const ui::ProgramOptions& options)
 Program::~Program() = default;
 
 void Program::start() {
+    if (!shared::Installation_Found(host(), installation_, shared::SettingsFile::named_here))
+        return;
     frm_navind_->Show();
 }
 

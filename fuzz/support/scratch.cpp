@@ -36,6 +36,8 @@ Scratch::~Scratch() {
 const platform::fs::Installation& Scratch::fresh() {
     std::error_code ec;
     for (const auto& e : stdfs::directory_iterator(install_.root(), ec)) stdfs::remove_all(e, ec);
+    // The shared settings file that makes the folder an installation the programs start on.
+    std::ofstream(install_.root() / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
     return install_;
 }
 

@@ -21,7 +21,8 @@ public:
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
 
-    // Empties the installation folder and returns it.
+    // Empties the installation folder but for a settings file XVK.INI of one section, and
+    // returns it.
     const platform::fs::Installation& fresh();
     const platform::fs::Installation& install() const { return install_; }
 

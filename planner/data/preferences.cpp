@@ -77,18 +77,9 @@ bool PREF_Read(Program& prg) {
     m.mnu_ps13.Checked(false);
     p.pilot = prg.Pilot_Name(); // a name the file does not give stays as it is
     p.disp = prg.Disp_Name();
-    // An unreadable file counts as one without lines: every default stays. A damaged one is
-    // named once, and only its settings lines are taken.
-    if (const auto text = inst.read_lines(kPrefFile)) {
-        std::vector<std::string> lines;
-        for (const std::string& line : text->lines)
-            if (shared::settings::First_Damaged_Settings_Line({line}) == 0) lines.push_back(line);
-        if (const std::size_t bad = shared::settings::First_Damaged_Settings_Line(text->lines))
-            prg.host().MsgBox(std::string("File : ") + kPrefFile + ", line " + std::to_string(bad) +
-                                  " is damaged : damaged lines are not read ..  ",
-                              ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
-        PREF_Parse(lines, p);
-    }
+    // A damaged file is named once, and only its settings lines are taken.
+    if (const auto lines = shared::settings::Read_Settings_File(prg.host(), inst, kPrefFile))
+        PREF_Parse(*lines, p);
     s.pfont = p.pfont;
     s.prows = p.prows;
     s.ptop = p.ptop;
@@ -115,9 +106,13 @@ bool PREF_Save(Program& prg) {
     p.pftsz = s.pftsz;
     p.ps1max = prg.frm_manager().mnu_ps13.Checked();
     if (prg.install().write_lines_atomic(kPrefFile, PREF_Lines(p))) return true;
+    PREF_Not_Written(prg);
+    return false;
+}
+
+void PREF_Not_Written(Program& prg) {
     prg.host().MsgBox(std::string("Could not write the file ") + kPrefFile + " !   ",
                       ui::vbOKOnly | ui::vbCritical, "FILE ERROR ..");
-    return false;
 }
 
 } // namespace planner

@@ -35,5 +35,7 @@ bool PREF_Read(Program& prg);
 // Writes XVK.INI whole from the planning state, the PS13 menu item and the name fields.
 // A failed write leaves the old file and is reported.
 bool PREF_Save(Program& prg);
+// The box of XVK.INI not written (the file stays as it was).
+void PREF_Not_Written(Program& prg);
 
 } // namespace planner

@@ -7,6 +7,7 @@
 #include "platform/ui/host.h"
 #include "platform/ui/text_box.h"
 #include "shared/windows/frm_del_file.h"
+#include "shared/windows/working_folder.h"
 
 namespace planner {
 
@@ -47,6 +48,8 @@ void Program::start() {
     // The steps of the start-up that the planning core owns, in their order; the main window
     // adds its own between them.
     Init_State();
+    // Nothing is written (not even the log) into a folder that is no installation.
+    if (!shared::Installation_Found(host(), install(), shared::SettingsFile::read_later)) return;
     Request_Locale(*this);
     Request_Version(*this);
     Clock_UTC(*this);

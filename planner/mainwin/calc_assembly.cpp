@@ -91,8 +91,14 @@ void MainProgram::assemble_calculation() {
         rep.Toolbar1.ButtonVisible(kKeyComp, visible);
     };
     links.Seg_Load = [&c](const std::string& kind) { c.segments.Seg_Load(kind); };
-    // The simulator plan draws the scenario as the editor holds it.
-    c.out.hooks.Sim_PLN = [this, &c] { Sim_PLN(*this, c.windows.stops_window.Lst_EAPT); };
+    // The simulator plan draws the scenario as the editor holds it. One not written is said:
+    // the plan of an earlier calculation may still stand there, and the plotter draws that.
+    c.out.hooks.Sim_PLN = [this, &c] {
+        if (Sim_PLN(*this, c.windows.stops_window.Lst_EAPT)) return;
+        host().MsgBox("Simulator Flightplan could not be written : " + std::string(kSimPlanFolder) +
+                          "\\" + Sim_Plan_Name(*this) + "   ",
+                      ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    };
 
     // What the report window's commands reach here; the map drawing comes with its own module.
     Report_Links& r = rep.links;

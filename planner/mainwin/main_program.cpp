@@ -21,6 +21,7 @@
 #include "shared/windows/frm_xvkhello.h"
 #include "shared/windows/setup_completion.h"
 #include "shared/windows/suite_programs.h"
+#include "shared/windows/working_folder.h"
 
 namespace planner {
 
@@ -170,7 +171,7 @@ void MainProgram::Save_Preferences() {
     if (!text) return;
     std::vector<std::string> lines = text->lines;
     lines.push_back(std::string(kDevKeySetting) + "=" + dev_key_setting_);
-    install().write_lines_atomic(kPrefFile, lines);
+    if (!install().write_lines_atomic(kPrefFile, lines)) PREF_Not_Written(*this);
 }
 
 void MainProgram::end_startup() {
@@ -182,6 +183,8 @@ bool MainProgram::startup() {
     frm_MANAGER& m = frm_manager();
     ui::Host& h = host();
     Init_State();
+    // Nothing is written (not even the log) into a folder that is no installation.
+    if (!shared::Installation_Found(h, install(), shared::SettingsFile::read_later)) return false;
     // 1-4: the data-request library, the log and the clock.
     if (small_screen()) {
         // No locale call; the log of this build is started afresh under its own name.

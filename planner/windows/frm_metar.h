@@ -108,6 +108,8 @@ private:
     // After a lookup: the code box emptied and focused, PRINT enabled for a text of more than 4.
     void End_Lookup();
     std::optional<std::string> Wind_Set_Dialog(ui::DialogKind kind, const std::string& title);
+    // The box of a wind set or airport set ("Wind-Set", "Airport-Set") not written.
+    void Set_Not_Written(const char* kind, const std::string& name);
     // The first selected entry of a file list from the top, empty when none is.
     static std::string First_Selected(const ui::FileListBox& list);
     // The set selected in the set list, read; nothing when none is selected or it cannot be read.

@@ -99,19 +99,23 @@ void Frm_METAR::Cmd_LOAD_Set_Click() {
     Lbl_SetFile.Caption(*name);
 }
 
+void Frm_METAR::Set_Not_Written(const char* kind, const std::string& name) {
+    // The set on screen stays as it was, and so does the file.
+    host().MsgBox(std::string(kind) + " File could not be written : " + name + "   ",
+                  ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+}
+
 void Frm_METAR::Cmd_SAVE_Set_Click() {
     const auto name =
         Wind_Set_Dialog(ui::DialogKind::Save, "Save User Wind-Set Configuration File ..");
     if (!name) return;
     const auto path = prg_.install().resolve_inside(kWeatherFolder, *name);
     // The name the user typed is refused when no file could rightly bear it.
-    if (!platform::fs::is_fit_file_name(*name)) {
-        host().MsgBox("Wind-Set File could not be written : " + *name + "   ",
-                      ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    if (!platform::fs::is_fit_file_name(*name) || !path ||
+        !prg_.install().place_of(*path).write_lines_atomic(Wind_Set_Lines(Slots()))) {
+        Set_Not_Written("Wind-Set", *name);
         return;
     }
-    if (!path || !prg_.install().place_of(*path).write_lines_atomic(Wind_Set_Lines(Slots())))
-        return;
     Lbl_SetFile.Caption(*name);
 }
 
@@ -195,13 +199,11 @@ void Frm_METAR::Cmd_SETADD_Click() {
     for (int i = 0; i < Lst_APTSET.ListCount(); ++i) set.entries.push_back(Lst_APTSET.List(i));
     const std::string file_name = Metar_Set_Name(*chosen);
     // The name the user typed is refused when no file could rightly bear it.
-    if (!platform::fs::is_fit_file_name(file_name)) {
-        host().MsgBox("Metar-Set File could not be written : " + file_name + "   ",
-                      ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+    if (!platform::fs::is_fit_file_name(file_name) ||
+        !prg_.install().place_of(path).write_lines_atomic(Airport_Set_Lines(set, file_name))) {
+        Set_Not_Written("Airport-Set", file_name);
         return;
     }
-    if (!prg_.install().place_of(path).write_lines_atomic(Airport_Set_Lines(set, file_name)))
-        return;
     File2.Refresh();
     // The set just saved is the one selected, whatever name it was saved under.
     set_name = file_name;

@@ -175,6 +175,10 @@ bool empty_folder(int dir) {
 
 Root::Root(Path folder) : folder_(std::move(folder)) {}
 
+Root::Root(std::shared_ptr<const Root> base, const Path& relative)
+    : folder_(base ? (base->folder() / relative).lexically_normal() : Path()),
+      base_(std::move(base)), relative_(relative) {}
+
 Root::~Root() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -182,7 +186,9 @@ Root::~Root() {
 int Root::fd() const {
     const std::lock_guard<std::mutex> hold(lock_);
     // Opened on first use: an installation may be named before its folder is made.
-    if (fd_ < 0 && !folder_.empty())
+    if (fd_ < 0 && base_)
+        fd_ = open_beneath(base_->fd(), relative_, O_PATH | O_DIRECTORY, 0, Links::none);
+    else if (fd_ < 0 && !folder_.empty())
         fd_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     return fd_;
 }

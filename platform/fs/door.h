@@ -28,7 +28,12 @@ enum class Links {
 // A folder that paths must stay beneath: opened when first used and kept open.
 class Root {
 public:
+    // A folder opened by its name, as a user or a setting names it.
     explicit Root(Path folder);
+    // A folder a program derives beneath `base` (a setting's folder and the subfolder the
+    // program looks for in it): opened beneath `base` with no link on the way, so that a link
+    // planted there is never followed. Its folder() is `base`'s with `relative` added.
+    Root(std::shared_ptr<const Root> base, const Path& relative);
     ~Root();
     Root(const Root&) = delete;
     Root& operator=(const Root&) = delete;
@@ -39,6 +44,8 @@ public:
 
 private:
     Path folder_;
+    std::shared_ptr<const Root> base_;
+    Path relative_;
     mutable std::mutex lock_;
     mutable int fd_ = -1;
 };

@@ -115,6 +115,24 @@ bool is_plain_name(std::string_view name) {
     return true;
 }
 
+namespace {
+
+// The innermost of `roots` that `native` lies beneath, with the path below it.
+std::shared_ptr<const Root> innermost(const std::vector<std::shared_ptr<const Root>>& roots,
+                                      const Path& native, Path& below) {
+    std::shared_ptr<const Root> best;
+    for (const auto& root : roots) {
+        const auto rel = path_below(root->folder(), native);
+        if (rel && (!best || root->folder().native().size() > best->folder().native().size())) {
+            best = root;
+            below = *rel;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 // The roots of the folders settings name: see folder_roots().
 struct Installation::FolderRoots {
     std::mutex lock;
@@ -155,32 +173,63 @@ Place Installation::place_of(const Path& native, Links links) const {
     Path best_rel;
     {
         const std::lock_guard<std::mutex> hold(folder_roots_->lock);
-        for (const auto& root : folder_roots_->roots) {
-            const auto rel = path_below(root->folder(), native);
-            if (rel && (!best || root->folder().native().size() > best->folder().native().size())) {
-                best = root;
-                best_rel = *rel;
-            }
-        }
+        best = innermost(folder_roots_->roots, native, best_rel);
     }
     if (best) return Place(std::move(best), best_rel, links);
     return Place::of_path(native, links);
 }
 
-void Installation::folder_roots(const std::vector<std::string>& suite_folders) const {
+Path Installation::setting_folder(std::string_view folder) const {
+    if (folder.empty()) return Path();
+    Path native = resolve(folder).lexically_normal();
+    while (native.has_relative_path() && !native.has_filename()) native = native.parent_path();
+    // Inside the installation a folder is already beneath its root; "/" guards nothing.
+    if (native.empty() || native == native.root_path() || path_below(root_, native)) return Path();
+    return native;
+}
+
+std::shared_ptr<const Root>
+Installation::derived_root(const std::vector<std::shared_ptr<const Root>>& named,
+                           const Path& native) {
+    Path below;
+    std::shared_ptr<const Root> base = innermost(named, native, below);
+    if (!base) {
+        base = std::make_shared<const Root>(native.parent_path());
+        below = native.filename();
+    }
+    if (below.empty()) return base;
+    return std::make_shared<const Root>(std::move(base), below);
+}
+
+void Installation::folder_roots(const std::vector<std::string>& suite_folders,
+                                const std::vector<std::string>& derived_folders) const {
     std::vector<std::shared_ptr<const Root>> roots;
     for (const std::string& folder : suite_folders) {
-        if (folder.empty()) continue;
-        Path native = resolve(folder).lexically_normal();
-        while (native.has_relative_path() && !native.has_filename()) native = native.parent_path();
-        // Inside the installation a folder is already beneath its root; "/" guards nothing.
-        if (native.empty() || native == native.root_path() || path_below(root_, native)) continue;
+        const Path native = setting_folder(folder);
+        if (native.empty()) continue;
         auto root = std::make_shared<const Root>(native);
+        keep_beneath(root);
+        roots.push_back(std::move(root));
+    }
+    const std::vector<std::shared_ptr<const Root>> named = roots;
+    for (const std::string& folder : derived_folders) {
+        const Path native = setting_folder(folder);
+        if (native.empty()) continue;
+        auto root = derived_root(named, native);
         keep_beneath(root);
         roots.push_back(std::move(root));
     }
     const std::lock_guard<std::mutex> hold(folder_roots_->lock);
     folder_roots_->roots = std::move(roots);
+}
+
+bool Installation::derived_through_link(std::string_view base, std::string_view derived) const {
+    const Path from = setting_folder(base);
+    const Path native = setting_folder(derived);
+    if (from.empty() || native.empty()) return false;
+    const auto below = path_below(from, native);
+    if (!below || below->empty()) return false;
+    return Place(std::make_shared<const Root>(from), *below, Links::none).leads_out();
 }
 
 bool Installation::holds(const Path& native) const {

@@ -72,7 +72,16 @@ public:
     // beneath one is opened beneath it and a link on the way out of it is never followed, as
     // inside the installation. Replaces the folders named before; copies of this installation
     // share them. How paths are opened, not what they name: hence const.
-    void folder_roots(const std::vector<std::string>& suite_folders) const;
+    // `derived_folders` are the folders a program derives from a setting (a subfolder it looks
+    // for in a named one): each is a root of its own too, opened beneath the innermost named
+    // folder it lies in (else beneath its own parent folder) with no link on the way, so that
+    // a link planted there is refused, never followed.
+    void folder_roots(const std::vector<std::string>& suite_folders,
+                      const std::vector<std::string>& derived_folders = {}) const;
+    // Whether the suite folder `derived`, which a program derives from the named folder
+    // `base`, is a link or is reached through one from `base` (see folder_roots()): such a
+    // folder is refused and named, never used.
+    bool derived_through_link(std::string_view base, std::string_view derived) const;
 
     // `relative` under the suite folder `folder`, or empty when `relative` is absolute or would
     // climb out of that folder: for names that come from outside input.
@@ -117,6 +126,10 @@ public:
 
 private:
     Path resolve_now(std::string_view suite_path, std::filesystem::file_type* type) const;
+    // A folder a setting names as a native path, empty when it needs no root of its own.
+    Path setting_folder(std::string_view folder) const;
+    static std::shared_ptr<const Root>
+    derived_root(const std::vector<std::shared_ptr<const Root>>& named, const Path& native);
 
     std::shared_ptr<InstallMemo> memo_;
     Path root_;

@@ -183,12 +183,15 @@ struct ScriptDriver::Impl {
     }
 
     // After the program ended: whether the script still has a line to play (blank and
-    // comment lines do not count).
+    // comment lines do not count). A "quit" asks for the end the program has come to by
+    // itself (the index builder ends when its work is done): the script ends there too.
     bool lines_left() {
         std::string line;
         while (read_line(line)) {
             const std::size_t at = line.find_first_not_of(" \t");
-            if (at != std::string::npos && line[at] != '#') return true;
+            if (at == std::string::npos || line[at] == '#') continue;
+            const std::size_t end = line.find_first_of(" \t", at);
+            return line.substr(at, end == std::string::npos ? end : end - at) != "quit";
         }
         return false;
     }

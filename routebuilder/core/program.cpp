@@ -9,6 +9,7 @@
 #include "shared/windows/frm_del_file.h"
 #include "shared/windows/frm_xvkhello.h"
 #include "shared/windows/suite_programs.h"
+#include "shared/windows/working_folder.h"
 
 namespace routebuilder {
 
@@ -46,6 +47,8 @@ Program::Program(const ui::ProgramOptions& options)
 Program::~Program() = default;
 
 void Program::start() {
+    if (!shared::Installation_Found(host(), installation_, shared::SettingsFile::read_later))
+        return;
     rout_->Show();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/fs/paths.h"
 #include "routebuilder/core/frm_rout.h"
 #include "routebuilder/core/program.h"
+#include "routebuilder/core/route_io.h"
 #include "shared/geo/coords.h"
 #include "shared/navdb/records.h"
 #include "shared/navdb/route_record.h"
@@ -134,12 +135,22 @@ bool PLN_Save(Program& p, const Rows& plan) {
     const SimPlans plans =
         sim_plans(w.Txt_APT1.Text(), w.Txt_APT2.Text(), plan, p.rout.edit_mode == kEditAlternate);
     const std::string file = plans.name + ".PLN";
-    if (!platform::fs::is_plain_name(file) || !inst.folder_exists("Flplan")) return false;
-    for (const char* folder : kPlanFolders)
-        if (!inst.folder_exists(folder) && !inst.make_folder(folder)) return false;
-    const bool a = inst.write_lines_atomic(std::string(kPlanFolders[1]) + "\\" + file, plans.a);
-    const bool b = inst.write_lines_atomic(std::string(kPlanFolders[2]) + "\\" + file, plans.b);
-    return a && b;
+    // Each plan is tried; one that is not written is said, after the route's own "saved". A
+    // name that is no plain file name makes no folder either.
+    const auto folder = [&inst](const char* f) {
+        return inst.folder_exists(f) || inst.make_folder(f);
+    };
+    const bool named = platform::fs::is_plain_name(file) && inst.folder_exists("Flplan");
+    bool written = true;
+    for (int i : {1, 2}) {
+        const std::string path = std::string(kPlanFolders[i]) + "\\" + file;
+        if (named && folder(kPlanFolders[0]) && folder(kPlanFolders[i]) &&
+            inst.write_lines_atomic(path, i == 1 ? plans.a : plans.b))
+            continue;
+        Save_Failed(p, "The Simulator Flightplan", path);
+        written = false;
+    }
+    return written;
 }
 
 } // namespace routebuilder

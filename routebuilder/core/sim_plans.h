@@ -21,8 +21,8 @@ SimPlans sim_plans(const std::string& apt1, const std::string& apt2, const Rows&
                    bool alternate);
 
 // Writes both plans of `plan` (the flight plan the route file was saved with), each whole or
-// not at all; a name that is no plain file name gives no plan. False when a plan was not
-// written.
+// not at all; a name that is no plain file name gives no plan. A plan not written is said in
+// the save's box ("The Simulator Flightplan could not be saved as ..."): false then.
 bool PLN_Save(Program& p, const Rows& plan);
 
 } // namespace routebuilder

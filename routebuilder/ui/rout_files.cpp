@@ -20,6 +20,7 @@ void Rout_Handlers::save_route() {
     // Saving rebuilds the editor, which empties the plan; the simulator plans take it as saved.
     const Rows plan = rows_of(t.LstFPL);
     p_.frm_rout().picMAP.canvas().Cls();
+    // A simulator plan that is not written is said by PLN_Save itself.
     if (Route_Save(p_)) PLN_Save(p_, plan);
 }
 

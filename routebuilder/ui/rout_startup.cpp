@@ -11,6 +11,7 @@
 #include "routebuilder/core/startup_files.h"
 #include "routebuilder/tracks/frm_ots.h"
 #include "routebuilder/ui/rout_handlers.h"
+#include "shared/settings/settings_lines.h"
 #include "shared/windows/frm_xvkhello.h"
 #include "shared/windows/setup_completion.h"
 #include "shared/windows/suite_programs.h"
@@ -77,7 +78,8 @@ bool Rout_Handlers::load_steps() {
     const platform::fs::Installation& inst = p_.installation();
     Layout_ROUT();
     for (ui::Menu* m : {&w.mnu_Rsave, &w.mnu_RALTSave, &w.mnu_RTRSave}) m->Enabled(false);
-    const auto ini = Read_Settings_Lines(inst, "XVK.INI");
+    // A damaged file is named, and only its settings lines give the printer font.
+    const auto ini = shared::settings::Read_Settings_File(h, inst, "XVK.INI");
     if (!ini) {
         h.MsgBox(Missing_Text("XVK.INI") + "\r\rTo complete run XVK 2002 first...  ",
                  ui::vbCritical, "FILE OPEN ERROR ...");

@@ -3,9 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform::fs {
+class Installation;
+}
+namespace ui {
+class Host;
+}
 
 namespace shared::settings {
 
@@ -17,5 +25,11 @@ bool Has_Control_Character(std::string_view line);
 // settings line is blank, a comment (';'), a section ("[NAME]") or KEY=VALUE with a key, and
 // holds no control character.
 std::size_t First_Damaged_Settings_Line(const std::vector<std::string>& lines);
+
+// The settings lines of the settings file `name` of the installation: a damaged file is named
+// once in a box ("File : XVK.INI, line 3 is damaged : damaged lines are not read ..  "), and
+// only its settings lines are given. Nullopt when the file is missing or cannot be read.
+std::optional<std::vector<std::string>>
+Read_Settings_File(ui::Host& host, const platform::fs::Installation& inst, std::string_view name);
 
 } // namespace shared::settings

@@ -205,6 +205,12 @@ private:
                           std::string_view label, std::string_view user_label,
                           platform::profile::Values& system);
     void User_Folders(platform::profile::Values& system);
+    // The user plan folder of FS2004 or FS X (`fsx`) as start-up derives it from the documents
+    // folder, empty without one.
+    std::string Derived_User_Folder(bool fsx) const;
+    // Whether `folder` is a folder derived from the documents folder that is a link or is
+    // reached through one: refused (named at start-up), never written.
+    bool Derived_Link(const std::string& folder) const;
     bool Has_File(const std::string& folder, std::string_view name) const;
     MDL_FS& s() const;
 

@@ -160,16 +160,33 @@ void frm_XVK_FS::User_Folders(platform::profile::Values& system) {
     m.USER_PATH_9.clear();
     m.USER_PATH_X.clear();
     if (m.USER_PATH.empty()) return;
-    const std::string fs9 = m.USER_PATH + "\\Flight Simulator Files";
-    if (inst.folder_exists(fs9)) {
-        m.USER_PATH_9 = fs9;
-        Put("USER", "USER_PATH_9", fs9);
+    for (const bool fsx : {false, true}) {
+        const std::string folder = Derived_User_Folder(fsx);
+        if (!inst.folder_exists(folder)) continue;
+        // A link planted in the documents folder would send the plans anywhere.
+        if (Derived_Link(folder)) {
+            Log("Link refused: " + folder);
+            host().MsgBox("Folder " + folder +
+                              " is a link: it is not used, and no plan is copied into it ..!   ",
+                          ui::vbExclamation, "FILE ERROR ..");
+            continue;
+        }
+        (fsx ? m.USER_PATH_X : m.USER_PATH_9) = folder;
+        Put("USER", fsx ? "USER_PATH_X" : "USER_PATH_9", folder);
     }
-    const std::string fsx = m.USER_PATH + "\\Flight Simulator X Files";
-    if (inst.folder_exists(fsx)) {
-        m.USER_PATH_X = fsx;
-        Put("USER", "USER_PATH_X", fsx);
-    }
+}
+
+std::string frm_XVK_FS::Derived_User_Folder(bool fsx) const {
+    const std::string& docs = s().USER_PATH;
+    if (docs.empty()) return "";
+    return docs + (fsx ? "\\Flight Simulator X Files" : "\\Flight Simulator Files");
+}
+
+bool frm_XVK_FS::Derived_Link(const std::string& folder) const {
+    if (folder.empty() ||
+        (folder != Derived_User_Folder(false) && folder != Derived_User_Folder(true)))
+        return false;
+    return prg_.installation().derived_through_link(s().USER_PATH, folder);
 }
 
 } // namespace simexport

@@ -3,6 +3,7 @@
 #include "platform/ui/host.h"
 #include "shared/time/local_clock.h"
 #include "shared/windows/frm_about.h"
+#include "shared/windows/working_folder.h"
 #include "simexport/app/frm_atc.h"
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/copier/frm_fsgps_pref.h"
@@ -56,6 +57,8 @@ Program::Program(const ui::ProgramOptions& options)
 Program::~Program() = default;
 
 void Program::start() {
+    if (!shared::Installation_Found(host(), installation_, shared::SettingsFile::named_here))
+        return;
     main_->Show();
 }
 

@@ -74,7 +74,9 @@ void frm_XVK_FS::Init_Load() {
     auto lower_file = [this](std::string_view name) {
         return [this, name](const std::string& folder) { return Has_File(Lower(folder), name); };
     };
-    auto folder = [&inst](const std::string& f) { return inst.folder_exists(f); };
+    auto folder = [this, &inst](const std::string& f) {
+        return inst.folder_exists(f) && !Derived_Link(f);
+    };
     check(mnu_fsx, m.FSX_PATH, "FSX_PATH", lower_file("fsx.exe"));
     check(mnu_fs2k4, m.FS2004_PATH, "FS2004_PATH", lower_file("fs9.exe"));
     check(mnu_fs2k2, m.FS2002_PATH, "FS2002_PATH", lower_file("fs2002.exe"));
@@ -110,9 +112,17 @@ void frm_XVK_FS::Init_Load() {
     }
     Log("EFIS - APLC32 - PS checked");
     // Every folder in use is a root of its own: the writers into it never follow a link out.
-    inst.folder_roots({m.FSX_PATH, m.FS2004_PATH, m.FS2002_PATH, m.FS2000_PATH, m.FS98_PATH,
-                       m.USER_PATH, m.USER_PATH_9, m.USER_PATH_X, m.EFIS_PATH, m.APLC32_PATH,
-                       m.PS_PATH});
+    // The user plan folders derived from the documents folder are reached from it without a
+    // link; one the user chose is followed as named.
+    std::vector<std::string> named = {m.FSX_PATH,    m.FS2004_PATH, m.FS2002_PATH,
+                                      m.FS2000_PATH, m.FS98_PATH,   m.USER_PATH,
+                                      m.EFIS_PATH,   m.APLC32_PATH, m.PS_PATH};
+    std::vector<std::string> derived;
+    for (const bool fsx : {false, true}) {
+        const std::string& user = fsx ? m.USER_PATH_X : m.USER_PATH_9;
+        (user == Derived_User_Folder(fsx) ? derived : named).push_back(user);
+    }
+    inst.folder_roots(named, derived);
 
     // FS2000, FS2002 and FS2004 share one rule; the two later ones add their copy box. The
     // FS2000/2 adventure is offered only with its compiler, which alone can make one of it.

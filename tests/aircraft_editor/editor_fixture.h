@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ protected:
         namespace fs = std::filesystem;
         const fs::path demo = fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft";
         fs::copy_file(demo / "ACFTED.CFG", t.root() / "Aircraft" / "ACFTED.CFG");
+        // The shared settings file that makes the folder an installation.
+        std::ofstream(t.root() / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
         t.copy_aircraft(aircraft_test::Demo(), kDemoId);
     }
     // The demo aircraft as shipped, whatever a test did to it.

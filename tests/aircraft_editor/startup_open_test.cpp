@@ -85,6 +85,8 @@ TEST_F(StartupTest, AMissingOrDamagedDictionaryEndsTheProgramNamingWhatIsMissing
         EXPECT_EQ(h.boxes()[0].text, c.text);
         EXPECT_EQ(h.boxes()[0].title, "FILE OPEN ERROR ...");
         EXPECT_TRUE(program->finished());
+        // A start-up that cannot go on has failed: its caller sees it.
+        EXPECT_EQ(h.exit_status(), 1);
     }
 }
 

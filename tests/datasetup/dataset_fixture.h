@@ -65,7 +65,14 @@ struct DataSet : ::testing::Test {
     datasetup::Frm_DataSet& f() { return p().frm_dataset(); }
     // The suite's full path of a file of the installation.
     std::string full(const std::string& rel) { return p().installation().folder() + "\\" + rel; }
-    void make() { program = datasetup::make_program({root.string(), false, &host, {}}); }
+    void make() {
+        // A folder laid out without the settings file or the set-up file is made an
+        // installation; one the test removed stays missing.
+        if (fsys::is_directory(root) && !fsys::exists(root / "XVK.CFG") &&
+            !fsys::exists(root / "XVK.INI"))
+            put("XVK.INI", "[PREFERENCES]\r\n");
+        program = datasetup::make_program({root.string(), false, &host, {}});
+    }
     void start() {
         if (!program) make();
         program->start();

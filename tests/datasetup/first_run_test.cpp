@@ -45,9 +45,10 @@ struct FirstRun : DataSet {
         put("XVK_NAVIND", "program file");
         put("ORTELIA/ORTELIA_XVK.ct0", "; plotter\r\nNatTrackDir  C:\\old\rZoom 3\r\n");
     }
-    // The set-up file of a new installation: its cycle and Cycle.inf.
+    // The set-up file of a new installation: its settings file, its cycle and Cycle.inf.
     std::string setup_file(const std::string& extra = "") const {
-        return entry("\\NAVDB\\", "Cycle.inf", cycle_id + "\r\n") +
+        return entry("\\", "XVK.INI", "[PREFERENCES]\r\n") +
+               entry("\\NAVDB\\", "Cycle.inf", cycle_id + "\r\n") +
                entry("\\NAVDB\\xvk200303\\", "nav.dat", nav) +
                entry("\\NAVDB\\xvk200303\\", "Cycle.inf", "200303\r\n") + extra +
                entry("\\Flplan\\Company\\", "Schedule.sdl", "S1\r\n");

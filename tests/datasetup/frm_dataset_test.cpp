@@ -17,6 +17,11 @@ TEST_F(DataSet, StartsInNormalOrSetupModeByTheSetupFile) {
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.caption);
         fsys::remove(root / "XVK.CFG");
+        // An installation holds its settings file, or, new, the set-up file.
+        if (m.setup_file)
+            fsys::remove(root / "XVK.INI");
+        else
+            put("XVK.INI", "[PREFERENCES]\r\n");
         // In set-up mode the set-up starts at once: the window's state is taken while it runs
         // (at the first pending events, an old version's folder being removed).
         if (m.setup_file) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The demo tools keep what is not theirs: tools/make-demo refuses a build folder without the
-# programs and an installation folder that is neither missing, empty nor a demo installation
-# (swapped arguments included) before it touches anything, and replaces an empty folder or a
-# demo installation; two tools/run-demo at once both plan the flight, the second after the
-# first; tools/run-demo --gui without a display says so instead of aborting.
+# programs and an installation folder that is neither missing, empty nor a demo installation it
+# laid out itself (swapped arguments and a user's own installation included) before it touches
+# anything, and replaces an empty folder or a demo installation; two tools/run-demo at once
+# both plan the flight, the second after the first; tools/run-demo --gui without a display says so instead of aborting.
 #   demo_tools.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src=$1
@@ -27,6 +27,15 @@ echo keep >"$work/fakebuild/CMakeCache.txt"
 # A layout to replace: what make-demo --layout lays out is a demo installation.
 "$src/tools/make-demo" --layout "$build" "$work/demo" >/dev/null
 touch "$work/demo/stale.txt"
+# A user's own installation (settings, a program file, a schedule, a letter of theirs), and a
+# copy of the demo layout without the mark make-demo leaves: neither is make-demo's to replace.
+mkdir -p "$work/user/Flplan/Company"
+echo keep >"$work/user/XVK.INI"
+cp "$build/bin/XVK2003" "$work/user/"
+echo keep >"$work/user/Flplan/Company/Schedule.sdl"
+echo keep >"$work/user/letter.txt"
+cp -r "$work/demo" "$work/unmarked"
+rm "$work/unmarked/.made-by-make-demo"
 
 # Each case: the arguments, what is expected (refused or laid out), and for a refusal the
 # folder the message must name and a file that must still be there.
@@ -56,6 +65,9 @@ done <<EOF
 '$work/own' '$work/fakebuild'|refused|$work/own|$work/fakebuild/CMakeCache.txt
 --layout '$work/nobuild' '$work/onefile'|refused|$work/nobuild|$work/onefile/x.txt
 --layout '$work/own' '$work/demo'|refused|$work/own|$work/demo/stale.txt
+--layout '$build' '$work/user'|refused|$work/user|$work/user/letter.txt
+'$build' '$work/user'|refused|$work/user|$work/user/Flplan/Company/Schedule.sdl
+--layout '$build' '$work/unmarked'|refused|$work/unmarked|$work/unmarked/stale.txt
 --layout '$build' '$work/empty'|laid|$work/empty|$work/empty/none
 --layout '$build' '$work/demo'|laid|$work/demo|$work/demo/stale.txt
 --layout '$build' '$work/new/inst'|laid|$work/new/inst|$work/new/inst/none

@@ -34,11 +34,12 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" |
         awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
 }
-# shot NAME PROGRAM INSTALL_DIR: runs PROGRAM in screenshot mode; it must end by itself.
+# shot NAME PROGRAM INSTALL_DIR: runs PROGRAM in screenshot mode; it must end by itself. Its
+# exit status is left in $status.
 shot() {
     local name=$1 program=$2 dir=$3
     mkdir -p "$work/shots"
-    local status=0
+    status=0
     (cd "$inst" && QT_QPA_PLATFORM=offscreen TRAVENOR_INSTALL="$dir" \
         TRAVENOR_SCREENSHOT="$work/shots/$name.png" timeout 60 "./$program") \
         >"$work/$name.log" 2>&1 || status=$?
@@ -77,12 +78,18 @@ read -r w h < <(png_size "$work/shots/no-airln.png")
 [ -s "$work/shots/no-airln-Frm_XvkHello.png" ] || fail "the splash under the box was not pictured"
 rm -rf "$noairln"
 
-# No installation at all: the box that says the indexes are missing, and the end.
+# No installation at all (an empty folder, a folder that is not there): the box that names the
+# folder, the end with 1, and nothing written there.
 mkdir -p "$work/empty"
-shot empty XVK2003 "$work/empty"
-read -r w h < <(png_size "$work/shots/empty.png")
-[ "$w" -lt 800 ] && [ "$(stat -c %s "$work/shots/empty.png")" -gt 2000 ] ||
-    fail "the no-installation picture is ${w}x${h}, not a box"
+for where in empty missing; do
+    shot "$where" XVK2003 "$work/$where"
+    [ "$status" -eq 1 ] || fail "XVK2003 on an installation folder $where ended with $status"
+    read -r w h < <(png_size "$work/shots/$where.png")
+    [ "$w" -lt 800 ] && [ "$(stat -c %s "$work/shots/$where.png")" -gt 2000 ] ||
+        fail "the no-installation picture ($where) is ${w}x${h}, not a box"
+done
+[ -z "$(ls -A "$work/empty")" ] || fail "XVK2003 wrote into an empty folder: $(ls -A "$work/empty")"
+[ ! -e "$work/missing" ] || fail "XVK2003 made the missing installation folder"
 
 # Indexes missing: the main program says so and starts the index builder, which inherits the
 # screenshot mode: its picture goes beside the box's (with its name added), never over it.

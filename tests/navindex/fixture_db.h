@@ -8,6 +8,7 @@
 #include "shared/navdb/records.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ inline void write_records(const std::filesystem::path& path, const std::vector<s
 inline void write_fixture_db(const std::filesystem::path& root, bool encoded) {
     const auto db = root / "NAVDB";
     std::filesystem::create_directories(db);
+    // The shared settings file that makes the folder an installation.
+    std::ofstream(root / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
     write_records(db / "nav.dat", fixture_nav(), NavRecord::Width, encoded);
     write_records(db / "fir.dat", fixture_fir(), FirRecord::Width, encoded);
     write_records(db / "def.dat", fixture_def(), ProcedureRecord::Width, encoded);

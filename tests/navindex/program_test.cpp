@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace navindex {
 namespace {
 
@@ -77,32 +79,55 @@ TEST(NavindexProgram, WindowAsDesignedAndCentredAtLoad) {
 }
 
 TEST(NavindexProgram, EmptyInstallationEndsAsFailed) {
-    navdb_test::TempFolder tmp; // no NAVDB at all
+    navdb_test::TempFolder tmp; // no NAVDB at all, no settings file: no installation
     ui::TestHost host;
     auto program = make_program({tmp.path().string(), false, &host, {}});
     program->start();
     EXPECT_TRUE(program->finished());
     EXPECT_EQ(host.exit_status(), 1);
-    EXPECT_TRUE(host.boxes().empty());
+    ASSERT_EQ(host.boxes().size(), 1u);
+    EXPECT_EQ(host.boxes()[0].text,
+              "Incomplete Installation : File XVK.INI not found !   \r" + tmp.path().string());
     EXPECT_EQ(static_cast<Program&>(*program).frm_navind().Lbl_Stat.Caption(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
 }
 
-TEST(NavindexProgram, AMissingNavFileEndsAsFailedNamingIt) {
-    navdb_test::TempFolder tmp;
-    navindex_test::write_fixture_db(tmp.path(), false);
-    std::filesystem::remove(tmp.path() / "NAVDB" / "nav.dat");
+// A build on the folder `root` that must end as failed: the texts its status label showed.
+std::vector<std::string> Failed_Build(const std::filesystem::path& root) {
     ui::TestHost host;
-    auto program = make_program({tmp.path().string(), false, &host, {}});
+    auto program = make_program({root.string(), false, &host, {}});
     auto& p = static_cast<Program&>(*program);
     StatusRecorder rec(p.frm_navind());
     p.frm_navind().add_observer(&rec);
     program->start();
     EXPECT_TRUE(program->finished());
     EXPECT_EQ(host.exit_status(), 1);
-    ASSERT_FALSE(rec.shown.empty());
-    EXPECT_EQ(rec.shown.back(), "nav.dat not found..");
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "NAVDB" / "map.ind"));
     p.frm_navind().remove_observer(&rec);
+    return rec.shown;
+}
+
+// An index that cannot be written (a folder stands in its place) is no index built: the status
+// names it and the build ends as failed, the other indexes made.
+TEST(NavindexProgram, AnIndexNotWrittenEndsAsFailedNamingIt) {
+    navdb_test::TempFolder tmp;
+    navindex_test::write_fixture_db(tmp.path(), false);
+    const auto map = tmp.path() / "NAVDB" / "map.ind";
+    std::filesystem::create_directories(map / "inside");
+    const std::vector<std::string> shown = Failed_Build(tmp.path());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "NAVDB\\map.ind could not be written..");
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "NAVDB" / "nav.ind"));
+    EXPECT_TRUE(std::filesystem::is_directory(map / "inside"));
+}
+
+TEST(NavindexProgram, AMissingNavFileEndsAsFailedNamingIt) {
+    navdb_test::TempFolder tmp;
+    navindex_test::write_fixture_db(tmp.path(), false);
+    std::filesystem::remove(tmp.path() / "NAVDB" / "nav.dat");
+    const std::vector<std::string> shown = Failed_Build(tmp.path());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "nav.dat not found..");
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "NAVDB" / "map.ind"));
 }
 
 TEST(NavindexProgram, VersionText) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ inline void Lay_Out_Demo(const fs::path& root) {
     fs::copy_file(Source("demo/schedule/Schedule.sdl"),
                   root / "Flplan" / "Company" / "Schedule.sdl",
                   fs::copy_options::overwrite_existing);
+    // The shared settings file that makes the folder an installation every program starts on.
+    if (!fs::exists(root / "XVK.INI"))
+        std::ofstream(root / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
 }
 
 // 2026-12-16 12:00 UTC, a Wednesday within the demo schedule's season.

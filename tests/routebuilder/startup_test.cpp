@@ -61,10 +61,12 @@ TEST_F(RouterStartup, EachMissingFileGivesItsMessageAndEndsOrGoesOn) {
          {"XVK_NAVIND.exe"},
          false,
          0},
+        // Without its settings file (and no set-up file) the folder is no installation: the
+        // box names it, before anything is read.
         {"XVK.INI",
          {"XVK.INI"},
-         {{missing + "XVK.INI not found !   \r\rTo complete run XVK 2002 first...  ",
-           ui::vbCritical, "FILE OPEN ERROR ..."}},
+         {{missing + "XVK.INI not found !   \r" + root_.string(), ui::vbCritical,
+           "FILE OPEN ERROR ..."}},
          {},
          false,
          1},

@@ -75,6 +75,10 @@ protected:
         Put(inst() / "XVK_FS.ini", ini);
     }
     void Start() {
+        // A folder laid out without the shared settings file is made an installation; one the
+        // test removed stays missing.
+        if (sfs::is_directory(inst()) && !sfs::exists(inst() / "XVK.INI"))
+            std::ofstream(inst() / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
         ui::ProgramOptions o;
         o.install_dir = inst().string();
         o.host = &host;

@@ -54,6 +54,7 @@ protected:
 };
 
 const char* const kStatus = "GPS *.PLN File(s) done! - Open in FS-Planner save Flight..";
+const char* const kNotAllCopied = "GPS *.PLN File(s) not all copied !";
 
 TEST_F(GpsCopies, EachFolderAndBox) {
     struct Case {
@@ -125,7 +126,56 @@ TEST_F(GpsCopies, AFailedCopyIsNamedAndTheOthersAreMade) {
     EXPECT_EQ(Copies(),
               (std::vector<std::string>{"Documents/Flight Simulator Files/TVA52 - KBOS to EIDW.PLN",
                                         "FS2000/PILOTS/KBOS to EIDW.PLN"}));
-    EXPECT_EQ(w().Lbl_Stat.Caption(), kStatus);
+    // A copy refused is no plan done.
+    EXPECT_EQ(w().Lbl_Stat.Caption(), kNotAllCopied);
+}
+
+// The user plan folders are derived from the documents folder: one planted there as a link
+// (to any folder) is refused and named at start-up, its copy is named as failed, the status
+// does not say done, and nothing reaches the folder it leads to; the other copies are made.
+TEST_F(GpsCopies, APlanFolderPlantedAsALinkIsRefusedAndNamed) {
+    for (const bool fsx : {false, true}) {
+        SCOPED_TRACE(fsx ? "FS X" : "FS2004");
+        TearDown();
+        SetUp();
+        Lay_Out({"FS2000", "FS2004", "docs9", "docsX"});
+        const std::string name = fsx ? "Flight Simulator X Files" : "Flight Simulator Files";
+        const sfs::path planted = sfs::path(docs_) / name;
+        const sfs::path away = top_ / "away";
+        sfs::create_directories(away);
+        sfs::remove(planted);
+        sfs::create_directory_symlink(away, planted);
+        host.clear_events();
+        Start();
+        const std::string folder = docs_ + "\\" + name;
+        EXPECT_EQ(Boxes(),
+                  std::vector<std::string>{"BOX FILE ERROR ..|Exclamation|OK|Folder " + folder +
+                                           " is a link: it is not used, and no plan is "
+                                           "copied into it ..!    -> OK (default)"});
+        EXPECT_EQ(fsx ? m().USER_PATH_X : m().USER_PATH_9, "");
+        Put(inst() / "Flplan" / "Segment" / "GPS.RLS", Gps_Release());
+        host.queue_file(p().installation().suite_path("Flplan\\Segment\\GPS.RLS"));
+        w().CmdLoad.user_click();
+        Proceed();
+        EXPECT_TRUE(sfs::is_empty(away));
+        if (fsx) {
+            // Without its folder the FS X box is not offered: no copy is asked for there.
+            EXPECT_TRUE(Boxes().empty());
+            EXPECT_EQ(w().Lbl_Stat.Caption(), kStatus);
+        } else {
+            EXPECT_EQ(Boxes(), std::vector<std::string>{
+                                   "BOX FILE ERROR ..|Exclamation|OK|GPS Flightplan could not be "
+                                   "copied to :\\r" +
+                                   (sfs::path(docs_) / name / "TVA52 - KBOS to EIDW.PLN").string() +
+                                   " -> OK (default)"});
+            EXPECT_EQ(w().Lbl_Stat.Caption(), kNotAllCopied);
+        }
+        EXPECT_EQ(Copies(), (std::vector<std::string>{
+                                fsx ? "Documents/Flight Simulator Files/TVA52 - KBOS to EIDW.PLN"
+                                    : "Documents/Flight Simulator X Files/TVA52 - KBOS to EIDW.PLN",
+                                "FS2000/PILOTS/KBOS to EIDW.PLN"}));
+        prg.reset();
+    }
 }
 
 TEST_F(GpsCopies, APlanThatCannotBeWrittenGivesTheBoxAndNoCopies) {

@@ -284,11 +284,12 @@ TEST_F(FsTest, DamagedSettingsFileIsReadAsTheProfileReaderReadsIt) {
     EXPECT_EQ(m().FS2004_PATH, fs9);
     EXPECT_EQ(m().PS_PATH, "");
     EXPECT_TRUE(w().CmdLoad.Enabled());
-    // Nothing but the settings file, the log and the plan folder appear.
+    // Nothing but the settings file, the log and the plan folder appear beside the
+    // installation's XVK.INI and registry.ini.
     std::vector<std::string> names;
     for (const auto& e : sfs::directory_iterator(inst())) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Flplan", "XVK_FS.ini", "registry.ini",
+    EXPECT_EQ(names, (std::vector<std::string>{"Flplan", "XVK.INI", "XVK_FS.ini", "registry.ini",
                                                "xvk_fs_tool.log"}));
 }
 

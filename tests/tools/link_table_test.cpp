@@ -9,7 +9,8 @@
 // is moved outside and replaced by a link to it: nothing in those folders may change. The
 // simulator export runs again with the simulator folders outside the installation, where the
 // settings name them: there the files and the folders beneath each folder a setting names are
-// linked the same way (the folder a setting names is the user's choice, followed as named).
+// linked the same way (the folder a setting names is the user's choice, followed as named; a
+// folder a program derives from it is not).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -81,20 +82,11 @@ fs::path Sims(const fs::path& install) {
 // Files there are named "@sims/..." in the tables below.
 constexpr const char* kSimsPrefix = "@sims";
 // The folders the demo's settings name, below the simulator folder: links to them are the
-// user's choice; links beneath them must not be followed.
-const std::set<fs::path> kSettingFolders = {"@sims",
-                                            "@sims/FS98",
-                                            "@sims/FS2000",
-                                            "@sims/FS2002",
-                                            "@sims/FS2004",
-                                            "@sims/FSX",
-                                            "@sims/APLC32",
-                                            "@sims/EFIS98",
-                                            "@sims/PS13",
-                                            "@sims/DriveC",
-                                            "@sims/Documents",
-                                            "@sims/Documents/Flight Simulator Files",
-                                            "@sims/Documents/Flight Simulator X Files"};
+// user's choice; links beneath them must not be followed. The user plan folders the export
+// utility derives from the documents folder are not named: a link there is never followed.
+const std::set<fs::path> kSettingFolders = {
+    "@sims",        "@sims/FS98",   "@sims/FS2000", "@sims/FS2002", "@sims/FS2004",   "@sims/FSX",
+    "@sims/APLC32", "@sims/EFIS98", "@sims/PS13",   "@sims/DriveC", "@sims/Documents"};
 
 // The file `rel` of a table as a path of the installation `install`.
 fs::path At(const fs::path& install, const fs::path& rel) {

@@ -228,11 +228,14 @@ fs::path empty_installation(const std::string& tag) {
 TEST(XvkDrive, AProgramThatEndsBeforeItsScriptExitsWithThree) {
     const fs::path dir = empty_installation("ended");
     const std::string args = "--install '" + dir.string() + "' XVK2003";
-    // XVK2003 ends at start-up without its index files; blank and comment lines left over are
-    // no lines to play.
-    const Result done = drive(args, "\n# nothing more\n");
-    EXPECT_EQ(done.status, 0) << done.err;
-    EXPECT_NE(done.out.find("END\n"), std::string::npos) << done.out;
+    // XVK2003 ends at start-up on a folder that is no installation; blank and comment lines
+    // left over are no lines to play, nor is a quit (what ended the program is what it asks).
+    for (const std::string script :
+         {"\n# nothing more\n", "# then\nquit\n", "quit now\nclick x\n"}) {
+        const Result done = drive(args, script);
+        EXPECT_EQ(done.status, 0) << script << done.err;
+        EXPECT_NE(done.out.find("END\n"), std::string::npos) << done.out;
+    }
     const Result cut = drive(args, "# then\n\nclick frm_MANAGER.Cmd_Calc\n");
     EXPECT_EQ(cut.status, 3);
     EXPECT_NE(cut.out.find("END\n"), std::string::npos) << cut.out;

@@ -56,6 +56,7 @@ private:
         const fs::path dir = fs::temp_directory_path() / (tag + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
+        std::ofstream(dir / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
         fs::copy(fs::path(TRAVENOR_SOURCE_DIR) / "demo" / "aircraft", dir / "Aircraft",
                  fs::copy_options::recursive);
         return dir;

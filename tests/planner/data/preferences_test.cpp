@@ -171,7 +171,9 @@ TEST_F(ProgramTest, UserNameBeginningWithNulLeavesTheNamesEmpty) {
 TEST_F(ProgramTest, MissingPreferencesFileEndsTheStartUp) {
     prg().start();
     ASSERT_EQ(host_.boxes().size(), 1u);
-    EXPECT_EQ(host_.boxes()[0].text, "Incomplete Installation : File XVK.INI not found !   ");
+    // The folder is no installation without it: the box names the folder.
+    EXPECT_EQ(host_.boxes()[0].text,
+              "Incomplete Installation : File XVK.INI not found !   \r" + prg().install().folder());
     EXPECT_EQ(host_.boxes()[0].title, "FILE OPEN ERROR ...");
     EXPECT_EQ(ui::message_icon(host_.boxes()[0].style), ui::vbCritical);
     EXPECT_TRUE(host_.ended());

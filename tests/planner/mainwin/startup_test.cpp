@@ -45,7 +45,7 @@ TEST(Startup, ReachesTheMainPageWithTheFirstFlight) {
 }
 
 // What is missing ("" the installation folder itself), the box the start-up ends with
-// (without the folder for a missing folder: the box names it on its next line), and the
+// (without the folder that a box of no installation names on its next line), and the
 // program's exit status: a failure where the program cannot work, 0 where it hands over to the
 // index builder.
 struct MissingCase {
@@ -71,12 +71,14 @@ TEST_P(MissingFile, EndsWithItsMessage) {
     p.start();
     EXPECT_TRUE(p.host().ended());
     ASSERT_FALSE(s.host.boxes().empty());
-    // Without its folder the start-up shows that one box and nothing after it.
-    if (folder) {
+    // A folder that is no installation (not there, or without its settings file) gets that
+    // one box, naming it on its next line, and nothing after it.
+    const bool no_installation = folder || std::string(GetParam().file) == "XVK.INI";
+    if (no_installation) {
         EXPECT_EQ(s.host.boxes().size(), 1u);
     }
     EXPECT_EQ(s.host.boxes().back().text,
-              GetParam().text + (folder ? "\r" + p.install().folder() : std::string()));
+              GetParam().text + (no_installation ? "\r" + p.install().folder() : std::string()));
     EXPECT_EQ(p.host().exit_status(), GetParam().status);
     EXPECT_FALSE(p.frm_manager().Visible());
     EXPECT_FALSE(p.splash().Loaded());

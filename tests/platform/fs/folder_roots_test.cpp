@@ -85,5 +85,49 @@ TEST_F(FolderRootsTest, TheFoldersNamedLastAreTheRoots) {
     EXPECT_EQ(inst.place("Simulators\\FS2002\\x").relative(), sfs::path("Simulators/FS2002/x"));
 }
 
+// A folder a program derives from a setting (the simulator's plan folder in the documents
+// folder) is a root of its own, reached from the named folder without a link: planted as a link
+// it is refused and found out, however far it leads; the real folder beside it is written.
+TEST_F(FolderRootsTest, AFolderDerivedFromASettingIsNeverALink) {
+    put("docs/real/keep.txt", "x");
+    put("docs/deep/inner/keep.txt", "x");
+    sfs::create_directory_symlink(dir_ / "elsewhere", dir_ / "docs/planted");
+    sfs::create_directory_symlink(dir_ / "docs/real", dir_ / "docs/near");
+    sfs::create_directory_symlink(dir_ / "elsewhere", dir_ / "docs/deep/inner/link");
+    const std::string docs = (dir_ / "docs").string();
+    const Installation inst(dir_ / "install");
+    struct Derived {
+        const char* folder;
+        bool link;
+    };
+    const Derived cases[] = {
+        {"\\planted", true},           {"\\near", true}, // a link even where it stays in the named
+                                                         // folder
+        {"\\deep\\inner\\link", true}, {"\\real", false}, {"\\deep\\inner", false},
+    };
+    std::vector<std::string> derived;
+    for (const Derived& d : cases) derived.push_back(docs + d.folder);
+    // Named with its setting folder, and alone (its own parent then is the base).
+    for (const bool with_base : {true, false}) {
+        inst.folder_roots(with_base ? std::vector<std::string>{docs} : std::vector<std::string>{},
+                          derived);
+        for (const RootWriter& w : kRootWriters) {
+            for (const Derived& d : cases) {
+                SCOPED_TRACE(std::string(w.name) + " " + d.folder + (with_base ? "" : " alone"));
+                const std::string folder = docs + d.folder;
+                EXPECT_EQ(inst.derived_through_link(docs, folder), d.link);
+                EXPECT_EQ(w.write(inst, folder + "\\" + w.name), !d.link);
+                EXPECT_EQ(elsewhere_count(), 1u);
+            }
+        }
+    }
+    EXPECT_EQ(get("elsewhere/keep.txt"), "theirs");
+    // The folder a setting names is the user's choice: a link there is followed as named.
+    inst.folder_roots({docs + "\\planted"});
+    EXPECT_FALSE(inst.derived_through_link(docs + "\\planted", docs + "\\planted"));
+    EXPECT_TRUE(inst.write_file_atomic(docs + "\\planted\\named.txt", "x"));
+    EXPECT_TRUE(sfs::exists(dir_ / "elsewhere" / "named.txt"));
+}
+
 } // namespace
 } // namespace platform::fs

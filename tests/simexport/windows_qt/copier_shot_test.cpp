@@ -47,6 +47,7 @@ TEST(CopierShot, OpenedAndWithChoices) {
     fs::create_directories(fs2002 / "flights" / "Tours");
     std::ofstream(fs2002 / "FS2002.exe") << "stand-in\n";
     std::ofstream(dir / "registry.ini") << "[Simulators]\nFS2002=" << fs2002.string() << "\n";
+    std::ofstream(dir / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
     qtui::QtHost host;
     ui::ProgramOptions o;
     o.install_dir = dir.string();

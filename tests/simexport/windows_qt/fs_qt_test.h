@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@ protected:
         dir_ = std::filesystem::temp_directory_path() / (tag_ + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
     }
     void TearDown() override {
         Stop_Program();

@@ -64,6 +64,7 @@ TEST(FsShot, EachPanelAndThePicker) {
         << "\nFS2002=" << (sims / "FS2002").string() << "\nFS2004=" << (sims / "FS2004").string()
         << "\n[Folders]\nDocuments=" << (sims / "Documents").string()
         << "\nDriveC=" << (sims / "DriveC").string() << "\n";
+    std::ofstream(dir / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
     std::ofstream(dir / "XVK_FS.ini")
         << "[USER]\r\nFS98_PATH=\r\nFS2000_PATH=\r\nFS2002_PATH=\r\nFS2004_PATH=\r\nFSX_PATH=\r\n"
         << "APLC32_PATH=" << (sims / "APLC32").string()

@@ -61,6 +61,7 @@ TEST(PlanShot, LoadedPlanOnBothPanels) {
         << "[Simulators]\nFS2004=" << (dir / "Sims" / "FS2004").string()
         << "\n[Folders]\nDocuments=" << docs.string() << "\n";
     fs::create_directories(dir / "Flplan" / "Segment");
+    std::ofstream(dir / "XVK.INI", std::ios::binary) << "[PREFERENCES]\r\n";
     std::ofstream(dir / "Flplan" / "Segment" / "HAND.RLS", std::ios::binary) << fs_test::File_Text(
         fs_test::Release(fs_test::Main_Rows(), fs_test::Alt_Rows(), {}, {"TVA 0052"}));
     qtui::QtHost host;
