@@ -83,6 +83,11 @@ bool PREF_Read(Program& prg) {
         std::vector<std::string> lines;
         for (const std::string& line : text->lines)
             if (shared::settings::First_Damaged_Settings_Line({line}) == 0) lines.push_back(line);
+        // A file emptied (cut to nothing) gives every default: said, for the names it held.
+        if (text->lines.empty())
+            prg.host().MsgBox(std::string("File : ") + kPrefFile +
+                                  " is empty : the default settings are used ..  ",
+                              ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
         if (const std::size_t bad = shared::settings::First_Damaged_Settings_Line(text->lines))
             prg.host().MsgBox(std::string("File : ") + kPrefFile + ", line " + std::to_string(bad) +
                                   " is damaged : damaged lines are not read ..  ",

@@ -161,7 +161,8 @@ TEST_F(TruncRoutes, ADamagedFileOrACancelLeavesTheEditorAsItWas) {
         Open_Trunc("O@BAD.001");
         EXPECT_EQ(Boxes(), (std::vector<std::string>{
                                "BOX FILE OPEN ERROR|Critical|OK|Can not open this File! "
-                               "(Possibly to old Version?)    -> OK (default)"}))
+                               "(Possibly to old Version?)   \\r\\r   File : O@BAD.001    -> OK "
+                               "(default)"}))
             << data;
         EXPECT_EQ(Editor(), before) << data;
         EXPECT_EQ(s().edit_mode, routebuilder::kEditMain);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/qt/caption_check.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
 #include "tests/platform/qt/test_app.h"
