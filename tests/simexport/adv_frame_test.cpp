@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/segment/calc_row_fields.h"
 #include "simexport/adventure/frame/adv_random.h"
 #include "simexport/adventure/frame/adv_script.h"
 #include "simexport/adventure/frame/library_copy.h"

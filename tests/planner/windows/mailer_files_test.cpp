@@ -2,10 +2,17 @@
 // the installation whatever EMAIL.CFG or the dialog names, and the files ADD FILE appends.
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "tests/planner/windows/mailer_fixture.h"
 #include "tests/support/run_within.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using mailer_test::MailerTest;
 using mailer_test::Record;

@@ -14,6 +14,7 @@
 
 #include "planner/data/program.h"
 #include "planner/scenario/frm_report.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/screenshot.h"
 #include "tests/platform/qt/test_app.h"
