@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/test_host.h"
+#include "plotter/chart/dat_layers.h"
 #include "plotter/ps1/label_layers.h"
 #include "tests/plotter/chart_fixture.h"
 #include "tests/plotter/ps1_files.h"

@@ -99,7 +99,39 @@ constexpr const char* kPlan = "choose frm_MANAGER.Lst_Flight 11\n"
                               "dump Frm_REPORT.Txt_OUT\n"
                               "quit\n";
 constexpr const char* kRelease = "@tests/tools/scripts/xvk2003_demo_release.xvk";
-constexpr const char* kWeather = "@tests/tools/scripts/xvk2003_l_weather.xvk";
+// The latest weather reports of Dublin: METAR, short and long TAF.
+constexpr const char* kWeather = "toolbar frm_MANAGER.Toolbar1 18\n"
+                                 "set Frm_METAR.Chk_STAF 1\n"
+                                 "set Frm_METAR.Chk_LTAF 1\n"
+                                 "set Frm_METAR.Txt_ICAO eidw\n"
+                                 "click Frm_METAR.Cmd_ADD\n"
+                                 "dump Frm_METAR.Txt_METAR\n"
+                                 "dump Frm_METAR.Chk_METAR\n"
+                                 "dump Frm_METAR.Chk_STAF\n"
+                                 "dump Frm_METAR.Chk_LTAF\n"
+                                 "click Frm_METAR.Cmd_OK\n"
+                                 "quit\n";
+// The demo flight's sequence file brought back into the main window.
+constexpr const char* kSequence = "choose frm_MANAGER.Lst_Flight 11\n"
+                                  "file Flplan\\Segment\\TVA0052_349-001.SEQ\n"
+                                  "menu frm_MANAGER.mnu_GETSEQ\n"
+                                  "dump frm_MANAGER.Txt_FltNr\n"
+                                  "dump frm_MANAGER.Lst_COMP\n"
+                                  "dump frm_MANAGER.Txt_Pass\n"
+                                  "dump frm_MANAGER.Txt_Cargo\n"
+                                  "dump frm_MANAGER.Txt_FU_TAXI\n"
+                                  "dump frm_MANAGER.Lst_AltApt\n"
+                                  "dump Frm_REPORT.Lst_OUT\n"
+                                  "quit\n";
+// The mailer's address book, its first entry taken as the recipient.
+constexpr const char* kAddressBook = "menu frm_MANAGER.mnu_Mail\n"
+                                     "click Frm_MAILER.Cmd_TO\n"
+                                     "dump Frm_ADDRESS.Lst_ADR\n"
+                                     "choose Frm_ADDRESS.Lst_ADR 0\n"
+                                     "click Frm_ADDRESS.Cmd_OK\n"
+                                     "dump Frm_MAILER.Txt_TO\n"
+                                     "click Frm_MAILER.Cmd_DONE\n"
+                                     "quit\n";
 // The demo flight planned with its STOPS/EROPS scenario.
 constexpr const char* kScenario = "choose frm_MANAGER.Lst_Flight 11\n"
                                   "click frm_MANAGER.Cmd_EROPS\n"
@@ -113,6 +145,15 @@ constexpr const char* kScenario = "choose frm_MANAGER.Lst_Flight 11\n"
                                   "quit\n";
 constexpr const char* kRouteMap = "@tests/tools/scripts/xvk_rout_map.xvk";
 constexpr const char* kTracks = "@tests/tools/scripts/xvk_rout_tracks.xvk";
+// An outbound trunc route of Dublin opened for editing.
+constexpr const char* kTruncRoute = "file Flplan\\Trunc\\O@EIDW_EGDOGAL.001\n"
+                                    "menu Frm_ROUT.mnu_RTROpen\n"
+                                    "dump Frm_ROUT\n"
+                                    "dump Frm_ROUT.Txt_APT1\n"
+                                    "dump Frm_RDBG.LstSID\n"
+                                    "dump Frm_RDBG.LstRTD\n"
+                                    "dump Frm_RDBG.LstARD\n"
+                                    "quit\n";
 constexpr const char* kRouterStart = "dump Frm_ROUT.Cbo_AREA\n"
                                      "dump Frm_ROUT.Cbo_CRSMode\n"
                                      "quit\n";
@@ -159,7 +200,7 @@ constexpr const char* kAcft = "Aircraft/A320-DEM-TVA/";
 const FileKind kKinds[] = {
     // The main program: grids, performance tables, aircraft and fleet records, settings,
     // schedules, routes, alternates, rule files, airports, report templates, scenarios,
-    // releases, weather reports.
+    // releases and sequences, weather reports, address books.
     {"XVK2003", "Weather/UWX/20261215.18U", kPlan},
     {"XVK2003", "Aircraft/A320-DEM-TVA/NCR.CRS", kPlan},
     {"XVK2003", "Aircraft/A320-DEM-TVA/NCR.CLI", kPlan},
@@ -179,10 +220,15 @@ const FileKind kKinds[] = {
     {"XVK2003", "NAVDB/apt.dat", kPlan, "", "", "", kWholeLines},
     {"XVK2003", "Flplan/EROPS/KBOSEIDW.000", kScenario},
     {"XVK2003", "Flplan/Segment/TVA0052_349-001.RLS", kRelease},
-    {"XVK2003", "Weather/METAR/20261215.12M", kWeather},
-    // The route builder: settings, routes, track messages.
+    {"XVK2003", "Flplan/Segment/TVA0052_349-001.SEQ", kSequence},
+    {"XVK2003", "Weather/METAR/20261215.18M", kWeather},
+    {"XVK2003", "Weather/METAR/20261215.18S", kWeather},
+    {"XVK2003", "Weather/METAR/20261215.18L", kWeather},
+    {"XVK2003", "CONFIG/DEFAULT.adr", kAddressBook, "", "", "", kWholeLines | kNoneListed},
+    // The route builder: settings, routes, trunc routes, track messages.
     {"XVK_ROUT", "AREA.INI", kRouterStart, "", "", "", kTextLines},
     {"XVK_ROUT", "Flplan/Flightplans/EIDWKBOS.001", kRouteMap},
+    {"XVK_ROUT", "Flplan/Trunc/O@EIDW_EGDOGAL.001", kTruncRoute},
     {"XVK_ROUT", "Weather/OTS_IMP/20261216NATPAGE.HTM", kTracks},
     {"XVK_ROUT", "XVK.INI", kRouterStart, "fix-125a"},
     // The index builder: the record files of the navigation data.
@@ -476,17 +522,20 @@ std::string First_Difference(const std::string& damaged, const std::string& whol
     return "the damaged run shows fewer lines";
 }
 
+// One demo installation for the whole suite: each program's test starts from it as the previous
+// one left it (every file put back as it was by Restore).
 class DamagedFileNamed : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override {
-        work_ = fs::temp_directory_path() /
-                ("xvk_damage_" + std::string(GetParam()) + "_" + std::to_string(::getpid()));
+    static void SetUpTestSuite() {
+        work_ = fs::temp_directory_path() / ("xvk_damage_" + std::to_string(::getpid()));
         fs::remove_all(work_);
-        ASSERT_TRUE(travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR,
-                                                              TRAVENOR_BUILD_DIR, work_));
+        installed_ = travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR,
+                                                               TRAVENOR_BUILD_DIR, work_);
     }
-    void TearDown() override { fs::remove_all(work_); }
-    fs::path work_;
+    static void TearDownTestSuite() { fs::remove_all(work_); }
+    void SetUp() override { ASSERT_TRUE(installed_) << "no demo installation in " << work_; }
+    static inline fs::path work_;
+    static inline bool installed_ = false;
 };
 
 TEST_P(DamagedFileNamed, OrReadAsIfWhole) {
