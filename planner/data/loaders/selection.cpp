@@ -118,15 +118,21 @@ std::size_t Cut_Last_Block(const std::vector<std::string>& lines) {
     return last.second < blocks[blocks.size() - 2].second ? last.first + 1 : 0;
 }
 
+// The largest value of a table's first column (levels or weights), below its header line.
+double Table_Top(const std::vector<std::string>& lines) {
+    double top = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        top = std::max(top, shared::Cols_Val(lines[i], 1, 6));
+    return top;
+}
+
 // A climb or descent table ending below the aircraft's highest level is most likely a file cut
 // at a line end: the levels above its last are extrapolated. Said once it is read, not refused,
 // for a table may end lower by design.
 void Warn_Below_Ceiling(Program& prg, const std::string& name,
                         const std::vector<std::string>& lines) {
     const double highest = shared::Cols_Val(prg.fman.acft_rec, 132, 134);
-    double top = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        top = std::max(top, shared::Cols_Val(lines[i], 1, 6));
+    const double top = Table_Top(lines);
     if (highest <= 0 || top <= 0 || top >= highest) return;
     Warn(prg,
          "File : " + name + " ends at FL" + shared::Format(top, "000") +
@@ -142,9 +148,7 @@ void Warn_Below_Mtow(Program& prg, const std::string& name, const std::vector<st
     // Compared only where the weights and the tables share their unit.
     if (shared::Cols(rec, 38, 39) != shared::Cols(rec, 40, 41)) return;
     const double mtow = shared::Cols_Val(rec, 72, 77);
-    double top = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        top = std::max(top, shared::Cols_Val(lines[i], 1, 6));
+    const double top = Table_Top(lines);
     if (mtow <= 0 || top <= 0 || top >= mtow) return;
     Warn(prg,
          "File : " + name + " ends at weight " + shared::Format(top, "0") +
