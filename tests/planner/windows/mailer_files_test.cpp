@@ -13,7 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
 using mailer_test::MailerTest;
 using mailer_test::Record;
 
