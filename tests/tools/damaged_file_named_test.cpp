@@ -195,8 +195,6 @@ constexpr const char* kSetImport = "click Frm_DataSet.Opt_IMP\n"
                                    "dump Frm_DataSet.Lbl_Title\n"
                                    "click Frm_DataSet.Command3\n";
 
-constexpr const char* kAcft = "Aircraft/A320-DEM-TVA/";
-
 const FileKind kKinds[] = {
     // The main program: grids, performance tables, aircraft and fleet records, settings,
     // schedules, routes, alternates, rule files, airports, report templates, scenarios,
