@@ -18,6 +18,11 @@ std::string unwritten_file_status(std::string_view suite_name) {
     return std::string(suite_name) + " could not be written..";
 }
 
+std::string damaged_file_status(std::string_view file_name, std::int64_t record) {
+    return std::string(file_name) + " is damaged at record " + std::to_string(record) +
+           ": no index made of it..";
+}
+
 IndexBuild::IndexBuild(const platform::fs::Installation& installation,
                        platform::request::IndexHandler& handler, Status status)
     : inst_(installation), handler_(handler), status_(std::move(status)) {}
@@ -58,7 +63,9 @@ bool IndexBuild::present(std::string_view suite_name, std::string_view file_name
 bool IndexBuild::Create_Indices() {
     std::string missing;
     const auto step = [&](bool built, std::string_view file_name) {
-        if (!built && missing.empty()) missing = missing_file_status(file_name);
+        if ((!built || !damaged_.empty()) && missing.empty())
+            missing = damaged_.empty() ? missing_file_status(file_name) : damaged_;
+        damaged_.clear();
     };
     step(nav_step(), "nav.dat");
     step(fir_step(), "fir.dat");
@@ -71,18 +78,33 @@ bool IndexBuild::Create_Indices() {
     return missing.empty();
 }
 
+bool IndexBuild::whole(const RecordFile& file, std::string_view file_name) {
+    if (const std::int64_t record = file.first_damaged_record()) {
+        damaged_ = damaged_file_status(file_name, record);
+        show(damaged_);
+        return false;
+    }
+    // Cut short or empty: the whole records are indexed as always, but the build is not whole.
+    if (!file.ends_whole()) {
+        damaged_ = std::string(file_name) + " is cut short or empty: its whole records indexed..";
+        show(damaged_);
+    }
+    return true;
+}
+
 bool IndexBuild::nav_step() {
     show(kStatusNav);
     for (auto name : {files::NavInd, files::WptInd, files::MapInd, files::NatInd})
         remove_index(name);
     if (!present(files::Nav, "nav.dat")) return false;
+    const auto path = inst_.resolve(files::Nav);
+    RecordFile nav;
+    nav.open(path, NavRecord::Length, is_encoded_file(path));
+    if (!whole(nav, "nav.dat")) return false;
     open_index(0, files::NavInd);
     open_index(1, files::WptInd);
     open_index(2, files::MapInd);
     open_index(3, files::NatInd);
-    const auto path = inst_.resolve(files::Nav);
-    RecordFile nav;
-    nav.open(path, NavRecord::Length, is_encoded_file(path));
     insert_nav_keys(handler_, nav);
     nav.close();
     for (int slot = 3; slot >= 0; --slot) close_index(slot);
@@ -98,9 +120,10 @@ bool IndexBuild::fir_step() {
     const bool encoded = is_encoded_file(path);
     remove_index(files::FirInd);
     show(kStatusFir);
-    open_index(0, files::FirInd);
     RecordFile fir;
     fir.open(path, FirRecord::Length, encoded);
+    if (!whole(fir, "fir.dat")) return false;
+    open_index(0, files::FirInd);
     insert_fir_keys(handler_, 0, fir);
     fir.close();
     close_index(0);
@@ -116,9 +139,10 @@ bool IndexBuild::def_step() {
     const bool encoded = is_encoded_file(path);
     show(kStatusDef);
     remove_index(files::DefInd);
-    open_index(0, files::DefInd);
     RecordFile def;
     def.open(path, ProcedureRecord::Length, encoded);
+    if (!whole(def, "def.dat")) return false;
+    open_index(0, files::DefInd);
     insert_def_keys(handler_, 0, def);
     def.close();
     close_index(0);
@@ -132,10 +156,14 @@ bool IndexBuild::awy_step() {
         remove_index(files::Rti); // made from awy.dat alone
         return false;
     }
-    open_index(0, files::AwyInd);
     const auto path = inst_.resolve(files::Awy);
     RecordFile awy;
     awy.open(path, AirwayRecord::Length, is_encoded_file(path));
+    if (!whole(awy, "awy.dat")) {
+        remove_index(files::Rti); // made from awy.dat alone
+        return false;
+    }
+    open_index(0, files::AwyInd);
     // RTI.dat is written plain from the transformed records, whole, replacing the old file.
     RecordWriter rti(RtiRecord::Width, false);
     insert_airway_keys(handler_, 0, awy, rti);
@@ -149,9 +177,10 @@ bool IndexBuild::rti_step() {
     show(kStatusRti);
     remove_index(files::AwptInd);
     if (!present(files::Rti, "RTI.dat")) return false;
-    open_index(0, files::AwptInd);
     RecordFile rti;
     rti.open(inst_.resolve(files::Rti), RtiRecord::Length, false);
+    if (!whole(rti, "RTI.dat")) return false;
+    open_index(0, files::AwptInd);
     insert_rti_keys(handler_, 0, rti);
     rti.close();
     close_index(0);

@@ -6,7 +6,9 @@
 
 #include "platform/fs/paths.h"
 #include "platform/request/index_handler.h"
+#include "shared/navdb/record_file.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,9 @@ inline constexpr std::string_view kStatusDone = "Indices done!";
 std::string missing_file_status(std::string_view file_name);
 // Shown when an index file (or RTI.dat) could not be written: a read-only file, a full disk.
 std::string unwritten_file_status(std::string_view suite_name);
+// Shown when a step's record file is not of its record shape from `record` on: no index is
+// made of it (an index of shifted records would point every key at the wrong record).
+std::string damaged_file_status(std::string_view file_name, std::int64_t record);
 
 class IndexBuild {
 public:
@@ -34,13 +39,14 @@ public:
                platform::request::IndexHandler& handler, Status status);
 
     // The whole build: nav records, FIR records, procedure records, airway records with
-    // RTI.dat, RTI records; then "Indices done!". When a record file was missing the build goes
-    // on with the other steps and ends showing the first missing file again, and returns false;
-    // so it does, naming the first file, when a file it writes could not be written.
+    // RTI.dat, RTI records; then "Indices done!". When a record file was missing or damaged the
+    // build goes on with the other steps and ends showing the first such file again, and
+    // returns false; so it does, naming the first file, when a file it writes could not be
+    // written.
     bool Create_Indices();
 
-    // Each false when its record file is missing; its own indexes are then removed, for they
-    // would point into a file that is not there.
+    // Each false when its record file is missing or damaged; its own indexes are then removed,
+    // for they would point into a file that is not there or not of its shape.
     bool nav_step();
     bool fir_step();
     bool def_step();
@@ -60,11 +66,16 @@ private:
     bool present(std::string_view suite_name, std::string_view file_name,
                  std::string_view step_status = {}) const;
 
+    // False, after showing why, when a record of `file` is damaged (first_damaged_record);
+    // true, but with the build no longer whole, when the file is cut short or empty.
+    bool whole(const shared::navdb::RecordFile& file, std::string_view file_name);
+
     const platform::fs::Installation& inst_;
     platform::request::IndexHandler& handler_;
     Status status_;
     std::string slot_files_[4];
     std::string unwritten_; // the first file not written
+    std::string damaged_;   // why the step that just ran refused its record file
 };
 
 } // namespace navindex

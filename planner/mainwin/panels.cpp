@@ -65,8 +65,12 @@ void Scenario_Choice(MainProgram& prg) {
     const std::string first = etop.List(0).substr(0, 4);
     const std::string last = etop.List(etop.ListCount() - 1).substr(0, 4);
     if (Cols(route, 1, 4) != first || Cols(route, 5, 8) != last) {
+        // The scenario is named with its ends: one cut short or chosen for another city pair
+        // shows here which file it was.
         prg.host().MsgBox("Invalid ETOPS Scenario for this Route ...   \r\rGenerate File in "
-                          "ETOPS-Window first!",
+                          "ETOPS-Window first!\r\r Scenario File " +
+                              prg.frm_dbg().Lbl_ETOPFILE.Caption() + " : " + first + " to " + last +
+                              "   ",
                           ui::vbOKOnly | ui::vbCritical, "DATA ERROR!");
         etop.Clear();
         return;

@@ -57,7 +57,8 @@ public:
 
 private:
     void Apply(const shared::Segment_File& f, bool release);
-    void Refuse();
+    // The box of a file that is not loaded, naming it and why.
+    void Refuse(const std::string& path, const std::string& why);
     // After a load: a box, and for a release the release button off, when the restored load
     // entries do not give the zero-fuel weight the file's plan was made with.
     void Check_Load_Entries(const shared::Segment_File& f, const std::string& name, bool release);

@@ -89,9 +89,10 @@ void Segment_Files::Seg_Load(const std::string& kind) {
     Load_File(*chosen, kind);
 }
 
-void Segment_Files::Refuse() {
-    prg_.host().MsgBox(" Opening Segment-File Error !   ", ui::vbOKOnly | ui::vbExclamation,
-                       "OPEN FILE ERROR!");
+void Segment_Files::Refuse(const std::string& path, const std::string& why) {
+    prg_.host().MsgBox(" Opening Segment-File Error !   \r\r File : " + File_Name(path) + ", " +
+                           why + " ..   ",
+                       ui::vbOKOnly | ui::vbExclamation, "OPEN FILE ERROR!");
 }
 
 bool Segment_Files::Load_File(const std::string& path, const std::string& kind) {
@@ -104,12 +105,15 @@ bool Segment_Files::Load_File(const std::string& path, const std::string& kind) 
                : platform::fs::ReadResult::missing;
     if (read == platform::fs::ReadResult::too_large) {
         prg_.host().MsgBox(
-            " Opening Segment-File Error : the file is too large (more than 1 MB) !   ",
+            " Opening Segment-File Error : the file is too large (more than 1 MB) !   "
+            "\r\r File : " +
+                File_Name(path) + " ..   ",
             ui::vbOKOnly | ui::vbExclamation, "OPEN FILE ERROR!");
         return false;
     }
     if (read != platform::fs::ReadResult::ok) {
-        Refuse();
+        Refuse(path, number ? std::string(platform::fs::read_result_text(read))
+                            : std::string("no segment number in the name"));
         return false;
     }
     const bool release = kind == "RLS";
@@ -117,7 +121,7 @@ bool Segment_Files::Load_File(const std::string& path, const std::string& kind) 
         data, release ? shared::Segment_Kind::Release : shared::Segment_Kind::Sequence, error);
     if (!f) {
         prg_.Debug_Log("Segment file " + path + " refused, " + error);
-        Refuse();
+        Refuse(path, error);
         return false;
     }
     // A flight planned on a route that is gone cannot be shown or planned again.

@@ -1,5 +1,7 @@
 #include "planner/scenario/scenario_file.h"
 
+#include "shared/navdb/airport_file.h"
+
 #include "platform/text/lines.h"
 #include "shared/enc/line_transforms.h"
 #include "shared/navdb/position.h"
@@ -7,17 +9,12 @@
 namespace planner {
 
 bool Scenario_Line_Readable(std::string_view line) {
-    if (line.size() < 71) return false;
-    for (char c : line.substr(0, 4)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')))
-            return false;
-    }
+    // An airport record whose flags read.
+    if (!shared::navdb::is_airport_line(line)) return false;
     const auto flag = [&line](std::size_t col, char letter) {
         return line[col - 1] == ' ' || line[col - 1] == letter;
     };
-    if (!flag(13, 'S') || !flag(14, 'E') || !flag(16, 'S') || !flag(17, 'E')) return false;
-    return shared::navdb::position_readable(line.substr(49, 22));
+    return flag(13, 'S') && flag(14, 'E') && flag(16, 'S') && flag(17, 'E');
 }
 
 std::optional<ScenarioFile> Parse_Scenario(std::string_view data, std::size_t* bad_line) {

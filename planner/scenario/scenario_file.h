@@ -20,7 +20,8 @@ struct ScenarioFile {
     std::vector<std::string> lines;
 };
 
-// A scenario line is an airport record with its flags: a four-character ICAO code of letters
+// A scenario line is an airport record with its flags, without a control character: a
+// four-character ICAO code of letters
 // and digits, the flags "S" at 13 and 16 and "E" at 14 and 17 (or blanks), and a position
 // block at 50-71 that reads. The calculation flies to that position.
 bool Scenario_Line_Readable(std::string_view line);

@@ -253,15 +253,29 @@ void Frm_MAILER::Load_CFG() {
 void Frm_MAILER::Load_Address() {
     const MDL_FMAN& s = prg_.fman;
     std::optional<platform::text::Lines> lines;
-    if (const auto file = Address_Book_File(prg_.install(), s.adr_book))
+    std::string book;
+    if (const auto file = Address_Book_File(prg_.install(), s.adr_book)) {
         lines = Read_Small_File(host(), *file);
+        book = platform::fs::suite_name(file->filename().string());
+    }
     if (!lines) {
         address_.Cmd_DEL.Enabled(false);
         address_.Cmd_EDIT.Enabled(false);
         return;
     }
     address_.Lst_ADR.Clear();
-    for (const std::string& l : lines->lines) address_.Lst_ADR.AddItem(l);
+    // A damaged line never becomes an address mail is sent to: it is left out, and named.
+    std::size_t damaged = 0;
+    for (std::size_t i = 0; i < lines->lines.size(); ++i) {
+        if (Is_Address_Record(lines->lines[i], s.adr_reclen))
+            address_.Lst_ADR.AddItem(lines->lines[i]);
+        else if (damaged == 0)
+            damaged = i + 1;
+    }
+    if (damaged > 0)
+        host().MsgBox("The Address Book " + book + ", line " + std::to_string(damaged) +
+                          " is no address record : the damaged lines are left out ..   ",
+                      ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
     address_.Select_First();
 }
 

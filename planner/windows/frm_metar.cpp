@@ -268,11 +268,14 @@ void Frm_METAR::OUT_DO(const std::string& file_name, const std::string& kind) {
     const MetarFileCache::Lookup found = path ? cache_.lookup(*path, Txt_ICAO.Text(), records, &cut)
                                               : MetarFileCache::Lookup::no_file;
     // A file that holds no report is no source, as a missing one is not.
-    if (found == MetarFileCache::Lookup::no_file || found == MetarFileCache::Lookup::unreadable) {
+    if (found == MetarFileCache::Lookup::no_file || found == MetarFileCache::Lookup::unreadable ||
+        found == MetarFileCache::Lookup::too_large) {
         host().mouse_pointer(ui::vbDefault);
         host().MsgBox(" File " + file_name +
                           (found == MetarFileCache::Lookup::no_file ? " not found !     "
-                                                                    : " can not be read !     "),
+                           : found == MetarFileCache::Lookup::too_large
+                               ? " is too large (more than 8 MB) and is not read !     "
+                               : " can not be read !     "),
                       ui::vbCritical, "OPEN FILE ERROR!");
         box.Value(0);
         // The header names the newest download; it must not stand over a text that file

@@ -29,7 +29,10 @@ std::optional<std::vector<std::string>> Frm_SCHEDULE::Read_Schedule_File(const s
     const sch::ScheduleStatus st = sch::read_schedule(prg_.install().resolve(path), lines);
     if (st == sch::ScheduleStatus::not_found) return std::nullopt;
     std::string problem;
-    if (st != sch::ScheduleStatus::ok) problem = " can not be read ..  ";
+    if (st == sch::ScheduleStatus::too_large)
+        problem = " can not be read : it is too large for a schedule (more than 4 MB) ..  ";
+    else if (st != sch::ScheduleStatus::ok)
+        problem = " can not be read ..  ";
     for (std::size_t i = 0; i < lines.size() && problem.empty(); ++i)
         if (!sch::has_record_layout(lines[i]))
             problem =

@@ -134,6 +134,13 @@ std::string Address_Record(std::vector<std::string>& texts, std::string_view lay
     return rec;
 }
 
+bool Is_Address_Record(std::string_view line, int reclen) {
+    if (reclen > 0 && line.size() != static_cast<std::size_t>(reclen)) return false;
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
 std::string Field_Text(std::string_view row, std::string_view layout, int i, int reclen) {
     const AddressField f = Field_Of(layout, i, reclen);
     if (f.width == 0) return {};

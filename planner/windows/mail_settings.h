@@ -63,6 +63,9 @@ bool Is_Address_Book_Name(std::string_view path);
 // cut to their field's width (and `texts` is updated to the cut text, as the boxes show it).
 std::string Address_Record(std::vector<std::string>& texts, std::string_view layout, int fields,
                            int reclen);
+// A line of an address book is a record as Address_Record writes it: `reclen` characters (any
+// length when no record length is set), none of them a control character.
+bool Is_Address_Record(std::string_view line, int reclen);
 // The text of field i of a row, trimmed of blanks on both sides.
 std::string Field_Text(std::string_view row, std::string_view layout, int i, int reclen);
 

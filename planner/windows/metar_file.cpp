@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/fs/files.h"
+#include "platform/fs/input_file.h"
 
 namespace planner {
 
@@ -79,9 +80,12 @@ MetarFileCache::Lookup MetarFileCache::lookup(const std::filesystem::path& file,
     auto it = files_.find(file);
     if (it == files_.end() || it->second.size != size || it->second.modified != modified) {
         Indexed fresh;
-        if (!platform::fs::read_file(file, fresh.data)) {
+        const platform::fs::ReadResult read =
+            platform::fs::read_regular_file(file, fresh.data, kMaxMetarFileBytes);
+        if (read != platform::fs::ReadResult::ok) {
             files_.erase(file);
-            return Lookup::no_file;
+            return read == platform::fs::ReadResult::too_large ? Lookup::too_large
+                                                               : Lookup::no_file;
         }
         fresh.size = size;
         fresh.modified = modified;

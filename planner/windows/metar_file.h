@@ -4,6 +4,7 @@
 // too, so these files are read here.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -40,8 +41,10 @@ std::string Metar_Not_Found(std::string_view kind, std::string_view code);
 // modification time changed on disk.
 class MetarFileCache {
 public:
-    // unreadable: the file holds no record of a readable station (junk, or empty).
-    enum class Lookup { found, not_found, no_file, unreadable };
+    // unreadable: the file holds no record of a readable station (junk, or empty); too_large:
+    // larger than any weather download (kMaxMetarFileBytes), not read.
+    enum class Lookup { found, not_found, no_file, unreadable, too_large };
+    static constexpr std::uintmax_t kMaxMetarFileBytes = 8u << 20;
     // The records of `station` in file order. An empty station is in no record. `cut`, when
     // given, is set to the file's cut last record (empty when the file ends whole).
     Lookup lookup(const std::filesystem::path& file, std::string_view station,

@@ -4,6 +4,7 @@
 #include "platform/text/lines.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/navdb/position.h"
 #include "shared/text/columns.h"
 #include "shared/text/trim.h"
 
@@ -85,16 +86,48 @@ bool whole_section(FileLines& in, Rows* out) {
 
 } // namespace
 
+namespace {
+
+// The main program reads a route record to the end of a waypoint line.
+constexpr std::size_t kRecordWidth = 160;
+
+bool record_printable(std::string_view r) {
+    for (char c : r)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+// A section's record that reaches the end of its layout is a procedure's head row or a point
+// with the position it is flown to.
+bool section_record_reads(std::string_view r) {
+    if (!record_printable(r)) return false;
+    return r.size() < kRecordWidth || r.substr(7, 5) == "*Proc" ||
+           shared::navdb::position_readable(r.substr(49, 22));
+}
+
+bool sections_whole(std::initializer_list<const Rows*> sections) {
+    for (const Rows* rows : sections)
+        for (const std::string& r : *rows)
+            if (!section_record_reads(r)) return false;
+    return true;
+}
+
+} // namespace
+
 bool route_records_whole(const RouteFile& f) {
-    // The main program reads a route record to the end of a waypoint line.
-    constexpr std::size_t kRecordWidth = 160;
-    const auto whole = [](const std::string& r) { return r.empty() || r.size() >= kRecordWidth; };
+    const auto whole = [](const std::string& r) {
+        return r.empty() || (r.size() >= kRecordWidth && record_printable(r));
+    };
     for (const std::string* apt : {&f.apt1, &f.apt2})
         if (apt->find("None selected") == std::string::npos && !whole(*apt)) return false;
     for (const Rows* rows : {&f.departure, &f.enroute, &f.arrival})
         for (const std::string& r : *rows)
             if (!whole(r)) return false;
-    return true;
+    return sections_whole({&f.departure, &f.enroute, &f.arrival});
+}
+
+bool trunc_records_whole(const TruncFile& f) {
+    return record_printable(f.type_line) && sections_whole({&f.departure, &f.enroute, &f.arrival});
 }
 
 bool read_route_file(std::string_view data, RouteFile& out) {

@@ -50,9 +50,10 @@ RouteHeader parse_route_header(std::string_view header);
 bool read_route_file(std::string_view data, RouteFile& out);
 
 // True when every record of the airport lines and the departure, enroute and arrival sections
-// reaches the end of its layout (an empty line, and an airport "None selected", are no record):
-// a file cut inside its last record, or a count that takes the next count line for a record,
-// fails.
+// reaches the end of its layout (an empty line, and an airport "None selected", are no record)
+// and holds no control character, and every section record is a procedure's head row ("*Proc"
+// at 8) or a point whose position (50-71) reads: a file cut inside its last record, a count that
+// takes the next count line for a record, or bytes put into a record, fail.
 bool route_records_whole(const RouteFile& f);
 
 // The point lines of a NAT trunc file as the route map reads them: the header line (its first
@@ -86,5 +87,8 @@ bool read_trunc_head(FileLines& in, std::string& header, std::string& type_line)
 // is the type line); sections repeat until the file ends, their empty lines skipped. False for
 // an empty first line or counts beyond the file's end. `header` stays empty without one.
 bool read_trunc_file(std::string_view data, TruncKind kind, TruncFile& out);
+// A trunc route's type line and records hold no control character, and each of its records that
+// reaches the end of the layout is a procedure's head row or a point whose position reads.
+bool trunc_records_whole(const TruncFile& f);
 
 } // namespace routebuilder

@@ -57,6 +57,10 @@ void Save_Failed(Program& p, const char* what, const std::string& file) {
                     ui::vbOKOnly | ui::vbExclamation, kSaveTitle);
 }
 
+std::string Open_Error_Text(const std::string& title) {
+    return std::string(kOpenErrorText) + "\r\r   File : " + title + "   ";
+}
+
 bool Read_Route_Data(Program& p, const std::string& file, const std::string& title,
                      std::string& data, bool& said) {
     const platform::fs::ReadResult r =
@@ -200,7 +204,9 @@ bool Route_Load(Program& p) {
     const bool ots = f.header.rfind("OTS", 0) == 0;
     if (good && ots && !is_nat_trunc_name(h.nat_trunc_name)) good = false;
     if (!good) {
-        if (!said) p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
+        if (!said)
+            p.host().MsgBox(Open_Error_Text(d.FileTitle()), ui::vbOKOnly | ui::vbCritical,
+                            kOpenErrorTitle);
         return false;
     }
     if (!h.cycle || *h.cycle != s.nav_cycle)

@@ -40,6 +40,8 @@ inline constexpr const char* kSaveTitle = "SAVE ROUTE..";
 inline constexpr const char* kOpenErrorText =
     "Can not open this File! (Possibly to old Version?)   ";
 inline constexpr const char* kOpenErrorTitle = "FILE OPEN ERROR";
+// The box text of a route or trunc route file that is not read: the file named under it.
+std::string Open_Error_Text(const std::string& title);
 inline constexpr const char* kCycleTitle = "CYCLE ERROR";
 
 // The box of a save that could not be written; the old file stays.

@@ -1,6 +1,7 @@
 #include "routebuilder/core/startup_files.h"
 
 #include "platform/fs/paths.h"
+#include "shared/settings/settings_lines.h"
 
 namespace routebuilder {
 
@@ -18,6 +19,18 @@ std::optional<std::vector<std::string>> Read_Settings_Lines(const platform::fs::
     auto text = inst.read_lines(file);
     if (!text) return std::vector<std::string>{};
     return std::move(text->lines);
+}
+
+std::vector<std::string> Area_Lines(const std::vector<std::string>& lines, std::size_t& damaged) {
+    damaged = 0;
+    std::vector<std::string> areas;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!shared::settings::Has_Control_Character(lines[i]))
+            areas.push_back(lines[i]);
+        else if (damaged == 0)
+            damaged = i + 1;
+    }
+    return areas;
 }
 
 std::vector<std::string> CRT_Codes(const platform::fs::Installation& inst) {

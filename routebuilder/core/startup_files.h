@@ -2,6 +2,7 @@
 // the area list AREA.INI (one area a line, its code in columns 1-3, a description after it).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ std::string Scan_PFONT(const std::vector<std::string>& lines);
 // file is missing.
 std::optional<std::vector<std::string>> Read_Settings_Lines(const platform::fs::Installation& inst,
                                                             const char* file);
+
+// The lines of AREA.INI that are text, each listed as it stands, in file order; `damaged` gets
+// the number (from 1) of the first line holding a control character (random bytes, a binary
+// file under its name), which is left out; 0 when there is none.
+std::vector<std::string> Area_Lines(const std::vector<std::string>& lines, std::size_t& damaged);
 
 // The cruise-table codes of NAVDB\CRT: the first two characters of each "*.CRT" file name, in
 // name order, duplicates kept.

@@ -91,8 +91,10 @@ bool RTR_Open(Program& p, const std::function<void()>& prepare) {
     std::string data;
     TruncFile f;
     bool said = false;
-    if (!Read_Route_Data(p, d.FileName(), title, data, said) || !read_trunc_file(data, kind, f)) {
-        if (!said) p.host().MsgBox(kOpenErrorText, ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
+    if (!Read_Route_Data(p, d.FileName(), title, data, said) || !read_trunc_file(data, kind, f) ||
+        !trunc_records_whole(f)) {
+        if (!said)
+            p.host().MsgBox(Open_Error_Text(title), ui::vbOKOnly | ui::vbCritical, kOpenErrorTitle);
         return false;
     }
     if (prepare) prepare();

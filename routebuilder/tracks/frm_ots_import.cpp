@@ -89,7 +89,13 @@ void Frm_OTS::Cmd_OTS_INP_Click() {
                       ui::vbExclamation | ui::vbOKOnly, "IMPORT ERROR ..");
         return;
     }
-    if (read != platform::fs::ReadResult::ok) text.clear();
+    if (read != platform::fs::ReadResult::ok) {
+        host().MsgBox("The page " + File_OTS.FileName() + " can not be read (" +
+                          std::string(platform::fs::read_result_text(read)) +
+                          ") : no track file is written !   ",
+                      ui::vbExclamation | ui::vbOKOnly, "IMPORT ERROR ..");
+        return;
+    }
     set_date = shared::Civil_Of(now);
     tracks::TrackFields f = fields();
     // A track file is named and dated by its TMI: a message cut before the TMI of its tracks
@@ -123,7 +129,14 @@ void Frm_OTS::Cmd_OTS_INP_Click() {
     tmi_west = st.tmi_west;
     Lbl_WPT.Caption(msg_kind);
     Lst_OTS.Clear();
-    if (msg_kind != "NAT") return;
+    if (msg_kind != "NAT") {
+        // An empty page, or one of random bytes, holds no message: an import of nothing is
+        // said, not passed over.
+        host().MsgBox("The page " + File_OTS.FileName() +
+                          " holds no NAT track message : no track file is written !   ",
+                      ui::vbExclamation | ui::vbOKOnly, "IMPORT ERROR ..");
+        return;
+    }
     for (const std::string& l : st.lines) Lst_OTS.AddItem(l);
     show_fields(f);
     Lst_OTS_T.Clear();

@@ -90,14 +90,22 @@ bool Rout_Handlers::load_steps() {
     ots_.Load();
     w.Toolbar1.ButtonVisible(kButtonGoOrtelia, shared::Suite_Exists(inst, "XVK_NDED.exe"));
     s.pfont = Scan_PFONT(*ini);
-    const auto areas = Read_Settings_Lines(inst, "AREA.INI");
-    if (!areas) {
+    const auto area_file = Read_Settings_Lines(inst, "AREA.INI");
+    if (!area_file) {
         h.MsgBox(Missing_Text("AREA.INI"), ui::vbCritical, "FILE OPEN ERROR ...");
         return false;
     }
     w.Cbo_AREA.Clear();
     w.Cbo_AREA.AddItem(kAllAreas);
-    for (const std::string& line : *areas) w.Cbo_AREA.AddItem(line);
+    std::size_t damaged = 0;
+    const std::vector<std::string> areas = Area_Lines(*area_file, damaged);
+    for (const std::string& line : areas) w.Cbo_AREA.AddItem(line);
+    if (damaged != 0)
+        h.MsgBox("File : AREA.INI, line " + std::to_string(damaged) +
+                     " is damaged : damaged lines are not listed ..  ",
+                 ui::vbExclamation, "FILE ERROR ..");
+    else if (areas.empty())
+        h.MsgBox("File : AREA.INI holds no area ..  ", ui::vbExclamation, "FILE ERROR ..");
     w.Cbo_AREA.ListIndex(0);
     if (const std::vector<std::string> codes = CRT_Codes(inst); !codes.empty()) {
         w.Cbo_CRSMode.Clear();

@@ -144,6 +144,42 @@ std::optional<FileProblem> Record_Kind_Problem(std::string_view line, RecordKind
     return FileProblem{"DATA ERROR!", "   Illegal " + std::string(what) + ": " + why + " !   "};
 }
 
+std::optional<FileProblem> Fleet_Problem(std::string_view name, std::size_t n,
+                                         const FleetRecord& fleet) {
+    if (fleet.fleet_id().empty()) return line_problem(name, n, "Fleet Record without Fleet ID");
+    const std::string bias = fleet.fuel_bias();
+    const bool digits = bias.size() == 4 && std::all_of(bias.begin(), bias.end(), [](char c) {
+                            return c >= '0' && c <= '9';
+                        });
+    if (!digits || bias == "0000")
+        return line_problem(name, n, "Fuel Bias '" + bias + "' is no Fuel Bias");
+    return std::nullopt;
+}
+
+std::optional<FileProblem> Planned_Records_Problem(std::string_view name, const DecodedLines& d) {
+    std::size_t fleet_mark = std::string::npos;
+    for (std::size_t i = 0; i < d.lines.size(); ++i) {
+        const std::string& line = d.lines[i];
+        const std::size_t mark = line.size() > 33 ? line.find('<', 33) : std::string::npos;
+        switch (kind_of(line, ReadOrder::Planner)) {
+        case RecordKind::Main:
+            if (mark != std::string::npos && mark != static_cast<std::size_t>(kMainRecordLength))
+                return line_problem(name, i + 1, "Main Record not of its length");
+            break;
+        case RecordKind::Fleet:
+            if (auto p = Fleet_Problem(name, i + 1, FleetRecord{line})) return p;
+            if (mark == std::string::npos) break;
+            if (fleet_mark != std::string::npos && mark != fleet_mark)
+                return line_problem(name, i + 1, "Fleet Record not of the length of the others");
+            fleet_mark = mark;
+            break;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<FileProblem> Check_Editable(std::string_view name, const AircraftFile& a) {
     if (!a.main && a.fleets.empty() && !a.stops && !a.author) return problem(name, "is empty");
     if (!a.main) return problem(name, "- no Main Record");

@@ -65,6 +65,18 @@ std::optional<FileProblem> Check_Aircraft_Lines(std::string_view name, const Dec
 std::optional<FileProblem> Record_Kind_Problem(std::string_view line, RecordKind kind,
                                                std::string_view what);
 
+// Why the fleet record on line `n` (from 1) of the aircraft file `name` cannot be planned with:
+// no fleet ID (a blank line read as a record), or a fuel bias that is no factor (four digits
+// per mille, not 0000). None for a record the main program can plan with.
+std::optional<FileProblem> Fleet_Problem(std::string_view name, std::size_t n,
+                                         const FleetRecord& fleet);
+
+// What the main program needs of a file it plans with, on top of Check_Aircraft_Lines: a main
+// record whose end mark, where it has one, follows the completeness mark (column 141); fleet
+// records as Fleet_Problem asks, whose end marks stand in one column (one record dictionary wrote
+// them all: a record with bytes put in is shifted). The first problem, with its line.
+std::optional<FileProblem> Planned_Records_Problem(std::string_view name, const DecodedLines& d);
+
 // What the editor needs of a file it opens and saves: a main record reaching column 140.
 std::optional<FileProblem> Check_Editable(std::string_view name, const AircraftFile& a);
 

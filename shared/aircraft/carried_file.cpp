@@ -52,7 +52,10 @@ std::string Table_Problem(std::string_view target, std::string_view file_name,
     // The main program finds a cruise table by the name its header gives.
     if (!platform::text::equal_nocase(Header_File_Name(read->lines.front()), file_name))
         return name + " - its first line does not name it";
-    if (const auto damage = Table_Damage(type, read->lines)) return name + ", " + *damage;
+    // What the main program's reader refuses, an import refuses too.
+    if (const auto damage = Table_Damage(file_name, read->lines))
+        return name + ", line " + std::to_string(damage->line) + " " + damage->what;
+    if (const auto cut = Table_Cut(type, read->lines)) return name + ", " + *cut;
     return {};
 }
 

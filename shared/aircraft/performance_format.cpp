@@ -27,6 +27,32 @@ void put_into(std::string& label, int at, std::string_view text) {
     }
 }
 
+// A number field as the tables write it: blanks, an optional sign, digits with at most one
+// point, blanks.
+bool table_number(std::string_view field) {
+    const std::string_view t = shared::Trim(field);
+    if (t.empty()) return true;
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') {
+            digit = true;
+        } else if (t[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+bool table_text(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u != 0x7F;
+    });
+}
+
 } // namespace
 
 std::string Header_File_Name(std::string_view header) {
@@ -189,6 +215,36 @@ void Sort_Value_Lines(std::vector<std::string>& lines) {
     std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
         return platform::text::compare_nocase(a, b) < 0;
     });
+}
+
+std::optional<TableDamage> Table_Damage(std::string_view name,
+                                        const std::vector<std::string>& lines) {
+    if (lines.empty()) return TableDamage{1, "holds no Performance Header"};
+    const std::string& header = lines.front();
+    if (header.size() > kMaxTableLine || !table_text(header) ||
+        !platform::text::equal_nocase(shared::Trim(Header_File_Name(header)), name))
+        return TableDamage{1, "holds no Performance Header"};
+    const bool old = Is_Old_Header(header);
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        if (line.size() > kMaxTableLine) return TableDamage{n + 1, "is too long"};
+        // Numbers, blanks and the correction markers, in either layout.
+        if (!std::all_of(line.begin(), line.end(), [](char c) {
+                return (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '.' || c == '%' ||
+                       c == 'K';
+            }))
+            return TableDamage{n + 1, "holds a character no table holds"};
+        if (old || Is_Old_Value_Line(line)) continue;
+        for (int i = 0; i < kCodeCount; ++i) {
+            const int first = 1 + i * kFieldWidth;
+            if (static_cast<int>(line.size()) < first) break;
+            const std::string code(shared::Trim(Header_Code(header, i)));
+            const int width = Is_Number_Field(i, code) ? 6 : 3;
+            if (!table_number(shared::Cols(line, first, first + width - 1)))
+                return TableDamage{n + 1, "holds no number in field " + std::to_string(i + 1)};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace aircraft

@@ -68,6 +68,20 @@ std::string New_List_Header(std::string_view templ, std::string_view set_code,
                             std::string_view description, bool tas_per_mille, bool fuel_per_mille,
                             std::string_view remark);
 
+// Longer than any line of a performance file, header and remark included.
+inline constexpr std::size_t kMaxTableLine = 512;
+
+// The first line of a performance file's decoded lines that is no line of the table `name`
+// (line numbers from 1), with why: a header that does not name its own file, a line longer than
+// any table line, a character that no table holds (a value line holds digits, blanks, signs,
+// points and the markers % and K), a number field that reads as no number.
+struct TableDamage {
+    std::size_t line = 0;
+    std::string what;
+};
+std::optional<TableDamage> Table_Damage(std::string_view name,
+                                        const std::vector<std::string>& lines);
+
 // Value lines in the order a list is written: ascending text order without regard to case.
 void Sort_Value_Lines(std::vector<std::string>& lines);
 

@@ -44,8 +44,7 @@ std::size_t Cut_Last_Block(const std::vector<std::string>& lines) {
     return last.second < blocks[blocks.size() - 2].second ? last.first + 1 : 0;
 }
 
-std::optional<std::string> Table_Damage(std::string_view type,
-                                        const std::vector<std::string>& lines) {
+std::optional<std::string> Table_Cut(std::string_view type, const std::vector<std::string>& lines) {
     const int read_end = Table_Read_End(type);
     if (lines.empty()) return "is empty";
     const int end = Line_Layout_End(lines.front(), read_end);

@@ -27,7 +27,6 @@ std::size_t Cut_Last_Block(const std::vector<std::string>& lines);
 
 // The first damage of a list of type `type` (decoded lines, header first), as the main program
 // names it ("line 7 is cut short", "level block from line 152 is cut short"); none when whole.
-std::optional<std::string> Table_Damage(std::string_view type,
-                                        const std::vector<std::string>& lines);
+std::optional<std::string> Table_Cut(std::string_view type, const std::vector<std::string>& lines);
 
 } // namespace aircraft

@@ -1,10 +1,22 @@
 #include "shared/navdb/airport_file.h"
 
+#include <cctype>
+
 #include "platform/fs/files.h"
 #include "platform/text/lines.h"
+#include "shared/navdb/position.h"
 #include "shared/navdb/record_file.h"
 
 namespace shared::navdb {
+
+bool is_airport_line(std::string_view line) {
+    if (line.size() < 71) return false;
+    for (char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    for (char c : line.substr(0, 4))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return position_readable(line.substr(49, 22));
+}
 
 std::optional<std::vector<AirportRecord>> read_airport_file(const std::filesystem::path& path,
                                                             bool encoded) {

@@ -49,6 +49,24 @@ void RecordFile::scan(const std::function<bool(std::int64_t, std::string&)>& f,
         if (!read(n, rec) || !f(n, rec)) return;
 }
 
+std::int64_t RecordFile::first_damaged_record() const {
+    if (bytes_ == nullptr) return 0;
+    const std::string& b = *bytes_;
+    const auto len = static_cast<std::size_t>(length_);
+    for (std::int64_t n = 1; n <= count_; ++n) {
+        const std::size_t at = static_cast<std::size_t>(n - 1) * len;
+        if (b[at + len - 2] != '\r' || b[at + len - 1] != '\n') return n;
+        for (std::size_t i = at; i < at + len - 2; ++i)
+            if (static_cast<unsigned char>(b[i]) < 0x20) return n;
+    }
+    return 0;
+}
+
+bool RecordFile::ends_whole() const {
+    return bytes_ != nullptr && !bytes_->empty() &&
+           bytes_->size() % static_cast<std::size_t>(length_) == 0;
+}
+
 bool is_encoded_file(const std::filesystem::path& path) {
     std::string first_line;
     const auto state = shared::Is_ENC(path, first_line);

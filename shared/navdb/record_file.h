@@ -30,6 +30,14 @@ public:
     // Record n (1-based); false when n is out of range, leaving `out` empty.
     bool read(std::int64_t n, std::string& out) const;
 
+    // The first record (from 1) that is not one of the file's shape, 0 when every record is:
+    // each ends in CR LF and holds no other control character as stored (the transform never
+    // makes one). A file of random bytes, bytes put in or a text-mode copy fails here.
+    std::int64_t first_damaged_record() const;
+    // False for a file without records or with a partial record after the last (a file cut
+    // short), which the reads pass over.
+    bool ends_whole() const;
+
     // Reads records first..count in order, calling f(n, record) for each; f returns false to
     // stop. For builders that take every record.
     void scan(const std::function<bool(std::int64_t, std::string&)>& f,

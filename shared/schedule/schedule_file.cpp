@@ -1,6 +1,8 @@
 #include "shared/schedule/schedule_file.h"
 
 #include "platform/fs/files.h"
+#include "platform/fs/input_file.h"
+#include "platform/text/lines.h"
 #include "shared/schedule/schedule_record.h"
 
 namespace shared::schedule {
@@ -9,9 +11,12 @@ ScheduleStatus read_schedule(const std::filesystem::path& path, std::vector<std:
     if (!platform::fs::file_exists(path)) {
         return platform::fs::exists(path) ? ScheduleStatus::read_failed : ScheduleStatus::not_found;
     }
-    auto read = platform::fs::read_lines(path);
-    if (!read) return ScheduleStatus::read_failed;
-    for (auto& line : read->lines) lines.push_back(std::move(line));
+    std::string data;
+    const platform::fs::ReadResult r =
+        platform::fs::read_regular_file(path, data, kMaxScheduleBytes);
+    if (r == platform::fs::ReadResult::too_large) return ScheduleStatus::too_large;
+    if (r != platform::fs::ReadResult::ok) return ScheduleStatus::read_failed;
+    for (auto& line : platform::text::split_lines(data).lines) lines.push_back(std::move(line));
     return ScheduleStatus::ok;
 }
 

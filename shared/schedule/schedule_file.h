@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,16 +16,21 @@ namespace shared::schedule {
 inline constexpr std::string_view kActualSchedule = "Flplan\\Company\\Schedule.sdl";
 inline constexpr std::string_view kScheduleFolder = "Flplan\\Company";
 
+// No airline's schedule comes near this size (some 20,000 flights): a larger file is refused
+// unread, rather than holding a program for its hundreds of thousands of lines.
+inline constexpr std::uintmax_t kMaxScheduleBytes = 4u << 20;
+
 enum class ScheduleStatus {
     ok,
     not_found,    // no such file: the list is left as it was
     read_failed,  // exists but cannot be read
+    too_large,    // larger than kMaxScheduleBytes: not read
     nothing_done, // an empty list: no file is opened, an existing one stays
     write_failed, // the old file is left as it was
 };
 
 // Reads every line unchanged (line ends CR LF, LF or CR) and appends it to `lines`. An empty
-// file adds nothing.
+// file adds nothing; a file larger than kMaxScheduleBytes adds nothing and is too_large.
 ScheduleStatus read_schedule(const std::filesystem::path& path, std::vector<std::string>& lines);
 
 // A schedule read for planning: its records in order, blank lines passed over. A line without

@@ -74,6 +74,12 @@ bool Segment_Split(std::string_view data, std::vector<std::string>& lines, std::
             error = "line " + std::to_string(lines.size() + 1) + ": a CR inside the line";
             return false;
         }
+        // Neither a plain line nor the line transform ever holds a NUL; only the file's last
+        // line, the system-information buffer kept as the data-request library filled it, may.
+        if (!last && end + 1 < data.size() && line.find('\0') != std::string_view::npos) {
+            error = "line " + std::to_string(lines.size() + 1) + ": a NUL byte";
+            return false;
+        }
         if (line.size() > kSegmentMaxLine) {
             error = "line " + std::to_string(lines.size() + 1) + ": too long";
             return false;

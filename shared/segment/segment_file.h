@@ -87,8 +87,9 @@ std::vector<std::string> Segment_Lines(const Segment_File& file, bool encoded);
 // No release or sequence file comes near this size: a larger one is refused unread.
 inline constexpr std::uintmax_t kMaxSegmentFileBytes = 1u << 20;
 
-// The file's lines: split at LF (a CR before it belongs to the line end); a CR anywhere else,
-// or a line longer than kSegmentMaxLine, is refused with the reason in `error`, so a file of
+// The file's lines: split at LF (a CR before it belongs to the line end); a CR anywhere else, a
+// NUL in any line but the last (the system-information buffer), or a line longer than
+// kSegmentMaxLine, is refused with the reason in `error`, so a file of
 // CR-only line ends is never taken as one long line of fields.
 bool Segment_Split(std::string_view data, std::vector<std::string>& lines, std::string& error);
 

@@ -43,6 +43,11 @@ Read_Settings_File(ui::Host& host, const platform::fs::Installation& inst, std::
     std::vector<std::string> lines;
     for (const std::string& line : text->lines)
         if (Settings_Line(line)) lines.push_back(line);
+    // A file emptied (cut to nothing) gives every default: said, for the names it held.
+    if (text->lines.empty())
+        host.MsgBox("File : " + std::string(name) +
+                        " is empty : the default settings are used ..  ",
+                    ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
     if (const std::size_t bad = First_Damaged_Settings_Line(text->lines))
         host.MsgBox("File : " + std::string(name) + ", line " + std::to_string(bad) +
                         " is damaged : damaged lines are not read ..  ",

@@ -119,9 +119,11 @@ UwxStatus UwxFile::open(const platform::fs::Place& place, Mode mode) {
         ::close(fd);
         return UwxStatus::bad_grid_step;
     }
-    if (st.st_size < grid->byte_size()) {
+    // The grid fixes the size exactly: a longer file has bytes where none belong, and every
+    // record after them would be read shifted.
+    if (st.st_size != grid->byte_size()) {
         ::close(fd);
-        return UwxStatus::too_short;
+        return st.st_size < grid->byte_size() ? UwxStatus::too_short : UwxStatus::too_long;
     }
     fd_ = fd;
     writable_ = mode == Mode::read_write;

@@ -16,6 +16,8 @@ std::string_view status_text(UwxStatus status) {
         return "Upper wind file has an invalid grid step";
     case UwxStatus::too_short:
         return "Upper wind file is shorter than its grid";
+    case UwxStatus::too_long:
+        return "Upper wind file is longer than its grid";
     case UwxStatus::bad_record_number:
         return "Upper wind record number outside the grid";
     case UwxStatus::outside_grid:

@@ -101,8 +101,11 @@ void frm_XVK_FS::Load_FLP(std::string& path) {
     };
     const auto mismatch = [&](const std::string& why) {
         Log("Load_FLP: " + why);
-        host().MsgBox(" Mismach while loading Segment data ! ", ui::vbExclamation,
-                      "OPEN FILE ERROR ..");
+        // The file and what did not read are named: a plan read wrong is never flown.
+        host().MsgBox(" Mismach while loading Segment data ! \r\r File : " +
+                          Shown_File(prg_.installation(), path) + (why.empty() ? "" : ", " + why) +
+                          " ..   ",
+                      ui::vbExclamation, "OPEN FILE ERROR ..");
         path.clear();
         drop();
     };
@@ -120,6 +123,7 @@ void frm_XVK_FS::Load_FLP(std::string& path) {
         return;
     }
     if (read != platform::fs::ReadResult::ok) return mismatch("the file cannot be read");
+    if (data.empty()) return mismatch("the file is empty");
     std::vector<std::string> lines;
     if (!shared::Segment_Split(data, lines, error)) return mismatch(error);
     const bool encoded =

@@ -8,6 +8,7 @@
 #include "platform/ui/types.h"
 #include "shared/enc/is_enc.h"
 #include "shared/geo/great_circle.h"
+#include "shared/navdb/airport_file.h"
 #include "shared/navdb/records.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"
@@ -253,9 +254,12 @@ bool Plan_Read::Heading() {
     w_.Lbl_ACFT.Caption(S(calc::get(line, kIdLabel)));
     if (!next(line)) return mismatch();
     w_.Lbl_FLEET.Caption(S(calc::get(line, kIdLabel)));
+    // The airports' records give the export its positions: a damaged one is never flown.
     if (!next(line)) return mismatch();
+    if (!shared::navdb::is_airport_line(line)) return airport_mismatch("departure");
     w_.Lbl_DEPAPT.Caption(line);
     if (!next(line)) return mismatch();
+    if (!shared::navdb::is_airport_line(line)) return airport_mismatch("destination");
     w_.Lbl_DESAPT.Caption(line);
     m_.Alt_Choice = 0;
     m_.Route_Flags = 0;

@@ -42,6 +42,10 @@ private:
         return false;
     }
     bool mismatch() { return mismatch(error_); }
+    bool airport_mismatch(const char* which) {
+        r_.fail("the " + std::string(which) + " airport's line is no airport record");
+        return mismatch();
+    }
     bool stop() {
         stop_();
         return false;

@@ -199,6 +199,39 @@ TEST_F(CreateIndices, AMissingRecordFileLeavesNoOldIndexOfIt) {
     }
 }
 
+// A record file not of its record shape (random bytes, bytes put in, a text-mode copy) gets no
+// index: its keys would point at shifted records. The build names it and is not whole.
+TEST_F(CreateIndices, ARecordFileNotOfItsShapeIsNamedAndNotIndexed) {
+    struct Case {
+        const char* file;
+        std::string_view index;
+        std::size_t at;   // where the damage goes
+        std::string what; // put in there
+        std::int64_t record;
+    };
+    const Case cases[] = {
+        {"nav.dat", files::NavInd, 0, std::string(1, '\x01'), 1},
+        {"nav.dat", files::NavInd, 200, "X7#&", 2},
+        {"fir.dat", files::FirInd, 160, "\n", 1},
+        {"def.dat", files::DefInd, 400, std::string(8, '\0'), 3},
+        {"awy.dat", files::AwyInd, 10, "\r", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + std::to_string(c.at));
+        write_fixture_db(tmp_.path(), false);
+        std::string data;
+        ASSERT_TRUE(platform::fs::read_file(tmp_.path() / "NAVDB" / c.file, data));
+        data.insert(c.at, c.what);
+        ASSERT_TRUE(
+            platform::fs::Place::in_own_folder(tmp_.path() / "NAVDB" / c.file).write_atomic(data));
+        EXPECT_FALSE(build());
+        const std::string said = damaged_file_status(c.file, c.record);
+        EXPECT_NE(std::find(statuses_.begin(), statuses_.end(), said), statuses_.end());
+        EXPECT_EQ(statuses_.back(), said);
+        EXPECT_FALSE(inst_.file_exists(c.index));
+    }
+}
+
 TEST_F(CreateIndices, EmptyRecordFilesGiveEmptyIndexes) {
     std::filesystem::create_directories(tmp_.path() / "NAVDB");
     for (const char* f : {"nav.dat", "fir.dat", "def.dat", "awy.dat"})

@@ -116,7 +116,15 @@ TEST(RouteFileLayer, DamagedRouteFiles) {
 }
 
 TEST(RouteFileLayer, RecordsMustReachTheEndOfTheirLayout) {
-    const std::string rec(160, 'R');
+    // A point record: its position at 50-71.
+    const std::string rec = std::string(49, 'R') + "05342130-0062700700056" + std::string(89, 'R');
+    std::string shifted = rec;
+    shifted.insert(20, "X7#&");
+    std::string nul = rec;
+    nul[100] = '\0';
+    std::string proc = rec;
+    proc.replace(7, 5, "*Proc");
+    proc.replace(49, 22, std::string(22, ' '));
     struct Case {
         const char* what;
         std::string apt1;
@@ -130,6 +138,9 @@ TEST(RouteFileLayer, RecordsMustReachTheEndOfTheirLayout) {
         {"the last record cut to 25", rec, {rec}, {rec.substr(0, 25)}, false},
         {"a record one short", rec, {rec.substr(0, 159)}, {rec}, false},
         {"an airport cut", rec.substr(0, 40), {rec}, {rec}, false},
+        {"a procedure's head row", rec, {proc, rec}, {rec}, true},
+        {"bytes put into a point record", rec, {rec, shifted}, {rec}, false},
+        {"a NUL in a record", rec, {rec}, {nul}, false},
     };
     for (const Case& c : cases) {
         RouteFile f;

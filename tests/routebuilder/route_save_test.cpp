@@ -360,7 +360,8 @@ TEST_F(RouteFilesTest, ADamagedFileOrACancelLeavesTheEditorAsItWas) {
         Open("BAD.001");
         EXPECT_EQ(Boxes(), (std::vector<std::string>{
                                "BOX FILE OPEN ERROR|Critical|OK|Can not open this File! "
-                               "(Possibly to old Version?)    -> OK (default)"}))
+                               "(Possibly to old Version?)   \\r\\r   File : BAD.001    -> OK "
+                               "(default)"}))
             << c.what;
         EXPECT_EQ(Editor(), before) << c.what;
     }

@@ -149,7 +149,13 @@ TEST_F(TruncRoutes, AFileWithoutHeaderOpensAfterTheCycleWarning) {
 
 TEST_F(TruncRoutes, ADamagedFileOrACancelLeavesTheEditorAsItWas) {
     const auto before = Editor();
+    // A point record with a NUL, and one with bytes put in before its position.
+    std::string nul = rtd_[0], shifted = rtd_[0];
+    nul[30] = '\0';
+    shifted.insert(20, "X7#&");
     const std::string cases[] = {
+        Trunc_Text({"!C200303!AOWN", "TRC", "1", nul}),
+        Trunc_Text({"!C200303!AOWN", "TRC", "2", rtd_[1], shifted}),
         Trunc_Text({"", "TRC", "1", "x"}),
         Trunc_Text({"!C200303!AOWN", "TRC", "3", "x"}),
         Trunc_Text({"!C200303!AOWN", "EIDW", "0", "1", "x"}),
@@ -161,7 +167,8 @@ TEST_F(TruncRoutes, ADamagedFileOrACancelLeavesTheEditorAsItWas) {
         Open_Trunc("O@BAD.001");
         EXPECT_EQ(Boxes(), (std::vector<std::string>{
                                "BOX FILE OPEN ERROR|Critical|OK|Can not open this File! "
-                               "(Possibly to old Version?)    -> OK (default)"}))
+                               "(Possibly to old Version?)   \\r\\r   File : O@BAD.001    -> OK "
+                               "(default)"}))
             << data;
         EXPECT_EQ(Editor(), before) << data;
         EXPECT_EQ(s().edit_mode, routebuilder::kEditMain);

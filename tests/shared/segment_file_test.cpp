@@ -184,6 +184,9 @@ TEST(SegmentReader, DamagedFilesAreRefused) {
              return s;
          }()},
         {"a line of 100000 characters", with(2, std::string(100000, 'A'))},
+        {"a NUL in the flight line", with(0, lines[0].substr(0, 10) + '\0' + lines[0].substr(11))},
+        {"a NUL in a calculated row",
+         with(lines.size() / 2, std::string(1, '\0') + lines[lines.size() / 2])},
         {"garbage after a high first character",
          std::string("\xC8") + std::string(200, 'x') + "\r\n" + good},
         {"mixed plain and encoded lines",

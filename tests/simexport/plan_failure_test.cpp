@@ -8,8 +8,20 @@ namespace {
 
 using namespace simexport;
 
-const char* const kMismatch = "BOX OPEN FILE ERROR ..|Exclamation|OK| Mismach while loading "
-                              "Segment data !  -> OK (default)";
+// The one box of a mismatch: it names the file (the box shows its path) and what did not read.
+void Expect_Mismatch(const std::vector<std::string>& boxes, const std::string& file,
+                     const std::string& why, const std::string& what = "") {
+    ASSERT_EQ(boxes.size(), 1u) << what;
+    const std::string head =
+        "BOX OPEN FILE ERROR ..|Exclamation|OK| Mismach while loading Segment data ! \\r\\r "
+        "File : ";
+    const std::string tail = "/" + file + ", " + why + " ..    -> OK (default)";
+    EXPECT_EQ(boxes[0].substr(0, head.size()), head) << what;
+    EXPECT_TRUE(boxes[0].size() > tail.size() &&
+                boxes[0].compare(boxes[0].size() - tail.size(), tail.size(), tail) == 0)
+        << what << "\n"
+        << boxes[0];
+}
 const char* const kNoFinal =
     "BOX XVK_FS|Exclamation|OK|no valid Final and GA avaiable in this Flightplan! -> OK "
     "(default)";
@@ -106,7 +118,7 @@ TEST_F(FailureTest, MismatchEmptiesTheNameArgument) {
     std::string path = p().installation().suite_path("Flplan\\Segment\\NODOT.RLS");
     w().Load_FLP(path);
     EXPECT_EQ(path, "");
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kMismatch});
+    Expect_Mismatch(Boxes(), "NODOT.RLS", "line 2 holds no \".\"");
     std::string good = p().installation().suite_path("Flplan\\Segment\\GOOD.RLS");
     Put(inst() / "Flplan" / "Segment" / "GOOD.RLS", Good());
     w().Load_FLP(good);
@@ -120,24 +132,37 @@ TEST_F(FailureTest, DamagedFilesEndInTheMismatchBox) {
     const struct {
         const char* name;
         std::string text;
+        const char* why;
     } cases[] = {
-        {"line 2 without a dot", Replace(good, "KBOSEIDW.001", "KBOSEIDW001")},
-        {"count no number",
-         Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\nXIII")},
-        {"negative count", Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\n-13")},
-        {"huge count", Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\n99999999")},
+        {"line 2 without a dot", Replace(good, "KBOSEIDW.001", "KBOSEIDW001"),
+         "line 2 holds no \".\""},
+        {"count no number", Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\nXIII"),
+         "line 51: count \"XIII\" is not a number of rows"},
+        {"negative count", Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\n-13"),
+         "line 51: count \"-13\" is not a number of rows"},
+        {"huge count", Replace(good, "[OPERATING - MAIN]\r\n13", "[OPERATING - MAIN]\r\n99999999"),
+         "line 51: count 99999999 runs past the end"},
         {"alternate count no number",
-         Replace(good, "[OPERATING - ALT1]\r\n8", "[OPERATING - ALT1]\r\n8.5")},
-        {"short list count", Replace(good, "[SHORT - LIST]\r\n1", "[SHORT - LIST]\r\n2x")},
-        {"no short list", Replace(good, "[SHORT - LIST]", "[SHORT - LOST]")},
-        {"TOC row without a number", Replace(good, "00003", "0000X")},
-        {"TOD beyond the legs", Replace(good, "00005", "00099")},
-        {"CR-only line ends", cr_only},
-        {"empty file", ""},
+         Replace(good, "[OPERATING - ALT1]\r\n8", "[OPERATING - ALT1]\r\n8.5"),
+         "line 66: count \"8.5\" is not a number of rows"},
+        {"short list count", Replace(good, "[SHORT - LIST]\r\n1", "[SHORT - LIST]\r\n2x"),
+         "line 80: count \"2x\" is not a number of rows"},
+        {"no short list", Replace(good, "[SHORT - LIST]", "[SHORT - LOST]"),
+         "line 86: the file ends early"},
+        {"TOC row without a number", Replace(good, "00003", "0000X"),
+         "the main route's TOC or TOD row holds no row number"},
+        {"TOD beyond the legs", Replace(good, "00005", "00099"),
+         "the main route's TOC or TOD lies beyond its legs"},
+        {"CR-only line ends", cr_only, "line 1: a CR inside the line"},
+        {"empty file", "", "the file is empty"},
+        {"bytes in the departure's record", Replace(good, "\r\nKBOS   ", "\r\nKBOS \x01 "),
+         "line 5: the departure airport's line is no airport record"},
+        {"destination record cut short", Replace(good, "\r\nEIDW   ", "\r\nEIDW\r\n"),
+         "line 6: the destination airport's line is no airport record"},
     };
     for (const auto& c : cases) {
         Open_After_Good(c.text);
-        EXPECT_EQ(Boxes(), std::vector<std::string>{kMismatch}) << c.name;
+        Expect_Mismatch(Boxes(), "BAD.RLS", c.why, c.name);
         Expect_No_Plan(c.name);
     }
 }
@@ -148,7 +173,7 @@ TEST_F(FailureTest, SaveFrequenciesAfterAFailedLoadStoresNothingForItsAirport) {
     const std::string bad =
         Replace(Replace(Good(), "\r\nKBOS   ", "\r\nLFPG   "), "[SHORT - LIST]", "[SHORT - LOST]");
     Open_After_Good(bad);
-    ASSERT_EQ(Boxes(), std::vector<std::string>{kMismatch});
+    Expect_Mismatch(Boxes(), "BAD.RLS", "line 86: the file ends early");
     // The frequencies a user typed for the good plan are still in the boxes.
     w().Txt_FreqSTwr.Text("118.700");
     w().Txt_FreqDTwr.Text("118.600");

@@ -8,6 +8,7 @@
 #include "planner/data/program.h"
 #include "shared/aircraft/aircraft_file.h"
 #include "shared/aircraft/aircraft_records.h"
+#include "shared/aircraft/performance_format.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
 #include "shared/text/columns.h"
@@ -36,17 +37,25 @@ void ACFT_DatLoad(Loading& ld) {
         aircraft::Read_Aircraft(prg.install(), id, aircraft::ReadOrder::Planner);
     ld.cbo_FLEET.Clear();
     s.stops_rec.clear();
-    if (!read.file) {
+    ld.refused_aircraft.clear();
+    const auto refuse = [&](const aircraft::FileProblem& problem) {
         // The previous aircraft's main record must never pass for this one's.
         s.acft_rec.clear();
+        ld.cbo_FLEET.Clear();
         ld.cbo_FLEET.Enabled(false);
-        const std::string told = id + "\n" + read.problem->text;
-        if (ld.aircraft_reported != told) Warn(prg, read.problem->text, read.problem->title);
+        s.stops_rec.clear();
+        ld.refused_aircraft = id + ".AIR";
+        const std::string told = id + "\n" + problem.text;
+        if (ld.aircraft_reported != told) Warn(prg, problem.text, problem.title);
         ld.aircraft_reported = told;
-        return;
-    }
-    ld.aircraft_reported.clear();
+    };
+    if (!read.file) return refuse(*read.problem);
     const aircraft::DecodedLines& lines = read.lines;
+    if (lines.lines.empty())
+        return refuse({"FILE ERROR ..", "File : " + id + ".AIR is empty ..  "});
+    if (auto problem = aircraft::Planned_Records_Problem(id + ".AIR", lines))
+        return refuse(*problem);
+    ld.aircraft_reported.clear();
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
         const std::string& line = lines.lines[i];
         const aircraft::RecordKind kind = aircraft::Kind_For_Planner(line);
@@ -76,6 +85,7 @@ void ACFT_DatLoad(Loading& ld) {
         s.acft_rec.clear();
         ld.cbo_FLEET.Clear();
         s.stops_rec.clear();
+        ld.refused_aircraft = id + ".AIR";
         Warn(prg, "File : " + id + ".AIR holds no Aircraft Main Record ..  ", "FILE ERROR ..");
         return;
     }
@@ -120,6 +130,16 @@ void ACFT_DatLoad(Loading& ld) {
             *header = shared::ENCOUT(*header, 0, shared::kEncoded);
         }
         prg.Debug_Log(*header);
+        // A cruise table whose header does not read is no cruise mode, and the aircraft is not
+        // planned in another one instead.
+        if (const auto damage = aircraft::Table_Damage(name, {*header})) {
+            Error(prg,
+                  "File : " + name + ", line 1 " + damage->what + " ..\r\r" +
+                      "   Incomplete Aircraft File-Set !   ",
+                  "FILE ERROR ..");
+            if (ld.refused_aircraft.empty()) ld.refused_aircraft = name;
+            continue;
+        }
         ld.Cbo_CRUMod.AddItem(*header);
         prg.Debug_Log(ld.Cbo_CRUMod.List(ld.Cbo_CRUMod.ListCount() - 1));
         if (shared::Cols(*header, 24, 30) == "NCR.CRS") default_index = index;

@@ -6,6 +6,7 @@
 #include "planner/data/program.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/navdb/airport_file.h"
 #include "shared/navdb/files.h"
 #include "shared/settings/settings_lines.h"
 
@@ -42,7 +43,24 @@ void Load_APT(Loading& ld, std::string& missing) {
     const auto add_file = [&](std::string_view file) {
         const auto lines = Read_Lines(prg, file);
         if (!lines) return;
-        for (const std::string& line : *lines) ld.cboAPT.AddItem(shared::ENCD(line, flag));
+        std::size_t damaged = 0;
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            std::string line = shared::ENCD((*lines)[i], flag);
+            if (line.empty()) continue;
+            // A line that is no airport record would be listed as an airport nobody can use.
+            if (!shared::navdb::is_airport_line(line)) {
+                if (damaged == 0) damaged = i + 1;
+                continue;
+            }
+            ld.cboAPT.AddItem(std::move(line));
+        }
+        if (damaged != 0)
+            Warn(prg,
+                 "File : " + std::string(file) + ", line " + std::to_string(damaged) +
+                     " is damaged : damaged lines are not listed ..  ",
+                 "FILE ERROR ..");
+        else if (lines->empty() && file == shared::navdb::files::Apt)
+            Warn(prg, "File : " + std::string(file) + " holds no airport ..  ", "FILE ERROR ..");
     };
     if (inst.file_exists(shared::navdb::files::UserApt)) add_file(shared::navdb::files::UserApt);
     prg.Debug_Log("Load APT..");
@@ -72,8 +90,11 @@ bool AIRLN_Load(Loading& ld) {
         }
         m.Cbo_AIRLN.AddItem(record);
     }
-    // A damaged file is named once; its sound records are listed.
-    if (damaged != 0)
+    // A damaged file is named once; its sound records are listed. A file without any (empty,
+    // or a header alone) gives no company to fly for.
+    if (damaged == 0 && m.Cbo_AIRLN.ListCount() == 0)
+        Warn(prg, "File : Aircraft\\AIRLN.dat holds no airline ..  ", "FILE ERROR ..");
+    else if (damaged != 0)
         Warn(prg,
              "File : Aircraft\\AIRLN.dat, line " + std::to_string(damaged) +
                  " is damaged : damaged lines are not listed ..  ",

@@ -73,6 +73,9 @@ public:
     // The performance file the last cruise-mode choice refused (its table and those read after
     // it stay empty); empty when that choice refused none.
     std::string refused_table;
+    // The file of the chosen aircraft's set its choice refused (the aircraft file itself or a
+    // cruise table whose header it could not read); empty when the aircraft read whole.
+    std::string refused_aircraft;
 
     // The cruising-level rule files, read once per calculation while it holds them.
     Rule_Files crt_files;

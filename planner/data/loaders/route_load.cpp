@@ -1,4 +1,6 @@
 // RTE_Load and RTE_Index: a route file of the route list into the calculation tables.
+#include <algorithm>
+
 #include "planner/data/calc_row.h"
 #include "planner/data/frm_dbg.h"
 #include "planner/data/frm_manager.h"
@@ -9,6 +11,7 @@
 #include "platform/text/lines.h"
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/navdb/airport_file.h"
 #include "shared/navdb/field.h"
 #include "shared/numbers/val.h"
 #include "shared/text/columns.h"
@@ -28,7 +31,7 @@ struct RouteFile {
 // the next section's count taken for a record by a count that is too large.
 constexpr std::size_t kRecordWidth = 160;
 
-enum class Read_Result { ok, unreadable, cut_short };
+enum class Read_Result { ok, unreadable, cut_short, damaged };
 
 // Reads the route file: unreadable when it cannot be opened or ends before its levels section,
 // cut short (with the line in `bad_line`) when a route record is shorter than its layout.
@@ -58,6 +61,12 @@ Read_Result Read_Route(const Program& prg, const std::string& name, RouteFile& o
     }
     line(out.dep);
     line(out.des);
+    // The departure and destination are airport records; bytes put in shift their positions.
+    for (const std::string* apt : {&out.dep, &out.des}) {
+        if (shared::navdb::is_airport_line(*apt)) continue;
+        bad_line = apt == &out.dep ? 2 : 3;
+        return Read_Result::damaged;
+    }
     std::string count;
     line(count);
     const double n = shared::Val(count);
@@ -67,6 +76,13 @@ Read_Result Read_Route(const Program& prg, const std::string& name, RouteFile& o
         if (rec.size() < kRecordWidth) {
             bad_line = next;
             return Read_Result::cut_short;
+        }
+        // Neither a record nor its line transform holds a control character: a NUL or a line
+        // end where none belongs is damage, and the legs after it would be read from it.
+        if (std::any_of(rec.begin(), rec.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+            bad_line = next;
+            return Read_Result::damaged;
         }
         out.records.push_back(std::move(rec));
     }
@@ -138,10 +154,11 @@ std::int16_t RTE_Load(Loading& ld, std::int16_t route_index) {
         Error(prg, "Can not open Flightplan " + name + " !   ", "FILE OPEN ERROR!");
         return kRouteUnread;
     }
-    if (read == Read_Result::cut_short) {
+    if (read == Read_Result::cut_short || read == Read_Result::damaged) {
         Error(prg,
               "File : " + name + ", line " + std::to_string(bad_line) +
-                  " is cut short : Flightplan not loaded ..  ",
+                  (read == Read_Result::cut_short ? " is cut short" : " is damaged") +
+                  " : Flightplan not loaded ..  ",
               "FILE ERROR ..");
         return kRouteUnread;
     }

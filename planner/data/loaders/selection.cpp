@@ -50,8 +50,9 @@ void Loading::Chk_SelFL_Click() {
 namespace {
 
 // A performance file of the aircraft folder, decoded. A missing file gives the message of an
-// incomplete file set; a file with a value line that ends before its layout (a file cut short)
-// is refused with the file and the line named, and `refused` is set.
+// incomplete file set; a file that is no table of its name (Table_Damage) or has a value line
+// that ends before its layout (a file cut short) is refused with the file and the line named,
+// and `refused` is set.
 std::optional<std::vector<std::string>> Open_List(Program& prg, const std::string& folder,
                                                   const std::string& name, int read_end,
                                                   bool& refused) {
@@ -62,6 +63,14 @@ std::optional<std::vector<std::string>> Open_List(Program& prg, const std::strin
               "   Open List-File ERROR : " + name + "\r\r" + "   Incomplete Aircraft File-Set !   ",
               "OPEN FILE ERROR ..");
         return lines;
+    }
+    if (const auto damage = aircraft::Table_Damage(name, *lines)) {
+        Error(prg,
+              "File : " + name + ", line " + std::to_string(damage->line) + " " + damage->what +
+                  " ..\r\r" + "   Incomplete Aircraft File-Set !   ",
+              "FILE ERROR ..");
+        refused = true;
+        return std::nullopt;
     }
     const int end = lines->empty() ? read_end : aircraft::Line_Layout_End(lines->front(), read_end);
     for (std::size_t i = 1; i < lines->size(); ++i) {
@@ -74,6 +83,45 @@ std::optional<std::vector<std::string>> Open_List(Program& prg, const std::strin
         return std::nullopt;
     }
     return lines;
+}
+
+// The largest value of a table's first column (levels or weights), below its header line.
+double Table_Top(const std::vector<std::string>& lines) {
+    double top = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        top = std::max(top, shared::Cols_Val(lines[i], 1, 6));
+    return top;
+}
+
+// A climb or descent table ending below the aircraft's highest level is most likely a file cut
+// at a line end: the levels above its last are extrapolated. Said once it is read, not refused,
+// for a table may end lower by design.
+void Warn_Below_Ceiling(Program& prg, const std::string& name,
+                        const std::vector<std::string>& lines) {
+    const double highest = shared::Cols_Val(prg.fman.acft_rec, 132, 134);
+    const double top = Table_Top(lines);
+    if (highest <= 0 || top <= 0 || top >= highest) return;
+    Warn(prg,
+         "File : " + name + " ends at FL" + shared::Format(top, "000") +
+             ", below the aircraft's highest level FL" + shared::Format(highest, "000") +
+             " : the levels above it are extrapolated ..  ",
+         "FILE WARNING ..");
+}
+
+// The same for the level-selection table, whose rows run by weight: one ending below the
+// aircraft's maximum take-off weight leaves the heavier weights without a level.
+void Warn_Below_Mtow(Program& prg, const std::string& name, const std::vector<std::string>& lines) {
+    const std::string& rec = prg.fman.acft_rec;
+    // Compared only where the weights and the tables share their unit.
+    if (shared::Cols(rec, 38, 39) != shared::Cols(rec, 40, 41)) return;
+    const double mtow = shared::Cols_Val(rec, 72, 77);
+    const double top = Table_Top(lines);
+    if (mtow <= 0 || top <= 0 || top >= mtow) return;
+    Warn(prg,
+         "File : " + name + " ends at weight " + shared::Format(top, "0") +
+             ", below the aircraft's MTOW " + shared::Format(mtow, "0") +
+             " : the weights above it have no level ..  ",
+         "FILE WARNING ..");
 }
 
 } // namespace
@@ -93,8 +141,10 @@ void Loading::Cbo_CRUMod_Click() {
     refused_table.clear();
     const auto refuse_from = [&](const std::string& name,
                                  std::initializer_list<ui::ListBox*> tables) {
-        if (!refused) return;
+        // Missing or refused, the aircraft is not planned without it; a missing file leaves
+        // the tables as they were, a refused one empties them.
         refused_table = name;
+        if (!refused) return;
         for (ui::ListBox* t : tables) t->Clear();
     };
 
@@ -150,6 +200,7 @@ void Loading::Cbo_CRUMod_Click() {
                     {&dbg.Lst_CLI, &dbg.Lst_CLI_TMP, &dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
     }
+    Warn_Below_Ceiling(prg, cli_name, *cli);
     dbg.Lst_CLI.Clear();
     dbg.Lst_CLI_TMP.Clear();
     bool first_block = true;
@@ -169,6 +220,7 @@ void Loading::Cbo_CRUMod_Click() {
         refuse_from(dec_name, {&dbg.Lst_DEC, &dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
     }
+    Warn_Below_Ceiling(prg, dec_name, *dec);
     dbg.Lst_DEC.Clear();
     for (const std::string& line : *dec) dbg.Lst_DEC.AddItem(line);
 
@@ -177,6 +229,7 @@ void Loading::Cbo_CRUMod_Click() {
         refuse_from(fls_name, {&dbg.Lst_FLTLVL, &dbg.Lst_HLD});
         return;
     }
+    Warn_Below_Mtow(prg, fls_name, *fls);
     dbg.Lst_FLTLVL.Clear();
     for (std::size_t i = 0; i < fls->size(); ++i) {
         const std::string& line = (*fls)[i];

@@ -18,6 +18,7 @@
 #include "planner/engine/fuel/fuel_calc.h"
 #include "planner/engine/inflight/inflt_setup.h"
 #include "planner/engine/inflight/pbr_leg.h"
+#include "planner/engine/tables/performance.h"
 #include "platform/fs/paths.h"
 #include "platform/ui/host.h"
 #include "platform/ui/menu.h"
@@ -214,7 +215,10 @@ bool CALC_Run(Calc_Context& cx, CalcNeighbours& nb) {
         Found_Hold(const Found_Hold&) = delete;
         Found_Hold& operator=(const Found_Hold&) = delete;
     } const found(cx);
-    const bool done = Calc_Guard(cx, [&] { compare ? Comparison(cx, nb) : Single_Route(cx, nb); });
+    const bool done = Calc_Guard(cx, [&] {
+        Aircraft_Files_Whole(cx);
+        compare ? Comparison(cx, nb) : Single_Route(cx, nb);
+    });
     prg.host().mouse_pointer(ui::vbDefault);
     if (rep.Pic_OUT) rep.Pic_OUT->Enabled(true);
     return done;

@@ -29,6 +29,11 @@ void FUEL_Extras(Calc_Context& cx) {
     frm_MANAGER& m = cx.prg.frm_manager();
     const ui::ListBox& cru = cx.prg.frm_dbg().Lst_CRU;
     s.bias_fac = (Num(m.Lbl_FBIAS.Caption()) + Num(m.Txt_BIAS.Text())) / 1000;
+    // A bias of no fuel at all is no factor: it would plan every leg on nothing.
+    if (s.bias_fac <= 0)
+        Calc_Fail("Fuel Bias " + m.Lbl_FBIAS.Caption() + " of the fleet " +
+                  std::string(shared::Trim(shared::Cols(s.fleet_rec, 1, 20))) +
+                  " is no factor: no plan with it.");
     s.cont_fuel = s.cont_min;
     s.fix_fuel = 0;
     s.taxi_fuel = 0;

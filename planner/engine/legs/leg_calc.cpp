@@ -75,13 +75,13 @@ void Rule_Level(Calc_Context& cx, double& level, double course, int mode, const 
     const std::string prefix = "Cruising-Level Rules : ";
     for (int i = 0; i < cx.Lst_ALTWARN->ListCount(); ++i)
         if (cx.Lst_ALTWARN->List(i).rfind(prefix, 0) == 0) return;
-    cx.Lst_ALTWARN->AddItem(prefix + "FL" + shared::Format(planned, "000") + " at " +
-                            std::string(shared::RTrim(get(row, calc::Ident))) + " (track " +
-                            shared::Format(course, "000") + ") not checked, " +
-                            (rules_end > 0
-                                 ? "the rules end at FL" + shared::Format(rules_end, "000")
-                                 : std::string("no rule for it")) +
-                            "!");
+    cx.Lst_ALTWARN->AddItem(
+        prefix + "FL" + shared::Format(planned, "000") + " at " +
+        std::string(shared::RTrim(get(row, calc::Ident))) + " (track " +
+        shared::Format(course, "000") + ") not checked by " + cx.prg.fman.crt_code + ".CRT, " +
+        (rules_end > 0 ? "the rules end at FL" + shared::Format(rules_end, "000")
+                       : std::string("no rule for it")) +
+        "!");
 }
 
 void Need_Tas(double tas, const std::string& row) {

@@ -50,6 +50,15 @@ double Temp_Key(const ui::ListBox& keys, double d) {
 
 } // namespace
 
+void Aircraft_Files_Whole(const Calc_Context& cx) {
+    if (!cx.ld.refused_aircraft.empty())
+        Calc_Fail("The aircraft's file " + cx.ld.refused_aircraft +
+                  " was refused when the aircraft was chosen: no plan without it.");
+    if (!cx.ld.refused_table.empty())
+        Calc_Fail("The cruise mode's file " + cx.ld.refused_table +
+                  " was refused when the cruise mode was chosen: no plan without its tables.");
+}
+
 double ISA_Deviation(std::string_view row, double level) {
     const double temp = shared::Cols_Val(row, 82, 85);
     const double isa = std::max(-56.0, shared::Round_Even(15 - 0.2 * level));

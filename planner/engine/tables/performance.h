@@ -15,6 +15,11 @@ namespace planner {
 
 struct Calc_Context;
 
+// Ends the calculation when a file of the aircraft's set was refused when the aircraft or its
+// cruise mode was chosen: an aircraft whose file set did not read whole is not planned, whichever
+// table the refused file holds.
+void Aircraft_Files_Whole(const Calc_Context& cx);
+
 // Distance, time and fuel of a descent from `level` to the bottom of the descent table into
 // gc_dist, leg_time and leg_fuel; ff_fac from the descent table's header.
 void Get_DEC(Calc_Context& cx, double level);

@@ -200,10 +200,15 @@ using planner_test::ProgramTest;
 
 TEST_F(ProgramTest, EmptyPreferencesFileKeepsTheDefaults) {
     write("XVK.INI", "");
+    host_.clear_boxes();
     ASSERT_TRUE(planner::PREF_Read(prg()));
     EXPECT_EQ(prg().fman.prows, 64);
     EXPECT_EQ(prg().fman.pftsz, 10);
     EXPECT_EQ(prg().Pilot_Name(), "dispatch1");
+    // The names it may have held are not read without a word.
+    ASSERT_EQ(host_.boxes().size(), 1u);
+    EXPECT_EQ(host_.boxes()[0].text,
+              "File : XVK.INI is empty : the default settings are used ..  ");
     ASSERT_TRUE(planner::PREF_Save(prg()));
     EXPECT_EQ(read("XVK.INI"), "[PREFERENCES]\r\nPFONT=\r\nPILOT=dispatch1\r\nDISP=dispatch1\r\n"
                                "PROWS=000064\r\nPTOP=-000800\r\nPLEFT=-001000\r\nPFTSZ=000010\r\n");

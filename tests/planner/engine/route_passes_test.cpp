@@ -186,8 +186,9 @@ TEST_F(EngineTest, ALevelNoCruisingLevelRuleCoversIsWarnedOnce) {
     planner::Leg_Calc(cx(), 350, to, r, 60, 2, phase);
     EXPECT_EQ(to, 350); // flown as planned
     ASSERT_EQ(cx().Lst_ALTWARN->ListCount(), 1);
-    EXPECT_EQ(cx().Lst_ALTWARN->List(0),
-              "Cruising-Level Rules : FL350 at B (track 270) not checked, no rule for it!");
+    EXPECT_EQ(
+        cx().Lst_ALTWARN->List(0),
+        "Cruising-Level Rules : FL350 at B (track 270) not checked by AA.CRT, no rule for it!");
     // Rules that end below the level give no level for it: flown as planned, not at their end.
     Fill(dbg().Lst_ODD, {"000 179    0010", "000 179    0030", "000 179    0050"});
     cx().Lst_ALTWARN->Clear();
@@ -196,8 +197,8 @@ TEST_F(EngineTest, ALevelNoCruisingLevelRuleCoversIsWarnedOnce) {
     planner::Leg_Calc(cx(), 350, to, r, 60, 1, phase);
     EXPECT_EQ(to, 350);
     ASSERT_EQ(cx().Lst_ALTWARN->ListCount(), 1);
-    EXPECT_EQ(cx().Lst_ALTWARN->List(0),
-              "Cruising-Level Rules : FL350 at A (track 090) not checked, the rules end at FL050!");
+    EXPECT_EQ(cx().Lst_ALTWARN->List(0), "Cruising-Level Rules : FL350 at A (track 090) not "
+                                         "checked by AA.CRT, the rules end at FL050!");
     // On the points of an organised track the rules do not apply: no warning.
     cx().Lst_ALTWARN->Clear();
     fman().track_state = 1;

@@ -118,14 +118,14 @@ TEST_F(AircraftTest, CruiseLevelsAndFirstBlocksOfTheTables) {
           {std::string(23, ' ') + "TST.CRS 1", "000310  044000" + cruise, "000310  048000" + cruise,
            "000330  044000" + cruise, "000000  000000" + cruise, "000330  048000" + cruise});
     Write(std::string(kFolder) + "TST.FLS",
-          {"FLS header", "044000  000000  000390  000390", "046000  000000  000390  000390",
-           "044000  001000  000380  000380"});
+          {std::string(23, ' ') + "TST.FLS 1", "044000  000000  000390  000390",
+           "046000  000000  000390  000390", "044000  001000  000380  000380"});
     Choose();
     ld().Cbo_CRUMod.ListIndex(Mode("TST.CRS"));
     EXPECT_EQ(Rows(dbg().Lst_CRU_FL), (std::vector<std::string>{"310", "330"}));
-    EXPECT_EQ(Rows(dbg().Lst_FLTLVL),
-              (std::vector<std::string>{"FLS header", "044000  000000  000390  000390",
-                                        "046000  000000  000390  000390"}));
+    EXPECT_EQ(Rows(dbg().Lst_FLTLVL), (std::vector<std::string>{std::string(23, ' ') + "TST.FLS 1",
+                                                                "044000  000000  000390  000390",
+                                                                "046000  000000  000390  000390"}));
     EXPECT_EQ(ld().Lbl_CRUREM.Caption(), "No Remarks..");
 }
 

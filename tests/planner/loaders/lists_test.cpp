@@ -81,6 +81,16 @@ TEST_F(LoadTest, ADamagedAirlineFileIsNamedOnceAtItsFirstDamagedLine) {
         {"a damaged header", {std::string("\x01\x02", 2), tva}, 1, {tva}},
         {"only damaged lines", {"CODE  NAME", "#$%", std::string("\x00\x00\x00", 3)}, 2, {}},
     };
+    // A file without any airline is named as such.
+    for (const std::vector<std::string>& lines :
+         {std::vector<std::string>{}, std::vector<std::string>{"CODE  NAME"}}) {
+        Write("Aircraft/AIRLN.dat", lines);
+        host().clear_events();
+        ASSERT_TRUE(planner::AIRLN_Load(ld()));
+        EXPECT_EQ(Boxes(), std::vector<std::string>{
+                               "BOX FILE ERROR ..|Exclamation|OK|File : Aircraft\\AIRLN.dat "
+                               "holds no airline ..   -> OK (default)"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Write("Aircraft/AIRLN.dat", c.lines);

@@ -197,7 +197,8 @@ TEST_P(SegmentOpen, DialogOfItsKindAndNoSilentSuccess) {
     s.host.queue_file((s.dir / "Flplan" / "Segment" / "X.SEQ").string());
     p.Toolbar1_ButtonClick(GetParam().button);
     ASSERT_EQ(s.host.boxes().size(), boxes + 1);
-    EXPECT_EQ(s.host.boxes().back().text, " Opening Segment-File Error !   ");
+    EXPECT_EQ(s.host.boxes().back().text,
+              " Opening Segment-File Error !   \r\r File : X.SEQ, missing ..   ");
     EXPECT_EQ(s.host.boxes().back().title, "OPEN FILE ERROR!");
     EXPECT_EQ(p.frm_manager().Caption(), caption);
 }

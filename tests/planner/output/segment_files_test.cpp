@@ -460,7 +460,12 @@ TEST_F(SegmentFiles, ARefusedFileChangesNothing) {
         const int boxes = Boxes();
         EXPECT_FALSE(Load(c.name, c.bytes, c.kind)) << c.what;
         ASSERT_EQ(Boxes(), boxes + 1) << c.what;
-        EXPECT_EQ(host_->boxes().back().text, " Opening Segment-File Error !   ");
+        // The box names the file it refuses.
+        EXPECT_EQ(
+            host_->boxes().back().text.rfind(
+                " Opening Segment-File Error !   \r\r File : " + std::string(c.name) + ", ", 0),
+            0u)
+            << host_->boxes().back().text;
         EXPECT_EQ(host_->boxes().back().title, "OPEN FILE ERROR!");
         EXPECT_EQ(Snap(), before) << c.what;
     }
@@ -591,8 +596,10 @@ TEST_F(SegmentFiles, AnOversizedFileIsRefusedAndSaid) {
     EXPECT_FALSE(
         Load("TVA0052_351-001.RLS", rls + std::string(shared::kMaxSegmentFileBytes, ' '), "RLS"));
     ASSERT_FALSE(host_->boxes().empty());
-    EXPECT_EQ(host_->boxes().back().text,
-              " Opening Segment-File Error : the file is too large (more than 1 MB) !   ");
+    EXPECT_EQ(
+        host_->boxes().back().text,
+        " Opening Segment-File Error : the file is too large (more than 1 MB) !   \r\r File : "
+        "TVA0052_351-001.RLS ..   ");
     EXPECT_EQ(Snap(), before);
     EXPECT_TRUE(Load("TVA0052_351-001.RLS", rls, "RLS"));
 }

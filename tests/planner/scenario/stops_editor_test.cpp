@@ -592,8 +592,10 @@ TEST_F(StopsEditor, DemoScenariosMatchTheirCityPairs) {
     });
     p().loading().Cmd_EROPS.user_click();
     ASSERT_FALSE(s.host.boxes().empty());
-    EXPECT_EQ(s.host.boxes().back().text, "Invalid ETOPS Scenario for this Route ...   \r\r"
-                                          "Generate File in ETOPS-Window first!");
+    EXPECT_EQ(
+        s.host.boxes().back().text,
+        "Invalid ETOPS Scenario for this Route ...   \r\r"
+        "Generate File in ETOPS-Window first!\r\r Scenario File EIDWKBOS.000 : EIDW to KBOS   ");
     EXPECT_EQ(s.host.boxes().back().title, "DATA ERROR!");
     EXPECT_EQ(dbg().Lst_ETOP.ListCount(), 0);
     EXPECT_EQ(p().loading().Cmd_Calc.Caption(), "&CALCULATION");

@@ -83,6 +83,13 @@ TEST(MetarFile, CacheReadsAgainOnlyWhenTheFileChanged) {
     // A file of 0 bytes holds no station: there is nothing to read in it.
     Write(f, "");
     EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::unreadable);
+    // Larger than any download: not read, its records not looked at.
+    Write(f, "Y\nEGLL only\r\n");
+    fs::resize_file(f, planner::MetarFileCache::kMaxMetarFileBytes + 1);
+    EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::too_large);
+    EXPECT_TRUE(rec.empty());
+    fs::resize_file(f, planner::MetarFileCache::kMaxMetarFileBytes);
+    EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::found);
     fs::remove(f);
     EXPECT_EQ(cache.lookup(f, "EGLL", rec), planner::MetarFileCache::Lookup::no_file);
 }

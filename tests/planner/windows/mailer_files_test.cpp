@@ -102,6 +102,45 @@ TEST_F(MailerTest, ASettingsFileOrAddressBookBeyondTheCapIsSaidAndNotRead) {
     }
 }
 
+// A line of the book that is no record of its length, or holds a control character, is never
+// an address: it is left out, and the box names the book and the first such line.
+TEST_F(MailerTest, DamagedAddressBookLinesAreNamedAndLeftOut) {
+    const std::string ops = Record("Ops", "ops@example.org", "");
+    const std::string crew = Record("Crew", "crew@example.org", "");
+    std::string nul = crew;
+    nul[35] = '\0';
+    const struct {
+        const char* name;
+        std::string book;
+        std::vector<std::string> listed;
+        const char* box;
+    } cases[] = {
+        {"whole", ops + "\r\n" + crew + "\r\n", {ops, crew}, ""},
+        {"cut in a record", ops + "\r\n" + crew.substr(0, 37), {ops}, "2"},
+        {"a NUL", nul + "\r\n" + ops + "\r\n", {ops}, "1"},
+        {"a longer line", ops + std::string(500, 'X') + "\r\n" + crew + "\r\n", {crew}, "1"},
+        {"a CR in a line", ops + "\r\r\n" + crew + "\r\n", {ops, crew}, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.clear_boxes();
+        mailer_.reset();
+        write("CONFIG\\EMAIL.CFG", mailer_test::kCfg);
+        write("CONFIG\\DEFAULT.adr", c.book);
+        open();
+        std::vector<std::string> listed;
+        for (int i = 0; i < book().Lst_ADR.ListCount(); ++i)
+            listed.push_back(book().Lst_ADR.List(i));
+        EXPECT_EQ(listed, c.listed);
+        if (*c.box == '\0')
+            EXPECT_EQ(boxes(), std::vector<std::string>{});
+        else
+            EXPECT_EQ(boxes(), std::vector<std::string>{
+                                   "The Address Book DEFAULT.adr, line " + std::string(c.box) +
+                                   " is no address record : the damaged lines are left out ..   "});
+    }
+}
+
 // The dialog answers with the suite's text: the installation's own path, a relative one or a
 // name with letters beyond ASCII all give the file; what cannot be read is said.
 TEST_F(MailerTest, AddFileTakesTheDialogsPathsAndSaysWhatItCannotAdd) {

@@ -66,3 +66,67 @@ TEST(DamagedInput, FilesAreReadWholeOrRefused) {
 }
 
 } // namespace
+
+namespace {
+
+const std::string kCruHeader = "NORMAL CRUISE M78      NCR.CRS 1 CRU     GRW     MCH     TAS     "
+                               "FUEL    KTA%    KFF%               ";
+const std::string kCruLine = "000050  044000  000495  000322  002557  002%    002%    ";
+
+} // namespace
+
+// A performance file is a table of its own name in every line, or the line that is not is named.
+TEST(DamagedInput, ATableLineThatIsNoTableLineIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::size_t line; // 0: the table reads whole
+    };
+    std::string nul = kCruLine;
+    nul[10] = '\0';
+    std::string shifted = kCruLine;
+    shifted.insert(3, "X7#&");
+    const Case cases[] = {
+        {"a whole table", {kCruHeader, kCruLine, kCruLine}, 0},
+        {"a header of another file", {"NORMAL CRUISE M78      LRC.CRS 1 CRU", kCruLine}, 1},
+        {"a header of random bytes", {"\x8f\x01zq\xff", kCruLine}, 1},
+        {"no header at all", {}, 1},
+        {"a line of 100,000 characters", {kCruHeader, kCruLine, std::string(100000, 'X')}, 3},
+        {"a NUL in a value line", {kCruHeader, nul}, 2},
+        {"bytes put in a value line", {kCruHeader, kCruLine, shifted}, 3},
+        {"a field of letters", {kCruHeader, "000050  0440X0  000495"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto damage = Table_Damage("NCR.CRS", c.lines);
+        if (c.line == 0) {
+            EXPECT_FALSE(damage);
+            continue;
+        }
+        ASSERT_TRUE(damage);
+        EXPECT_EQ(damage->line, c.line);
+    }
+    // The header names its file in any letter case.
+    EXPECT_FALSE(Table_Damage("ncr.crs", {kCruHeader, kCruLine}));
+}
+
+// A fleet record the main program would plan on nothing: none, named with its line.
+TEST(DamagedInput, AFleetRecordWithoutIDOrFuelBiasIsNamed) {
+    const std::string fleet = "TV-DEMA              A320-DEM-TVA  1000SDE2E3FGHIRW BJCK   00015000";
+    std::string zero = fleet;
+    zero.replace(35, 4, "0000");
+    std::string letters = fleet;
+    letters.replace(35, 4, "10X0");
+    EXPECT_FALSE(Fleet_Problem("T.AIR", 2, {fleet}));
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "File : T.AIR - Line 2 : Fleet Record without Fleet ID ..  "},
+        {zero, "File : T.AIR - Line 2 : Fuel Bias '0000' is no Fuel Bias ..  "},
+        {letters, "File : T.AIR - Line 2 : Fuel Bias '10X0' is no Fuel Bias ..  "},
+    };
+    for (const auto& [line, text] : refused) {
+        const auto p = Fleet_Problem("T.AIR", 2, {line});
+        ASSERT_TRUE(p) << line;
+        EXPECT_EQ(p->text, text);
+        EXPECT_EQ(p->title, "FILE ERROR ..");
+    }
+}

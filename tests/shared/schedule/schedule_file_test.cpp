@@ -77,6 +77,25 @@ TEST_F(ScheduleFileTest, MissingAndEmptyFiles) {
     EXPECT_EQ(lines, std::vector<std::string>{"unchanged"});
 }
 
+// No schedule reaches the cap: a larger file (the records again and again, 20 MB) is refused
+// unread instead of holding the program for its lines.
+TEST_F(ScheduleFileTest, AFileLargerThanAnyScheduleIsNotRead) {
+    const std::string week = bytes_of(kFixtures / "week.sdl");
+    std::string big;
+    while (big.size() + week.size() <= kMaxScheduleBytes) big += week;
+    const fs::path p = dir_ / "Schedule.sdl";
+    std::ofstream(p, std::ios::binary) << big;
+    std::vector<std::string> lines{"unchanged"};
+    EXPECT_EQ(read_schedule(p, lines), ScheduleStatus::ok);
+    EXPECT_EQ(lines.size(), 1 + 4 * (big.size() / week.size()));
+    lines = {"unchanged"};
+    fs::resize_file(p, 20u << 20);
+    EXPECT_EQ(read_schedule(p, lines), ScheduleStatus::too_large);
+    EXPECT_EQ(lines, std::vector<std::string>{"unchanged"});
+    EXPECT_EQ(read_schedule_records(p).status, ScheduleStatus::too_large);
+    EXPECT_TRUE(read_schedule_records(p).records.empty());
+}
+
 TEST_F(ScheduleFileTest, AnEmptyListWritesNothing) {
     const fs::path out = dir_ / "Schedule.sdl";
     EXPECT_EQ(write_schedule(platform::fs::Place::in_own_folder(out), {}),

@@ -113,6 +113,22 @@ TEST_F(UwxFileTest, AFileOneRecordShortIsRefused) {
     EXPECT_EQ(file.open(p), UwxStatus::too_short);
 }
 
+// The grid fixes the size exactly: bytes put in anywhere, or a text-mode copy that made every
+// LF a CR LF, would shift every record after them.
+TEST_F(UwxFileTest, AFileLongerThanItsGridIsRefused) {
+    const auto p = path("long.12U");
+    ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(p), 5), UwxStatus::ok);
+    for (std::uintmax_t extra : {1u, 4u, 8u}) {
+        fs::resize_file(p, 194472 + extra);
+        UwxFile file;
+        EXPECT_EQ(file.open(p), UwxStatus::too_long) << extra;
+        EXPECT_FALSE(file.is_open());
+    }
+    fs::resize_file(p, 194472);
+    UwxFile file;
+    EXPECT_EQ(file.open(p), UwxStatus::ok);
+}
+
 TEST_F(UwxFileTest, RecordsOutsideTheGridAreNotRead) {
     const auto p = path("MANUAL.UWB");
     ASSERT_EQ(create_db(platform::fs::Place::in_own_folder(p), 5), UwxStatus::ok);
