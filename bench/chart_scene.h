@@ -74,7 +74,9 @@ inline void AddTracks(plotter::Context& ctx) {
         std::string route;
         for (int lon = 10; lon <= 60; lon += 10)
             route += std::to_string(45 + t + lon / 20) + "/" + std::to_string(lon) + " ";
-        ctx.tracks.routes[static_cast<std::size_t>(t < 7 ? t : 13 + t)] = route;
+        // Seven westbound (A..G) and six eastbound (U..Z) tracks.
+        const int slot = t < 7 ? t : 13 + t;
+        ctx.tracks.Store(std::string(1, static_cast<char>('A' + slot)), slot >= 13, route);
     }
 }
 

@@ -91,7 +91,7 @@ void BM_ReadTrackMessageWebPage(benchmark::State& state) {
         std::istringstream in(page);
         benchmark::DoNotOptimize(plotter::ReadTrackMessage(reading, in, ".html"));
     }
-    if (tracks.routes[0].empty()) state.SkipWithError("track A did not resolve");
+    if (tracks.Route("A").empty()) state.SkipWithError("track A did not resolve");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
     fs::remove_all(dir);
 }

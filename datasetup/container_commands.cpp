@@ -11,8 +11,28 @@
 #include "shared/aircraft/carried_file.h"
 #include "shared/container/container_reader.h"
 #include "shared/container/container_writer.h"
+#include "shared/schedule/schedule_file.h"
 
 namespace datasetup {
+
+namespace {
+
+// What a data set may land: an aircraft file or list the programs read back whole, and a
+// schedule of whole records; else why not, naming the file.
+std::string Data_Set_File_Problem(const std::string& target, const platform::fs::Path& written) {
+    if (std::string why = aircraft::Carried_File_Problem(target, written); !why.empty()) return why;
+    const std::size_t dot = target.rfind('.');
+    if (dot == std::string::npos || !platform::text::equal_nocase(target.substr(dot), ".sdl"))
+        return {};
+    const shared::schedule::ScheduleRecords read = shared::schedule::read_schedule_records(written);
+    if (read.status == shared::schedule::ScheduleStatus::too_large)
+        return target + " is too large for a schedule";
+    if (read.damaged_line != 0)
+        return target + ", line " + std::to_string(read.damaged_line) + " is no schedule record";
+    return {};
+}
+
+} // namespace
 
 void Frm_DataSet::Cmd_New_Click() {
     CMDialog1.DialogTitle("NEW Export File ..");
@@ -119,7 +139,7 @@ void Frm_DataSet::Import_File(int& result, const std::string& container_path) {
             host().do_events();
             return !host().ended() && Loaded();
         },
-        nullptr, aircraft::Carried_File_Problem);
+        nullptr, Data_Set_File_Problem);
     if (report.outcome != shared::container::ImportOutcome::Completed) {
         // Nothing was written; the status line and the box say why.
         if (!refused.empty())

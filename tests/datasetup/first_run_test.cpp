@@ -5,6 +5,10 @@
 namespace datasetup_test {
 namespace {
 
+// One whole schedule record: a set-up file lands only a schedule of whole records.
+const std::string kScheduleLine = "TVA   0002 EDDF 10.00  EGLL 11.20  1234567 2026.10.25  "
+                                  "2027.03.27  TRAVENOR AIRWAYS     A320-DEM-TVAS\r\n";
+
 const char* const kFolders[] = {"Service",
                                 "Service/Requestlog",
                                 "NAVDB",
@@ -51,7 +55,7 @@ struct FirstRun : DataSet {
                entry("\\NAVDB\\", "Cycle.inf", cycle_id + "\r\n") +
                entry("\\NAVDB\\xvk200303\\", "nav.dat", nav) +
                entry("\\NAVDB\\xvk200303\\", "Cycle.inf", "200303\r\n") + extra +
-               entry("\\Flplan\\Company\\", "Schedule.sdl", "S1\r\n");
+               entry("\\Flplan\\Company\\", "Schedule.sdl", kScheduleLine);
     }
     void put_setup(const std::string& extra = "") { put("XVK.CFG", setup_file(extra)); }
     const ui::MessageRequest* box_titled(const std::string& title) {
@@ -77,7 +81,7 @@ TEST_P(FirstRunFolders, CompletesANewInstallationWithoutAClick) {
     for (const char* folder : kFolders)
         EXPECT_EQ(fsys::is_directory(root / folder), with_export || folder != std::string("UtLib"))
             << folder;
-    EXPECT_EQ(slurp(root / "Flplan/Company/Schedule.sdl"), "S1\r\n");
+    EXPECT_EQ(slurp(root / "Flplan/Company/Schedule.sdl"), kScheduleLine);
     EXPECT_EQ(slurp(root / "Flplan/Company/old.cpy"), "kept");
     EXPECT_EQ(slurp(root / "NAVDB/nav.dat"), nav);
     EXPECT_EQ(slurp(root / "NAVDB/Cycle.inf"), "200303\r\n");

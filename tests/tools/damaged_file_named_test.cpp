@@ -64,7 +64,7 @@ const FormName kForms[] = {
 // its lines; the index builder's files take none (its build is run). `made_by` makes the file
 // once, before the installation is kept (an export the script imports), with the same program.
 // `lands` lists the files (";" between) whose bytes the run shows too: what an import puts in
-// place. `waits_for` names the branch whose mend the row needs while that is not merged.
+// place.
 // `stands` lists what of the damage leaves a file of the kind's own format, which no reader can
 // tell from one written so: `kWholeLines` for a format of one record a line with nothing that
 // counts or ends them (a file cut at a line end is a shorter list), `kNoneListed` for one whose
@@ -77,7 +77,6 @@ struct FileKind {
     const char* program;
     const char* file; // below the installation, as the demo spells it
     const char* script;
-    const char* waits_for = "";
     const char* made_by = "";
     const char* lands = "";
     unsigned stands = kNothing;
@@ -207,46 +206,47 @@ const FileKind kKinds[] = {
     {"XVK2003", "Aircraft/A320-DEM-TVA/NCR.HLD", kPlan},
     {"XVK2003", "Aircraft/A320-DEM-TVA/LRC.CRS", kPlan},
     {"XVK2003", "Aircraft/A320-DEM-TVA/OEI.CRS", kPlan},
-    {"XVK2003", "Aircraft/A320-DEM-TVA.AIR", kPlan, "", "", "", kWholeLines},
+    {"XVK2003", "Aircraft/A320-DEM-TVA.AIR", kPlan, "", "", kWholeLines},
     {"XVK2003", "Aircraft/AIRLN.dat", kPlan},
     {"XVK2003", "XVK.INI", kPlan},
-    {"XVK2003", "Flplan/Company/Schedule.sdl", kPlan, "", "", "", kWholeLines | kNoneListed},
+    {"XVK2003", "Flplan/Company/Schedule.sdl", kPlan, "", "", kWholeLines | kNoneListed},
     {"XVK2003", "Flplan/Flightplans/KBOSEIDW.001", kPlan},
-    {"XVK2003", "Flplan/Airports/EIDW.ALT", kPlan, "", "", "", kNoneListed},
+    {"XVK2003", "Flplan/Airports/EIDW.ALT", kPlan, "", "", kNoneListed},
     {"XVK2003", "Flplan/Alternate/EIDWG28_EINNI24.001", kRelease},
     {"XVK2003", "NAVDB/CRT/US.CRT", kPlan},
-    {"XVK2003", "NAVDB/apt.dat", kPlan, "", "", "", kWholeLines},
+    {"XVK2003", "NAVDB/apt.dat", kPlan, "", "", kWholeLines},
     {"XVK2003", "Flplan/EROPS/KBOSEIDW.000", kScenario},
     {"XVK2003", "Flplan/Segment/TVA0052_349-001.RLS", kRelease},
     {"XVK2003", "Flplan/Segment/TVA0052_349-001.SEQ", kSequence},
     {"XVK2003", "Weather/METAR/20261215.18M", kWeather},
     {"XVK2003", "Weather/METAR/20261215.18S", kWeather},
     {"XVK2003", "Weather/METAR/20261215.18L", kWeather},
-    {"XVK2003", "CONFIG/DEFAULT.adr", kAddressBook, "", "", "", kWholeLines | kNoneListed},
+    {"XVK2003", "CONFIG/DEFAULT.adr", kAddressBook, "", "", kWholeLines | kNoneListed},
     // The route builder: settings, routes, trunc routes, track messages.
-    {"XVK_ROUT", "AREA.INI", kRouterStart, "", "", "", kTextLines},
+    {"XVK_ROUT", "AREA.INI", kRouterStart, "", "", kTextLines},
     {"XVK_ROUT", "Flplan/Flightplans/EIDWKBOS.001", kRouteMap},
     {"XVK_ROUT", "Flplan/Trunc/O@EIDW_EGDOGAL.001", kTruncRoute},
     {"XVK_ROUT", "Weather/OTS_IMP/20261216NATPAGE.HTM", kTracks},
-    {"XVK_ROUT", "XVK.INI", kRouterStart, "fix-125a"},
+    {"XVK_ROUT", "XVK.INI", kRouterStart},
     // The index builder: the record files of the navigation data.
-    {"XVK_NAVIND", "NAVDB/nav.dat", kIndexBuild, "", "", "", kWholeLines},
-    {"XVK_NAVIND", "NAVDB/awy.dat", kIndexBuild, "", "", "", kWholeLines},
-    {"XVK_NAVIND", "NAVDB/fir.dat", kIndexBuild, "", "", "", kWholeLines},
-    {"XVK_NAVIND", "NAVDB/def.dat", kIndexBuild, "", "", "", kWholeLines},
+    {"XVK_NAVIND", "NAVDB/nav.dat", kIndexBuild, "", "", kWholeLines},
+    {"XVK_NAVIND", "NAVDB/awy.dat", kIndexBuild, "", "", kWholeLines},
+    {"XVK_NAVIND", "NAVDB/fir.dat", kIndexBuild, "", "", kWholeLines},
+    {"XVK_NAVIND", "NAVDB/def.dat", kIndexBuild, "", "", kWholeLines},
     // The aircraft editor: the aircraft file and its performance tables.
     {"XVK_ACED", "Aircraft/A320-DEM-TVA.AIR", kEditor},
     {"XVK_ACED", "Aircraft/A320-DEM-TVA/NCR.CRS", kEditor},
-    {"XVK_ACED", "XVK.INI", kEditor, "fix-125a"},
+    {"XVK_ACED", "XVK.INI", kEditor},
     // Containers: the aircraft editor's export and the set-up tool's data set.
-    {"XVK_ACED", "Aircraft/A320-DEM-TVA.XVX", kAircraftImport, "fix-aced", kAircraftExport,
-     kAircraftLands},
-    {"XVK_DSET", "Service/DEMO.XVX", kSetImport, "fix-aced", kSetExport,
-     "Flplan/Company/Schedule.sdl;Aircraft/A320-DEM-TVA.AIR"},
-    {"XVK_DSET", "XVK.INI", kSetImport, "fix-125a", kSetExport},
+    {"XVK_ACED", "Aircraft/A320-DEM-TVA.XVX", kAircraftImport, kAircraftExport, kAircraftLands},
+    // The set-up tool's own data set carries no list of its contents (files are appended one
+    // by one), so a data set cut at a line end is a shorter data set of whole entries.
+    {"XVK_DSET", "Service/DEMO.XVX", kSetImport, kSetExport,
+     "Flplan/Company/Schedule.sdl;Aircraft/A320-DEM-TVA.AIR", kWholeLines},
+    {"XVK_DSET", "XVK.INI", kSetImport, kSetExport},
     // The simulator export: releases.
     {"XVK_FS", "Flplan/Segment/TVA0052_349-001.RLS", kExportPlan},
-    {"XVK_FS", "XVK.INI", kExportPlan, "fix-125a"},
+    {"XVK_FS", "XVK.INI", kExportPlan},
     // The plotter: its control file and chart data.
     {"ortelia", "ORTELIA/ortelia.ctl", kChart},
     {"ortelia", "ORTELIA/ORTELIA.DAT", kChart},
@@ -550,8 +550,7 @@ TEST_P(DamagedFileNamed, OrReadAsIfWhole) {
         // The run is one the sweep can compare: the same twice on the same files.
         ASSERT_EQ(Run_Kind(k, inst.root()), undamaged) << k.file;
         for (const FormName& f : kForms) {
-            SCOPED_TRACE(std::string(k.program) + " reading " + k.file + ", " + f.name +
-                         (*k.waits_for ? std::string(" (mended on ") + k.waits_for + ")" : ""));
+            SCOPED_TRACE(std::string(k.program) + " reading " + k.file + ", " + f.name);
             inst.Restore();
             const std::string bytes = Damaged(inst.whole(rel), f.form, Seed(k.file));
             inst.Write(rel, bytes, f.form == Form::huge ? kHugeBytes : 0);

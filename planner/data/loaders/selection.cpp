@@ -11,6 +11,7 @@
 #include "planner/data/loaders/loaders.h"
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
+#include "shared/aircraft/performance_format.h"
 #include "shared/aircraft/table_check.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/val.h"

@@ -638,6 +638,12 @@ protected:
         }
     }
 
+    // Boxes a dispatcher meets on sound plans: a departure time off the schedule's, and the
+    // reminder to check the cruise level of a short route.
+    static bool Ordinary_Box(const std::string& title) {
+        return title == "DEPARTURE TIME MISMATCH.." || title == "Short Route :";
+    }
+
     // The figures of a plan that its reload must give again.
     std::vector<double> Figures_Of(const std::vector<PrintedPlan>& plans) {
         std::vector<double> v;
@@ -664,7 +670,7 @@ protected:
         host_->queue_answer(ui::vbNo);
         planner::CALC_Start(*cx_, *win_);
         for (const auto& b : host_->boxes())
-            if (b.title != "DEPARTURE TIME MISMATCH..")
+            if (!Ordinary_Box(b.title))
                 ADD_FAILURE() << "reload of " << file << ": " << b.title << " " << b.text;
         const auto text = [](const std::vector<double>& v) {
             std::string t;
@@ -688,7 +694,7 @@ protected:
             if (!Plan(c)) continue;
             ++planned;
             for (const auto& b : host_->boxes())
-                if (b.title != "DEPARTURE TIME MISMATCH.." &&
+                if (!Ordinary_Box(b.title) &&
                     !(c.mode == Mode::PbrChangedWithoutOk && b.title == "CALCULATION ERROR !"))
                     ADD_FAILURE() << "box: " << b.title << " " << b.text;
             Check(c);

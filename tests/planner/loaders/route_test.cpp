@@ -88,7 +88,8 @@ TEST_F(RouteTest, EveryDemoRouteIsAccepted) {
     for (const auto& e : fs::directory_iterator(root_ / "Flplan/Flightplans")) {
         const std::string name = e.path().filename().string();
         EXPECT_EQ(Load({name}), 0) << name;
-        EXPECT_GT(s().gnd_dist, 500) << name;
+        // The shortest demo route, Dublin - Belfast, is some 80 NM.
+        EXPECT_GT(s().gnd_dist, 50) << name;
     }
     EXPECT_TRUE(Boxes().empty());
 }

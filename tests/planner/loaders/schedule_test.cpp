@@ -51,8 +51,8 @@ TEST_F(ScheduleTest, WeekdayValidityAndCompanyFilters) {
         int flights;
     };
     for (const Case& c :
-         {Case{2, "26.12.16", 0, 22}, Case{0, "26.12.16", 0, 17}, Case{1, "26.12.16", 0, 17},
-          Case{0, "26.12.23", 0, 16}, Case{1, "26.12.23", 0, 17}, Case{1, "26.12.20", 0, 9},
+         {Case{2, "26.12.16", 0, 23}, Case{0, "26.12.16", 0, 18}, Case{1, "26.12.16", 0, 18},
+          Case{0, "26.12.23", 0, 17}, Case{1, "26.12.23", 0, 18}, Case{1, "26.12.20", 0, 10},
           Case{0, "26.12.16", 1, 0}, Case{0, "26.12.16", -1, 0}}) {
         m().Cbo_AIRLN.ListIndex(c.company);
         EXPECT_EQ(Load(c.mode, c.date), c.flights) << int(c.mode) << " " << c.date;
@@ -106,7 +106,7 @@ TEST_F(ScheduleTest, EmptyScheduleLoadsWithoutAMessageAndShortRecordsAreNamedOnc
 }
 
 TEST_F(ScheduleTest, WholeScheduleSetsUpItsFirstFlight) {
-    ASSERT_EQ(Load(2, "26.12.16"), 22);
+    ASSERT_EQ(Load(2, "26.12.16"), 23);
     EXPECT_EQ(m().Lst_Flight.ListIndex(), 0);
     EXPECT_EQ(m().Txt_FltNr.Text(), "0001");
     EXPECT_EQ(m().Lbl_DEPAPT.Caption().substr(0, 4), "EGLL");
@@ -123,7 +123,7 @@ TEST_F(ScheduleTest, WholeScheduleSetsUpItsFirstFlight) {
 }
 
 TEST_F(ScheduleTest, EveryFlightOfTheDemoScheduleSetsUpWithoutAMessage) {
-    ASSERT_EQ(Load(2, "26.12.16"), 22);
+    ASSERT_EQ(Load(2, "26.12.16"), 23);
     int with_routes = 0;
     for (int i = 0; i < m().Lst_Flight.ListCount(); ++i) {
         m().Lst_Flight.ListIndex(-1);
@@ -139,14 +139,15 @@ TEST_F(ScheduleTest, EveryFlightOfTheDemoScheduleSetsUpWithoutAMessage) {
         const auto files = fs::exists(root_ / "Flplan/Flightplans" / (s().city_pair + ".001"));
         if (files) {
             ++with_routes;
-            EXPECT_GE(m().Lst_COMP.ListCount(), 2);
+            EXPECT_GE(m().Lst_COMP.ListCount(), 1);
             EXPECT_GT(dbg().Lst_Calc.ListCount(), 2);
             EXPECT_EQ(dbg().Lst_Calc.List(0), dbg().Lst_MAIN.List(0));
             EXPECT_TRUE(ld().Cmd_Calc.Enabled());
             EXPECT_TRUE(m().Toolbar1.Button(25).visible);
             EXPECT_EQ(m().Toolbar1.Button(25).tooltip, "NORMAL CALCULATION !");
             EXPECT_FALSE(m().Toolbar1.Button(26).visible);
-            EXPECT_GT(s().gnd_dist, 500);
+            // The shortest demo route, Dublin - Belfast, is some 80 NM.
+            EXPECT_GT(s().gnd_dist, 50);
         } else {
             EXPECT_EQ(m().Lst_COMP.ListCount(), 0);
             EXPECT_FALSE(m().Frame_COMP.Enabled());
@@ -154,8 +155,11 @@ TEST_F(ScheduleTest, EveryFlightOfTheDemoScheduleSetsUpWithoutAMessage) {
         const bool defaults = fs::exists(root_ / "Flplan/Airports" / (rec.substr(23, 4) + ".ALT"));
         EXPECT_EQ(m().Lst_AltApt.List(0) != "*None", defaults);
     }
-    EXPECT_EQ(with_routes, 6);
-    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+    EXPECT_EQ(with_routes, 8);
+    // The one message is the short route's (Dublin - Belfast) reminder of its cruise level.
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"BOX Short Route :|Exclamation|OK|Short Route : "
+                                                "Check Automatic Cuise-Level Default !    -> OK "
+                                                "(default)"});
 }
 
 TEST_F(ScheduleTest, FlightSetUpReachesTheWindowsOfOtherLibraries) {
@@ -164,7 +168,7 @@ TEST_F(ScheduleTest, FlightSetUpReachesTheWindowsOfOtherLibraries) {
     ld().links.Clear_Report_Remarks = [&] { ++remarks; };
     ld().links.Clear_Scenario_Airports = [&] { ++airports; };
     ld().links.Wind_File_Missing = [&] { return wind_missing; };
-    ASSERT_EQ(Load(2, "26.12.16"), 22);
+    ASSERT_EQ(Load(2, "26.12.16"), 23);
     const auto select = [&](const std::string& city_pair) {
         for (int i = 0; i < m().Lst_Flight.ListCount(); ++i) {
             const std::string rec = m().Lst_Flight.List(i);
