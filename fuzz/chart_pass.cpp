@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plotter::Context ctx;
     ctx.dat.working_folder = [folder] { return std::optional<std::string>(folder); };
     ctx.dat.SetDataFilePath("ORTELIA.DAT");
-    ctx.tracks.routes[0] = "ALPHA 57/20 58/30 BRAVO";
-    ctx.tracks.routes[20] = "CHARL 50/20 DELTA";
+    ctx.tracks.Store("A", false, "ALPHA 57/20 58/30 BRAVO");
+    ctx.tracks.Store("U", true, "CHARL 50/20 DELTA");
     plotter::MapDrawing d;
     d.width = 640;
     d.height = 480;
