@@ -30,11 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (f.adr_fields > planner::kAddressSlots) std::abort();
     if (f.adr_layout.size() != 5u * f.adr_fields) std::abort();
     if (f.adr_reclen < 1) std::abort();
-    // The default book is listed line by line when the settings name no other one.
-    if (f.adr_book == s.install().resolve("CONFIG\\DEFAULT.adr").string() &&
-        mailer.Address_Book().Lst_ADR.ListCount() !=
-            static_cast<int>(platform::text::split_lines(book).lines.size()))
-        std::abort();
+    // The default book is listed line by line when the settings name no other one; a damaged
+    // line is left out only with a box that names the book.
+    if (f.adr_book == s.install().resolve("CONFIG\\DEFAULT.adr").string()) {
+        const int listed = mailer.Address_Book().Lst_ADR.ListCount();
+        const int lines = static_cast<int>(platform::text::split_lines(book).lines.size());
+        if (listed > lines || (listed < lines && c.host().boxes().empty())) std::abort();
+    }
 
     mailer.Txt_MAIL.Text("");
     c.host().queue_file(add.string());

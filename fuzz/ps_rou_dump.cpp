@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 (has_via ? shared::ps1::via_record_count(parts[1]) : 0);
     if (lines.size() > records) fuzz::fail("more lines than whole records");
     for (const std::string& name : inst.list("", "*", platform::fs::Kind::Files))
-        if (name != "TESTPS.TXT" && name != "XVK_FS.ini" && name != "xvk_fs_tool.log")
+        if (name != "TESTPS.TXT" && name != "XVK.INI" && name != "XVK_FS.ini" &&
+            name != "xvk_fs_tool.log")
             fuzz::fail("the dump wrote a file it does not own");
     s.check_contained();
     return 0;

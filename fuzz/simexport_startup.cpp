@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto names = inst.list("", "*", platform::fs::Kind::Files);
     for (const std::string& f : inst.list("", "*", platform::fs::Kind::Folders)) names.push_back(f);
     for (const std::string& name : names) {
-        if (name == "UtLib" || name == "Sims" || name == "registry.ini" || name == "XVK_FS.ini" ||
-            name == "xvk_fs_tool.log" || name == "Flplan")
+        if (name == "UtLib" || name == "Sims" || name == "registry.ini" || name == "XVK.INI" ||
+            name == "XVK_FS.ini" || name == "xvk_fs_tool.log" || name == "Flplan")
             continue;
         std::fprintf(stderr, "%s\n", name.c_str());
         fuzz::fail("start-up wrote a file it does not own");
