@@ -8,6 +8,8 @@
 #include "shared/navdb/route_record.h"
 #include "shared/text/trim.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -108,6 +110,54 @@ TEST(DemoRoutes, TheEnrouteSectionStartsAtTheDeparturesLastPoint) {
         EXPECT_EQ(marked, 1) << name << ": " << last;
     }
     EXPECT_GE(routes, 9); // the routes that leave by a departure procedure
+}
+
+// A dispatcher files an arrival that begins where the route comes nearest to its destination:
+// no point flown before the arrival lies nearer the destination than the arrival's first point
+// (a route that passes its destination to start the arrival beyond it is no route a pilot is
+// given).
+TEST(DemoRoutes, NoRouteFliesPastItsDestinationBeforeItsArrival) {
+    const auto degrees = [](const std::string& r, nav::Field f) {
+        return std::stod(nav::get(r, f)) / 100000;
+    };
+    const auto nm = [&](const std::string& a, const std::string& b) {
+        const double k = M_PI / 180;
+        const double la1 = degrees(a, nav::RouteRecord::Latitude) * k,
+                     lo1 = degrees(a, nav::RouteRecord::Longitude) * k,
+                     la2 = degrees(b, nav::RouteRecord::Latitude) * k,
+                     lo2 = degrees(b, nav::RouteRecord::Longitude) * k;
+        const double c =
+            std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(lo2 - lo1);
+        return std::acos(std::clamp(c, -1.0, 1.0)) / k * 60;
+    };
+    const std::filesystem::path folder =
+        std::filesystem::path(TRAVENOR_SOURCE_DIR) / "demo/planner/Flplan/Flightplans";
+    int arrivals = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto lines = route_file_lines(entry.path());
+        const std::string name = entry.path().filename().string();
+        ASSERT_GT(lines.size(), 3u) << name;
+        const std::string& destination = lines[2];
+        // The plan's lines: the enroute points in flight order, then the arrival's.
+        std::vector<std::string> enroute, arrival;
+        const std::size_t plan = std::stoul(lines[3]);
+        for (std::size_t i = 4; i < 4 + plan && i < lines.size(); ++i) {
+            const std::string section = nav::get(lines[i], nav::RouteRecord::Section);
+            if (section == "3") enroute.push_back(lines[i]);
+            if (section == "2") arrival.push_back(lines[i]);
+        }
+        if (arrival.empty() || enroute.empty()) continue;
+        ++arrivals;
+        const double start = nm(arrival.front(), destination);
+        const std::string first = nav::get(arrival.front(), nav::RouteRecord::Ident);
+        for (const std::string& r : enroute) {
+            if (nav::get(r, nav::RouteRecord::Ident) == first) continue;
+            EXPECT_GT(nm(r, destination), start)
+                << name << ": " << r.substr(0, 12) << " lies nearer " << destination.substr(0, 4)
+                << " than the arrival's first point " << first;
+        }
+    }
+    EXPECT_GE(arrivals, 9);
 }
 
 } // namespace
