@@ -1,10 +1,10 @@
 // A pilot's rules over every demo flight and every file the simulator export writes for it.
 // Each demo flight (a schedule row whose city pair has a route file) is released by the main
 // program on the demo day with each of its default alternates, the demo's own release of
-// TVA 0052 with its routed alternate among them, and TVA 0051 and 0052 once more on a North
-// Atlantic track of the demo message; each release is opened in the export utility,
-// which writes both adventures, the ACS GPS, EFIS98, SquawkBox and PS1.3 files and the GPS
-// plans. Every cleared altitude, speed, heading, frequency and hand-off is then checked against
+// TVA 0052 with its routed alternate among them, and TVA 0051 and 0052 once more on each North
+// Atlantic track route the demo installation lays out; each release is opened in the export
+// utility, which writes both adventures, the ACS GPS, EFIS98, SquawkBox and PS1.3 files and the
+// GPS plans. Every cleared altitude, speed, heading, frequency and hand-off is then checked against
 // the rules a pilot flies by, written from the domain: the fields' elevations and transition
 // altitudes come from the demo's airport table, the plan's top level from the release's rows.
 // The flights are released once for the whole sweep: one test walks the table of rules.
@@ -377,23 +377,29 @@ Sweep& The_Sweep() {
         const std::string drive = std::string("'") + XVK_DRIVE_EXE + "' --install '" +
                                   w.inst.string() + "' --today 2026-12-15 --user 'TRAVENOR DEMO' ";
         const fs::path segment = w.inst / "Flplan" / "Segment";
-        // The route sets of the demo message's tracks, as the route builder generates them on
-        // the demo day: TVA 0051 flies westbound track A (EIDWKBOS.T01), TVA 0052 eastbound
-        // track Y (KBOSEIDW.T02), each to a direct alternate.
-        const fs::path route_set = kSource / "tests/demo/router/route_set.xvk";
-        if (Shell(drive + "XVK_ROUT '" + route_set.string() + "' > '" +
-                  (w.work / "route_set.out").string() + "' 2>&1") != 0)
-            w.setup_error += "the route sets of the tracks were not generated\n";
+        // The route sets of the demo message's tracks that the demo installation lays out beside
+        // the pairs' own routes: TVA 0051 flies each westbound member, TVA 0052 each eastbound
+        // one, to a direct alternate.
+        struct Track_Route {
+            const char* flight;
+            int slot;
+            const char* file;
+            const char* track;
+        };
+        const Track_Route tracks[] = {
+            {"TVA 0051", 1, ".T01", "A"}, {"TVA 0051", 2, ".T02", "C"},
+            {"TVA 0051", 1, ".T03", "B"}, {"TVA 0052", 2, ".T01", "Z"},
+            {"TVA 0052", 2, ".T02", "Y"},
+        };
         std::vector<Release> all = Demo_Releases();
         for (const Release& r : Demo_Releases())
-            if ((r.flight == "TVA 0051" && r.slot == 1) ||
-                (r.flight == "TVA 0052" && r.slot == 2)) {
-                Release nat = r;
-                const bool west = r.flight == "TVA 0051";
-                nat.via = r.dep + r.des + (west ? ".T01" : ".T02");
-                nat.role += west ? ", NAT track A" : ", NAT track Y";
-                all.push_back(nat);
-            }
+            for (const Track_Route& t : tracks)
+                if (r.flight == t.flight && r.slot == t.slot) {
+                    Release nat = r;
+                    nat.via = r.dep + r.des + t.file;
+                    nat.role += std::string(", NAT track ") + t.track;
+                    all.push_back(nat);
+                }
         // The demo's own release: TVA 0052 with Shannon along its alternate route.
         for (Release r : all) {
             if (r.flight == "TVA 0052" && r.slot == 1 && r.via.empty()) {
@@ -469,10 +475,7 @@ Sweep& The_Sweep() {
               << "dump-state Seg_Name\n"
               << "dump frm_XVK_FS.Txt_SRWY\n"
               << "dump frm_XVK_FS.Txt_DRWY\n"
-              << "dump frm_XVK_FS.Txt_ARWY\n"
-              << "dump frm_XVK_FS.Txt_FreqSTwr\n"
-              << "dump frm_XVK_FS.Txt_FreqDTwr\n"
-              << "dump frm_XVK_FS.Txt_FreqATwr\n";
+              << "dump frm_XVK_FS.Txt_ARWY\n";
             x.close();
             const fs::path probe = w.work / "probe.out";
             Shell(drive + "XVK_FS '" + script.string() + "' > '" + probe.string() + "' 2>&1");
@@ -499,16 +502,10 @@ Sweep& The_Sweep() {
                 return it == kRunways.end() ? std::string()
                                             : "set frm_XVK_FS." + name + " " + it->second + "\n";
             };
-            // A field the frequency table does not know (Gander): its tower as the pilot's
-            // chart gives it.
-            const auto tower = [&](const std::string& name) {
-                return box(name).empty() ? "set frm_XVK_FS." + name + " 118.100\n" : std::string();
-            };
             std::ofstream y(script);
             y << "file Flplan\\Segment\\" << r.file << "\n"
               << "click frm_XVK_FS.CmdLoad\n"
               << runway("Txt_SRWY", r.dep) << runway("Txt_DRWY", r.des) << runway("Txt_ARWY", r.alt)
-              << tower("Txt_FreqSTwr") << tower("Txt_FreqDTwr") << tower("Txt_FreqATwr")
               << "set frm_XVK_FS.Chk_Jump 1\n"
               << "click frm_XVK_FS.Opt_FS2k\n"
               << "answer OK\nclick frm_XVK_FS.CmdADV\n"
