@@ -223,9 +223,11 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
     const std::string S = Status_Text(nb);
     double B = C, P = 0, T = 0;
     bool not_converged = false;
-    bool tank_topped = false; // the last kilogram short under full tanks was cut from the payload
-    bool rem_raised = false;  // the remaining fuel typed is less than what must be left
-    bool eco_cut = false;     // economic fueling gave payload up for the trip fuel
+    bool tank_topped = false;  // the last kilogram short under full tanks was cut from the payload
+    bool rem_raised = false;   // the remaining fuel typed is less than what must be left
+    bool eco_cut = false;      // economic fueling gave payload up for the trip fuel
+    std::vector<double> loads; // the fuel each pass flew, to tell passes that go round in a ring
+    bool ring = false;         // a pass flew a fuel load an earlier pass flew
     const double wt_out = s.out_wt_fac != 0 ? s.out_wt_fac : 1;
     const auto fuel_load = [&] {
         m.Txt_FuelLD.Text(shared::Format((s.tof + s.taxi_fuel) / s.fuel_fac, s.fuel_fmt));
@@ -347,6 +349,18 @@ void Fuel_Calc(Calc_Context& cx, CalcNeighbours& nb, std::uint8_t& kind, const R
             }
             D = s.rem_fuel - T;
             const double surplus = D;
+            // A level the weight decides (a step, a track's level) can make the trip fuel jump
+            // between two loads a few kilograms apart, so that the passes go round the same
+            // loads for ever. Once they do, the first of them that carries what must be left
+            // is taken, as the last kilogram is below: its rows are the plan, flown as shown.
+            for (const double flown : loads)
+                if (std::fabs(flown - s.tof) < 0.1) ring = true;
+            loads.push_back(s.tof);
+            if (ring && surplus >= 0 && s.tof - surplus <= C - s.taxi_fuel) {
+                s.tof -= surplus;
+                s.rem_fuel = s.tof - s.trip_fuel;
+                break;
+            }
             if (std::fabs(D) == std::fabs(P)) {
                 D = D * 2 / 3;
             } else {

@@ -188,6 +188,44 @@ TEST_F(FuelIteration, ASurplusThatChangesItsSignIsDamped) {
     EXPECT_TRUE(turned);
 }
 
+TEST_F(FuelIteration, PassesRoundALevelStepSettleOnTheLoadThatCarriesTheReserves) {
+    // Below a load 200 kg short of full the aircraft is light enough for a level that costs
+    // 104 kg more trip fuel: a load at or above it leaves at least 40 kg over what must be left,
+    // one below it at least 64 kg short, so no load leaves exactly that and the passes go round
+    // both sides of the step. They end, without the box of a minimum fuel that found no answer,
+    // on a pass flown above the step, its surplus taken off: what is left is what must be.
+    const double step = kFull - 200;
+    const struct {
+        const char* name;
+        double slope; // the share of each kilogram loaded that is left at destination
+    } cases[] = {{"a ring of two loads", 0.9}, {"a ring reached slowly", 0.97}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rep().Txt_OUT.Text(kStart);
+        tofs.clear();
+        std::vector<double> trips;
+        planner::Route_Pass pass = [&](planner::Calc_Context&, double& weight) {
+            tofs.push_back(s().tof);
+            const double left = c.slope * (s().tof - step) + (s().tof >= step ? 40 : -64);
+            s().trip_fuel = s().tof - kTarget - left;
+            trips.push_back(s().trip_fuel);
+            s().trip_time = 300;
+            weight -= s().trip_fuel;
+        };
+        std::uint8_t kind = planner::kMainRoute;
+        planner::Fuel_Calc(cx(), win(), kind, pass);
+        EXPECT_TRUE(host().boxes().empty()) << host().boxes().front().text;
+        ASSERT_FALSE(tofs.empty());
+        EXPECT_LT(tofs.size(), 30u);
+        // The plan's rows are those of the last pass: flown above the step.
+        EXPECT_GE(tofs.back(), step);
+        EXPECT_DOUBLE_EQ(s().trip_fuel, trips.back());
+        EXPECT_NEAR(s().rem_fuel, kTarget, 1e-6);
+        EXPECT_NEAR(s().tof, s().trip_fuel + kTarget, 1e-6);
+        EXPECT_EQ(m().Txt_FuelLD.Text(), shared::Format(s().tof + kTaxi, "0"));
+    }
+}
+
 TEST_F(FuelIteration, TheLastMoveBelowOneKilogramIsTaken) {
     // The passes stop at a surplus below 1 kg; that surplus is still taken off (or put on), so
     // the fuel on board is the fuel required and the fuel load agrees with the block fuel.
