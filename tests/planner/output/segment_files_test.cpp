@@ -21,6 +21,7 @@
 #include "shared/segment/file_name.h"
 #include "shared/segment/segment_file.h"
 #include "shared/segment/stamps.h"
+#include "shared/time/dates.h"
 #include "shared/time/day_of_year.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
@@ -392,6 +393,70 @@ TEST_F(SegmentFiles, LoaderCases) {
     EXPECT_EQ(calc().windows.inflt_window.Txt_ZFW_EFF.Text(), "52000");
     EXPECT_EQ(m.Lbl_DESPT.Caption(), "YQX");
     EXPECT_EQ(Boxes(), 0);
+}
+
+// A file is planned again for the day it was made for: the day of the year of its name, in the
+// year nearest the day it is loaded, at its header's departure time; a name that carries no
+// day is said, with the date the flight is then planned for.
+TEST_F(SegmentFiles, ALoadedFileKeepsItsFlightsDay) {
+    const auto at = [](int y, int mo, int d, int h) {
+        return shared::Days_From_Civil(y, mo, d) * shared::kSecondsPerDay + h * 3600;
+    };
+    const struct {
+        const char* what;
+        const char* name;
+        std::int64_t now;
+        const char* date; // the date box after the load
+        bool said;
+    } cases[] = {
+        {"loaded the day before", "TVA0052_351-003.SEQ", at(2026, 12, 16, 12), "26.12.17", false},
+        {"loaded days after", "TVA0052_351-003.SEQ", at(2026, 12, 20, 9), "26.12.17", false},
+        {"loaded in the new year", "TVA0052_351-003.SEQ", at(2027, 1, 5, 9), "26.12.17", false},
+        {"made for the new year", "TVA0052_002-003.SEQ", at(2026, 12, 30, 9), "27.01.02", false},
+        {"the last day of a leap year", "TVA0052_366-003.SEQ", at(2025, 1, 3, 9), "24.12.31",
+         false},
+        {"a name without its day", "TVA0052-003.SEQ", at(2026, 12, 20, 9), "26.12.20", true},
+        {"a name renamed by hand", "BOSTON_DUBLIN.SEQ", at(2026, 12, 20, 9), "26.12.20", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        p().fman.utc_now = c.now;
+        planner::frm_MANAGER& m = p().frm_manager();
+        ASSERT_TRUE(Load(c.name, Fixture("TVA0052_351-003.SEQ"), "SEQ"));
+        EXPECT_EQ(m.Txt_DATE.Text(), c.date);
+        EXPECT_EQ(m.Txt_DEPTime.Text(), "22.30");
+        ASSERT_EQ(Boxes(), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_EQ(host_->boxes()[0].text, " Segment-File " + std::string(c.name) +
+                                                  " : the name holds no day of the flight, it is "
+                                                  "planned for " +
+                                                  c.date +
+                                                  " !   \r\r Check the date before release.   ");
+            EXPECT_EQ(host_->boxes()[0].title, "SEGMENT FILE WARNING");
+        }
+    }
+}
+
+// Planned again on a later day, the flight keeps the file's day on its pages (the departure has
+// passed: the calculation asks, and No plans that day), and its release goes under that day.
+TEST_F(SegmentFiles, APlanReloadedOnALaterDayIsThatDaysPlan) {
+    p().fman.utc_now = shared::Days_From_Civil(2026, 12, 19) * shared::kSecondsPerDay + 9 * 3600;
+    ASSERT_TRUE(Load_Fixture("TVA0052_351-003.SEQ", "SEQ"));
+    Calculate();
+    ASSERT_EQ(Boxes(), 1);
+    EXPECT_EQ(host_->boxes()[0].title, "DEPARTURE TIME MISMATCH..");
+    const Rows page = Rows_Of(calc().windows.report_window.Lst_OUT);
+    ASSERT_FALSE(page.empty());
+    const auto dated = std::find_if(page.begin(), page.end(), [](const std::string& r) {
+        return r.rfind("FLIGHT ", 0) == 0 && r.find(" DATE ") != std::string::npos;
+    });
+    ASSERT_NE(dated, page.end());
+    EXPECT_NE(dated->find("DATE  26.12.17"), std::string::npos) << *dated;
+    EXPECT_NE(dated->find("STD 22.30"), std::string::npos) << *dated;
+    const auto release = seg().Seg_Save("RLS");
+    ASSERT_TRUE(release);
+    EXPECT_EQ(release->substr(0, 12), "TVA0052_351-");
 }
 
 // Files refused: the message, and nothing of the window or lists changed.
