@@ -153,16 +153,22 @@ bool Segment_Files::Load_File(const std::string& path, const std::string& kind) 
 }
 
 void Segment_Files::Restore_Departure(const shared::Segment_File& f, const std::string& name) {
-    // The file keeps its flight's departure time in the header and the day of the year in its
-    // name (in the year nearest today): the plan it holds is that day's, never the day the
-    // flight selection shows.
+    // The plan a file holds is its own day's, never the day the flight selection shows: the
+    // departure the file records, or in an older file the day of the year its name carries (in
+    // the year nearest today) at its header's departure time.
     MDL_FMAN& s = prg_.fman;
     frm_MANAGER& m = prg_.frm_manager();
+    if (const auto planned = shared::Segment_Planned_For(f.planned_for)) {
+        m.Txt_DEPTime.Text(shared::Segment_Planned_For(*planned).substr(11));
+        m.Txt_DATE.Text(shared::Date_Str(*planned, 2));
+        s.flt_date = *planned;
+        return;
+    }
     const auto day = shared::Segment_Name_Day(name);
     const auto date = day ? shared::Day_Nearest(*day, s.utc_now) : std::nullopt;
     if (!date) {
         prg_.host().MsgBox(" Segment-File " + name +
-                               " : the name holds no day of the flight, it is planned for " +
+                               " : the file holds no day of the flight, it is planned for " +
                                m.Txt_DATE.Text() + " !   \r\r Check the date before release.   ",
                            ui::vbOKOnly | ui::vbExclamation, "SEGMENT FILE WARNING");
         return;
