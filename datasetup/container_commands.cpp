@@ -1,5 +1,6 @@
-// The export and import commands of Frm_DataSet: NEW FILE and ADD FILE build a container, the
-// import unpacks one through the container layer, which checks it whole before writing.
+// The export and import commands of Frm_DataSet: NEW FILE and ADD FILE build a container that
+// lists its contents first (so an import tells a data set cut at a line end from a whole one),
+// the import unpacks one through the container layer, which checks it whole before writing.
 #include <map>
 
 #include "datasetup/frm_dataset.h"
@@ -95,8 +96,8 @@ void Frm_DataSet::Append_File(const std::string& full_path, const std::string& n
         source = inst().resolve_inside("", relative);
     }
     const auto appended =
-        source ? shared::container::append_entry(inst().place(export_file_), relative, name.size(),
-                                                 inst().place_of(*source))
+        source ? shared::container::append_listed(inst().place(export_file_), relative, name.size(),
+                                                  inst().place_of(*source))
                : shared::container::AppendResult::Failed;
     if (appended == shared::container::AppendResult::Appended) {
         host().MsgBox("File " + full_path + " appended!   ", ui::vbOKOnly | ui::vbExclamation,

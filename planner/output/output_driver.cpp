@@ -7,10 +7,12 @@
 #include "planner/output/route_comparison.h"
 #include "planner/output/route_sums.h"
 #include "planner/output/template_lines.h"
+#include "platform/ui/host.h"
 #include "platform/ui/list_control.h"
 #include "shared/numbers/format.h"
 #include "shared/numbers/regional.h"
 #include "shared/numbers/val.h"
+#include "shared/settings/settings_lines.h"
 #include "shared/text/columns.h"
 #include "shared/time/dates.h"
 #include "shared/time/hhmm.h"
@@ -116,10 +118,31 @@ void Output_Driver::Unit_Texts() {
     }
 }
 
+std::size_t First_Damaged_Template_Line(const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find("/END") != std::string::npos) return 0;
+        if (lines[i].size() > kTemplateLineLimit ||
+            shared::settings::Has_Control_Character(lines[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
 void Output_Driver::Run_Template(std::string_view name, std::int16_t flag) {
     const std::string file = std::string(kReportFolder) + std::string(name);
     const auto lines = prg_.install().read_lines(file);
     if (!lines) return;
+    // Odd text reads as it stands; bytes no text holds make no plan text at all, and neither
+    // does a template emptied: said, either way.
+    const std::size_t bad = First_Damaged_Template_Line(lines->lines);
+    if (bad != 0 || lines->lines.empty()) {
+        prg_.host().MsgBox("File : " + std::string(name) +
+                               (bad != 0 ? ", line " + std::to_string(bad) + " is damaged"
+                                         : std::string(" is empty")) +
+                               " : no plan text is made of it ..  ",
+                           ui::vbOKOnly | ui::vbExclamation, "FILE ERROR ..");
+        return;
+    }
     for (std::string line : lines->lines) {
         if (line.find("/END") != std::string::npos) break;
         // A line that fails adds no row; the template goes on with its next line.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "planner/engine/command/calc_neighbours.h"
 #include "planner/output/report_context.h"
@@ -29,6 +30,13 @@ struct Output_Hooks {
     std::function<void()> Sim_PLN;
 };
 
+// The longest line a report template holds: a longer one is damage, not text.
+inline constexpr std::size_t kTemplateLineLimit = 32767;
+
+// The number (from 1) of the first template line before its "/END" that no text holds (a
+// control character, or longer than kTemplateLineLimit); 0 when every one is text.
+std::size_t First_Damaged_Template_Line(const std::vector<std::string>& lines);
+
 class Output_Driver : public OutputPass {
 public:
     // The report numbers take the decimal separator of the user's numeric locale.
@@ -48,7 +56,7 @@ public:
 
 private:
     // Feeds the template's lines to the interpreter up to its "/END" line; a missing template
-    // gives nothing.
+    // gives nothing, a damaged one a box naming its line and nothing else.
     void Run_Template(std::string_view name, std::int16_t flag);
     // The first END.CFG line for the mode letter, as the closing line of the flight plan.
     void Closing_Line(char mode);

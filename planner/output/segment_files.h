@@ -62,6 +62,9 @@ private:
     // After a load: a box, and for a release the release button off, when the restored load
     // entries do not give the zero-fuel weight the file's plan was made with.
     void Check_Load_Entries(const shared::Segment_File& f, const std::string& name, bool release);
+    // After a load: the date and departure time the file was planned for back in the entry
+    // fields (a box names the date planned when the file holds no day).
+    void Restore_Departure(const shared::Segment_File& f, const std::string& name);
 
     Program& prg_;
     Loading& ld_;

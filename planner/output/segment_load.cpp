@@ -22,6 +22,10 @@
 #include "shared/numbers/val.h"
 #include "shared/segment/file_name.h"
 #include "shared/segment/segment_file.h"
+#include "shared/text/columns.h"
+#include "shared/time/dates.h"
+#include "shared/time/day_of_year.h"
+#include "shared/time/hhmm.h"
 
 namespace planner {
 
@@ -52,6 +56,15 @@ bool Same_Flight(const std::string& row, const std::string& header) {
     constexpr std::size_t kKindColumn = 100;
     return std::string_view(row).substr(0, kKindColumn) ==
            std::string_view(header).substr(0, kKindColumn);
+}
+
+// The departure time of a flight header (columns 17-21, "HH.MM"); empty when it holds none.
+std::string Header_Time(const std::string& header) {
+    const std::string_view t = shared::Cols(header, 17, 21);
+    const auto digit = [&t](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+    if (t.size() != 5 || t[2] != '.' || !digit(0) || !digit(1) || !digit(3) || !digit(4)) return {};
+    if ((t[0] - '0') * 10 + (t[1] - '0') > 23 || t[3] > '5') return {};
+    return std::string(t);
 }
 
 void Tick(ui::CheckBox& box, bool on) {
@@ -134,8 +147,36 @@ bool Segment_Files::Load_File(const std::string& path, const std::string& kind) 
     }
     prg_.fman.seg_no[0] = static_cast<std::uint8_t>(*number);
     Apply(*f, release);
+    Restore_Departure(*f, File_Name(path));
     Check_Load_Entries(*f, File_Name(path), release);
     return true;
+}
+
+void Segment_Files::Restore_Departure(const shared::Segment_File& f, const std::string& name) {
+    // The plan a file holds is its own day's, never the day the flight selection shows: the
+    // departure the file records, or in an older file the day of the year its name carries (in
+    // the year nearest today) at its header's departure time.
+    MDL_FMAN& s = prg_.fman;
+    frm_MANAGER& m = prg_.frm_manager();
+    if (const auto planned = shared::Segment_Planned_For(f.planned_for)) {
+        m.Txt_DEPTime.Text(shared::Segment_Planned_For(*planned).substr(11));
+        m.Txt_DATE.Text(shared::Date_Str(*planned, 2));
+        s.flt_date = *planned;
+        return;
+    }
+    const auto day = shared::Segment_Name_Day(name);
+    const auto date = day ? shared::Day_Nearest(*day, s.utc_now) : std::nullopt;
+    if (!date) {
+        prg_.host().MsgBox(" Segment-File " + name +
+                               " : the file holds no day of the flight, it is planned for " +
+                               m.Txt_DATE.Text() + " !   \r\r Check the date before release.   ",
+                           ui::vbOKOnly | ui::vbExclamation, "SEGMENT FILE WARNING");
+        return;
+    }
+    if (const std::string time = Header_Time(f.header); !time.empty()) m.Txt_DEPTime.Text(time);
+    m.Txt_DATE.Text(shared::Date_Str(*date, 2));
+    s.flt_date = *date + static_cast<shared::UtcSeconds>(
+                             shared::HHMM_Min(std::string_view(m.Txt_DEPTime.Text())) * 60);
 }
 
 void Segment_Files::Check_Load_Entries(const shared::Segment_File& f, const std::string& name,

@@ -79,6 +79,8 @@ shared::Segment_File Segment_Files::Current(bool release) const {
     // into the box, and a reload must cut it again the same way.
     if (!s.save_zfw.empty()) f.load[5] = s.save_zfw;
     f.cruise_mode = ld_.Cbo_CRUMod.List(ld_.Cbo_CRUMod.ListIndex());
+    // The day and time planned for, so that a reload plans that day again.
+    if (s.flt_date != kEmptyDate) f.planned_for = shared::Segment_Planned_For(s.flt_date);
     f.wind_mode = s.wind_mode;
     f.fix_wind = std::to_string(s.fix_wind);
     f.erops_wpt = Rows(&dbg.Lst_EWPT);

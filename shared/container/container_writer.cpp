@@ -91,6 +91,132 @@ bool ContainerWriter::add_entry(std::string block, std::string_view relative,
     return true;
 }
 
+bool ContainerWriter::copy_lines(const platform::fs::Place& from, std::size_t skip_first,
+                                 std::size_t skip_end) {
+    if (!out_.is_open()) return false;
+    platform::fs::LineStream in(platform::fs::LineEnds::carried);
+    if (!in.open(from)) {
+        out_.abandon();
+        return false;
+    }
+    std::string piece, block;
+    bool more = false;
+    std::size_t line = 0;
+    while (in.next_piece(piece, kWritePiece, more)) {
+        if (line < skip_first || line >= skip_end) {
+            block += piece;
+            if (!more) block += "\r\n";
+        }
+        if (!more) ++line;
+        if (block.size() >= kWritePiece) {
+            if (!out_.write(block)) return false;
+            block.clear();
+        }
+    }
+    if (in.failed() || !out_.write(block)) {
+        out_.abandon();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// What a container holds, read line by line: the rows of its file entries as a list of contents
+// would give them, and its own list when it begins with one.
+struct Container_Scan {
+    bool whole = false; // every line ended, no content line before the first file line
+    std::vector<ContentsRow> rows;
+    bool listed = false;
+    ContentsReader list;
+    // The lines of the list's entry (and a folder line "XVP=\" right before it), from 0.
+    std::size_t list_first = 0, list_end = 0;
+};
+
+Container_Scan Scan_Container(const platform::fs::Place& container) {
+    Container_Scan scan;
+    platform::fs::LineStream in(platform::fs::LineEnds::carried);
+    if (!in.open(container)) return scan;
+    enum class Current { Header, List, Entry };
+    std::string piece, folder_text;
+    bool more = false, line_start = true;
+    Current current = Current::Header;
+    LineKind this_line = LineKind::Content;
+    std::size_t line = 0, last_folder = static_cast<std::size_t>(-1);
+    while (in.next_piece(piece, kWritePiece, more)) {
+        if (line_start) {
+            const LineKind kind = this_line = line_kind(piece);
+            if (kind == LineKind::Folder) {
+                last_folder = line;
+                folder_text = piece;
+                if (current == Current::List) current = Current::Entry;
+            } else if (kind == LineKind::File) {
+                const std::string path(line_path(piece));
+                if (current == Current::Header && names_contents(path)) {
+                    scan.listed = true;
+                    current = Current::List;
+                    scan.list_first =
+                        last_folder + 1 == line && folder_text == "XVP=\\" ? last_folder : line;
+                } else {
+                    scan.rows.push_back({path, {}});
+                    current = Current::Entry;
+                }
+            } else if (current == Current::Header) {
+                return scan; // a content line with no file to go to
+            } else if (current == Current::List) {
+                if (more)
+                    scan.list.too_long();
+                else
+                    scan.list.line(piece);
+            } else {
+                scan.rows.back().count.add(piece, !more);
+            }
+            if (current == Current::List) scan.list_end = line + 1;
+        } else if (current == Current::Entry && this_line == LineKind::Content) {
+            scan.rows.back().count.add(piece, !more);
+        }
+        line_start = !more;
+        if (!more) ++line;
+    }
+    scan.whole = !in.failed() && (line == 0 || in.line_ended());
+    return scan;
+}
+
+} // namespace
+
+AppendResult append_listed(const platform::fs::Place& container, std::string_view relative,
+                           std::size_t name_length, const platform::fs::Place& source) {
+    const auto count = count_file(source);
+    if (!count || count->lines == 0) return AppendResult::Failed;
+    Container_Scan old;
+    old.whole = true;
+    const bool had = platform::fs::file_exists(container.native());
+    if (had) {
+        old = Scan_Container(container);
+        if (!old.whole) return AppendResult::Failed;
+        if (old.listed) {
+            const std::vector<ContentsRow>& said = old.list.rows();
+            if (!old.list.ok() || said.size() != old.rows.size()) return AppendResult::Failed;
+            for (std::size_t i = 0; i < said.size(); ++i)
+                if (said[i].path != old.rows[i].path || !(said[i].count == old.rows[i].count))
+                    return AppendResult::Failed;
+        }
+    }
+    std::vector<ContentsRow> rows = old.rows;
+    rows.push_back({std::string(relative), *count});
+    ContainerWriter out;
+    if (!out.open(container, false) || !out.add_folder("\\") ||
+        !out.add_contents("\\" + std::string(kContentsName), rows))
+        return AppendResult::Failed;
+    if (had &&
+        !out.copy_lines(container, old.listed ? old.list_first : 0, old.listed ? old.list_end : 0))
+        return AppendResult::Failed;
+    if (!out.add(relative, name_length, source))
+        return out.holds_header_line() ? AppendResult::HeaderLine : AppendResult::Failed;
+    if (!(out.last_count() == *count)) return AppendResult::Failed;
+    return out.commit() ? AppendResult::Appended : AppendResult::Failed;
+}
+
 ListedReport write_listed(const platform::fs::Place& container, std::string_view folder,
                           std::string_view contents, const std::vector<ListedEntry>& entries) {
     std::vector<ContentsRow> rows;

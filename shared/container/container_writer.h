@@ -34,6 +34,9 @@ public:
     // The export's list of contents as the entry `relative` (container_contents.h): written
     // before the entries it lists, which are counted first with count_file().
     bool add_contents(std::string_view relative, const std::vector<ContentsRow>& rows);
+    // The lines of the container `from` (CR LF after each), but for lines skip_first to
+    // skip_end - 1 (counted from 0). False when it cannot be read whole or written.
+    bool copy_lines(const platform::fs::Place& from, std::size_t skip_first, std::size_t skip_end);
     // What the last add() or add_file() carried.
     const EntryCount& last_count() const { return count_; }
     bool commit() { return out_.commit(); }
@@ -91,5 +94,15 @@ enum class AppendResult {
 // anything but Appended leaves the container as it was.
 AppendResult append_entry(const platform::fs::Place& container, std::string_view relative,
                           std::size_t name_length, const platform::fs::Place& source);
+
+// Appends one entry as append_entry() does, to a container whose first file entry is its list
+// of contents (container_contents.h; made so when missing or empty): the list is written anew
+// in front, with the rows of the entries already there and the new file's row, and those
+// entries are copied as they stand. An older container without a list gets one for every entry
+// it holds. A container cut short, holding a content line before its first file line, or whose
+// entries differ from its own list is damaged: appending would make it look whole, so it stays
+// as it is (Failed). Anything but Appended leaves the container as it was.
+AppendResult append_listed(const platform::fs::Place& container, std::string_view relative,
+                           std::size_t name_length, const platform::fs::Place& source);
 
 } // namespace shared::container

@@ -32,4 +32,21 @@ std::string Segment_File_Name(std::string_view prefix, int number, std::string_v
     return std::string(prefix) + "-" + Format(number, "000") + "." + std::string(ext);
 }
 
+std::optional<int> Segment_Name_Day(std::string_view name) {
+    const auto digits = [](std::string_view t) {
+        return t.size() == 3 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t dot = name.rfind('.');
+    // "_ddd-nnn" right before the extension.
+    if (dot == std::string_view::npos || dot < 8) return std::nullopt;
+    const std::string_view tail = name.substr(dot - 8, 8);
+    if (tail[0] != '_' || tail[4] != '-' || !digits(tail.substr(1, 3)) ||
+        !digits(tail.substr(5, 3)))
+        return std::nullopt;
+    const int day = (tail[1] - '0') * 100 + (tail[2] - '0') * 10 + (tail[3] - '0');
+    if (day < 1 || day > 366) return std::nullopt;
+    return day;
+}
+
 } // namespace shared

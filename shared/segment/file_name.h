@@ -2,6 +2,7 @@
 // for every name the suite derives, so such a name always stays inside the folder it is meant for.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,10 @@ std::string Segment_Prefix(std::string_view stem, int day_of_year);
 // The segment file's name in its folder: prefix, "-", the number in three digits, "." and the
 // extension (SEQ, RLS, PBR or IFT): "TVA0052_034-005.SEQ".
 std::string Segment_File_Name(std::string_view prefix, int number, std::string_view ext);
+
+// The day of the year a segment file's name carries (the "ddd" of "STEM_ddd-nnn.EXT", read from
+// the right, so a stem may hold "_" or "-" itself): 1 to 366, or nothing when the name is not of
+// that form (a file renamed by hand).
+std::optional<int> Segment_Name_Day(std::string_view file_name);
 
 } // namespace shared

@@ -4,6 +4,7 @@
 
 #include "shared/enc/is_enc.h"
 #include "shared/enc/line_transforms.h"
+#include "shared/time/dates.h"
 
 namespace shared {
 
@@ -146,6 +147,35 @@ std::string Segment_Flags(const std::vector<bool>& digits, std::string_view name
     return s;
 }
 
+std::string Segment_Planned_For(std::int64_t t) {
+    const std::int64_t in_day = ((t % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    const auto two = [](std::int64_t v) {
+        return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
+    };
+    return Date_Str(t, 4) + " " + two(in_day / 3600) + "." + two(in_day / 60 % 60);
+}
+
+std::optional<std::int64_t> Segment_Planned_For(std::string_view text) {
+    // "YYYY.MM.DD HH.MM", every digit where it stands and the date one of the calendar.
+    static constexpr std::string_view kForm = "9999.99.99 99.99";
+    if (text.size() != kForm.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kForm.size(); ++i)
+        if (kForm[i] == '9' ? text[i] < '0' || text[i] > '9' : text[i] != kForm[i])
+            return std::nullopt;
+    const auto number = [&text](std::size_t at, std::size_t digits) {
+        int v = 0;
+        for (std::size_t i = at; i < at + digits; ++i) v = v * 10 + (text[i] - '0');
+        return v;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hours = number(11, 2), minutes = number(14, 2);
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || hours > 23 || minutes > 59)
+        return std::nullopt;
+    const std::int64_t days = Days_From_Civil(year, month, day);
+    if (Civil_From_Days(days).day != day) return std::nullopt; // 31 April
+    return days * kSecondsPerDay + hours * 3600 + minutes * 60;
+}
+
 bool Segment_Number_Text(std::string_view text) {
     std::size_t i = 0;
     const auto blanks = [&] {
@@ -179,7 +209,7 @@ std::vector<std::string> Segment_Lines(const Segment_File& f, bool encoded) {
     for (const std::string& l : f.load) w.line(l);
     w.line(kSegModes);
     w.line(f.cruise_mode);
-    w.plain("");
+    w.plain(f.planned_for);
     w.line(f.wind_mode);
     w.line(f.fix_wind);
     w.section("[EROPS-WPT]", f.erops_wpt);
@@ -240,9 +270,13 @@ std::optional<Segment_File> Read_Segment(std::string_view data, Segment_Kind kin
     for (std::string& l : f.load)
         if (!r.next(l)) return std::nullopt;
     // "[MODES]" and the empty line after the cruise mode are not compared.
-    if (!r.next(skipped) || !r.next(f.cruise_mode) || !r.next(skipped, true) ||
+    if (!r.next(skipped) || !r.next(f.cruise_mode) || !r.next(f.planned_for, true) ||
         !r.next(f.wind_mode) || !r.next(f.fix_wind))
         return std::nullopt;
+    if (!f.planned_for.empty() && !Segment_Planned_For(f.planned_for)) {
+        r.fail("\"" + f.planned_for + "\" is no departure date and time");
+        return std::nullopt;
+    }
     if (!Small_Number(f.fix_wind, 255)) {
         r.fail("fixed-wind flag \"" + f.fix_wind + "\" is not a number from 0 to 255");
         return std::nullopt;

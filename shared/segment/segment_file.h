@@ -47,6 +47,10 @@ struct Segment_File {
     std::array<std::string, 5> alternates; // ALT 1, ALT 2, DV 1, DV 2, T/O
     std::array<std::string, 9> load;       // passengers .. maximum landing weight
     std::string cruise_mode;
+    // The departure date and time the flight was planned for ("2026.12.17 22.30"), in the line
+    // after the cruise mode, which older files (and the format's other readers) leave empty and
+    // skip; empty when the file does not say.
+    std::string planned_for;
     std::string wind_mode;
     std::string fix_wind = "0";
     std::vector<std::string> erops_wpt, erops_times, erops_scn, erops_outlist, erops_cruise;
@@ -126,6 +130,11 @@ private:
 // line lengths, or when it ends early. `encoded` receives the file's flag.
 std::optional<Segment_File> Read_Segment(std::string_view data, Segment_Kind kind,
                                          std::string& error, bool* encoded = nullptr);
+
+// The departure a segment file records ("2026.12.17 22.30": the date "YYYY.MM.DD", a blank and
+// the time "HH.MM", UTC), and back: nothing for any other text.
+std::string Segment_Planned_For(std::int64_t utc_seconds);
+std::optional<std::int64_t> Segment_Planned_For(std::string_view text);
 
 // A text that reads wholly as a number (blanks around it, an optional sign, digits with an
 // optional "." fraction), or is empty or blank.

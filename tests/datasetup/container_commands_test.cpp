@@ -30,6 +30,15 @@ struct Export : DataSet {
     const ui::MessageRequest& last_box() const { return host.boxes().back(); }
 };
 
+// The list of contents a data set begins with: a folder line, the list's file line, its title
+// and a row for each entry (lines, bytes without line ends, CRC-32 of the lines with CR LF, path).
+std::string Contents(const std::vector<std::string>& rows) {
+    std::string s = "XVP=\\\r\nXVX=\\XVX-CONTENTS.TXT\r\nXVX CONTENTS 1 FILES " +
+                    std::to_string(rows.size()) + "\r\n";
+    for (const std::string& r : rows) s += r + "\r\n";
+    return s;
+}
+
 TEST_F(Export, NewFileThenAddFileWritesTheEntry) {
     new_file("Service\\DEMO.XVX");
     EXPECT_EQ(host.file_dialogs().back().title, "NEW Export File ..");
@@ -43,7 +52,9 @@ TEST_F(Export, NewFileThenAddFileWritesTheEntry) {
     EXPECT_EQ(last_box().title, "APPEND FILE ..");
     EXPECT_EQ(last_box().text, "File " + full("Flplan\\Company\\ABC.CPY") + " appended!   ");
     EXPECT_EQ(slurp(root / "Service/DEMO.XVX"),
-              "XVP=\\Flplan\\Company\\\r\nXVX=\\Flplan\\Company\\ABC.CPY\r\nline 1\r\nline 2\r\n");
+              Contents({"2 12 ABEB993E \\Flplan\\Company\\ABC.CPY"}) +
+                  "XVP=\\Flplan\\Company\\\r\nXVX=\\Flplan\\Company\\ABC.CPY\r\nline 1\r\nline "
+                  "2\r\n");
 }
 
 TEST_F(Export, RefusedNamesAndFilesChangeNothing) {
@@ -86,7 +97,10 @@ TEST_F(Export, AnExistingContainerIsEmptiedOrKept) {
     EXPECT_EQ(last_box().title, "FILENAME CONFLICT ..");
     EXPECT_EQ(last_box().text, "Existing File! - Overwrite ?   ");
     add_file(full("Flplan\\Company\\ABC.CPY"));
-    EXPECT_EQ(slurp(root / "Service/OLD.XVX").rfind("XVX=\\a\r\nkept\r\nXVP=", 0), 0u);
+    // The old entries, as they stand, after the list that now names them too.
+    const std::string kept =
+        Contents({"1 4 EF9F5144 \\a", "2 12 ABEB993E \\Flplan\\Company\\ABC.CPY"});
+    EXPECT_EQ(slurp(root / "Service/OLD.XVX").rfind(kept + "XVX=\\a\r\nkept\r\nXVP=", 0), 0u);
 
     host.queue_answer(ui::vbYes);
     new_file("Service\\OLD.XVX");
@@ -126,7 +140,9 @@ TEST_F(Export, EveryByteButABareCrGoesOutAsItStands) {
     add_file(full("Service\\BIN.DAT"));
     EXPECT_EQ(last_box().title, "APPEND FILE ..");
     EXPECT_EQ(slurp(root / "Service/DEMO.XVX"),
-              "XVP=\\Service\\\r\nXVX=\\Service\\BIN.DAT\r\n" + test_support::every_byte_carried());
+              Contents({"3 261 534BD402 \\Service\\BIN.DAT"}) +
+                  "XVP=\\Service\\\r\nXVX=\\Service\\BIN.DAT\r\n" +
+                  test_support::every_byte_carried());
 }
 
 struct Import : DataSet {

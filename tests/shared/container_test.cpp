@@ -579,3 +579,87 @@ TEST_F(Listed, EveryCutAtALineEndAndEveryChangedByteIsRefusedOrHarmless) {
     EXPECT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
     EXPECT_EQ(slurp(to_root / "XVK.INI"), "[XVK]\r\n");
 }
+
+namespace {
+
+// Data sets built one file at a time, as the set-up tool's ADD FILE builds them.
+struct Appended : Installations {
+    void SetUp() override {
+        Installations::SetUp();
+        put(from_root, "Flplan/Company/ABC.CPY", "one\r\ntwo\r\n");
+        put(from_root, "XVK.INI", "[XVK]\r\nA=1\r\n");
+        put(from_root, "Service/LONG.TXT", std::string(70000, 'L') + "\r\nend\r\n");
+    }
+    AppendResult add(const std::string& rel) {
+        return append_listed(platform::fs::Place::in_own_folder(container()), rel,
+                             rel.size() - rel.rfind('\\') - 1, from->place(rel));
+    }
+    // The same files written at once with their list, as the set-up file is.
+    std::string listed(const std::vector<std::string>& rels) {
+        std::vector<ListedEntry> entries;
+        for (const std::string& rel : rels)
+            entries.push_back({rel, rel.size() - rel.rfind('\\') - 1, from->place(rel)});
+        const fsys::path at = tmp.path() / "AT_ONCE.XVX";
+        EXPECT_EQ(write_listed(platform::fs::Place::in_own_folder(at), "\\", "\\XVX-CONTENTS.TXT",
+                               entries)
+                      .result,
+                  ListedResult::Written);
+        return slurp(at);
+    }
+};
+
+} // namespace
+
+// File by file into a new (or emptied) data set: each time the same container as the files
+// written at once with their list; it imports whole, and cut at any line end it is refused.
+TEST_F(Appended, EachAddLeavesAListedContainer) {
+    const std::vector<std::string> files = {"\\Flplan\\Company\\ABC.CPY", "\\Service\\LONG.TXT",
+                                            "\\XVK.INI", "\\Flplan\\Company\\ABC.CPY"};
+    write_container(""); // NEW FILE on an existing file, answered Overwrite
+    std::vector<std::string> so_far;
+    for (const std::string& f : files) {
+        ASSERT_EQ(add(f), AppendResult::Appended) << f;
+        so_far.push_back(f);
+        EXPECT_EQ(slurp(container()), listed(so_far)) << so_far.size() << " files";
+    }
+    fsys::create_directories(to_root / "Flplan");
+    const auto r = import_container(*to, container());
+    ASSERT_EQ(r.outcome, ImportOutcome::Completed) << r.reason;
+    EXPECT_EQ(r.files_written, 4);
+    EXPECT_FALSE(fsys::exists(to_root / "XVX-CONTENTS.TXT"));
+    const std::string x = slurp(container());
+    int cuts = 0;
+    for (std::size_t at = x.find("\r\n"); at + 2 < x.size(); at = x.find("\r\n", at + 2), ++cuts) {
+        write_container(x.substr(0, at + 2));
+        EXPECT_NE(check_container(*to, container()), "") << "cut after byte " << at + 2;
+    }
+    EXPECT_GT(cuts, 10);
+}
+
+// An older data set without a list gains one for every entry it holds, its entries as they
+// stand; a data set that is damaged (cut, or its entries not what its list says) is not
+// appended to, so it never comes to look whole.
+TEST_F(Appended, OlderAndDamagedDataSets) {
+    ASSERT_EQ(append_entry(platform::fs::Place::in_own_folder(container()),
+                           "\\Flplan\\Company\\ABC.CPY", 7,
+                           from->place("\\Flplan\\Company\\ABC.CPY")),
+              AppendResult::Appended);
+    ASSERT_EQ(add("\\XVK.INI"), AppendResult::Appended);
+    EXPECT_EQ(slurp(container()), listed({"\\Flplan\\Company\\ABC.CPY", "\\XVK.INI"}));
+
+    const std::string whole = slurp(container());
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damaged[] = {
+        {"cut at a line end", whole.substr(0, whole.size() - 5)},
+        {"cut inside a line", whole.substr(0, whole.size() - 3)},
+        {"an entry changed", whole.substr(0, whole.size() - 5) + "B=1\r\n"},
+        {"a content line before any file", "stray\r\n" + whole},
+    };
+    for (const auto& d : damaged) {
+        write_container(d.bytes);
+        EXPECT_EQ(add("\\Service\\LONG.TXT"), AppendResult::Failed) << d.what;
+        EXPECT_EQ(slurp(container()), d.bytes) << d.what;
+    }
+}

@@ -176,6 +176,7 @@ TEST(SegmentReader, DamagedFilesAreRefused) {
         {"count abc", with(wpt + 1, "abc")},
         {"count 99999999", with(short_list + 1, "99999999")},
         {"fixed wind 300", with(26, "300")},
+        {"a departure that is no date", with(24, "TOMORROW")},
         {"PBR: block without its values", with(outs + 1, "PBR:")},
         {"CR-only line ends",
          [&] {
@@ -200,6 +201,40 @@ TEST(SegmentReader, DamagedFilesAreRefused) {
         std::string why;
         EXPECT_FALSE(Read(data, Segment_Kind::Release, &why)) << what;
         EXPECT_FALSE(why.empty()) << what;
+    }
+}
+
+// The departure a file records, in the line after the cruise mode (empty in older files): a
+// date of the calendar and a time of the day in their columns, or the file is refused; written
+// as it stands in an encoded file too.
+TEST(SegmentReader, TheDepartureLine) {
+    const auto lines = platform::text::split_lines(Fixture("TVA0052_351-001.RLS")).lines;
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {
+        {"", true},
+        {"2026.12.17 22.30", true},
+        {"2028.02.29 00.00", true},
+        {"2026.02.29 10.00", false},
+        {"2026.12.17 24.00", false},
+        {"2026.12.17 22.60", false},
+        {"2026-12-17 22:30", false},
+        {"2026.12.17 22.30 ", false},
+        {"26.12.17 22.30", false},
+    };
+    for (const auto& c : cases) {
+        auto l = lines;
+        l[24] = c.text;
+        std::string why;
+        const auto f = Read(Bytes(l), Segment_Kind::Release, &why);
+        ASSERT_EQ(f.has_value(), c.read) << c.text << ": " << why;
+        if (!f) continue;
+        EXPECT_EQ(f->planned_for, c.text);
+        EXPECT_EQ(shared::Segment_Lines(*f, true)[24], c.text);
+        if (*c.text) {
+            EXPECT_EQ(shared::Segment_Planned_For(*shared::Segment_Planned_For(c.text)), c.text);
+        }
     }
 }
 

@@ -70,8 +70,16 @@ const FormName kForms[] = {
 // counts or ends them (a file cut at a line end is a shorter list), `kNoneListed` for one whose
 // empty file is its way of listing nothing (an alternates file without defaults), `kTextLines`
 // for a list of free text whose every line of text is an entry as it stands (cut anywhere,
-// however long, whatever printable bytes it holds).
-enum Stands : unsigned { kNothing = 0, kWholeLines = 1, kNoneListed = 2, kTextLines = 4 };
+// however long, whatever printable bytes it holds), `kTemplateText` for the operator's text
+// that is printed as it stands (cut anywhere, whatever printable bytes it holds), as long as
+// its lines are of text a page can hold.
+enum Stands : unsigned {
+    kNothing = 0,
+    kWholeLines = 1,
+    kNoneListed = 2,
+    kTextLines = 4,
+    kTemplateText = 8
+};
 
 struct FileKind {
     const char* program;
@@ -83,7 +91,8 @@ struct FileKind {
 };
 
 // The demo flight TVA 0052 Boston - Dublin planned on its first route with the grid winds: its
-// short plan, warnings, notes and ATC message, and the route log (every leg's figures).
+// short plan, flight plan, warnings, notes and ATC message, and the route log (every leg's
+// figures).
 constexpr const char* kPlan = "choose frm_MANAGER.Lst_Flight 11\n"
                               "toolbar frm_MANAGER.Toolbar1 6\n"
                               "dump frm_MANAGER.Lst_COMP\n"
@@ -91,6 +100,7 @@ constexpr const char* kPlan = "choose frm_MANAGER.Lst_Flight 11\n"
                               "click frm_MANAGER.Cmd_Calc\n"
                               "dump Frm_DBG.Lst_MAIN\n"
                               "dump Frm_REPORT.Lst_OS\n"
+                              "dump Frm_REPORT.Lst_OUT\n"
                               "dump Frm_REPORT.Lst_WARN\n"
                               "dump Frm_REPORT.Lst_ALTWARN\n"
                               "dump Frm_REPORT.Lst_NOTE\n"
@@ -196,7 +206,7 @@ constexpr const char* kSetImport = "click Frm_DataSet.Opt_IMP\n"
 
 const FileKind kKinds[] = {
     // The main program: grids, performance tables, aircraft and fleet records, settings,
-    // schedules, routes, alternates, rule files, airports, report templates, scenarios,
+    // schedules, routes, alternates, rule files, airports, scenarios, report templates,
     // releases and sequences, weather reports, address books.
     {"XVK2003", "Weather/UWX/20261215.18U", kPlan},
     {"XVK2003", "Aircraft/A320-DEM-TVA/NCR.CRS", kPlan},
@@ -216,6 +226,9 @@ const FileKind kKinds[] = {
     {"XVK2003", "NAVDB/CRT/US.CRT", kPlan},
     {"XVK2003", "NAVDB/apt.dat", kPlan, "", "", kWholeLines},
     {"XVK2003", "Flplan/EROPS/KBOSEIDW.000", kScenario},
+    {"XVK2003", "Flplan/Reports/Company.OS", kPlan, "", "", kTemplateText},
+    {"XVK2003", "Flplan/Reports/Company.FLP", kPlan, "", "", kTemplateText},
+    {"XVK2003", "Flplan/Reports/Company.WPT", kPlan, "", "", kTemplateText},
     {"XVK2003", "Flplan/Segment/TVA0052_349-001.RLS", kRelease},
     {"XVK2003", "Flplan/Segment/TVA0052_349-001.SEQ", kSequence},
     {"XVK2003", "Weather/METAR/20261215.18M", kWeather},
@@ -239,10 +252,8 @@ const FileKind kKinds[] = {
     {"XVK_ACED", "XVK.INI", kEditor},
     // Containers: the aircraft editor's export and the set-up tool's data set.
     {"XVK_ACED", "Aircraft/A320-DEM-TVA.XVX", kAircraftImport, kAircraftExport, kAircraftLands},
-    // The set-up tool's own data set carries no list of its contents (files are appended one
-    // by one), so a data set cut at a line end is a shorter data set of whole entries.
     {"XVK_DSET", "Service/DEMO.XVX", kSetImport, kSetExport,
-     "Flplan/Company/Schedule.sdl;Aircraft/A320-DEM-TVA.AIR", kWholeLines},
+     "Flplan/Company/Schedule.sdl;Aircraft/A320-DEM-TVA.AIR"},
     {"XVK_DSET", "XVK.INI", kSetImport, kSetExport},
     // The simulator export: releases.
     {"XVK_FS", "Flplan/Segment/TVA0052_349-001.RLS", kExportPlan},
@@ -506,6 +517,9 @@ bool Stands_As_Written(const FileKind& k, Form form, const std::string& damaged)
         return true;
     if ((k.stands & kTextLines) && (form == Form::cut_in_half || form == Form::cut_at_line_end ||
                                     form == Form::long_line || form == Form::bytes_put_in))
+        return true;
+    if ((k.stands & kTemplateText) &&
+        (form == Form::cut_in_half || form == Form::cut_at_line_end || form == Form::bytes_put_in))
         return true;
     return (k.stands & kNoneListed) && form == Form::empty;
 }

@@ -241,9 +241,9 @@ protected:
         ld_.reset();
         prg_.reset();
     }
-    // A fresh program; `clean` empties the segment folder too (a flight's files are numbered
-    // up to 255 a day).
-    void Start(bool small_screen, bool clean = true) {
+    // A fresh program whose clock reads `now`; `clean` empties the segment folder too (a
+    // flight's files are numbered up to 255 a day).
+    void Start(bool small_screen, bool clean = true, std::int64_t now = kNow) {
         Stop();
         if (clean) {
             fs::remove_all(root_ / "Flplan" / "Segment");
@@ -257,8 +257,8 @@ protected:
         prg_ = std::make_unique<planner::Program>(o);
         ld_ = planner::install_loading_handlers(*prg_);
         prg_->Init_State();
-        prg_->request().set_clock([] { return kNow; });
-        prg_->fman.utc_now = kNow;
+        prg_->request().set_clock([now] { return now; });
+        prg_->fman.utc_now = now;
         prg_->fman.main_title = small_screen ? "XVK2003_L" : "XVK2003";
         prg_->frm_dbg().Load();
         prg_->frm_manager().Load();
@@ -655,13 +655,34 @@ protected:
         return v;
     }
 
-    // The sequence file of the plan, loaded into a fresh program and planned again, gives the
-    // same figures.
+    // The date and departure time the page is planned for ("26.12.16 22.30").
+    std::string Page_Day() {
+        for (const std::string& r : Out()) {
+            const auto date = r.find(" DATE ");
+            const auto std_time = r.find(" STD ");
+            if (r.rfind("FLIGHT ", 0) != 0 || date == std::string::npos ||
+                std_time == std::string::npos)
+                continue;
+            std::istringstream d(r.substr(date + 6)), t(r.substr(std_time + 5));
+            std::string day, time;
+            d >> day;
+            t >> time;
+            return day + " " + time;
+        }
+        return "(no date on the page)";
+    }
+
+    // The sequence file of the plan, loaded into a fresh program on another day (the plan's
+    // flight is on 2026-12-17: the program starts two days after it, or two days before it on
+    // the demo's grid day) and planned again, gives the same figures for the same day and
+    // departure, or a box names the day it plans instead.
     void Check_Reload(const SweepCase& c) {
         const std::vector<double> planned = Figures_Of(Read_Plans(Out()));
+        const std::string day = Page_Day();
         const std::string file = segments_->Last_Name();
         ASSERT_FALSE(file.empty()) << "no sequence file written";
-        Start(c.small_screen, false);
+        const int days = static_cast<int>(c.policy) % 2 == 0 ? 3 : -1;
+        Start(c.small_screen, false, kNow + days * shared::kSecondsPerDay);
         m().Cbo_Out_Units.ListIndex(c.units == Units::Kg ? 3 : c.units == Units::Lb ? 1 : 2);
         ASSERT_TRUE(segments_->Load_File((root_ / "Flplan" / "Segment" / file).string(), "SEQ"))
             << file << " " << (host_->boxes().empty() ? "" : host_->boxes().back().text);
@@ -669,14 +690,29 @@ protected:
         host_->clear_events();
         host_->queue_answer(ui::vbNo);
         planner::CALC_Start(*cx_, *win_);
-        for (const auto& b : host_->boxes())
-            if (!Ordinary_Box(b.title))
-                ADD_FAILURE() << "reload of " << file << ": " << b.title << " " << b.text;
         const auto text = [](const std::vector<double>& v) {
             std::string t;
             for (double x : v) t += shared::Format(x, "0") + " ";
             return t;
         };
+        // Another day planned is sound only where a box said which.
+        const std::string reloaded = Page_Day();
+        const bool other_day = reloaded != day;
+        const std::string date = reloaded.substr(0, reloaded.find(' '));
+        bool named = false;
+        for (const auto& b : host_->boxes()) {
+            if (Ordinary_Box(b.title)) continue;
+            if (other_day && b.text.find(date) != std::string::npos) {
+                named = true;
+                continue;
+            }
+            ADD_FAILURE() << "reload of " << file << ": " << b.title << " " << b.text;
+        }
+        if (other_day) {
+            EXPECT_TRUE(named) << "reload of " << file << " planned for " << reloaded
+                               << ", the plan was for " << day << ", unsaid";
+            return;
+        }
         EXPECT_EQ(text(Figures_Of(Read_Plans(Out()))), text(planned)) << "reload of " << file;
     }
 

@@ -258,24 +258,73 @@ TEST_F(Driver, TimeSumsRestartForEachTemplate) {
 
 TEST_F(Driver, DamagedOperatorFilesAddNoHalfRows) {
     No_Templates();
-    const std::string bytes("A\0B\x1A\xE9\r", 6);
-    Write("Company.OS", bytes + "\n\r\r\n" + std::string(10000, 'x') + "\r" +
-                            std::string(300, ' ') + "*STD\r\nLAST");
+    // Odd but textual: a byte of the code page, CR-only line ends, empty lines, a long line.
+    Write("Company.OS", std::string("A\xE9"
+                                    "B\r") +
+                            "\n\r\r\n" + std::string(10000, 'x') + "\r" + std::string(300, ' ') +
+                            "*STD\r\nLAST");
     fs::create_directories(Reports() / "Company.FLP"); // a folder, not a template
     Write("END.CFG", "");
     Write("FF.CFG", std::string("\0\0!", 3));
     out_->Out_Gen();
     const Rows_ os = OS();
     ASSERT_EQ(os.size(), 5u);
-    EXPECT_EQ(os[0], std::string("A\0B\x1A\xE9", 5));
+    EXPECT_EQ(os[0], "A\xE9"
+                     "B");
     EXPECT_EQ(os[1], "");
     EXPECT_EQ(os[2], "");
     EXPECT_EQ(os[3].size(), 10000u);
     EXPECT_EQ(os[4], "LAST"); // the line with a token beyond column 255 is dropped
     EXPECT_TRUE(OUT().empty());
+    EXPECT_TRUE(host().boxes().empty());
     Write("Company.OS", "/END\r\nNEVER\r\n");
     out_->Out_Gen();
     EXPECT_TRUE(OS().empty());
+}
+
+// A template holding what no text holds (control bytes, a line longer than any template's) is
+// named with its line, an emptied one as empty, and no plan text is made of either; the other
+// templates are read.
+TEST_F(Driver, ATemplateOfNoTextIsNamedAndGivesNothing) {
+    std::string random(1500, '\0');
+    unsigned x = 12345;
+    for (char& c : random) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+    const auto bytes = [](const char* text, std::size_t size) { return std::string(text, size); };
+    const struct {
+        const char* what;
+        std::string bytes;
+        int line; // the line named, 0 for none, -1 for the whole file
+    } cases[] = {
+        {"NUL bytes", bytes("FLIGHT *FLT\r\nFUEL \0\0\0\0 *DF\r\n", 28), 2},
+        {"an end-of-file byte", "OS ONE\r\nOS TWO\r\n\x1A\r\n", 3},
+        {"a line of 100,000 characters", "OS ONE\r\n" + std::string(100000, 'X') + "\r\n", 2},
+        {"random bytes", random, 1},
+        {"emptied", "", -1},
+        {"a tab, odd but text", "OS\tONE\r\n", 0},
+        {"damage after the end mark, never read", bytes("OS ONE\r\n/END\r\n\0\0\r\n", 18), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        No_Templates();
+        Write("Company.OS", c.bytes);
+        Write("Company.FLP", "FLP\r\n");
+        host().clear_boxes();
+        out_->Out_Gen();
+        EXPECT_EQ(OUT(), Rows_{"FLP"});
+        if (c.line == 0) {
+            EXPECT_TRUE(host().boxes().empty());
+            EXPECT_FALSE(OS().empty());
+            continue;
+        }
+        EXPECT_TRUE(OS().empty()) << "plan text made of a damaged template";
+        ASSERT_EQ(host().boxes().size(), 1u);
+        EXPECT_EQ(host().boxes()[0].text,
+                  "File : Company.OS" +
+                      (c.line > 0 ? ", line " + std::to_string(c.line) + " is damaged"
+                                  : std::string(" is empty")) +
+                      " : no plan text is made of it ..  ");
+        EXPECT_EQ(host().boxes()[0].title, "FILE ERROR ..");
+    }
 }
 
 } // namespace

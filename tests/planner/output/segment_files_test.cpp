@@ -21,6 +21,7 @@
 #include "shared/segment/file_name.h"
 #include "shared/segment/segment_file.h"
 #include "shared/segment/stamps.h"
+#include "shared/time/dates.h"
 #include "shared/time/day_of_year.h"
 #include "shared/uwx/uwx_create.h"
 #include "shared/uwx/uwx_fields.h"
@@ -251,12 +252,22 @@ TEST_F(SegmentFiles, AReleaseLoadsBackInAFreshProgramByteForByte) {
     EXPECT_NE(Slurp(Folder() / *second), bytes);
 }
 
+// The fixture's bytes with the departure they were planned for in the line after the cruise
+// mode, which the fixtures, written as older files are, leave empty.
+std::string Planned_For(const std::string& bytes, const std::string& departure) {
+    auto lines = platform::text::split_lines(bytes).lines;
+    EXPECT_EQ(lines.at(24), "");
+    lines.at(24) = departure;
+    return platform::text::join_crlf(lines);
+}
+
 // The hand-written fixtures loaded, then saved from the state they restored: the same bytes,
-// plain or encoded as the data set is.
+// plain or encoded as the data set is, and the day they were planned for.
 TEST_F(SegmentFiles, TheRestoredStateWritesTheFixtureBack) {
     for (const auto& [name, encoded] : {std::pair<std::string, bool>{"TVA0052_351-001.RLS", false},
                                         {"TVA0052_351-002.RLS", true}}) {
         Begin();
+        p().fman.utc_now = planner_test::kNow;
         for (const std::string& f : Segment_Names()) fs::remove(Folder() / f);
         ASSERT_TRUE(Load_Fixture(name, "RLS")) << name;
         // The sequence number the lists carry is that of the folder's newest sequence file.
@@ -266,7 +277,8 @@ TEST_F(SegmentFiles, TheRestoredStateWritesTheFixtureBack) {
         const auto written = seg().Seg_Save("RLS");
         ASSERT_TRUE(written);
         EXPECT_EQ(*written, Prefix() + "-001.RLS");
-        EXPECT_EQ(Slurp(Folder() / *written), Fixture(name)) << name;
+        EXPECT_EQ(Slurp(Folder() / *written), Planned_For(Fixture(name), "2026.12.17 22.30"))
+            << name;
     }
     // A sequence file of the same state stops after its mode block.
     fs::remove(Folder() / (Prefix() + "-001.RLS"));
@@ -274,7 +286,8 @@ TEST_F(SegmentFiles, TheRestoredStateWritesTheFixtureBack) {
     const auto seq = seg().Seg_Save("SEQ");
     ASSERT_TRUE(seq);
     EXPECT_EQ(*seq, Prefix() + "-002.SEQ");
-    std::string s = Fixture("TVA0052_351-003.SEQ"), got = Slurp(Folder() / *seq);
+    std::string s = Planned_For(Fixture("TVA0052_351-003.SEQ"), "2026.12.17 22.30"),
+                got = Slurp(Folder() / *seq);
     EXPECT_EQ(got, s);
 }
 
@@ -394,6 +407,80 @@ TEST_F(SegmentFiles, LoaderCases) {
     EXPECT_EQ(Boxes(), 0);
 }
 
+// A file is planned again for the day it was made for: the departure it records, or in an older
+// file the day of the year of its name, in the year nearest the day it is loaded, at its
+// header's departure time; an older file whose name carries no day is said, with the date the
+// flight is then planned for.
+TEST_F(SegmentFiles, ALoadedFileKeepsItsFlightsDay) {
+    const auto at = [](int y, int mo, int d, int h) {
+        return shared::Days_From_Civil(y, mo, d) * shared::kSecondsPerDay + h * 3600;
+    };
+    const struct {
+        const char* what;
+        const char* name;
+        std::int64_t now;
+        const char* date; // the date box after the load
+        bool said;
+        const char* planned_for = ""; // the departure the file records, "" for an older file
+        const char* time = "22.30";   // the departure time box after the load
+    } cases[] = {
+        {"its recorded day, years ahead", "TVA0052_365-009.SEQ", at(2026, 12, 15, 12), "29.12.31",
+         false, "2029.12.31 22.30"},
+        {"its recorded day and time over its name's", "TVA0052_351-003.SEQ", at(2026, 12, 16, 12),
+         "26.12.18", false, "2026.12.18 06.15", "06.15"},
+        {"its recorded day, renamed by hand", "BOSTON_DUBLIN.SEQ", at(2026, 12, 20, 9), "26.12.17",
+         false, "2026.12.17 22.30"},
+        {"loaded the day before", "TVA0052_351-003.SEQ", at(2026, 12, 16, 12), "26.12.17", false},
+        {"loaded days after", "TVA0052_351-003.SEQ", at(2026, 12, 20, 9), "26.12.17", false},
+        {"loaded in the new year", "TVA0052_351-003.SEQ", at(2027, 1, 5, 9), "26.12.17", false},
+        {"made for the new year", "TVA0052_002-003.SEQ", at(2026, 12, 30, 9), "27.01.02", false},
+        {"the last day of a leap year", "TVA0052_366-003.SEQ", at(2025, 1, 3, 9), "24.12.31",
+         false},
+        {"a name without its day", "TVA0052-003.SEQ", at(2026, 12, 20, 9), "26.12.20", true},
+        {"a name renamed by hand", "BOSTON_DUBLIN.SEQ", at(2026, 12, 20, 9), "26.12.20", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        p().fman.utc_now = c.now;
+        planner::frm_MANAGER& m = p().frm_manager();
+        ASSERT_TRUE(
+            Load(c.name, Planned_For(Fixture("TVA0052_351-003.SEQ"), c.planned_for), "SEQ"));
+        EXPECT_EQ(m.Txt_DATE.Text(), c.date);
+        EXPECT_EQ(m.Txt_DEPTime.Text(), c.time);
+        ASSERT_EQ(Boxes(), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_EQ(host_->boxes()[0].text, " Segment-File " + std::string(c.name) +
+                                                  " : the file holds no day of the flight, it is "
+                                                  "planned for " +
+                                                  c.date +
+                                                  " !   \r\r Check the date before release.   ");
+            EXPECT_EQ(host_->boxes()[0].title, "SEGMENT FILE WARNING");
+        }
+    }
+}
+
+// Planned again on a later day, the flight keeps the file's day on its pages (the departure has
+// passed: the calculation asks, and No plans that day), and its release goes under that day.
+TEST_F(SegmentFiles, APlanReloadedOnALaterDayIsThatDaysPlan) {
+    p().fman.utc_now = shared::Days_From_Civil(2026, 12, 19) * shared::kSecondsPerDay + 9 * 3600;
+    ASSERT_TRUE(Load_Fixture("TVA0052_351-003.SEQ", "SEQ"));
+    Calculate();
+    ASSERT_EQ(Boxes(), 1);
+    EXPECT_EQ(host_->boxes()[0].title, "DEPARTURE TIME MISMATCH..");
+    const Rows page = Rows_Of(calc().windows.report_window.Lst_OUT);
+    ASSERT_FALSE(page.empty());
+    const auto dated = std::find_if(page.begin(), page.end(), [](const std::string& r) {
+        return r.rfind("FLIGHT ", 0) == 0 && r.find(" DATE ") != std::string::npos;
+    });
+    ASSERT_NE(dated, page.end());
+    EXPECT_NE(dated->find("DATE  26.12.17"), std::string::npos) << *dated;
+    EXPECT_NE(dated->find("STD 22.30"), std::string::npos) << *dated;
+    const auto release = seg().Seg_Save("RLS");
+    ASSERT_TRUE(release);
+    EXPECT_EQ(release->substr(0, 12), "TVA0052_351-");
+}
+
 // Files refused: the message, and nothing of the window or lists changed.
 // The calculation button names what its next press runs: the scenario a loaded file brought,
 // or the normal calculation when the file brought none.
@@ -454,6 +541,10 @@ TEST_F(SegmentFiles, ARefusedFileChangesNothing) {
                  }),
          "RLS"},
         {"a number above 255 in the name", "TVA0052_351-300.RLS", rls, "RLS"},
+        {"a departure that is no date", "TVA0052_351-001.RLS",
+         Changed(rls, kRel, [](auto& f) { f.planned_for = "2026.02.30 22.30"; }), "RLS"},
+        {"a departure of no time", "TVA0052_351-001.RLS",
+         Changed(rls, kRel, [](auto& f) { f.planned_for = "2026.12.17 24.00"; }), "RLS"},
         {"an empty file", "TVA0052_351-001.RLS", "", "RLS"},
     };
     for (const auto& c : cases) {
