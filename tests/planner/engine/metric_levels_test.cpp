@@ -3,7 +3,6 @@
 // tens would be no rule level, and the level profile names one level where one is flown.
 #include "planner/engine/legs/leg_calc.h"
 #include "planner/engine/levels/levels.h"
-#include "planner/engine/passes/passes.h"
 #include "route_calc_fixture.h"
 
 namespace {
@@ -58,13 +57,7 @@ TEST_F(EngineTest, AMetricRouteIsFlownAtOneRuleLevel) {
     Metric_Rules(*this);
     Route({{"DEP", 0}, {"A", 150}, {"B", 300}, {"C", 200}, {"IAF", 30, 90, "FL050"}});
     Mark_Metric(*this, true);
-    fman().pass_wt = 60000;
-    fman().cru_fl = 350;
-    planner::DES_Calc(cx());
-    fman().pass_first = 0;
-    fman().pass_last = static_cast<std::int16_t>(fman().tod_idx - 1);
-    double weight = 65000;
-    planner::RTE_Calc(cx(), weight);
+    Both_Passes();
     EXPECT_EQ(col(1, 20, 23), "S331");
     EXPECT_EQ(col(2, 20, 23), "S331");
     EXPECT_EQ(fman().fl_profile, "A/S1010");
