@@ -658,15 +658,17 @@ protected:
                     << where << ": " << l << " is no level of the metric rules: " << text;
             }
         };
+        static const std::regex profile_level("/([FS][0-9]{3,4})\\b");
+        static const std::regex route_line("^-(?:[KN][0-9]{4}|M[0-9]{3})[FSAM][0-9]{3,4}");
+        static const std::regex route_level("(?:[KN][0-9]{4}|M[0-9]{3})([FS][0-9]{3,4})\\b");
         const std::vector<std::string> out = Out();
         for (std::size_t i = 0; i + 1 < out.size(); ++i)
             if (out[i].rfind("LEVEL PROFILE", 0) == 0)
-                named("the level profile", out[i + 1], std::regex("/([FS][0-9]{3,4})\\b"), true);
+                named("the level profile", out[i + 1], profile_level, true);
         std::istringstream msg(rep().Txt_OUT.Text());
         for (std::string l; std::getline(msg, l);)
-            if (std::regex_search(l, std::regex("^-(?:[KN][0-9]{4}|M[0-9]{3})[FSAM][0-9]{3,4}")))
-                named("the ATC message's route", l,
-                      std::regex("(?:[KN][0-9]{4}|M[0-9]{3})([FS][0-9]{3,4})\\b"), false);
+            if (std::regex_search(l, route_line))
+                named("the ATC message's route", l, route_level, false);
     }
 
     // Only a confirmed set-up plans: a PBR set-up begun again and changed without OK plans
