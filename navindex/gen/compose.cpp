@@ -89,6 +89,24 @@ std::vector<SourcePoint> oceanic_points(const SourceOceanic& o) {
     return out;
 }
 
+// The characters a point or airport copies from the first record of its FIR (of its UIR when it
+// names no FIR): only those a table states, so a FIR left with its record's own carries none.
+class FirChars {
+public:
+    explicit FirChars(const std::vector<SourceFirPoint>& firs) {
+        for (const auto& f : firs) first_.try_emplace(f.ident, f.chars);
+    }
+
+    std::string carried(std::string line, const std::string& fir, const std::string& uir) const {
+        const auto it = first_.find(fir.empty() ? uir : fir);
+        if (it != first_.end() && !it->second.empty()) put(line, NavRecord::FirChars, it->second);
+        return line;
+    }
+
+private:
+    std::map<std::string, std::string> first_;
+};
+
 } // namespace
 
 std::string nav_line(const SourcePoint& p) {
@@ -135,7 +153,7 @@ std::string fir_line(const SourceFirPoint& f) {
     const std::string block = position_of(f.lat, f.lon, 0);
     r.set(FirRecord::Latitude, block.substr(0, 8));
     r.set(FirRecord::Longitude, block.substr(8, 9));
-    r.set(FirRecord::Chars, get(f.ident, Field{1, 4}) + " " + f.kind);
+    r.set(FirRecord::Chars, f.chars.empty() ? get(f.ident, Field{1, 4}) + " " + f.kind : f.chars);
     return r.text();
 }
 
@@ -164,6 +182,7 @@ std::string airway_line(const SourceAirway& a, const std::string& descriptor,
     r.set(AirwayRecord::OneWay, a.oneway);
     r.set(AirwayRecord::CruiseTable, a.cruise_table);
     r.set(AirwayRecord::Copied, get(point, NavRecord::Copied));
+    r.set(AirwayRecord::FirChars, get(point, NavRecord::FirChars));
     r.set(AirwayRecord::Lower, a.lower);
     r.set(AirwayRecord::Upper, a.upper);
     return r.text();
@@ -215,15 +234,19 @@ bool compose(const SourceData& src, NavdbLines& out, std::string& error,
         if (variation) item.var = variation(item.lat, item.lon);
         return item;
     };
-    for (const auto& p : src.points) out.nav.push_back(nav_line(modelled(p)));
+    const FirChars fir_chars(src.firs);
+    const auto nav_of = [&](const SourcePoint& p) {
+        return fir_chars.carried(nav_line(modelled(p)), p.fir, p.uir);
+    };
+    for (const auto& p : src.points) out.nav.push_back(nav_of(p));
     for (const auto& o : src.oceanic)
-        for (const auto& p : oceanic_points(o)) out.nav.push_back(nav_line(modelled(p)));
+        for (const auto& p : oceanic_points(o)) out.nav.push_back(nav_of(p));
     // The procedures repeat their airport's record: the modelled one.
     std::vector<SourceAirport> airport_list;
     for (const auto& a : src.airports) airport_list.push_back(modelled(a));
     std::map<std::string, const SourceAirport*> airports;
     for (const auto& a : airport_list) {
-        out.apt.push_back(airport_line(a));
+        out.apt.push_back(fir_chars.carried(airport_line(a), a.fir, a.uir));
         airports[a.icao] = &a;
     }
     for (const auto& f : src.firs) out.fir.push_back(fir_line(f));
@@ -256,7 +279,7 @@ bool compose(const SourceData& src, NavdbLines& out, std::string& error,
         return true;
     };
     if (!add_airways(src.airways, points, out.awy)) return false;
-    for (const auto& p : src.direct_points) out.dctnav.push_back(nav_line(modelled(p)));
+    for (const auto& p : src.direct_points) out.dctnav.push_back(nav_of(p));
     std::vector<std::string> with_directs = out.nav;
     with_directs.insert(with_directs.end(), out.dctnav.begin(), out.dctnav.end());
     const PointTable direct_points(with_directs);

@@ -320,6 +320,10 @@ bool read_source_folder(const std::string& folder, SourceData& out, std::string&
                        if (f.kind != "F" && f.kind != "U" && f.kind != "B")
                            return r.fail("kind", f.kind, e);
                        if (!r.number("lat", f.lat, e) || !r.number("lon", f.lon, e)) return false;
+                       // Optional: a table without the column states no characters.
+                       f.chars = r.text("chars");
+                       if (f.chars.size() > 6) return r.fail("chars", f.chars, e);
+                       if (!f.chars.empty()) f.chars.resize(6, ' ');
                        out.firs.push_back(std::move(f));
                        return true;
                    },

@@ -47,9 +47,12 @@ struct SourceProcedure {
     std::vector<SourceLeg> legs;
 };
 
+// chars: the record's six characters (columns 72-77) when the table states them, padded with
+// blanks; empty for the record's own (ident and kind), which no point copies.
 struct SourceFirPoint {
     std::string ident, kind; // kind "F", "U" or "B"
     double lat = 0, lon = 0;
+    std::string chars;
 };
 
 // A block of whole-degree oceanic positions, named as the tracks name them ("5520N" is

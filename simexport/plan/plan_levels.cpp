@@ -42,6 +42,13 @@ bool Inside(const Leg_Lines& fpl, int i) {
 
 } // namespace
 
+double Cleared_Level(std::string_view row) {
+    const double level = Leg_Level(row);
+    // Under a thousand feet either way there is no level to clear.
+    if (calc::get(row, calc::LevelKind) != "S" || level < 10) return Whole_Tens(level);
+    return level;
+}
+
 void Approach_Defaults(Fpl_Marks& m, Fpl_Mark start, Fpl_Mark faf, Fpl_Mark landing) {
     if (!m.set(start)) {
         if (!m.set(faf)) m[faf] = m[landing];
@@ -81,12 +88,12 @@ void Climb_Levels(Leg_Lines& fpl, int dep_end, int enroute_end, double transitio
     // the level of the first en-route line that has one.
     double raise = transition;
     for (int i = dep_end + 1; i <= enroute_end && Inside(fpl, i); ++i) {
-        const double next = Whole_Tens(Leg_Level(fpl[i]));
+        const double next = Cleared_Level(fpl[i]);
         if (next == 0) continue;
         if (next < raise) raise = next;
         break;
     }
-    double l = Whole_Tens(Leg_Level(fpl[dep_end]));
+    double l = Cleared_Level(fpl[dep_end]);
     if (l == 0) l = raise;
     for (int i = dep_end; i >= 0; --i) {
         if (raise > Leg_Level(fpl[i]))
@@ -103,9 +110,9 @@ void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback)
     // that starts there is flown at the arrival's last level before it, else the fallback.
     double l = 0;
     if (a.start != a.landing)
-        l = Whole_Tens(Leg_Level(fpl[a.start]));
+        l = Cleared_Level(fpl[a.start]);
     else
-        for (int i = a.start - 1; l == 0 && i >= a.first; --i) l = Whole_Tens(Leg_Level(fpl[i]));
+        for (int i = a.start - 1; l == 0 && i >= a.first; --i) l = Cleared_Level(fpl[i]);
     if (l == 0 || (a.start == a.landing && fallback > 0 && l > fallback)) l = fallback;
     // A level under a thousand feet cuts to no level at all: it keeps the later one, but on the
     // climb the one cleared before it (the departure's), so that the point beside the airport
@@ -116,7 +123,7 @@ void Levels_To_Approach(Leg_Lines& fpl, const Approach_Span& a, double fallback)
         const double own =
             i > a.toc && i != a.landing && Restricted(fpl[i]) && !Airport_Line(fpl[i])
                 ? calc::get_plain_val(fpl[i], calc::Restriction)
-                : Whole_Tens(Leg_Level(fpl[i]));
+                : Cleared_Level(fpl[i]);
         if (i != a.landing && own > 0) l = own;
         if (i != a.landing && own == 0 && i > 0 && i <= a.toc) climb_held.push_back(i);
         Put_Level(fpl[i], l);

@@ -13,6 +13,12 @@ namespace simexport {
 
 using Leg_Lines = std::vector<std::string>;
 
+// The level a line is cleared to, in hundreds of feet: a flight level in whole tens (the
+// thousands of feet it is flown at), a metric level's digits as they stand, which hold it in
+// hundreds of feet too (S1130 is FL371: 37,100 ft is the altitude nearest its 11,300 m). A
+// level under a thousand feet is none (0).
+double Cleared_Level(std::string_view row);
+
 // Approach start and final approach fix when the sections left them unset: the fix falls back
 // to the landing point, so that every writer's leg range up to it holds the en-route legs.
 void Approach_Defaults(Fpl_Marks& m, Fpl_Mark start, Fpl_Mark faf, Fpl_Mark landing);

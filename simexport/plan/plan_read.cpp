@@ -396,9 +396,7 @@ void Plan_Read::Approach_Levels(const std::string& airport, const Approach_Span&
     };
     // The approach's own altitude, as the plan gives it: a landing point's level is its
     // elevation, and one under a thousand feet is none.
-    const double own = a.start == a.landing
-                           ? 0
-                           : std::floor(calc::get_plain_val(line(a.start), calc::Level) / 10) * 10;
+    const double own = a.start == a.landing ? 0 : Cleared_Level(line(a.start));
     const int from_point = a.start == a.landing ? a.start - 1 : a.start;
     // Without positions the distance is not known: the highest approach altitude.
     double distance = Leg_Distance(line(from_point), line(a.landing));

@@ -230,6 +230,96 @@ TEST(NavgenCompose, UnknownAndAmbiguousPointsAndDuplicateAirwayKeys) {
     EXPECT_FALSE(compose(src, out, error)); // both airways are keyed "ABC  -XYZ  "
 }
 
+// A point, airport or airway leg carries the characters its FIR's first record states (its
+// UIR's when it names no FIR); a FIR whose records keep their own characters gives none.
+TEST(NavgenCompose, PointsCarryTheStatedCharactersOfTheirFir) {
+    SourceData src;
+    src.cycle = "200303";
+    // ZZMK states km/h speeds and metric levels; ZZPL keeps its record's own characters; the
+    // UIR ZZUP states them only on a later record, so its first record's own stand.
+    src.firs = {{"ZZMK", "F", 40, 110, "32    "}, {"ZZMK", "F", 41, 111, "32    "},
+                {"ZZPL", "F", 50, 0, ""},         {"ZZUM", "U", 30, 100, "3     "},
+                {"ZZUP", "U", 20, 90, ""},        {"ZZUP", "U", 21, 91, "32    "}};
+    const auto point = [](const char* ident, const char* fir, const char* uir) {
+        SourcePoint p;
+        p.ident = ident;
+        p.region = "ZZ";
+        p.cls = "E";
+        p.kind = "W";
+        p.fir = fir;
+        p.uir = uir;
+        return p;
+    };
+    src.points = {point("INMET", "ZZMK", "ZZMK"), point("PLAIN", "ZZPL", "ZZPL"),
+                  point("UPPER", "", "ZZUM"),     point("BOTH", "ZZPL", "ZZUM"),
+                  point("LATER", "", "ZZUP"),     point("NOFIR", "ZZXX", "")};
+    SourceAirport a;
+    a.icao = "ZZAA";
+    a.fir = "ZZMK";
+    src.airports = {a};
+    src.airways = {{"W1", "H", "", "CN", "FL200", "FL460", "PAC", {"INMET", "PLAIN"}}};
+    NavdbLines out;
+    std::string error;
+    ASSERT_TRUE(compose(src, out, error)) << error;
+
+    struct Case {
+        const char* ident;
+        const char* carried; // columns 150-155
+    };
+    const Case cases[] = {
+        {"INMET", "32    "}, {"PLAIN", "      "}, {"UPPER", "3     "},
+        {"BOTH", "      "},  {"LATER", "      "}, {"NOFIR", "      "},
+    };
+    ASSERT_EQ(out.nav.size(), std::size(cases));
+    for (std::size_t i = 0; i < out.nav.size(); ++i) {
+        EXPECT_EQ(get(out.nav[i], NavRecord::KeyIdent), get(cases[i].ident, Field{1, 5}));
+        EXPECT_EQ(get(out.nav[i], NavRecord::FirChars), cases[i].carried) << cases[i].ident;
+    }
+    EXPECT_EQ(get(out.apt[0], AirportRecord::FirChars), "32    ");
+    ASSERT_EQ(out.awy.size(), 2u);
+    EXPECT_EQ(get(out.awy[0], AirwayRecord::FirChars), "32    ");
+    EXPECT_EQ(get(out.awy[1], AirwayRecord::FirChars), "      ");
+    // The FIR records themselves: the stated characters, or the ident and kind.
+    const char* records[] = {"32    ", "32    ", "ZZPL F", "3     ", "ZZUP U", "32    "};
+    ASSERT_EQ(out.fir.size(), std::size(records));
+    for (std::size_t i = 0; i < out.fir.size(); ++i)
+        EXPECT_EQ(get(out.fir[i], FirRecord::Chars), records[i]) << i;
+}
+
+TEST(NavgenSource, FirCharactersAreOptionalAndAtMostSix) {
+    struct Case {
+        const char* firs_csv;
+        bool ok;
+        const char* chars; // of the first record
+    };
+    const Case cases[] = {
+        {"ident,kind,lat,lon\nZZPL,F,50,0\n", true, ""},
+        {"ident,kind,lat,lon,chars\nZZPL,F,50,0,\n", true, ""},
+        {"ident,kind,lat,lon,chars\nZZMK,F,40,110,32\n", true, "32    "},
+        {"ident,kind,lat,lon,chars\nZZMK,F,40,110,3210XY\n", true, "3210XY"},
+        {"ident,kind,lat,lon,chars\nZZMK,F,40,110,3210XYZ\n", false, ""},
+    };
+    for (const auto& c : cases) {
+        const navdb_test::TempFolder dir;
+        for (const char* name : {"airports.csv", "navaids.csv", "waypoints.csv", "oceanic.csv",
+                                 "airways.csv", "procedures.csv", "cycle.txt"}) {
+            std::string text;
+            ASSERT_TRUE(platform::fs::read_file(kDemo + "/" + name, text)) << name;
+            dir.write(name, text);
+        }
+        dir.write("firs.csv", c.firs_csv);
+        SourceData src;
+        std::string error;
+        EXPECT_EQ(read_source_folder(dir.path().string(), src, error), c.ok) << c.firs_csv << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find("firs.csv line 2: bad chars"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_EQ(src.firs.size(), 1u);
+        EXPECT_EQ(src.firs[0].chars, c.chars) << c.firs_csv;
+    }
+}
+
 TEST(NavgenSynthetic, ExactCountsAndDeterministic) {
     WorldSize size;
     size.nav = 2000;

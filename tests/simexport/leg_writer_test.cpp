@@ -178,6 +178,9 @@ TEST_F(LegWriterTest, RoundedLevels) {
     EXPECT_TRUE(Has(Gen(1), "clralt=050"));
     Plan(3, {{1, Leg("ENE").fl(235)}});
     EXPECT_TRUE(Has(Gen(1), "clralt=240"));
+    // A metric leg is cleared at its digits, hundreds of feet as they stand (S1130: FL371).
+    Plan(3, {{1, Leg("ODRAV").set(calc::LevelKind, "S").set(calc::Level, "371")}});
+    EXPECT_TRUE(Has(Gen(1), "clralt=371"));
 }
 
 TEST_F(LegWriterTest, TheRadiosFollowTheLegsFrequencies) {

@@ -132,6 +132,36 @@ TEST_F(PlanTest, TheFirstFixBesideTheRunwayKeepsTheDepartureClearance) {
     EXPECT_EQ(legs[2], "6230N 340 1");
 }
 
+// Through the loader: a route with metric levels (TVA 0905's shape). A metric row's digits
+// hold its level in hundreds of feet, so each is cleared as it stands: S1130 at FL371 is
+// 37,100 ft, the altitude nearest its 11,300 m, never taken down to 37,000 ft as a flight level.
+TEST_F(PlanTest, AMetricRouteIsClearedAtItsLevelsInHundredsOfFeet) {
+    std::vector<std::string> rows = {
+        Row("APT", "ZBAA").sec('1').sl(1).set(calc::AirportLeg, "G"),
+        Row("DCT", "TGU").sec('3').sl(142).dist(59),
+        Row("A991", "ODRAV").sec('3').sl(371).dist(211),
+        Row("W992", "RDN").sec('3').sl(261).dist(244),
+        Row("DCT", "VEPIX").sec('2').sl(92).dist(50),
+        Row("I35", "FI35R").sec('5').sl(40).set(calc::ApproachFix, "I"),
+        Row("I35", "RW35R").sec('5').sl(0).set(calc::AirportLeg, "G"),
+        Marker(true, 2),
+        Marker(false, 3),
+    };
+    shared::Segment_File f = Release(rows, Alt_Rows());
+    f.departure = Airport("ZBAA", "BEIJING CAPITAL", "0400800001165800000060", "09843");
+    Open(f);
+    ASSERT_TRUE(Boxes().empty());
+    const std::vector<std::string> legs = Legs();
+    ASSERT_GE(legs.size(), 6u);
+    const char* want[] = {"ZBAA  098", "TGU   142", "ODRAV 371",
+                          "RDN   261", "VEPIX 092", "FI35R 040"};
+    for (std::size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(legs[i].substr(0, 9), want[i]);
+    // A flight level beside it is still cleared in whole thousands of feet.
+    EXPECT_EQ(Cleared_Level(std::string(Row("DCT", "A").fl(371))), 370);
+    EXPECT_EQ(Cleared_Level(std::string(Row("DCT", "A").sl(371))), 371);
+    EXPECT_EQ(Cleared_Level(std::string(Row("DCT", "A").sl(9))), 0); // under 1,000 ft: no level
+}
+
 // Through the loader: the approach controller's leg and the go-around of a route that ends at
 // its landing point (TVA 0051 at Boston: approach at 2,000 ft, transition altitude 18,000).
 TEST_F(PlanTest, TheLoaderDecidesTheHandOffAndTheGoAround) {

@@ -31,6 +31,11 @@ public:
         set(calc::LevelKind, "F");
         return set(calc::Level, shared::Format(level, "000"));
     }
+    // A metric level: its digits are the level in hundreds of feet as well.
+    Row& sl(int level) {
+        set(calc::LevelKind, "S");
+        return set(calc::Level, shared::Format(level, "000"));
+    }
     Row& dist(double nm) { return set(calc::LegDist, shared::Format(nm, "000.0")); }
     Row& restriction(std::string_view hundreds) { return set(calc::Restriction, hundreds); }
     operator std::string() const { return r_; }

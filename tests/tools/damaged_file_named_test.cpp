@@ -511,7 +511,9 @@ std::string Shown(const std::string& run, const fs::path& file) {
 
 // Whether the damage leaves a file of the kind's format (FileKind::stands).
 bool Stands_As_Written(const FileKind& k, Form form, const std::string& damaged) {
-    const bool at_line_end = !damaged.empty() && damaged.back() == '\n';
+    // A CR ends a line as a CR LF does for the suite's line readers, a container's among them: a
+    // cut between the two is a cut at a line end.
+    const bool at_line_end = !damaged.empty() && (damaged.back() == '\n' || damaged.back() == '\r');
     if ((k.stands & kWholeLines) &&
         ((form == Form::cut_at_line_end) || (form == Form::cut_in_half && at_line_end)))
         return true;

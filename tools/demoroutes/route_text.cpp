@@ -26,7 +26,11 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 
-std::string cruise_table(const std::string& area) {
+// The cruising-level rules of a point's country: by its area, China (the ICAO prefix "Z" but
+// for North Korea and Mongolia) by its country code, the area it shares being wider.
+std::string cruise_table(const std::string& point) {
+    const std::string area = nav::get(point, {112, 3}), country = nav::get(point, {72, 2});
+    if (country[0] == 'Z' && country != "ZK" && country != "ZM") return "CN";
     if (area == "CAN") return "CA";
     if (area == "USA") return "US";
     return "EU";
@@ -287,7 +291,7 @@ bool build(const Database& data, const std::string& line, Output& out, std::stri
         } else if (kind == "DCT" || kind == "AFIX") {
             const std::string* p = data.point(parts.at(1), parts.size() > 2 ? parts[2] : "", error);
             if (!p) return false;
-            crt = cruise_table(nav::get(*p, {112, 3}));
+            crt = cruise_table(*p);
             std::string r = point_record(*p, "DCT", crt);
             if (kind == "AFIX") {
                 nav::put(r, kSection, "2");

@@ -170,7 +170,10 @@ void Leg_Calc(Calc_Context& cx, double from_fl, double& to_fl, std::string& row,
     // Level flight at to_fl over the whole leg.
     const auto level_flight = [&] {
         Get_UWX(cx, from_fl, row);
-        if (std::fmod(to_fl, 10) != 0) to_fl = shared::Round_Even(to_fl / 10) * 10;
+        // A flight level in whole tens; a metric row keeps the rule level it was given, which
+        // taken to tens would be no rule level (S1130 flown at FL370, then climbed again).
+        if (!Metric_Row(f, row) && std::fmod(to_fl, 10) != 0)
+            to_fl = shared::Round_Even(to_fl / 10) * 10;
         Get_CRU(cx, to_fl, weight, tas, row);
         Check_Cruise_Level(cx, to_fl);
         esad = Get_WC(cx, dist, tas, row);

@@ -20,6 +20,10 @@ double FL_ToMetric(double x) {
 double FL_FromMetric(double x) {
     return x / 3.048;
 }
+bool Metric_Row(const MDL_FMAN& f, std::string_view row) {
+    return shared::Cols(row, f.rte_ofs + 151, f.rte_ofs + 151) == "2";
+}
+
 double Metric_Tens(double level) {
     return shared::Round_Even(level / 10 * 3.048) * 10;
 }

@@ -2,9 +2,12 @@
 // the cruising-level rules allow for a magnetic track, and metric levels.
 #pragma once
 
+#include <string_view>
+
 namespace planner {
 
 struct Calc_Context;
+struct MDL_FMAN;
 
 // cru_fl for `weight` (table units) at row `row` of Lst_Calc: the alternate's level, the level
 // profile or the entered level (with the profile ticked), else the level-by-weight table;
@@ -27,6 +30,11 @@ bool Get_CRT_FL(Calc_Context& cx, double& level, double track, int mode,
 // Hundreds of feet to tens of metres and back, not rounded.
 double FL_ToMetric(double x);
 double FL_FromMetric(double x);
+
+// Whether the levels of a calculation row's point are metric (its route record's column 151
+// "2"): such a row flies the metric rules' levels as they are, in hundreds of feet with a
+// fraction, where a flight level is taken to whole tens.
+bool Metric_Row(const MDL_FMAN& f, std::string_view row);
 
 // A level shown as a metric level, in tens of metres rounded to whole tens (halves to even):
 // 350 gives 1070, shown as "S1070".

@@ -79,10 +79,6 @@ void Speed_Kind(const MDL_FMAN& f, std::string& row) {
     put(row, calc::SpeedKind, code == "3" ? "K" : code == "2" ? "M" : "N");
 }
 
-bool Metric_Row(const MDL_FMAN& f, const std::string& row) {
-    return shared::Cols(row, Col(f, 151), Col(f, 151)) == "2";
-}
-
 // A flight level taken to whole tens. One just above the ground (the point beside an airport)
 // keeps its whole hundreds of feet, at least 1: a row's level of 0 marks a row no pass
 // calculated, which the log and the wind list leave out.

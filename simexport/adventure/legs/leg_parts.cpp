@@ -12,6 +12,7 @@
 #include "simexport/app/frm_xvk_fs.h"
 #include "simexport/app/program.h"
 #include "simexport/freq/freq_text.h"
+#include "simexport/plan/plan_levels.h"
 
 namespace simexport {
 
@@ -72,6 +73,11 @@ std::string Rounded_Level(double v) {
     return Whole(std::floor((v + 5) / 10) * 10);
 }
 
+std::string Line_Level(std::string_view L) {
+    if (calc::get(L, calc::LevelKind) == "S") return Whole(Cleared_Level(L));
+    return Rounded_Level(calc::get_plain_val(L, calc::Level));
+}
+
 void Leg_Writer::Runway_Lines() {
     const std::string rwy = alternate() ? w_.Txt_ARWY.Text() : w_.Txt_DRWY.Text();
     out_.Line("rwy=" + Rwy_Number(rwy));
@@ -85,7 +91,7 @@ void Leg_Writer::Ind_WPT(std::string_view L) {
     m_.Leg_Freq = Leg_Text(L, calc::Freq);
     NavfreqSet();
     const double level = calc::get_plain_val(L, calc::Level);
-    if (level != 0) m_.Clr_Alt = Rounded_Level(level);
+    if (level != 0) m_.Clr_Alt = Line_Level(L);
     out_.Line("clralt=" + m_.Clr_Alt);
     const double com = shared::Plain_Val(m_.Com_Next);
     if (com == 2 || com == 5) Runway_Lines();
@@ -136,7 +142,7 @@ void Leg_Writer::Ind_Final(std::string_view L) {
     const double level = calc::get_plain_val(L, calc::Level);
     const double transition = shared::Plain_Val(m_.Trans_Alt);
     if (level != 0)
-        m_.Clr_Alt = Rounded_Level(level);
+        m_.Clr_Alt = Line_Level(L);
     else if (transition > 0 && transition < shared::Plain_Val(m_.Clr_Alt))
         m_.Clr_Alt = Rounded_Level(transition);
     out_.Line("clralt=" + m_.Clr_Alt);

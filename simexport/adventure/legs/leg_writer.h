@@ -55,5 +55,8 @@ private:
 std::string Leg_Position(std::string_view L);
 // A level or constraint in hundreds of feet to the nearest ten, halves up: 233 gives 230.
 std::string Rounded_Level(double v);
+// The level a leg line is cleared to, as its plan decided it (`Cleared_Level`): a flight level
+// to the nearest ten, a metric line's level digits as they stand (S1130: 371).
+std::string Line_Level(std::string_view L);
 
 } // namespace simexport

@@ -19,6 +19,7 @@
 #include "planner/data/loaders/loading.h"
 #include "planner/data/program.h"
 #include "planner/engine/calc_context.h"
+#include "planner/engine/passes/passes.h"
 #include "platform/ui/test_host.h"
 #include "shared/text/columns.h"
 #include "tests/planner/table_rows.h"
@@ -128,6 +129,18 @@ public:
         shared::Put_Cols(apt, 130, 132, "050");
         main().Lbl_DEPAPT.Caption(apt);
         main().Lbl_DESAPT.Caption(apt);
+    }
+
+    // Both passes over the route as a calculation runs them: the descent backward from the
+    // initial/final fix at 60 t, then forward from the departure at 65 t, at FL350 wanted.
+    void Both_Passes() {
+        fman().pass_wt = 60000;
+        fman().cru_fl = 350;
+        planner::DES_Calc(cx());
+        fman().pass_first = 0;
+        fman().pass_last = static_cast<std::int16_t>(fman().tod_idx - 1);
+        double weight = 65000;
+        planner::RTE_Calc(cx(), weight);
     }
 
     std::string row(int i) { return dbg().Lst_Calc.List(i); }

@@ -58,13 +58,7 @@ public:
         }
         fman().fix_wind = 0;
         main().Opt_RTG.Value(true);
-        fman().pass_wt = 60000;
-        fman().cru_fl = 350;
-        planner::DES_Calc(cx());
-        fman().pass_first = 0;
-        fman().pass_last = static_cast<std::int16_t>(fman().tod_idx - 1);
-        double weight = 65000;
-        planner::RTE_Calc(cx(), weight);
+        Both_Passes();
         fman().wind_title = "XVK - UPPER WINDS EDITOR";
         fman().wind_edit = 0;
         cx().Chk_RTG->Value(ui::vbChecked); // "Force EDIT"

@@ -6,6 +6,8 @@
 // log against the trip, every warning's figure in the page's unit, and the segment file that
 // reloads to the same plan.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <iostream>
 #include <map>
@@ -616,6 +618,59 @@ protected:
                                      << rep().Txt_OUT.Text();
     }
 
+    // The levels of China's metric rules (the demo's rule files with "M" in column 10 of their
+    // header), in tens of metres.
+    static const std::set<int>& Metric_Rule_Levels() {
+        static const std::set<int> levels = [] {
+            std::set<int> out;
+            for (const auto& e :
+                 fs::directory_iterator(planner_test::Source("demo/planner/NAVDB/CRT"))) {
+                std::ifstream in(e.path());
+                std::string line;
+                if (!std::getline(in, line) || line.size() < 10 || line[9] != 'M') continue;
+                while (std::getline(in, line))
+                    if (line.size() >= 15) out.insert(std::stoi(line.substr(11, 4)));
+            }
+            return out;
+        }();
+        return levels;
+    }
+
+    // The levels a plan names. The level profile ("ODRAV/S1130 - KERAX/S1190") lists the
+    // changes of level: each entry a level other than the one before it. A metric level, in the
+    // profile or the ATC message's route (after the speed, "K0817S1130"), is a level of the
+    // metric rules, the rule level in tens of metres, never a flight level taken to whole tens
+    // and shown again in metres. (The message may name the level flown again where its speed
+    // changes or the oceanic entry asks for it.) Run after the ATC message stands in Txt_OUT.
+    void Check_Named_Levels() {
+        const auto named = [&](const std::string& where, const std::string& text,
+                               const std::regex& level, bool changes) {
+            std::string before;
+            for (std::sregex_iterator it(text.begin(), text.end(), level), end; it != end; ++it) {
+                const std::string l = (*it)[1].str();
+                if (changes) {
+                    EXPECT_NE(l, before) << where << " names " << l << " again: " << text;
+                }
+                before = l;
+                if (l[0] != 'S') continue;
+                ++metric_levels_;
+                EXPECT_TRUE(Metric_Rule_Levels().count(std::stoi(l.substr(1))))
+                    << where << ": " << l << " is no level of the metric rules: " << text;
+            }
+        };
+        static const std::regex profile_level("/([FS][0-9]{3,4})\\b");
+        static const std::regex route_line("^-(?:[KN][0-9]{4}|M[0-9]{3})[FSAM][0-9]{3,4}");
+        static const std::regex route_level("(?:[KN][0-9]{4}|M[0-9]{3})([FS][0-9]{3,4})\\b");
+        const std::vector<std::string> out = Out();
+        for (std::size_t i = 0; i + 1 < out.size(); ++i)
+            if (out[i].rfind("LEVEL PROFILE", 0) == 0)
+                named("the level profile", out[i + 1], profile_level, true);
+        std::istringstream msg(rep().Txt_OUT.Text());
+        for (std::string l; std::getline(msg, l);)
+            if (std::regex_search(l, route_line))
+                named("the ATC message's route", l, route_level, false);
+    }
+
     // Only a confirmed set-up plans: a PBR set-up begun again and changed without OK plans
     // nothing (the box of the blank set-up), never a mix of the old and the new; an in-flight
     // set-up re-opened without OK plans the flight from its departure, and says so.
@@ -721,7 +776,10 @@ protected:
         int planned = 0;
         Run(cases, planned);
         EXPECT_GT(planned, 0);
-        std::cout << "[ sweep ] " << planned << " plans checked in " << what << "\n";
+        // The demo schedule flies a route with metric levels.
+        EXPECT_GT(metric_levels_, 0) << "no metric level named in " << what;
+        std::cout << "[ sweep ] " << planned << " plans checked in " << what << ", "
+                  << metric_levels_ << " metric levels named\n";
     }
 
     void Run(const std::vector<SweepCase>& cases, int& planned) {
@@ -735,6 +793,7 @@ protected:
                     ADD_FAILURE() << "box: " << b.title << " " << b.text;
             Check(c);
             Check_Distance_And_Clock();
+            Check_Named_Levels();
             Check_Setup(c);
             if (c.reload) Check_Reload(c);
         }
@@ -742,6 +801,7 @@ protected:
 
     static fs::path root_;
     std::vector<double> confirmed_; // the figures of the set-up confirmed before
+    int metric_levels_ = 0;         // the metric levels the plans named
     std::unique_ptr<ui::TestHost> host_;
     std::unique_ptr<planner::Program> prg_;
     std::unique_ptr<planner::Loading> ld_;

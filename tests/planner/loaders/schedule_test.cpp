@@ -51,8 +51,8 @@ TEST_F(ScheduleTest, WeekdayValidityAndCompanyFilters) {
         int flights;
     };
     for (const Case& c :
-         {Case{2, "26.12.16", 0, 23}, Case{0, "26.12.16", 0, 18}, Case{1, "26.12.16", 0, 18},
-          Case{0, "26.12.23", 0, 17}, Case{1, "26.12.23", 0, 18}, Case{1, "26.12.20", 0, 10},
+         {Case{2, "26.12.16", 0, 24}, Case{0, "26.12.16", 0, 19}, Case{1, "26.12.16", 0, 19},
+          Case{0, "26.12.23", 0, 18}, Case{1, "26.12.23", 0, 19}, Case{1, "26.12.20", 0, 11},
           Case{0, "26.12.16", 1, 0}, Case{0, "26.12.16", -1, 0}}) {
         m().Cbo_AIRLN.ListIndex(c.company);
         EXPECT_EQ(Load(c.mode, c.date), c.flights) << int(c.mode) << " " << c.date;
@@ -106,7 +106,7 @@ TEST_F(ScheduleTest, EmptyScheduleLoadsWithoutAMessageAndShortRecordsAreNamedOnc
 }
 
 TEST_F(ScheduleTest, WholeScheduleSetsUpItsFirstFlight) {
-    ASSERT_EQ(Load(2, "26.12.16"), 23);
+    ASSERT_EQ(Load(2, "26.12.16"), 24);
     EXPECT_EQ(m().Lst_Flight.ListIndex(), 0);
     EXPECT_EQ(m().Txt_FltNr.Text(), "0001");
     EXPECT_EQ(m().Lbl_DEPAPT.Caption().substr(0, 4), "EGLL");
@@ -123,7 +123,7 @@ TEST_F(ScheduleTest, WholeScheduleSetsUpItsFirstFlight) {
 }
 
 TEST_F(ScheduleTest, EveryFlightOfTheDemoScheduleSetsUpWithoutAMessage) {
-    ASSERT_EQ(Load(2, "26.12.16"), 23);
+    ASSERT_EQ(Load(2, "26.12.16"), 24);
     int with_routes = 0;
     for (int i = 0; i < m().Lst_Flight.ListCount(); ++i) {
         m().Lst_Flight.ListIndex(-1);
@@ -155,7 +155,7 @@ TEST_F(ScheduleTest, EveryFlightOfTheDemoScheduleSetsUpWithoutAMessage) {
         const bool defaults = fs::exists(root_ / "Flplan/Airports" / (rec.substr(23, 4) + ".ALT"));
         EXPECT_EQ(m().Lst_AltApt.List(0) != "*None", defaults);
     }
-    EXPECT_EQ(with_routes, 8);
+    EXPECT_EQ(with_routes, 9);
     // The one message is the short route's (Dublin - Belfast) reminder of its cruise level.
     EXPECT_EQ(Boxes(), std::vector<std::string>{"BOX Short Route :|Exclamation|OK|Short Route : "
                                                 "Check Automatic Cuise-Level Default !    -> OK "
@@ -168,7 +168,7 @@ TEST_F(ScheduleTest, FlightSetUpReachesTheWindowsOfOtherLibraries) {
     ld().links.Clear_Report_Remarks = [&] { ++remarks; };
     ld().links.Clear_Scenario_Airports = [&] { ++airports; };
     ld().links.Wind_File_Missing = [&] { return wind_missing; };
-    ASSERT_EQ(Load(2, "26.12.16"), 23);
+    ASSERT_EQ(Load(2, "26.12.16"), 24);
     const auto select = [&](const std::string& city_pair) {
         for (int i = 0; i < m().Lst_Flight.ListCount(); ++i) {
             const std::string rec = m().Lst_Flight.List(i);

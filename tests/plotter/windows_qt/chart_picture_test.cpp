@@ -95,7 +95,7 @@ TEST(ChartPicture, DemoNorthAtlanticWithTracks) {
     ctx.dat.working_folder = [dir] { return std::optional<std::string>(dir.string()); };
     ctx.dat.SetDataFilePath("ORTELIA.DAT");
     ctx.dat.OpenDatSection(plotter::DatBoundarySection);
-    EXPECT_EQ(ctx.dat.records_left(), 3u); // Shanwick, Gander, Shannon
+    EXPECT_EQ(ctx.dat.records_left(), 5u); // Shanwick, Gander, Shannon, Beijing, Shanghai
     ctx.dat.OpenDatSection(plotter::DatRouteSection);
     plotter::DatRouteRecord route{};
     std::set<int> groups, ways;

@@ -108,7 +108,8 @@ struct Release {
 const std::map<std::string, std::string> kRunways = {
     {"KBOS", "22L"}, {"KBDL", "24"},  {"KJFK", "31R"}, {"KEWR", "22L"}, {"BIKF", "01"},
     {"BIRK", "01"},  {"EIDW", "28"},  {"EINN", "24"},  {"EGAA", "25"},  {"EDDF", "25C"},
-    {"EDDM", "26R"}, {"EGLL", "27R"}, {"CYQX", "21"},  {"KPHL", "27R"},
+    {"EDDM", "26R"}, {"EGLL", "27R"}, {"CYQX", "21"},  {"KPHL", "27R"}, {"ZBAA", "36L"},
+    {"ZSPD", "35R"}, {"ZSSS", "36R"}, {"ZSHC", "25"},
 };
 
 // Every schedule row whose city pair has a route file, with each default alternate.
@@ -888,6 +889,45 @@ std::vector<Rule> Rules() {
                          if (m[5].matched) navaid(where + " " + m[1].str(), std::stod(m[5]));
                      }
                  }
+             return f;
+         }});
+    rules.push_back(
+        {"a metric level (the plan's S levels) cleared at the hundred feet nearest its metres",
+         [](const Release& r, const Sweep& s) {
+             std::vector<Finding> f;
+             // The metric levels of the plan's level profile, in tens of metres ("ODRAV/S1130").
+             const std::string release = Slurp(s.inst / "Flplan/Segment" / r.file);
+             const std::regex named(R"(/S(\d{4})\b)");
+             std::set<int> metres;
+             for (std::sregex_iterator it(release.begin(), release.end(), named), end; it != end;
+                  ++it)
+                 metres.insert(std::stoi((*it)[1].str()) * 10);
+             const auto nearest = [](int m) { return std::round(m / 0.3048 / 100); };
+             for (int m : metres)
+                 For_Parts(
+                     r, s, {"main"},
+                     [&](const std::string& target, const std::string&, const Part& p,
+                         const Field&) {
+                         const double want = nearest(m);
+                         if (std::none_of(p.clearances.begin(), p.clearances.end(),
+                                          [&](const Clearance& c) { return c.level == want; }))
+                             f.push_back({target, "no clearance to " +
+                                                      std::to_string(int(want) * 100) + " ft for " +
+                                                      std::to_string(m) + " m"});
+                     });
+             // The plans' cruising altitude: the highest metric level's.
+             if (metres.empty()) return f;
+             const double cruise = nearest(*metres.rbegin()) * 100;
+             const auto sbp = Lines_Of(Slurp(r.out / "SQBOX" / (r.route + ".sbp")));
+             if (sbp.empty() || Split(sbp[0], ':').size() != 3 ||
+                 std::stod(Split(sbp[0], ':')[2]) != cruise)
+                 f.push_back({"SquawkBox line 1", sbp.empty() ? "none" : sbp[0]});
+             const auto gps = std::find_if(Targets().begin(), Targets().end(),
+                                           [](const Target& t) { return t.name == "GPS plans"; });
+             for (const fs::path& p : gps->files(r))
+                 for (const std::string& l : Lines_Of(Slurp(p)))
+                     if (l.rfind("cruising_altitude=", 0) == 0 && std::stod(l.substr(18)) != cruise)
+                         f.push_back({p.filename().string(), l});
              return f;
          }});
     rules.push_back({"knots (at most 250) below FL100, no Mach code below FL200",
