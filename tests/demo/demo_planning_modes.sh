@@ -104,7 +104,7 @@ pbr_case() {
 }
 pbr_case pbr-0052 11 12 5330N EINN
 pbr_case pbr-0052-lpla 11 13 5420N LPLA short
-pbr_case pbr-0051 10 10 5540N CYQX
+pbr_case pbr-0051 10 8 5540N CYQX
 
 # P&BR pressed again and the dialog left without its OK, with no row chosen or with one: the
 # calculation is refused, not planned to a blank airport from the old decision row.
@@ -257,7 +257,7 @@ check_inflight() {
 }
 inflight_case ifl-0052 11 11 5240N 350 8000 "" short
 inflight_case ifl-0052-dry 11 11 5240N 350 4000 "" "dry 5330N"
-inflight_case ifl-0051 10 9 5530N 350 16000 50000 enough
+inflight_case ifl-0051 10 7 5530N 350 16000 50000 enough
 # From DOGAL with 1500 kg the tanks run dry at the destination itself, after its last leg.
 inflight_case ifl-0052-dogal 11 14 DOGAL 370 1500 "" "dry TOLMA"
 grep -q '^  \[[0-9]*\]  OUT OF FUEL at EIDW$' "$work/ifl-0052-dogal.out" ||

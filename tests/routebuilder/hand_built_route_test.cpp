@@ -59,7 +59,7 @@ TEST_F(HandBuiltRoute, TheDemoRouteBuiltByHandGivesTheDemoRoutesPlan) {
     s().airports_set = 3;
 
     w().Opt_SID.user_click();
-    Choose(w().cbo_DEF1, "STU1A");
+    Choose(w().cbo_DEF1, "BEL1A");
     w().cmdADD.user_click();
     // The STAR first, so that the last airway reaches its first point.
     w().Opt_ARD.user_click();
@@ -94,8 +94,8 @@ TEST_F(HandBuiltRoute, TheDemoRouteBuiltByHandGivesTheDemoRoutesPlan) {
             EXPECT_EQ(navdb::get(built[i], f), navdb::get(stored[i], f)) << f.first;
     }
     // The departure's last point, where the enroute section began, stands once.
-    EXPECT_EQ(navdb::get(built[2], RouteRecord::Ident), "STU  ");
-    EXPECT_EQ(navdb::get(built[3], RouteRecord::Ident), "DUB  ");
+    EXPECT_EQ(navdb::get(built[2], RouteRecord::Ident), "BEL  ");
+    EXPECT_EQ(navdb::get(built[3], RouteRecord::Ident), "MAC  ");
     // And the same route text as the file's head line.
     std::string head;
     ASSERT_TRUE(platform::fs::read_file(file, head));

@@ -30,7 +30,7 @@ protected:
         ard_ = Rows(t().LstARD);
         // The enroute section starts on the departure's last point; the pieces below are cut
         // from the points after it.
-        ASSERT_EQ(rtd_.size(), 14u);
+        ASSERT_EQ(rtd_.size(), 12u);
         ASSERT_EQ(rtd_.front().substr(7, 5), sid_.back().substr(7, 5));
         rtd_.erase(rtd_.begin());
         fs::create_directories(root_ / "Flplan" / "Trunc");
@@ -61,17 +61,17 @@ protected:
         tr::NatTrunc f;
         f.header = tr::Nat_Trunc_Header(track, "DEC 15", "01.00", "08.00", "2026.12.15");
         f.levels = {"350", "310"};
-        for (const auto& r : Enroute(5, 8))
+        for (const auto& r : Enroute(3, 6))
             f.points.push_back(tr::Track_Point(r, track.substr(0, 5), r.substr(7, 5)));
         f.nar = std::move(nar);
         Piece(name, tr::Nat_Trunc_Text(f, encoded));
     }
     // The usual pieces: one outbound, one track, two inbound routes from its exit.
     void Pieces() {
-        Outbound("O@EIDW_EG5520N.001", Enroute(0, 5));
+        Outbound("O@EIDW_EG5520N.001", Enroute(0, 3));
         Nat("N!EG5520N_CY5550N.WNAT_A", "NAT_A.W349", {"N113", "N999B"});
-        Inbound("I@KBOS_CY5550N.001", Enroute(8, 12), ard_);
-        Inbound("I@KBOS_CY5550N.002", Enroute(9, 12), ard_);
+        Inbound("I@KBOS_CY5550N.001", Enroute(6, 10), ard_);
+        Inbound("I@KBOS_CY5550N.002", Enroute(7, 10), ard_);
     }
     // The menu entry's listing, then PROCEED in the window it shows.
     void Generate(bool nar = false) {
@@ -153,8 +153,8 @@ TEST_F(RouteSet, AMemberJoinsThePiecesAndLoadsInTheMainProgram) {
     EXPECT_EQ(f.header.find("!V "), std::string::npos);
     EXPECT_EQ(f.apt1, apt1_);
     EXPECT_EQ(f.departure, sid_);
-    EXPECT_EQ(f.enroute.size(), 6u + 4 + 5);
-    EXPECT_EQ(f.enroute[6].substr(0, 5), "NAT_A");
+    EXPECT_EQ(f.enroute.size(), 4u + 4 + 5);
+    EXPECT_EQ(f.enroute[4].substr(0, 5), "NAT_A");
     EXPECT_EQ(f.arrival.size(), ard_.size());
     const auto lines = platform::text::split_lines(Bytes("Flplan/Flightplans/EIDWKBOS.T01")).lines;
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
@@ -171,8 +171,8 @@ TEST_F(RouteSet, AMemberJoinsThePiecesAndLoadsInTheMainProgram) {
 // A track written in the lettered forms, one point split in two words, proceeded into a NAT
 // trunc file and joined into a member: the main program plans it through the written points.
 TEST_F(RouteSet, ATrackOfLetteredPositionsIsPlannedWhereItIsWritten) {
-    Outbound("O@EIDW_EG5520N.001", Enroute(0, 5));
-    Inbound("I@KBOS_CY5550N.001", Enroute(8, 12), ard_);
+    Outbound("O@EIDW_EG5520N.001", Enroute(0, 3));
+    Inbound("I@KBOS_CY5550N.001", Enroute(6, 10), ard_);
     fs::create_directories(root_ / "Flplan" / "OTS");
     const std::string wpt = "5500N02000W 5630N03000W 5630N/04000W 55N 050W";
     tr::TrackFields f{"A",          wpt,          "310 350",    "NIL",   "NIL",
@@ -253,14 +253,14 @@ TEST_F(RouteSet, TheNarTestInBothDirections) {
 TEST_F(RouteSet, OnlyTheFirstFittingInboundIsTriedAlsoWhenItFails) {
     Pieces();
     // The first inbound has no "N" airway, the second has: with the NAR test the pair fails.
-    Inbound("I@KBOS_CY5550N.001", Enroute(8, 9), ard_);
+    Inbound("I@KBOS_CY5550N.001", Enroute(6, 7), ard_);
     Generate(true);
     EXPECT_EQ(Members(), std::vector<std::string>{});
 }
 
 TEST_F(RouteSet, MembersCountOnPastNinetyNine) {
-    Outbound("O@EIDW_EG5520N.001", Enroute(0, 5));
-    Inbound("I@KBOS_CY5550N.001", Enroute(8, 12), ard_);
+    Outbound("O@EIDW_EG5520N.001", Enroute(0, 3));
+    Inbound("I@KBOS_CY5550N.001", Enroute(6, 10), ard_);
     for (int i = 0; i < 100; ++i) {
         const std::string id =
             "NAT_" + std::string(1, static_cast<char>('A' + i % 26)) + std::to_string(i);
@@ -293,9 +293,9 @@ TEST_F(RouteSet, AMemberThatCannotBeWrittenIsToldAndTheOldSetStays) {
 }
 
 TEST_F(RouteSet, AnIncompleteCombinationWritesNoMember) {
-    Outbound("O@EIDW_EG5520N.001", Enroute(0, 5));
+    Outbound("O@EIDW_EG5520N.001", Enroute(0, 3));
     Nat("N!EG5520N_CY5550N.WNAT_A", "NAT_A.W349", {""});
-    Inbound("I@KBOS_CY5550N.001", Enroute(8, 12), {}); // no arrival
+    Inbound("I@KBOS_CY5550N.001", Enroute(6, 10), {}); // no arrival
     Generate();
     EXPECT_EQ(Members(), std::vector<std::string>{});
     EXPECT_EQ(Box_Titles(), (std::vector<std::string>{"INCOMPLETE ROUTE ERROR", "MACHING ERROR!"}));
@@ -315,8 +315,8 @@ TEST_F(RouteSet, AWildCardInTheAirportCodeIsRefusedBeforeAnythingGoes) {
 }
 
 TEST_F(RouteSet, DamagedPiecesJoinNothing) {
-    Outbound("O@EIDW_EG5520N.001", Enroute(0, 5));
-    Inbound("I@KBOS_CY5550N.001", Enroute(8, 12), ard_);
+    Outbound("O@EIDW_EG5520N.001", Enroute(0, 3));
+    Inbound("I@KBOS_CY5550N.001", Enroute(6, 10), ard_);
     // Counts beyond the file join nothing; counts that are no number or negative read no
     // records, so that track joins its ends directly.
     Piece("N!EG5520N_CY5550N.WNAT_A", "NAT_A.W DEC 15\r\n2\r\n310\r\n330\r\n9\r\nx\r\n");
@@ -331,7 +331,7 @@ TEST_F(RouteSet, DamagedPiecesJoinNothing) {
 
 TEST_F(RouteSet, EncodedPiecesAreReadWithTheirOwnFlag) {
     Pieces();
-    Outbound("O@EIDW_EG5520N.001", Enroute(0, 5), true);
+    Outbound("O@EIDW_EG5520N.001", Enroute(0, 3), true);
     Nat("N!EG5520N_CY5550N.WNAT_A", "NAT_A.W349", {""}, true);
     Generate();
     EXPECT_EQ(Members(), std::vector<std::string>{"EIDWKBOS.T01"});
@@ -339,18 +339,18 @@ TEST_F(RouteSet, EncodedPiecesAreReadWithTheirOwnFlag) {
     routebuilder::RouteFile f;
     ASSERT_TRUE(routebuilder::read_route_file(Bytes("Flplan/Flightplans/EIDWKBOS.T01"), f));
     EXPECT_EQ(f.departure, sid_);
-    ASSERT_EQ(f.enroute.size(), 6u + 4 + 5);
+    ASSERT_EQ(f.enroute.size(), 4u + 4 + 5);
     EXPECT_EQ(f.enroute[0], rtd_[0]);
-    EXPECT_EQ(f.enroute[6].substr(0, 5), "NAT_A");
+    EXPECT_EQ(f.enroute[4].substr(0, 5), "NAT_A");
     const auto lines = platform::text::split_lines(Bytes("Flplan/Flightplans/EIDWKBOS.T01")).lines;
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
               (std::vector<std::string>{"2", "310", "350"}));
 }
 
 TEST_F(RouteSet, PiecesJoinByIdentWhateverTheirRegions) {
-    Outbound("O@EIDW_CY5520N.001", Enroute(0, 5));
+    Outbound("O@EIDW_CY5520N.001", Enroute(0, 3));
     Nat("N!EG5520N_K65550N.WNAT_A", "NAT_A.W349", {""});
-    Inbound("I@KBOS_EG5550N.001", Enroute(8, 12), ard_);
+    Inbound("I@KBOS_EG5550N.001", Enroute(6, 10), ard_);
     Generate();
     EXPECT_EQ(Members(), std::vector<std::string>{"EIDWKBOS.T01"});
 }

@@ -7,6 +7,7 @@
 #include "shared/navdb/records.h"
 #include "shared/navdb/route_record.h"
 #include "shared/text/trim.h"
+#include "tests/support/demo_install.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +34,21 @@ std::vector<std::string> route_file_lines(const std::filesystem::path& file) {
         out.push_back(line);
     }
     return out;
+}
+
+// The great-circle distance in NM between the positions of two records (an airport's or a
+// route point's: both keep latitude and longitude in the same columns).
+double nm(const std::string& a, const std::string& b) {
+    const auto radians = [](const std::string& r, nav::Field f) {
+        return std::stod(nav::get(r, f)) / 100000 * M_PI / 180;
+    };
+    const double la1 = radians(a, nav::RouteRecord::Latitude),
+                 lo1 = radians(a, nav::RouteRecord::Longitude),
+                 la2 = radians(b, nav::RouteRecord::Latitude),
+                 lo2 = radians(b, nav::RouteRecord::Longitude);
+    const double c =
+        std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(lo2 - lo1);
+    return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / M_PI * 60;
 }
 
 TEST(DemoRoutes, AirwayLegsCarryTheirAirwaysLevelLetter) {
@@ -70,8 +88,8 @@ TEST(DemoRoutes, AirwayLegsCarryTheirAirwaysLevelLetter) {
             EXPECT_NE(it->second, " ") << at;
         }
     }
-    // The demo's thirteen routes hold 190 airway and many direct lines (plan and sections).
-    EXPECT_GE(airway_legs, 190);
+    // The demo's routes hold 188 airway and many direct lines (plan and sections).
+    EXPECT_GE(airway_legs, 185);
     EXPECT_GT(direct_legs, 0);
 }
 
@@ -117,19 +135,6 @@ TEST(DemoRoutes, TheEnrouteSectionStartsAtTheDeparturesLastPoint) {
 // (a route that passes its destination to start the arrival beyond it is no route a pilot is
 // given).
 TEST(DemoRoutes, NoRouteFliesPastItsDestinationBeforeItsArrival) {
-    const auto degrees = [](const std::string& r, nav::Field f) {
-        return std::stod(nav::get(r, f)) / 100000;
-    };
-    const auto nm = [&](const std::string& a, const std::string& b) {
-        const double k = M_PI / 180;
-        const double la1 = degrees(a, nav::RouteRecord::Latitude) * k,
-                     lo1 = degrees(a, nav::RouteRecord::Longitude) * k,
-                     la2 = degrees(b, nav::RouteRecord::Latitude) * k,
-                     lo2 = degrees(b, nav::RouteRecord::Longitude) * k;
-        const double c =
-            std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(lo2 - lo1);
-        return std::acos(std::clamp(c, -1.0, 1.0)) / k * 60;
-    };
     const std::filesystem::path folder =
         std::filesystem::path(TRAVENOR_SOURCE_DIR) / "demo/planner/Flplan/Flightplans";
     int arrivals = 0;
@@ -158,6 +163,64 @@ TEST(DemoRoutes, NoRouteFliesPastItsDestinationBeforeItsArrival) {
         }
     }
     EXPECT_GE(arrivals, 9);
+}
+
+// The mirror of the arrival rule: a dispatcher files a departure that ends where the route leaves
+// the field's surroundings for good, so no enroute point lies nearer the departure field than the
+// departure's last point (a route that flies back over its own field at cruise levels is no
+// route a pilot is given). Both the stored routes and the outbound trunc routes the demo's
+// route builder script lays out.
+TEST(DemoRoutes, NoRouteFliesBackOverItsDepartureField) {
+    struct Kind {
+        std::filesystem::path folder;
+        std::string prefix;   // of the file names of that kind
+        std::size_t sections; // line of the departure section's count
+        int at_least;         // the demo's routes of that kind that leave by a procedure
+    };
+    const std::filesystem::path install =
+        std::filesystem::temp_directory_path() / ("demo_routes_" + std::to_string(::getpid()));
+    ASSERT_TRUE(
+        travenor::testing::copy_demo_installation(TRAVENOR_SOURCE_DIR, TRAVENOR_BUILD_DIR, install))
+        << "no demo installation";
+    const std::vector<Kind> kinds = {
+        // Header, the two airports, the plan and its count, then the departure and enroute.
+        {std::filesystem::path(TRAVENOR_SOURCE_DIR) / "demo/planner/Flplan/Flightplans", "", 0, 9},
+        // Header, the departure airport, then the departure and enroute sections.
+        {install / "Flplan/Trunc", "O@", 2, 3},
+    };
+    for (const Kind& kind : kinds) {
+        int departures = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(kind.folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(kind.prefix, 0) != 0) continue;
+            const auto lines = route_file_lines(entry.path());
+            ASSERT_GT(lines.size(), 3u) << name;
+            const std::string& field = lines[1];
+            std::size_t at = kind.sections ? kind.sections : 4 + std::stoul(lines[3]);
+            const auto section = [&]() {
+                std::vector<std::string> out;
+                const std::size_t n = at < lines.size() ? std::stoul(lines[at]) : 0;
+                for (std::size_t i = 0; i < n && at + 1 + i < lines.size(); ++i)
+                    out.push_back(lines[at + 1 + i]);
+                at += n + 1;
+                return out;
+            };
+            const auto departure = section(), enroute = section();
+            ASSERT_FALSE(departure.empty()) << name;
+            if (nav::get(departure.back(), nav::RouteRecord::Role) != "D") continue; // an airport
+            ++departures;
+            const double end = nm(departure.back(), field);
+            const std::string last = nav::get(departure.back(), nav::RouteRecord::Ident);
+            for (const std::string& r : enroute) {
+                if (nav::get(r, nav::RouteRecord::Ident) == last) continue;
+                EXPECT_GT(nm(r, field), end)
+                    << name << ": " << r.substr(0, 12) << " lies nearer " << field.substr(0, 4)
+                    << " than the departure's last point " << last;
+            }
+        }
+        EXPECT_GE(departures, kind.at_least) << kind.folder;
+    }
+    std::filesystem::remove_all(install);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(RouteTest, DemoRouteFillsTheTablesAndTheIndex) {
     EXPECT_EQ(s().missed_idx, n - 1);
     EXPECT_EQ(s().arr_start, n - 1);
     EXPECT_EQ(s().rte_cycle, "200303");
-    EXPECT_EQ(m().Txt_via.Text().substr(0, 10), "STU1A-STU ");
+    EXPECT_EQ(m().Txt_via.Text().substr(0, 10), "BEL1A-BEL ");
     EXPECT_EQ(m().Lbl_DEPAPT.Caption(), lines[1]);
     EXPECT_EQ(m().Lbl_DESAPT.Caption(), lines[2]);
     EXPECT_EQ(ld().LstMAP.ListCount(), with_position + 2);

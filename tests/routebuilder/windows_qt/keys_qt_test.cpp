@@ -175,7 +175,7 @@ TEST_F(RouteKeysQt, EnterBuildsTheRouteWithoutPressingTheButtonTheFocusLandsOn) 
     ASSERT_NE(procedures, nullptr);
     ASSERT_GT(w().cbo_DEF1.ListCount(), 0);
     EXPECT_EQ(procedures->count(), w().cbo_DEF1.ListCount());
-    w().cbo_DEF1.user_choose(Row(w().cbo_DEF1, "STU1A"));
+    w().cbo_DEF1.user_choose(Row(w().cbo_DEF1, "BEL1A"));
     ASSERT_EQ(t().LstSID.ListCount(), 0);
     QTest::keyClick(Focused(w(), w().cbo_DEF1), Qt::Key_Return);
     EXPECT_GT(t().LstSID.ListCount(), 0);

@@ -151,7 +151,7 @@ TEST_F(MapLabels, LabelsOfOnePointNeverOverlapAtCloseZoom) {
         std::vector<const char*> points; // labels the section's map shows once each
     };
     for (const Section& sec :
-         {Section{"SID", &routebuilder::Rout_Handlers::Opt_SID_Click, {"STU"}},
+         {Section{"SID", &routebuilder::Rout_Handlers::Opt_SID_Click, {"BEL"}},
           Section{"STAR", &routebuilder::Rout_Handlers::Opt_ARD_Click, {"KBOS", "BOS", "BOSTON"}},
           Section{"ENROUTE", &routebuilder::Rout_Handlers::Opt_RTD_Click, {"ENE"}}}) {
         SCOPED_TRACE(sec.name);

@@ -50,7 +50,7 @@ TEST_F(RouteMapPdf, TheDemoRoutesMapPrintsItsTitleAndPointsToOnePage) {
         if (c != ' ' || text.empty() || text.back() != ' ') text += c;
     EXPECT_NE(text.find("EIDW - KBOS : E N R O U T E"), std::string::npos) << text;
     // The enroute points of the demo route as the map labels them.
-    for (const char* ident : {"EIDW", "DUB", "BEL", "5530N", "5540N", "5550N"})
+    for (const char* ident : {"EIDW", "BEL", "MAC", "5530N", "5540N", "5550N"})
         EXPECT_NE(text.find(ident), std::string::npos) << ident << " not on the page:\n" << text;
     EXPECT_TRUE(qtui_test::pdf_page_png(pdf, 1, (out / "route_map_page").string()));
     EXPECT_TRUE(fs::exists(out / "route_map_page-1.png"));

@@ -56,7 +56,7 @@ TEST_F(MapShots, TheDemoRouteInEachSectionWithEveryLayer) {
         const char* point; // a label the section's map shows
     };
     for (const Section& sec :
-         {Section{"SID", &routebuilder::Rout_Handlers::Opt_SID_Click, "STU"},
+         {Section{"SID", &routebuilder::Rout_Handlers::Opt_SID_Click, "BEL"},
           Section{"STAR", &routebuilder::Rout_Handlers::Opt_ARD_Click, "KBOS"},
           Section{"ENROUTE", &routebuilder::Rout_Handlers::Opt_RTD_Click, "ENE"}}) {
         SCOPED_TRACE(sec.name);
