@@ -38,7 +38,7 @@ std::vector<std::string> route_file_lines(const std::filesystem::path& file) {
 
 // The great-circle distance in NM between the positions of two records (an airport's or a
 // route point's: both keep latitude and longitude in the same columns).
-double nm(const std::string& a, const std::string& b) {
+double nm_between(const std::string& a, const std::string& b) {
     const auto radians = [](const std::string& r, nav::Field f) {
         return std::stod(nav::get(r, f)) / 100000 * M_PI / 180;
     };
@@ -49,6 +49,30 @@ double nm(const std::string& a, const std::string& b) {
     const double c =
         std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(lo2 - lo1);
     return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / M_PI * 60;
+}
+
+// The section whose count stands on line `at` of a route file; `at` moves past it.
+std::vector<std::string> next_section(const std::vector<std::string>& lines, std::size_t& at) {
+    std::vector<std::string> out;
+    const std::size_t n = at < lines.size() ? std::stoul(lines[at]) : 0;
+    for (std::size_t i = 0; i < n && at + 1 + i < lines.size(); ++i)
+        out.push_back(lines[at + 1 + i]);
+    at += n + 1;
+    return out;
+}
+
+// Every enroute point but `end` itself lies farther from the airport than the procedure's point
+// `end` where the enroute part meets it.
+void Expect_Farther(const std::string& name, const std::vector<std::string>& enroute,
+                    const std::string& airport, const std::string& end, const char* what) {
+    const double limit = nm_between(end, airport);
+    const std::string ident = nav::get(end, nav::RouteRecord::Ident);
+    for (const std::string& r : enroute) {
+        if (nav::get(r, nav::RouteRecord::Ident) == ident) continue;
+        EXPECT_GT(nm_between(r, airport), limit)
+            << name << ": " << r.substr(0, 12) << " lies nearer " << airport.substr(0, 4)
+            << " than " << what << " " << ident;
+    }
 }
 
 TEST(DemoRoutes, AirwayLegsCarryTheirAirwaysLevelLetter) {
@@ -105,15 +129,8 @@ TEST(DemoRoutes, TheEnrouteSectionStartsAtTheDeparturesLastPoint) {
         const std::string name = entry.path().filename().string();
         // Header, the two airports, the plan and its count, then each section with its count.
         std::size_t at = 3;
-        const auto section = [&]() {
-            std::vector<std::string> out;
-            const std::size_t n = at < lines.size() ? std::stoul(lines[at]) : 0;
-            for (std::size_t i = 0; i < n && at + 1 + i < lines.size(); ++i)
-                out.push_back(lines[at + 1 + i]);
-            at += n + 1;
-            return out;
-        };
-        const auto plan = section(), departure = section(), enroute = section();
+        const auto plan = next_section(lines, at), departure = next_section(lines, at),
+                   enroute = next_section(lines, at);
         ASSERT_FALSE(departure.empty()) << name;
         ASSERT_FALSE(enroute.empty()) << name;
         const std::string last = nav::get(departure.back(), nav::RouteRecord::Ident);
@@ -153,14 +170,7 @@ TEST(DemoRoutes, NoRouteFliesPastItsDestinationBeforeItsArrival) {
         }
         if (arrival.empty() || enroute.empty()) continue;
         ++arrivals;
-        const double start = nm(arrival.front(), destination);
-        const std::string first = nav::get(arrival.front(), nav::RouteRecord::Ident);
-        for (const std::string& r : enroute) {
-            if (nav::get(r, nav::RouteRecord::Ident) == first) continue;
-            EXPECT_GT(nm(r, destination), start)
-                << name << ": " << r.substr(0, 12) << " lies nearer " << destination.substr(0, 4)
-                << " than the arrival's first point " << first;
-        }
+        Expect_Farther(name, enroute, destination, arrival.front(), "the arrival's first point");
     }
     EXPECT_GE(arrivals, 9);
 }
@@ -197,26 +207,11 @@ TEST(DemoRoutes, NoRouteFliesBackOverItsDepartureField) {
             ASSERT_GT(lines.size(), 3u) << name;
             const std::string& field = lines[1];
             std::size_t at = kind.sections ? kind.sections : 4 + std::stoul(lines[3]);
-            const auto section = [&]() {
-                std::vector<std::string> out;
-                const std::size_t n = at < lines.size() ? std::stoul(lines[at]) : 0;
-                for (std::size_t i = 0; i < n && at + 1 + i < lines.size(); ++i)
-                    out.push_back(lines[at + 1 + i]);
-                at += n + 1;
-                return out;
-            };
-            const auto departure = section(), enroute = section();
+            const auto departure = next_section(lines, at), enroute = next_section(lines, at);
             ASSERT_FALSE(departure.empty()) << name;
             if (nav::get(departure.back(), nav::RouteRecord::Role) != "D") continue; // an airport
             ++departures;
-            const double end = nm(departure.back(), field);
-            const std::string last = nav::get(departure.back(), nav::RouteRecord::Ident);
-            for (const std::string& r : enroute) {
-                if (nav::get(r, nav::RouteRecord::Ident) == last) continue;
-                EXPECT_GT(nm(r, field), end)
-                    << name << ": " << r.substr(0, 12) << " lies nearer " << field.substr(0, 4)
-                    << " than the departure's last point " << last;
-            }
+            Expect_Farther(name, enroute, field, departure.back(), "the departure's last point");
         }
         EXPECT_GE(departures, kind.at_least) << kind.folder;
     }
