@@ -159,7 +159,7 @@ void Segment_Files::Restore_Departure(const shared::Segment_File& f, const std::
     MDL_FMAN& s = prg_.fman;
     frm_MANAGER& m = prg_.frm_manager();
     if (const auto planned = shared::Segment_Planned_For(f.planned_for)) {
-        m.Txt_DEPTime.Text(shared::Segment_Planned_For(*planned).substr(11));
+        m.Txt_DEPTime.Text(f.planned_for.substr(11)); // "YYYY.MM.DD HH.MM", checked on reading
         m.Txt_DATE.Text(shared::Date_Str(*planned, 2));
         s.flt_date = *planned;
         return;
