@@ -194,6 +194,10 @@ AppendResult append_listed(const platform::fs::Place& container, std::string_vie
     if (had) {
         old = Scan_Container(container);
         if (!old.whole) return AppendResult::Failed;
+        // A file line naming no path (or one its list would read without its first blanks) is
+        // none this writer makes, and no list could carry it.
+        for (const ContentsRow& row : old.rows)
+            if (row.path.empty() || row.path.front() == ' ') return AppendResult::Failed;
         if (old.listed) {
             const std::vector<ContentsRow>& said = old.list.rows();
             if (!old.list.ok() || said.size() != old.rows.size()) return AppendResult::Failed;
